@@ -1,0 +1,44 @@
+# Thin front over the CMake presets. `make run` and `make test` work on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+ARGS ?=
+
+.PHONY: all deps configure build run test test-sanitize bench format format-check install clean
+
+all: build
+
+deps:
+	@tools/ensure-packages
+
+build/$(PRESET)/build.ninja: | deps
+	cmake --preset $(PRESET) >/dev/null
+
+configure: deps
+	cmake --preset $(PRESET)
+
+build: deps build/$(PRESET)/build.ninja
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	build/$(PRESET)/zintel --windowed $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+test-sanitize:
+	$(MAKE) test PRESET=sanitize
+
+bench: build
+	build/$(PRESET)/bench/zintel_bench $(ARGS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+install: build
+	cmake --install build/$(PRESET)
+
+clean:
+	rm -rf build

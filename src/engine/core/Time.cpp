@@ -1,0 +1,57 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace zn {
+namespace {
+
+struct Clock {
+    float delta = Time::kFrame;
+    float unscaledDelta = Time::kFrame;
+    double now = 0;
+    double unscaledNow = 0;
+    int64_t frames = 0;
+    float scale = 1;
+    float step = Time::kFrame;
+    bool inStep = false;
+};
+
+Clock& C() {
+    static Clock c;
+    return c;
+}
+
+}  // namespace
+
+float Time::Delta() { return C().inStep ? C().step : C().delta; }
+float Time::UnscaledDelta() { return C().unscaledDelta; }
+double Time::Now() { return C().now; }
+double Time::UnscaledNow() { return C().unscaledNow; }
+int64_t Time::FrameCount() { return C().frames; }
+float Time::Scale() { return C().scale; }
+void Time::SetScale(float scale) { C().scale = std::max(0.f, scale); }
+float Time::Step() { return C().step; }
+bool Time::InStep() { return C().inStep; }
+
+void Time::SetStep(float seconds) {
+    if (!(seconds > 0)) {
+        Log::Warn("physics step of {} s refused", seconds);
+        return;
+    }
+    C().step = seconds;
+}
+
+void Time::BeginFrame(double unscaledDelta) {
+    auto& c = C();
+    c.unscaledDelta = static_cast<float>(unscaledDelta);
+    c.delta = static_cast<float>(unscaledDelta) * c.scale;
+    c.now += static_cast<double>(c.delta);
+    c.unscaledNow += unscaledDelta;
+    ++c.frames;
+}
+
+void Time::EnterStep(bool inside) { C().inStep = inside; }
+
+}  // namespace zn

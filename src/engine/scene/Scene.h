@@ -1,0 +1,70 @@
+#pragma once
+// The scene: its root objects, scene-wide finds and loading. Finds see active objects only (kept roots included),
+// in a fixed order, and are indexed because the game calls them every frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zn {
+
+class SceneObject;
+class Component;
+
+class Scene {
+public:
+    static const std::string& CurrentName();
+    // Root objects of the scene, kept roots included, in creation order.
+    static std::vector<SceneObject*> Roots();
+
+    static SceneObject* Find(std::string_view name);
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
+    static Component* FindComponent(const ComponentType& type);  // exact type
+    static std::vector<Component*> FindComponents(const ComponentType& type);
+    // By exact type or a base type: walks the active objects.
+    template <class T>
+    static T* FindComponent();
+    template <class T>
+    static std::vector<T*> FindComponents();
+
+    // Replaces the scene at the end of this frame; the answer reads done once the new scene stands. An unknown name
+    // logs one line and keeps the current scene.
+    static std::shared_ptr<AsyncRequest> Load(std::string_view name);
+    // Builds the named scene now (start-up and tests); false when it cannot be read.
+    static bool LoadNow(std::string_view name);
+    static bool Exists(std::string_view name);
+    // Empties the scene, kept roots too, running OnDisable and OnDestroy.
+    static void Clear();
+
+    // Walk of every active component of exact or base type T, in scene order.
+    static void ForEachActive(const std::function<void(SceneObject&)>& fn);
+};
+
+template <class T>
+T* Scene::FindComponent() {
+    if constexpr (std::is_final_v<T>) {
+        return static_cast<T*>(FindComponent(ComponentType::Of<T>()));
+    } else {
+        T* found = nullptr;
+        ForEachActive([&](SceneObject& o) {
+            if (!found) found = o.template GetComponent<T>();
+        });
+        return found;
+    }
+}
+
+template <class T>
+std::vector<T*> Scene::FindComponents() {
+    std::vector<T*> out;
+    ForEachActive([&](SceneObject& o) {
+        for (T* t : o.template GetComponents<T>()) out.push_back(t);
+    });
+    return out;
+}
+
+}  // namespace zn
