@@ -14,3 +14,7 @@ void Draw();                         // the frame's picture, when a window exist
 void SceneUnloading();               // before a scene is torn down for another
 
 }  // namespace zn::systems
+
+namespace zn::systems {
+void DrawInterface();  // the interface toolkit's pass, called by Draw inside its 2D pass
+}  // namespace zn::systems
