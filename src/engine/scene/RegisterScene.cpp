@@ -1,0 +1,5 @@
+#include "engine/scene/EngineComponents.h"
+
+namespace zn {
+void RegisterSceneComponents() {}
+}  // namespace zn
