@@ -325,6 +325,8 @@ const Json& Json::operator[](size_t i) const {
     return a[i];
 }
 
+Json& Json::operator[](size_t i) { return const_cast<Json&>(std::as_const(*this)[i]); }
+
 bool Json::operator==(const Json& o) const {
     if (IsNumber() && o.IsNumber()) {
         if (IsInteger() && o.IsInteger()) {

@@ -66,6 +66,7 @@ public:
     void Push(Json v);
     size_t Size() const;  // elements or members; 0 for scalars
     const Json& operator[](size_t i) const;
+    Json& operator[](size_t i);
 
     bool operator==(const Json& o) const;
 

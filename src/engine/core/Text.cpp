@@ -45,16 +45,20 @@ uint32_t DecodeAt(std::string_view s, size_t i, size_t n) {
     return cp;
 }
 
+// Trimmed, a leading "+" taken off; a sign after it makes the text no number at all.
 std::string_view Number(std::string_view s) {
     s = Trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) return {};
+    }
     return s;
 }
 
 template <class N>
 bool ParseWhole(std::string_view s, N& out) {
     s = Number(s);
-    if (s.empty() || s.front() == '+') return false;
+    if (s.empty()) return false;
     N v{};
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) return false;
@@ -65,7 +69,7 @@ bool ParseWhole(std::string_view s, N& out) {
 template <class F>
 bool ParseReal(std::string_view s, F& out) {
     s = Number(s);
-    if (s.empty() || s.front() == '+') return false;
+    if (s.empty()) return false;
     if (s == "NaN") return out = std::numeric_limits<F>::quiet_NaN(), true;
     if (s == "Infinity") return out = std::numeric_limits<F>::infinity(), true;
     if (s == "-Infinity") return out = -std::numeric_limits<F>::infinity(), true;
