@@ -385,7 +385,16 @@ std::string FormatReal(F f) {
 }
 }  // namespace
 
-std::string FormatFloat(float f) { return FormatReal(f); }
+// The reader parses every number as a double first. For one float magnitude (7.038531e-26) its shortest text,
+// rounded to double and then to float, lands on the neighbouring float; that float is written with the digits of
+// its exact double value instead, which read back without a second rounding.
+std::string FormatFloat(float f) {
+    std::string s = FormatReal(f);
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
+    if (std::isfinite(f) && static_cast<float>(d) != f) return FormatReal(static_cast<double>(f));
+    return s;
+}
 std::string FormatDouble(double d) { return FormatReal(d); }
 
 }  // namespace zn

@@ -21,10 +21,11 @@ ZN_ENUM(Small, int8_t, ZN_TEST_SMALL)
 // An enumeration of many members, declared once.
 #define ZN_TEST_BIG_KIND(X)                                                                                               \
     X(Kind0, -10)                                                                                                         \
-    X(Kind1, -8) X(Kind2, -6) X(Kind3, -4) X(Kind4, -2) X(Kind5, 0) X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(    \
-        Kind10, 10) X(Kind11, 12) X(Kind12, 14) X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24)     \
-        X(Kind18, 26) X(Kind19, 28) X(Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) X(Kind24, 38)                 \
-            X(Kind25, 40) X(Kind26, 42) X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) X(Kind30, 50) X(Kind31, 52)             \
+    X(Kind1, -8)                                                                                                          \
+    X(Kind2, -6) X(Kind3, -4) X(Kind4, -2) X(Kind5, 0) X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(Kind10, 10)      \
+        X(Kind11, 12) X(Kind12, 14) X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24)                 \
+            X(Kind18, 26) X(Kind19, 28) X(Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) X(Kind24, 38) X(          \
+                Kind25, 40) X(Kind26, 42) X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) X(Kind30, 50) X(Kind31, 52)           \
                 X(Kind32, 54) X(Kind33, 56) X(Kind34, 58) X(Kind35, 60) X(Kind36, 62) X(Kind37, 64) X(Kind38, 66) X(      \
                     Kind39, 68) X(Kind40, 70) X(Kind41, 72) X(Kind42, 74) X(Kind43, 76) X(Kind44, 78) X(Kind45, 80)       \
                     X(Kind46, 82) X(Kind47, 84) X(Kind48, 86) X(Kind49, 88) X(Kind50, 90) X(Kind51, 92) X(Kind52, 94)     \
@@ -240,7 +241,8 @@ TEST(Fields, EveryKindRoundTripsThroughJsonText) {
 }
 
 TEST(Fields, FloatFieldsKeepTheirBits) {
-    const float values[] = {1e-45f, 3.4e38f, 0.1f, -0.0f, std::numeric_limits<float>::max(), 2.5e-40f, 7.f};
+    const float values[] = {1e-45f,   3.4e38f, 0.1f,         -0.0f, std::numeric_limits<float>::max(),
+                            2.5e-40f, 7.f,     7.038531e-26f};
     for (float v : values) {
         F a{v, static_cast<double>(v) / 3}, b;
         ASSERT_TRUE(FromJsonText(b, ToJsonText(a)));

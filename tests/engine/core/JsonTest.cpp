@@ -49,8 +49,18 @@ TEST(Json, IndentedDumpPutsOneMemberALine) {
 }
 
 TEST(Json, FloatsAndDoublesReadBackWithTheSameBits) {
-    const float floats[] = {0.1f,       1e-45f,    3.4e38f,   -0.0f, std::numeric_limits<float>::max(), 1.17549435e-38f,
-                            16777216.f, 1.f / 3.f, -123.456f, 1e20f};
+    const float floats[] = {0.1f,
+                            1e-45f,
+                            3.4e38f,
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            1.17549435e-38f,
+                            16777216.f,
+                            1.f / 3.f,
+                            -123.456f,
+                            1e20f,
+                            7.038531e-26f,
+                            -7.038531e-26f};
     for (float f : floats) {
         Json back = Json::Parse(Json(f).Dump());
         EXPECT_EQ(std::bit_cast<uint32_t>(back.AsFloat()), std::bit_cast<uint32_t>(f)) << Json(f).Dump();
