@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -256,7 +257,7 @@ bool Clock::Parse(std::string_view text, std::string_view pattern, int64_t& tick
         // A single letter takes one or two digits; a longer run takes exactly that many.
         size_t minDigits = n, maxDigits = n;
         if (n == 1 && c != 'f') maxDigits = 2;
-        if (c == 'y' && n > 2) minDigits = maxDigits = 4;
+        if (c == 'y' && n > 2) maxDigits = std::max<size_t>(n, 4);
         int value = 0;
         if (!ReadDigits(text, at, minDigits, maxDigits, value)) return false;
         switch (c) {

@@ -335,8 +335,10 @@ public:
     using L = std::vector<E>;
     ListType() : FieldType(FieldKind::List, "list") { element_ = &TypeOf<E>(); }
     Json ToJson(const void* v) const override {
+        auto& l = *static_cast<const L*>(v);
         Json a = Json::MakeArray();
-        for (auto& e : *static_cast<const L*>(v)) a.Push(element_->ToJson(&e));
+        a.AsArray().reserve(l.size());
+        for (auto& e : l) a.Push(element_->ToJson(&e));
         return a;
     }
     bool FromJson(void* v, const Json& j, FieldReader& r) const override {

@@ -131,11 +131,93 @@ bool Prepass(std::string_view text, bool trailingCommas, std::string& out, size_
     return true;
 }
 
+// Length of the valid UTF-8 sequence starting at i, or 0 when the bytes there are not one.
+size_t Utf8Length(const std::string& s, size_t i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n;
+    uint32_t min;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, min = 0x80;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, min = 0x800;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, min = 0x10000;
+    else
+        return 0;
+    if (i + n > s.size()) return 0;
+    uint32_t cp = b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Text is written as UTF-8; bytes that are not UTF-8 become U+FFFD, since JSON text must be Unicode.
 void DumpString(std::string& out, const std::string& s) {
-    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t plain = 0;  // start of the run not yet copied
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (size_t n = Utf8Length(s, i)) {
+                i += n;
+                continue;
+            }
+        }
+        out.append(s, plain, i - plain);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (c >= 0x80) {
+                    out += "\xef\xbf\xbd";
+                } else {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                }
+        }
+        plain = ++i;
+    }
+    out.append(s, plain, s.size() - plain);
+    out += '"';
 }
 
 void DumpValue(const Json& v, std::string& out, int indent, int depth);
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+    char buf[24];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, p);
+}
 
 void NewLine(std::string& out, int indent, int depth) {
     if (indent < 0) return;
@@ -152,10 +234,10 @@ void DumpValue(const Json& v, std::string& out, int indent, int depth) {
             out += v.AsBool() ? "true" : "false";
             break;
         case Json::Type::Int:
-            out += std::to_string(v.AsInt());
+            AppendInteger(out, v.AsInt());
             break;
         case Json::Type::UInt:
-            out += std::to_string(v.AsUInt());
+            AppendInteger(out, v.AsUInt());
             break;
         case Json::Type::Float:
             out += FormatFloat(v.AsFloat());

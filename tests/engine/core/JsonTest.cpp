@@ -41,6 +41,28 @@ TEST(Json, ParseAndDumpRoundTripKeepingKeyOrderAndIntegerKinds) {
     EXPECT_EQ(Json::Parse(j.Dump(2)), j);
 }
 
+TEST(Json, StringsAreEscapedAndKeptAsUtf8) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain", "\"plain\""},
+        {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
+        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+        {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
+        {"\xe4\xb8\xad\xf0\x9f\x98\x80", "\"\xe4\xb8\xad\xf0\x9f\x98\x80\""},
+        {"a\xff"
+         "b\xc3",
+         "\"a\xef\xbf\xbd"
+         "b\xef\xbf\xbd\""},  // not UTF-8: replaced, never written raw
+    };
+    for (const auto& c : cases) {
+        std::string dumped = Json(c.in).Dump();
+        EXPECT_EQ(dumped, c.out);
+        EXPECT_NO_THROW(Json::Parse(dumped)) << dumped;
+    }
+    EXPECT_EQ(Json::Parse(Json(std::string("\x01\n\"", 3)).Dump()).AsString(), "\x01\n\"");
+}
+
 TEST(Json, IndentedDumpPutsOneMemberALine) {
     Json j = Json::MakeObject();
     j["a"] = 1;
