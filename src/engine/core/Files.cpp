@@ -76,8 +76,9 @@ void WriteBytes(const fs::path& file, const char* data, size_t size) {
 
     // A name no other writer uses at the same moment, in the same folder so that the rename is atomic.
     static std::atomic<unsigned> counter{0};
+    // The name is cut so that a target near the length limit still has room for its temporary name.
     const fs::path temp =
-        dir / fmt::format(".{}.{}-{}.tmp", file.filename().string(), ::getpid(), counter.fetch_add(1));
+        dir / fmt::format(".{}.{}-{}.tmp", file.filename().string().substr(0, 200), ::getpid(), counter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) Fail("cannot write {}: {}", file.string(), Reason(errno));
     TempFile t(temp, fd);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Random.h"
 #include "engine/core/Records.h"
 
 using namespace zn;
@@ -23,23 +24,24 @@ ZN_ENUM(Small, int8_t, ZN_TEST_SMALL)
     X(Kind0, -10)                                                                                                      \
     X(Kind1, -8)                                                                                                       \
     X(Kind2, -6)                                                                                                       \
-    X(Kind3, -4) X(Kind4, -2) X(Kind5, 0) X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(Kind10, 10) X(Kind11, 12)  \
-        X(Kind12, 14) X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24) X(Kind18, 26) X(           \
-            Kind19, 28) X(Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) X(Kind24, 38) X(Kind25, 40)            \
-            X(Kind26, 42) X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) X(Kind30, 50) X(Kind31, 52) X(Kind32, 54) X(       \
-                Kind33, 56) X(Kind34, 58) X(Kind35, 60) X(Kind36, 62) X(Kind37, 64) X(Kind38, 66) X(Kind39, 68)        \
-                X(Kind40, 70) X(Kind41, 72) X(Kind42, 74) X(Kind43, 76) X(Kind44, 78) X(Kind45, 80) X(Kind46, 82) X(   \
-                    Kind47, 84) X(Kind48, 86) X(Kind49, 88) X(Kind50, 90) X(Kind51, 92) X(Kind52, 94) X(Kind53, 96)    \
-                    X(Kind54, 98) X(Kind55, 100) X(Kind56, 102) X(Kind57, 104) X(Kind58, 106) X(Kind59, 108) X(        \
-                        Kind60, 110) X(Kind61, 112) X(Kind62, 114) X(Kind63, 116) X(Kind64, 118) X(Kind65, 120)        \
-                        X(Kind66, 122) X(Kind67, 124) X(Kind68, 126) X(Kind69, 128) X(Kind70, 130) X(Kind71, 132) X(   \
-                            Kind72, 134) X(Kind73, 136) X(Kind74, 138) X(Kind75, 140) X(Kind76, 142) X(Kind77, 144)    \
-                            X(Kind78, 146) X(Kind79, 148) X(Kind80, 150) X(Kind81, 152) X(Kind82, 154) X(Kind83, 156)  \
-                                X(Kind84, 158) X(Kind85, 160) X(Kind86, 162) X(Kind87, 164) X(Kind88, 166) X(          \
-                                    Kind89, 168) X(Kind90, 170) X(Kind91, 172)                                         \
-                                    X(Kind92, 174) X(Kind93, 176) X(Kind94, 178) X(Kind95, 180) X(Kind96, 182) X(      \
-                                        Kind97,                                                                        \
-                                        184) X(Kind98, 186)                                                            \
+    X(Kind3, -4)                                                                                                       \
+    X(Kind4, -2) X(Kind5, 0) X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(Kind10, 10) X(Kind11, 12) X(Kind12, 14) \
+        X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24) X(Kind18, 26) X(Kind19, 28) X(           \
+            Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) X(Kind24, 38) X(Kind25, 40) X(Kind26, 42)            \
+            X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) X(Kind30, 50) X(Kind31, 52) X(Kind32, 54) X(Kind33, 56) X(       \
+                Kind34, 58) X(Kind35, 60) X(Kind36, 62) X(Kind37, 64) X(Kind38, 66) X(Kind39, 68) X(Kind40, 70)        \
+                X(Kind41, 72) X(Kind42, 74) X(Kind43, 76) X(Kind44, 78) X(Kind45, 80) X(Kind46, 82) X(Kind47, 84) X(   \
+                    Kind48, 86) X(Kind49, 88) X(Kind50, 90) X(Kind51, 92) X(Kind52, 94) X(Kind53, 96) X(Kind54, 98)    \
+                    X(Kind55, 100) X(Kind56, 102) X(Kind57, 104) X(Kind58, 106) X(Kind59, 108) X(Kind60, 110) X(       \
+                        Kind61, 112) X(Kind62, 114) X(Kind63, 116) X(Kind64, 118) X(Kind65, 120) X(Kind66, 122)        \
+                        X(Kind67, 124) X(Kind68, 126) X(Kind69, 128) X(Kind70, 130) X(Kind71, 132) X(Kind72, 134) X(   \
+                            Kind73, 136) X(Kind74, 138) X(Kind75, 140) X(Kind76, 142) X(Kind77, 144) X(Kind78, 146)    \
+                            X(Kind79, 148) X(Kind80, 150) X(Kind81, 152) X(Kind82, 154) X(Kind83, 156) X(Kind84, 158)  \
+                                X(Kind85, 160) X(Kind86, 162) X(Kind87, 164) X(Kind88, 166) X(Kind89, 168) X(          \
+                                    Kind90, 170) X(Kind91, 172) X(Kind92, 174)                                         \
+                                    X(Kind93, 176) X(Kind94, 178) X(Kind95, 180) X(Kind96, 182) X(Kind97, 184) X(      \
+                                        Kind98,                                                                        \
+                                        186)                                                                           \
                                         X(Kind99, 188) X(Kind100, 190) X(Kind101, 192) X(Kind102, 194) X(              \
                                             Kind103,                                                                   \
                                             196) X(Kind104,                                                            \
@@ -424,3 +426,29 @@ TEST(Fields, AccessByNameChecksNameAndType) {
 }
 
 TEST(Fields, DeclaringAFieldTwiceIsRefused) { EXPECT_THROW(FieldList::Of<Twice>(), Error); }
+
+// Damaged save text is an error to report, never an exception or a crash.
+TEST(Fields, DamagedRecordTextOnlyGivesErrors) {
+    const std::string sample = ToJsonText(Filled());
+    const std::string alphabet = "{}[]\",:0123456789.e-tfnul#";
+    RandomSource rng(11);
+    int readOk = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string t = sample;
+        for (int k = rng.Range(1, 4); k > 0 && !t.empty(); --k) {
+            size_t at = static_cast<size_t>(rng.Range(0, static_cast<int>(t.size())));
+            char c = alphabet[static_cast<size_t>(rng.Range(0, static_cast<int>(alphabet.size())))];
+            if (rng.Chance(0.5f))
+                t[at] = c;
+            else
+                t.erase(at, 1);
+        }
+        Everything e;
+        std::vector<std::string> errors;
+        bool ok = false;
+        ASSERT_NO_THROW(ok = FromJsonText(e, t, &errors)) << t;
+        EXPECT_EQ(ok, errors.empty()) << t;
+        readOk += ok;
+    }
+    EXPECT_GT(readOk, 0);
+}

@@ -79,6 +79,14 @@ TEST(Files, FailedWriteLeavesTheOldContent) {
     ExpectOnly(dir.Path(), {"GameStatusTable.prefs"});
 }
 
+TEST(Files, NamesNearTheLengthLimitCanBeWritten) {
+    TempFolder dir;
+    const std::string name(255, 'k');
+    Files::WriteSafely(dir / name, std::string_view("long"));
+    EXPECT_EQ(Files::ReadText(dir / name), "long");
+    ExpectOnly(dir.Path(), {name});
+}
+
 TEST(Files, WriteOverAFolderFailsAndLeavesIt) {
     TempFolder dir;
     Files::CreateDirectories(dir / "taken/inner");
