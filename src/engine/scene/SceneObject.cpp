@@ -272,11 +272,14 @@ void SceneObject::Activate(bool active) {
                 rt.Schedule(*c);
                 Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
             }
-        } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            rt.Unschedule(*c);
+        } else {
+            // Routines die with activity, also those of a disabled component.
             c->StopAllRoutines();
-            Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                rt.Unschedule(*c);
+                Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+            }
         }
     }
     std::vector<Ref<SceneObject>> kids(children_.begin(), children_.end());

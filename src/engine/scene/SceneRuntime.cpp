@@ -138,6 +138,8 @@ void SceneRuntime::ProcessDestroys() {
 }
 
 void SceneRuntime::DestroyComponentNow(Component& c) {
+    if (c.destroying_) return;  // asked again from its own OnDisable or OnDestroy
+    c.destroying_ = true;
     c.destroyQueued_ = true;
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -161,6 +163,8 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
 }
 
 void SceneRuntime::DestroyObjectNow(SceneObject& o) {
+    if (o.destroying_) return;  // asked again from a callback of the subtree
+    o.destroying_ = true;
     o.destroyQueued_ = true;
     // Switch the subtree off first: OnDisable everywhere before any OnDestroy.
     if (o.activeInHierarchy_ && !o.isTemplate_) o.Activate(false);
@@ -172,7 +176,8 @@ void SceneRuntime::DestroyObjectNow(SceneObject& o) {
     for (auto& c : o.components_) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.Get();
-        if (!c) continue;
+        if (!c || c->destroying_) continue;
+        c->destroying_ = true;
         c->destroyQueued_ = true;
         Unschedule(*c);
         c->StopAllRoutines();
