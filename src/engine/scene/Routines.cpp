@@ -27,8 +27,9 @@ public:
     };
 
     static RoutineRunner& Get() {
-        static RoutineRunner r;
-        return r;
+        // Never destroyed: a routine frame freed at exit could touch objects that are gone.
+        static RoutineRunner* r = new RoutineRunner;
+        return *r;
     }
 
     uint64_t Start(Component& owner, Routine::Handle h) {
@@ -93,9 +94,9 @@ private:
         if (Time::FrameCount() <= e.waitFrame) return false;
         switch (w.kind) {
             case RoutineWait::Kind::Seconds:
-                return Time::Now() + 1e-9 >= w.until;
+                return Time::Now() + 1e-5 >= w.until;
             case RoutineWait::Kind::UnscaledSeconds:
-                return Time::UnscaledNow() + 1e-9 >= w.until;
+                return Time::UnscaledNow() + 1e-5 >= w.until;
             case RoutineWait::Kind::Until: {
                 bool ready = false;
                 bool failed = true;

@@ -27,8 +27,9 @@ void EraseFrom(std::unordered_map<K, std::vector<T*>>& map, const K& key, T* ite
 }  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
-    static SceneRuntime rt;
-    return rt;
+    // Never destroyed: objects still standing at exit would retire their handles after the handle table is gone.
+    static SceneRuntime* rt = new SceneRuntime;
+    return *rt;
 }
 
 void SceneRuntime::Register(SceneObject& o) {

@@ -29,8 +29,8 @@ struct TimedCall {
 class TimedCalls {
 public:
     static TimedCalls& Get() {
-        static TimedCalls t;
-        return t;
+        static TimedCalls* t = new TimedCalls;  // never destroyed, like the scene it serves
+        return *t;
     }
 
     void Add(Component& owner, std::string_view name, std::function<void()> fn, float delay, float rate) {
@@ -69,7 +69,7 @@ public:
         const double now = Time::Now();
         for (size_t i = 0; i < n; ++i) {
             TimedCall* c = calls_[i].get();
-            for (int k = 0; k < kMaxCatchUp && !c->cancelled && c->at <= now + 1e-9; ++k) {
+            for (int k = 0; k < kMaxCatchUp && !c->cancelled && c->at <= now + 1e-5; ++k) {
                 if (!c->owner) {
                     c->cancelled = true;
                     break;
