@@ -35,6 +35,7 @@ TEST(Destruction, IsSafeFromInsideAnyCallbackOfTheVictim) {
             auto& p = child.AddComponent<Probe>();
             auto& sibling = child.AddComponent<Probe>();
             Ref<Probe> sib = &sibling;
+            Ref<SceneObject> rp = &parent;
             p.hook = [what, when](Probe& self, const char* now) {
                 if (std::string(now) != when) return;
                 SceneObject& me = self.Owner();
@@ -46,7 +47,7 @@ TEST(Destruction, IsSafeFromInsideAnyCallbackOfTheVictim) {
             };
             child.SetActive(true);
             Runtime::Frames(2);
-            SceneObject::Destroy(parent);
+            if (rp) SceneObject::Destroy(*rp);
             Runtime::Frame();
             EXPECT_FALSE(sib) << what << " " << when;
             EXPECT_TRUE(zn::Scene::Roots().empty()) << what << " " << when;

@@ -63,7 +63,20 @@ struct Holder : Component {
     void Ping() { Journal().push_back(Owner().Name() + ":holder ping"); }
 };
 
+// Writes down, when created, what its reference shows: the referenced probe's value, or "none".
+struct RefCheck : Component {
+    Ref<Probe> probe;
+    template <class C>
+    static void DescribeFields(FieldBuilder<C>& f) {
+        f("probe", &RefCheck::probe);
+    }
+    void OnCreate() override {
+        Journal().push_back(Owner().Name() + ":sees " + (probe ? std::to_string(probe->value) : "none"));
+    }
+};
+
 inline void RegisterTestComponents() {
+    ComponentType::Register<RefCheck>("RefCheck");
     ComponentType::Register<Probe>("Probe")
         .Operation("Ping", &Probe::Ping)
         .Operation("Add", &Probe::Add)
