@@ -81,7 +81,9 @@ public:
                 Kill(e);
                 continue;
             }
-            if (IsDue(e)) Step(e);
+            const uint64_t id = e.id;
+            if (!IsDue(e)) continue;
+            if (auto again = entries_.find(id); again != entries_.end() && !again->second->dead) Step(*again->second);
         }
         std::erase_if(order_, [this](uint64_t id) { return !entries_.contains(id); });
     }
@@ -98,14 +100,19 @@ private:
             case RoutineWait::Kind::UnscaledSeconds:
                 return Time::UnscaledNow() + 1e-5 >= w.until;
             case RoutineWait::Kind::Until: {
+                // The condition may destroy objects, this routine's owner among them: look the entry up again.
+                const uint64_t id = e.id;
+                auto condition = w.condition;
                 bool ready = false;
                 bool failed = true;
                 Runtime::Guard("routine condition", [&] {
-                    ready = w.condition && w.condition();
+                    ready = condition && condition();
                     failed = false;
                 });
+                auto it = entries_.find(id);
+                if (it == entries_.end() || it->second->dead) return false;
                 if (failed) {
-                    Kill(e);
+                    Kill(*it->second);
                     return false;
                 }
                 return ready;

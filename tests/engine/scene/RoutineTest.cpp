@@ -153,13 +153,20 @@ TEST(Routines, DieOnDeactivationAndStopByHandle) {
 
 TEST(Routines, MayDestroyTheirObjectTheirParentOrTheWholeScene) {
     LogWatch watch;
-    enum What { Self, SelfLater, Parent, Everything };
-    for (What what : {Self, SelfLater, Parent, Everything}) {
+    enum What { Self, SelfLater, Parent, Everything, InCondition };
+    for (What what : {Self, SelfLater, Parent, Everything, InCondition}) {
         auto& parent = SceneObject::Create("parent");
         auto& child = SceneObject::Create("child", &parent);
         auto& s = child.AddComponent<Steps>();
         Ref<SceneObject> p = &parent;
         auto h = s.StartRoutine([](Steps& st, What w) -> Routine {
+            if (w == InCondition) {
+                int asked = 0;
+                co_await WaitUntil([&st, &asked] {
+                    if (++asked == 2) SceneObject::DestroyNow(st.Owner());
+                    return asked >= 2;
+                });
+            }
             co_await WaitFrame();
             SceneObject& me = st.Owner();
             if (w == Self) SceneObject::DestroyNow(me);
@@ -172,7 +179,7 @@ TEST(Routines, MayDestroyTheirObjectTheirParentOrTheWholeScene) {
         }(s, what));
         Runtime::Frames(3);
         EXPECT_FALSE(h.IsRunning());
-        EXPECT_EQ(what == Self || what == SelfLater, static_cast<bool>(p));
+        EXPECT_EQ(what == Self || what == SelfLater || what == InCondition, static_cast<bool>(p));
         if (p) SceneObject::DestroyNow(*p);
         Runtime::Frame();
     }
