@@ -42,3 +42,18 @@ void BM_FindByName(benchmark::State& state) {
 BENCHMARK(BM_FindByName)->Arg(100)->Arg(10000);
 
 }  // namespace
+
+namespace {
+
+// Pools park many inactive objects under one name; finding the one active object must not walk them.
+void BM_FindByNameAmongParkedTwins(benchmark::State& state) {
+    zn::Scene::Clear();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) zn::SceneObject::Create("Effect(Clone)").SetActive(false);
+    zn::SceneObject::Create("Effect(Clone)");
+    for (auto _ : state) benchmark::DoNotOptimize(zn::Scene::Find("Effect(Clone)"));
+    zn::Scene::Clear();
+}
+BENCHMARK(BM_FindByNameAmongParkedTwins)->Arg(100)->Arg(10000);
+
+}  // namespace

@@ -275,15 +275,15 @@ private:
             for (auto& s : stack) chain += s + " > ";
             FailAt(path, fmt::format("template \"{}\" includes itself ({}{})", normal, chain, normal));
         }
-        std::shared_ptr<SceneObject> source;
+        SceneObject* copy = nullptr;
         try {
-            source = std::static_pointer_cast<SceneObject>(detail::LoadAssetOrThrow(typeid(SceneObject), normal));
+            auto source = std::static_pointer_cast<SceneObject>(detail::LoadAssetOrThrow(typeid(SceneObject), normal));
+            copy = &SceneObject::CopySubtree(*source, nullptr, true);
         } catch (const std::exception& e) {
             FailAt(path, fmt::format("template \"{}\": {}", normal, e.what()));
         }
-        SceneObject& copy = SceneObject::CopySubtree(*source, nullptr, true);
-        Adopt(copy, parent);
-        return copy;
+        Adopt(*copy, parent);
+        return *copy;
     }
 
     void ApplyOverrides(SceneObject& instance, const Json& overrides, const std::string& path) {
@@ -315,7 +315,11 @@ private:
             for (auto& [key, value] : p.json->AsObject())
                 if (key != "component" && key != "enabled") fields[key] = value;
             Reader reader(*this);
-            p.component->Type().Fields().FromJson(p.component, fields, reader);
+            try {
+                p.component->Type().Fields().FromJson(p.component, fields, reader);
+            } catch (const std::exception& e) {
+                Fail("{}: {}: {}", file_, p.where, e.what());
+            }
             if (!reader.Errors().empty()) Fail("{}: {}: {}", file_, p.where, reader.Errors().front());
         }
         pending_.clear();

@@ -260,6 +260,7 @@ void SceneObject::Activate(bool active) {
     if (IsDestroyed() && active) return;
     activeInHierarchy_ = active;
     auto& rt = SceneRuntime::Get();
+    rt.SetFindable(*this, active);
     std::vector<Component*> comps;
     comps.reserve(components_.size());
     for (auto& c : components_) comps.push_back(c.get());

@@ -169,6 +169,7 @@ private:
     bool keepOnLoad_ = false;
     bool isTemplate_ = false;
     bool destroying_ = false;  // inside DestroyObjectNow, which callbacks may re-enter
+    bool indexed_ = false;     // in the find indexes: live and active in its hierarchy
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

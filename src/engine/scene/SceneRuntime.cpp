@@ -32,31 +32,47 @@ SceneRuntime& SceneRuntime::Get() {
     return *rt;
 }
 
+// The find indexes hold the objects that are active in their hierarchy, and their components, so that finds
+// cost the same however many inactive (pooled) objects share a name, tag or type.
 void SceneRuntime::Register(SceneObject& o) {
-    InsertOrdered(byName[o.Name()], &o);
-    if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
+    if (o.activeInHierarchy_) SetFindable(o, true);
 }
 
-void SceneRuntime::Unregister(SceneObject& o) {
-    EraseFrom(byName, o.Name(), &o);
-    if (!o.Tag().empty()) EraseFrom(byTag, o.Tag(), &o);
-    for (auto& c : o.Components()) UnindexComponent(*c);
+void SceneRuntime::Unregister(SceneObject& o) { SetFindable(o, false); }
+
+void SceneRuntime::SetFindable(SceneObject& o, bool findable) {
+    if (o.isTemplate_ || o.indexed_ == findable) return;
+    if (findable) {
+        o.indexed_ = true;
+        InsertOrdered(byName[o.Name()], &o);
+        if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
+        for (auto& c : o.components_) InsertOrdered(byType[c->Type().TypeIndex()], c.get());
+    } else {
+        EraseFrom(byName, o.Name(), &o);
+        if (!o.Tag().empty()) EraseFrom(byTag, o.Tag(), &o);
+        for (auto& c : o.components_) EraseFrom(byType, c->Type().TypeIndex(), c.get());
+        o.indexed_ = false;
+    }
 }
 
 void SceneRuntime::IndexName(SceneObject& o, const std::string& oldName) {
+    if (!o.indexed_) return;
     EraseFrom(byName, oldName, &o);
     InsertOrdered(byName[o.Name()], &o);
 }
 
 void SceneRuntime::IndexTag(SceneObject& o, const std::string& oldTag) {
+    if (!o.indexed_) return;
     if (!oldTag.empty()) EraseFrom(byTag, oldTag, &o);
     if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
 }
 
-void SceneRuntime::IndexComponent(Component& c) { InsertOrdered(byType[c.Type().TypeIndex()], &c); }
+void SceneRuntime::IndexComponent(Component& c) {
+    if (c.owner_ && c.owner_->indexed_) InsertOrdered(byType[c.Type().TypeIndex()], &c);
+}
 
 void SceneRuntime::UnindexComponent(Component& c) {
-    if (c.type_) EraseFrom(byType, c.Type().TypeIndex(), &c);
+    if (c.type_ && c.owner_ && c.owner_->indexed_) EraseFrom(byType, c.Type().TypeIndex(), &c);
 }
 
 void SceneRuntime::Schedule(Component& c) {

@@ -123,6 +123,7 @@ void RequireOperation(const Component& c, std::string_view operation) {
 
 void RequireLive(const Component& c) {
     if (c.IsDestroyed()) Fail("timed call on a destroyed {}", c.Type().Name());
+    if (c.Owner().IsTemplate()) Fail("timed call on {} of a template, which gets no callbacks", c.Type().Name());
 }
 
 }  // namespace
