@@ -227,7 +227,15 @@ void ClipBinding::Sample(float seconds) {
         if (!o) continue;
         if (targets_[i].position) position_[i] = o->LocalPosition();
         // Reading the rotation back is only needed when some axis is not keyed.
-        if (targets_[i].rotation) euler_[i] = targets_[i].rotationAxes == 3 ? Vec3(0) : o->LocalEuler();
+        Target& t = targets_[i];
+        if (t.rotation) {
+            if (t.rotationAxes == 3)
+                euler_[i] = Vec3(0);
+            else if (t.wrote && o->LocalRotation() == t.written)
+                euler_[i] = t.writtenEuler;
+            else
+                euler_[i] = o->LocalEuler();
+        }
         if (targets_[i].scale) scale_[i] = o->LocalScale();
     }
     for (const Entry& e : entries_) {
@@ -271,9 +279,16 @@ void ClipBinding::Sample(float seconds) {
     for (size_t i = 0; i < targets_.size(); ++i) {
         SceneObject* o = targets_[i].object.Get();
         if (!o) continue;
-        if (targets_[i].position) o->SetLocalPosition(position_[i]);
-        if (targets_[i].rotation) o->SetLocalEuler(euler_[i]);
-        if (targets_[i].scale) o->SetLocalScale(scale_[i]);
+        Target& t = targets_[i];
+        // Unchanged channels are not written, so that still bones do not mark their children moved.
+        if (t.position && o->LocalPosition() != position_[i]) o->SetLocalPosition(position_[i]);
+        if (t.rotation && !(t.wrote && t.writtenEuler == euler_[i] && o->LocalRotation() == t.written)) {
+            o->SetLocalEuler(euler_[i]);
+            t.wrote = true;
+            t.written = o->LocalRotation();
+            t.writtenEuler = euler_[i];
+        }
+        if (t.scale && o->LocalScale() != scale_[i]) o->SetLocalScale(scale_[i]);
     }
 }
 

@@ -24,6 +24,11 @@ private:
         Ref<SceneObject> object;
         bool position = false, rotation = false, scale = false;
         int rotationAxes = 0;  // how many of x, y, z are keyed
+        // The rotation written last and its Euler angles: reading angles back from a rotation is dear, and nobody
+        // else touches most bones between two samples.
+        bool wrote = false;
+        Quat written{1, 0, 0, 0};
+        Vec3 writtenEuler{0};
     };
     struct Entry {
         const ClipCurve* curve;
