@@ -199,6 +199,7 @@ TEST(Tween, FromRelativePauseAndEaseNames) {
 TEST(Tween, GoesOnForInactiveTargetsAndDiesWithDestroyedOnes) {
     auto& o = SceneObject::Create("o");
     auto& gone = SceneObject::Create("gone");
+    const Ref<Object> goneRef = &gone;
     bool completed = false;
     Tween a = Tween::MoveY(o, 2, 1).SetEase(Ease::Linear);
     Tween b = Tween::MoveY(gone, 2, 1).OnComplete([&] { completed = true; });
@@ -214,7 +215,7 @@ TEST(Tween, GoesOnForInactiveTargetsAndDiesWithDestroyedOnes) {
     EXPECT_FALSE(c.IsActive());
     EXPECT_FALSE(completed);
     EXPECT_EQ(Tween::ActiveCount(), 0);
-    EXPECT_EQ(Tween::CompleteTarget(&gone), 0);
+    EXPECT_EQ(Tween::CompleteTarget(goneRef), 0);
 }
 
 TEST(Tween, CallbacksMayDestroyTheirObjectItsParentOrTheScene) {
