@@ -17,11 +17,11 @@ namespace zn {
 
 class SceneObject;
 
-#define ZN_CLIP_CHANNEL(X)                                                                                 \
-    X(PositionX, 0)                                                                                        \
-    X(PositionY, 1)                                                                                        \
-    X(PositionZ, 2) X(RotationX, 3) X(RotationY, 4) X(RotationZ, 5) X(ScaleX, 6) X(ScaleY, 7) X(ScaleZ, 8) \
-        X(Active, 9) X(Field, 10)
+#define ZN_CLIP_CHANNEL(X) \
+    X(PositionX, 0)        \
+    X(PositionY, 1)        \
+    X(PositionZ, 2)        \
+    X(RotationX, 3) X(RotationY, 4) X(RotationZ, 5) X(ScaleX, 6) X(ScaleY, 7) X(ScaleZ, 8) X(Active, 9) X(Field, 10)
 ZN_ENUM(ClipChannel, int, ZN_CLIP_CHANNEL)
 
 struct ClipKey {

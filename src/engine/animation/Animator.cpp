@@ -91,6 +91,11 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     return {};
 }
 
+std::shared_ptr<AnimationClip> Animator::CurrentClip() const {
+    const AnimatorState* s = Current();
+    return s ? s->clip : nullptr;
+}
+
 bool Animator::HasState(int stateHash) const { return Controller && Controller->FindState(stateHash) >= 0; }
 
 // ---- Parameters ----

@@ -65,6 +65,8 @@ public:
     void Update(float seconds);
 
     AnimatorStateInfo GetCurrentStateInfo() const;
+    // The clip the current state plays (null when it has none, or before the first evaluation).
+    std::shared_ptr<AnimationClip> CurrentClip() const;
 
     // Parameters. Unknown names and hashes, and a type that does not match, are ignored; reads answer the type's
     // zero then.

@@ -11,6 +11,12 @@
 namespace zn {
 namespace {
 
+// A clip file is named like its file: "Clips/Hero/Run" holds the clip "Run".
+std::string ClipName(const std::string& address) {
+    auto slash = address.rfind('/');
+    return slash == std::string::npos ? address : address.substr(slash + 1);
+}
+
 std::string_view Text(const AssetFile& f) { return {reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()}; }
 
 // A broken file is one log line and no asset, like a missing one.
@@ -31,7 +37,7 @@ void RegisterAnimationComponents() {
     ComponentType::Register<ClipPlayer>("ClipPlayer");
     Assets::RegisterLoader<AnimationClip>({".clip"}, [](const AssetFile& f) {
         return LoadLogged<AnimationClip>(f, [&] {
-            auto clip = AnimationClip::FromText(Text(f), f.address);
+            auto clip = AnimationClip::FromText(Text(f), ClipName(f.address));
             clip->SetAddress(f.address);
             return clip;
         });

@@ -392,3 +392,38 @@ TEST(AnimatorFiles, ClipsMayComeFromElsewhereAndFaultsAreNamed) {
         }
     }
 }
+
+namespace {
+struct OtherRecorder : StateHook {};
+
+// Hands out one controller for one address, as the scene loader's reader does through the assets.
+struct ControllerReader : FieldReader {
+    std::shared_ptr<AnimatorController> controller;
+    std::shared_ptr<void> LoadAsset(std::string_view address, const std::type_info& type) override {
+        if (address == "Hero/Hero" && type == typeid(AnimatorController)) return controller;
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(AnimatorTest, DeclaredFieldsNameTheControllerByAddressAndHookNamesAreUnique) {
+    ControllerReader reader;
+    reader.controller = AnimatorController::FromText(R"({"states": [{"name": "Wave", "clip": null}]})", "Hero/Hero");
+    auto& o = SceneObject::Create("o");
+    auto& a = o.AddComponent<Animator>();
+    const FieldList& fields = a.Type().Fields();
+    ASSERT_TRUE(fields.FromJson(&a, Json::Parse(R"({"Controller": "Hero/Hero", "Speed": 2})"), reader));
+    EXPECT_EQ(a.Controller, reader.controller);
+    EXPECT_EQ(fields.ToJson(&a)["Controller"].AsString(), "Hero/Hero");
+    EXPECT_FALSE(fields.FromJson(&a, Json::Parse(R"({"Controller": "Nobody"})"), reader));
+    a.Evaluate();
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Wave"));
+    EXPECT_EQ(a.CurrentClip(), nullptr);
+
+    animator->Evaluate();
+    ASSERT_NE(animator->CurrentClip(), nullptr);
+    EXPECT_EQ(animator->CurrentClip()->Name(), "Idle");
+
+    StateHook::Register<Recorder>("Recorder");  // again: harmless
+    EXPECT_THROW(StateHook::Register<OtherRecorder>("Recorder"), Error);
+}
