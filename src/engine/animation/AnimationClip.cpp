@@ -171,8 +171,9 @@ void AnimationClip::Sample(SceneObject& root, float seconds) const {
 
 namespace detail {
 
-void ClipBinding::Bind(const AnimationClip& clip, SceneObject& root) {
+void ClipBinding::Bind(const AnimationClip& clip, SceneObject& root, std::shared_ptr<const AnimationClip> keep) {
     clip_ = &clip;
+    keep_ = std::move(keep);
     root_ = &root;
     targets_.clear();
     entries_.clear();

@@ -2,6 +2,7 @@
 // Private to the animation module: a clip bound to one object, and the event walk shared by the animator and the
 // clip player.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -15,7 +16,8 @@ namespace zn::detail {
 // gathered so that each child's transform is written once per sample.
 class ClipBinding {
 public:
-    void Bind(const AnimationClip& clip, SceneObject& root);
+    // `keep` holds the clip while the binding points into it, when the caller does not.
+    void Bind(const AnimationClip& clip, SceneObject& root, std::shared_ptr<const AnimationClip> keep = nullptr);
     bool IsBoundTo(const AnimationClip* clip, const SceneObject* root) const { return clip == clip_ && root == root_; }
     void Sample(float seconds);
 
@@ -37,6 +39,7 @@ private:
         const Field* field = nullptr;
     };
     const AnimationClip* clip_ = nullptr;
+    std::shared_ptr<const AnimationClip> keep_;
     const SceneObject* root_ = nullptr;
     std::vector<Target> targets_;
     std::vector<Entry> entries_;

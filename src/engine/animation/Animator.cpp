@@ -213,7 +213,8 @@ void Animator::Enter(int state, double normalizedTime) {
     normalizedTime_ = normalizedTime;
     const uint64_t serial = ++serial_;
     const AnimatorState& s = bound_->States()[static_cast<size_t>(state)];
-    if (s.clip && !binding_->IsBoundTo(s.clip.get(), &Owner())) binding_->Bind(*s.clip, Owner());
+    // Bound afresh on every entry, so that children added since (a weapon in hand) are found.
+    if (s.clip) binding_->Bind(*s.clip, Owner(), s.clip);
     if (!RunHooks(state, &StateHook::OnStateEnter)) return;
     // Events at the very time the state starts at fire on entry; later ones as time passes them.
     if (s.clip) {
@@ -306,7 +307,7 @@ bool Animator::TakeTransition() {
 void Animator::PoseCurrent() {
     const AnimatorState* s = Current();
     if (!s || !s->clip) return;
-    if (!binding_->IsBoundTo(s->clip.get(), &Owner())) binding_->Bind(*s->clip, Owner());
+    if (!binding_->IsBoundTo(s->clip.get(), &Owner())) binding_->Bind(*s->clip, Owner(), s->clip);
     binding_->Sample(detail::ClipTimeAt(*s->clip, s->loop, normalizedTime_));
 }
 

@@ -31,7 +31,7 @@ void ClipPlayer::SetNormalizedTime(float normalized) {
 void ClipPlayer::Sample() {
     if (!Clip) return;
     std::shared_ptr<AnimationClip> clip = Clip;
-    if (!binding_->IsBoundTo(clip.get(), &Owner())) binding_->Bind(*clip, Owner());
+    if (!binding_->IsBoundTo(clip.get(), &Owner())) binding_->Bind(*clip, Owner(), clip);
     const double length = clip->Length();
     binding_->Sample(length > 0 ? detail::ClipTimeAt(*clip, clip->Loop(), time_ / length) : 0.f);
 }
