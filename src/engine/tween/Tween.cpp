@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -207,6 +208,7 @@ Color Mul(Color a, float k) {
 // A value tween: the start is read when it starts.
 template <class V, class Get, class Set>
 std::shared_ptr<TweenCore> MakeValue(Get get, Set set, V to, float duration, Ref<Object> target) {
+    if (!get || !set) Fail("a tween needs a getter and a setter");
     auto t = Make();
     t->duration = std::isfinite(duration) ? std::max(0.f, duration) : 0.f;
     t->target = target;
@@ -633,8 +635,13 @@ void Tween::UpdateAll(float scaledSeconds, float unscaledSeconds) {
             continue;
         }
         const double dt = t->unscaled ? unscaledSeconds : scaledSeconds;
-        detail::GoTo(*t, t->elapsed + std::max(0.0, dt));
-        if (t->completed) t->killed = true;
+        // A getter or setter that throws ends its own tween, not the frame's others.
+        bool ok = false;
+        Runtime::Guard("tween", [&] {
+            detail::GoTo(*t, t->elapsed + std::max(0.0, dt));
+            ok = true;
+        });
+        if (t->completed || !ok) t->killed = true;
     }
     std::erase_if(w.active, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->inSequence; });
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -230,6 +231,21 @@ TEST(Tween, CallbacksMayDestroyTheirObjectItsParentOrTheScene) {
     for (int i = 0; i < 240; ++i) Runtime::Frame();
     EXPECT_EQ(Tween::ActiveCount(), 0);
     EXPECT_EQ(Runtime::CaughtErrors(), 0);
+}
+
+TEST(Tween, AThrowingSetterEndsOnlyItsOwnTween) {
+    test::LogWatch logs;
+    logs.Expect("tween failed");
+    Value ok;
+    ok.To(1, 1);
+    Tween::To([] { return 0.f; }, [](float) { throw Error("broken"); }, 1, 1);
+    Step(0.5);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(ok.v, 1.f);
+    EXPECT_EQ(logs.Lines().size(), 1u);
+    EXPECT_THROW(Tween::To(
+                     std::function<float()>{}, [](float) {}, 1, 1),
+                 Error);
 }
 
 TEST(Ease, EndsAreExactAndShapesAreRight) {
