@@ -139,6 +139,27 @@ TEST(Tween, SequenceLoopsRewindTheirSteps) {
     EXPECT_FLOAT_EQ(y.v, 0.f);
 }
 
+TEST(Tween, ASequenceInsideASequenceRunsInItsPlace) {
+    Value v;
+    std::vector<std::string> log;
+    Tween inner = Tween::Sequence();
+    inner.AppendCallback([&] { log.push_back("inner start"); }).Append(v.To(2, 1)).AppendCallback([&] {
+        log.push_back("inner end");
+    });
+    Tween outer = Tween::Sequence();
+    outer.Append(v.To(1, 1)).Append(inner).Append(v.To(0, 1).OnStart([&] { log.push_back("last"); }));
+    EXPECT_FLOAT_EQ(outer.Duration(), 3.f);
+    Step(1.5);
+    EXPECT_FLOAT_EQ(v.v, 1.5f);
+    Step(1);
+    EXPECT_FLOAT_EQ(v.v, 1.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "last"}));
+    inner.Kill();  // a step of a sequence belongs to it: killing the step alone does nothing
+    Step(1);
+    EXPECT_FLOAT_EQ(v.v, 0.f);
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST(Tween, CompleteAndKillByTargetOrAll) {
     auto& o = SceneObject::Create("o");
     auto& p = SceneObject::Create("p");
