@@ -149,11 +149,12 @@ bool Animator::HasParameter(int hash) const { return Controller && Controller->F
 
 void Animator::Play(std::string_view state, std::optional<float> normalizedTime) {
     Play(StringToHash(state), normalizedTime);
+    pending_->name = std::string(state);
 }
 
 void Animator::Play(int stateHash, std::optional<float> normalizedTime) {
     if (normalizedTime && !std::isfinite(*normalizedTime)) normalizedTime.reset();
-    pending_ = Pending{stateHash, normalizedTime};
+    pending_ = Pending{stateHash, normalizedTime, {}};
 }
 
 void Animator::Update(float seconds) {
@@ -192,7 +193,8 @@ bool Animator::ApplyPlay(const Pending& p) {
     int index = bound_->FindState(p.hash);
     if (index < 0) {
         if (reportedMissing_.insert(p.hash).second)
-            Log::Warn("animator on {} has no state {} in {}", Owner().Path(), p.hash, bound_->Address());
+            Log::Warn("animator on {} has no state {} in {}", Owner().Path(),
+                      p.name.empty() ? std::to_string(p.hash) : p.name, bound_->Address());
         return false;
     }
     if (index == current_ && started_ && !p.normalizedTime) return false;

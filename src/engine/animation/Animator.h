@@ -9,6 +9,7 @@
 // hooks, on plays too. Normalised time keeps growing past 1, looping or not.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -96,6 +97,7 @@ private:
     struct Pending {
         int hash;
         std::optional<float> normalizedTime;
+        std::string name;  // for the log line when the state is missing; empty when played by hash
     };
     struct Value {
         float f = 0;

@@ -171,7 +171,7 @@ TEST_F(AnimatorTest, NormalizedTimeGrowsPastOneAndLengthFollowsSpeed) {
 }
 
 TEST_F(AnimatorTest, AMissingStateIsHarmlessAndLoggedOnce) {
-    logs.Expect("has no state");
+    logs.Expect("has no state Nowhere in test");
     animator->Evaluate();
     animator->Play("Nowhere");
     animator->Evaluate();
