@@ -22,14 +22,16 @@ namespace zn {
 
 class SceneObject;
 
-#define ZN_EASE(X)                                                                                                   \
-    X(Linear, 1)                                                                                                     \
-    X(InSine, 2)                                                                                                     \
-    X(OutSine, 3) X(InOutSine, 4) X(InQuad, 5) X(OutQuad, 6) X(InOutQuad, 7) X(InCubic, 8) X(OutCubic, 9)            \
-        X(InOutCubic, 10) X(InQuart, 11) X(OutQuart, 12) X(InOutQuart, 13) X(InQuint, 14) X(OutQuint, 15)            \
-            X(InOutQuint, 16) X(InExpo, 17) X(OutExpo, 18) X(InOutExpo, 19) X(InCirc, 20) X(OutCirc, 21)             \
-                X(InOutCirc, 22) X(InElastic, 23) X(OutElastic, 24) X(InOutElastic, 25) X(InBack, 26) X(OutBack, 27) \
-                    X(InOutBack, 28) X(InBounce, 29) X(OutBounce, 30) X(InOutBounce, 31)
+// clang-format off
+#define ZN_EASE(X)                                                                                  \
+    X(Linear, 1)                                                                                    \
+    X(InSine, 2) X(OutSine, 3) X(InOutSine, 4) X(InQuad, 5) X(OutQuad, 6) X(InOutQuad, 7)           \
+    X(InCubic, 8) X(OutCubic, 9) X(InOutCubic, 10) X(InQuart, 11) X(OutQuart, 12) X(InOutQuart, 13) \
+    X(InQuint, 14) X(OutQuint, 15) X(InOutQuint, 16) X(InExpo, 17) X(OutExpo, 18) X(InOutExpo, 19)  \
+    X(InCirc, 20) X(OutCirc, 21) X(InOutCirc, 22)                                                   \
+    X(InElastic, 23) X(OutElastic, 24) X(InOutElastic, 25) X(InBack, 26) X(OutBack, 27)             \
+    X(InOutBack, 28) X(InBounce, 29) X(OutBounce, 30) X(InOutBounce, 31)
+// clang-format on
 ZN_ENUM(Ease, int, ZN_EASE)
 
 // The eased position for t in 0..1: exactly 0 at 0 and 1 at 1; back and elastic eases overshoot in between.
