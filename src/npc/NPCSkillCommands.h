@@ -17,4 +17,5 @@ public:
     bool IsPrior = false;
     float TimeOutTime = 0;
     float CurrentTimeOutTime = 0;
+    bool operator==(const NPCSkillCommands&) const = default;
 };

@@ -15,4 +15,5 @@ public:
     std::string SwitchName;
     int SwitchStep = 0;
     int DoorStep = 0;
+    bool operator==(const AutoOpenDoor&) const = default;
 };
