@@ -116,7 +116,28 @@ bool ReadNumberStyles(std::string_view t, NumberText& n) {
     return i == t.size();
 }
 
+// Most cells are plain: digits, maybe a minus and a decimal point. They need none of the styles above.
+bool IsPlainNumber(std::string_view t, bool allowPoint) {
+    if (t.empty()) return false;
+    size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size() || t[i] < '0' || t[i] > '9') return false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') continue;
+        if (t[i] == '.' && allowPoint && !point && i + 1 < t.size()) {
+            point = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 bool ReadExactInt(std::string_view text, int& out) {
+    if (text.size() < 10 && IsPlainNumber(text, false)) {
+        std::from_chars(text.data(), text.data() + text.size(), out);
+        return true;
+    }
     NumberText n;
     if (!ReadNumberStyles(text, n)) return false;
     std::string_view d = n.digits;
@@ -141,6 +162,10 @@ bool ReadExactInt(std::string_view text, int& out) {
 }
 
 bool ReadDouble(std::string_view text, double& out) {
+    if (text.size() < 20 && IsPlainNumber(text, true)) {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (ec == std::errc() && p == text.data() + text.size()) return true;
+    }
     NumberText n;
     if (!ReadNumberStyles(text, n)) return false;
     std::string clean = n.negative ? "-" : "";

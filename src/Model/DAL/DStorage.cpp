@@ -1,7 +1,6 @@
 #include "Model/DAL/DStorage.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "Model/DAL/DBHelper.h"
 #include "Model/DAL/RunMode.h"
@@ -53,10 +52,14 @@ void DStorage::SetContentRoot(std::filesystem::path dir) { Root() = std::move(di
 
 std::string DStorage::ReadTextAsset(std::string_view address) {
     const std::filesystem::path file = Root() / (NormalizeAddress(address) + ".csv");
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) zn::Fail("no asset at \"{}\"", address);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) zn::Fail("cannot read the asset at \"{}\"", address);
+    const auto size = in.tellg();
+    if (size < 0) zn::Fail("cannot read the asset at \"{}\"", address);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        zn::Fail("cannot read the asset at \"{}\"", address);
     return bytes;
 }
 

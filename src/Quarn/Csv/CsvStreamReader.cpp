@@ -103,8 +103,8 @@ std::string CellText(std::string_view cell) {
 }
 
 // Cuts a logical line at every comma, then puts back together the pieces of a quoted cell that held commas.
-void SplitCells(std::string_view line, CsvRow& row) {
-    if (line.find('"') == std::string_view::npos) {
+void SplitCells(std::string_view line, CsvRow& row, bool hasQuotes) {
+    if (!hasQuotes) {
         size_t start = 0;
         for (;;) {
             const size_t comma = line.find(',', start);
@@ -168,8 +168,9 @@ CsvStreamReader::CsvStreamReader(const std::string& name) : fileName(name) {
     if (!std::filesystem::is_regular_file(name, ec)) throw zn::Error("指定的CSV文件不存在");
     std::ifstream in(name, std::ios::binary);
     if (!in) throw zn::Error("指定的CSV文件不存在");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Parse(bytes);
+    std::ostringstream all;
+    all << in.rdbuf();
+    Parse(all.str());
 }
 
 CsvStreamReader::CsvStreamReader(std::istream& sr) {
@@ -187,24 +188,36 @@ CsvStreamReader CsvStreamReader::FromText(std::string_view bytes) {
 void CsvStreamReader::SetTrace(bool on) { traceLines = on; }
 
 void CsvStreamReader::Parse(std::string_view bytes) {
-    const std::string decoded = DecodeText(bytes, &encoding);
-    const std::string_view text = decoded;
+    // Plain UTF-8 is read in place; only other encodings are converted first.
+    std::string decoded;
+    std::string_view text = bytes;
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    } else if (!bytes.empty() &&
+               (static_cast<uint8_t>(bytes[0]) == 0xFF || static_cast<uint8_t>(bytes[0]) == 0xFE || bytes[0] == '\0')) {
+        decoded = DecodeText(bytes, &encoding);
+        text = decoded;
+    }
     const bool trace = traceLines;
     std::string joined;
     bool open = false;  // a logical line with an odd number of quotes so far
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        const std::string_view physical = text.substr(pos, end == std::string_view::npos ? end : end - pos);
-        if (end == std::string_view::npos) {
-            pos = text.size();
-        } else {
-            pos = end + 1;
+        // One pass finds the line end and counts the quotes on the way.
+        size_t end = pos;
+        size_t quotes = 0;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') quotes += text[end++] == '"';
+        const std::string_view physical = text.substr(pos, end - pos);
+        pos = end;
+        if (pos < text.size()) {
+            ++pos;
             if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
         }
-        const bool odd = CountQuotes(physical) % 2 == 1;
+        const bool odd = quotes % 2 == 1;
         std::string_view logical;
+        bool hasQuotes = quotes != 0;
         if (open) {
+            hasQuotes = true;
             joined += "/r/n";
             joined += physical;
             if (odd) open = false;
@@ -219,7 +232,8 @@ void CsvStreamReader::Parse(std::string_view bytes) {
         }
         if (trace) zn::Log::Info("NewLine:{}", logical);
         CsvRow& row = rowAL.emplace_back();
-        SplitCells(logical, row);
+        row.reserve(static_cast<size_t>(colCount_));
+        SplitCells(logical, row, hasQuotes);
         if (static_cast<int>(row.size()) > colCount_) colCount_ = static_cast<int>(row.size());
     }
     if (open) throw zn::Error("CSV文件的格式有错误" + joined);
