@@ -29,13 +29,13 @@ void DBTable::Load(const Rows& data) {
 }
 
 Row DBTable::Get(int id) const {
-    std::lock_guard lock(const_cast<std::mutex&>(TableLock));
+    std::lock_guard lock(TableLock);
     auto it = index_.find(id);
     return it == index_.end() ? nullptr : rows_[it->second];
 }
 
 const Rows& DBTable::GetAll() const {
-    std::lock_guard lock(const_cast<std::mutex&>(TableLock));
+    std::lock_guard lock(TableLock);
     return rows_;
 }
 
@@ -66,7 +66,7 @@ int DBTable::Delete(int id) {
 }
 
 size_t DBTable::Count() const {
-    std::lock_guard lock(const_cast<std::mutex&>(TableLock));
+    std::lock_guard lock(TableLock);
     return rows_.size();
 }
 

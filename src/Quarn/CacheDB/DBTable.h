@@ -76,7 +76,7 @@ public:
     int Delete(int id);
     size_t Count() const;
 
-    std::mutex TableLock;
+    mutable std::mutex TableLock;
 
 private:
     Rows rows_;
