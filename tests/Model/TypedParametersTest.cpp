@@ -8,7 +8,7 @@
 #include "Model/Logic/data/OneParamet.h"
 #include "Model/Logic/gate/LGame.h"
 #include "TableFixture.h"
-#include "utility/GameRandom.h"
+#include "engine/core/Random.h"
 
 using Model::Entity::EParametModel;
 using Model::Entity::FightActionStep;
@@ -119,7 +119,7 @@ TEST_F(TypedParameters, AnItemShortOfAFieldMakesTheWholeListTheDefault) {
 }
 
 TEST_F(TypedParameters, SkillItemsReadNineFieldsAndDrawTheirHeight) {
-    GameRandom::Seed(3);
+    zn::Random::Seed(3);
     using Skills = std::vector<NPCSkillCommands>;
     const auto skills =
         ParamAs<Skills>(Read("Slash*0.5*1*2*3*4*False*True*6|Kick*1*0*1*2*2*true*false*0", "list<skill>", Skills{}));
@@ -140,7 +140,7 @@ TEST_F(TypedParameters, SkillItemsReadNineFieldsAndDrawTheirHeight) {
     EXPECT_EQ(skills[1].AttackHeight, 2.f);
     EXPECT_TRUE(skills[1].IsNormal);
     // The same seed draws the same heights.
-    GameRandom::Seed(3);
+    zn::Random::Seed(3);
     EXPECT_EQ(ParamAs<Skills>(Read("Slash*0.5*1*2*3*4*False*True*6", "list<skill>", Skills{}))[0].AttackHeight,
               s.AttackHeight);
 

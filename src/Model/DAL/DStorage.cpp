@@ -9,14 +9,13 @@
 #include "Quarn/Csv/CsvStreamWriter.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace Model::DAL {
 namespace {
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root = "content";
-    return root;
-}
+// The shipped content folder is the engine's, which the program's flags and the tests set.
+const std::filesystem::path& Root() { return zn::Paths::Content(); }
 
 // "csv\\Role" -> "csv/Role"; refuses what could leave the content folder.
 std::string NormalizeAddress(std::string_view address) {
@@ -48,7 +47,7 @@ std::string NormalizeAddress(std::string_view address) {
 }  // namespace
 
 const std::filesystem::path& DStorage::ContentRoot() { return Root(); }
-void DStorage::SetContentRoot(std::filesystem::path dir) { Root() = std::move(dir); }
+void DStorage::SetContentRoot(std::filesystem::path dir) { zn::Paths::SetContent(std::move(dir)); }
 
 std::string DStorage::ReadTextAsset(std::string_view address) {
     const std::filesystem::path file = Root() / (NormalizeAddress(address) + ".csv");

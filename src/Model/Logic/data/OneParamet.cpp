@@ -3,7 +3,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "utility/GameRandom.h"
+#include "engine/core/Random.h"
 #include "utility/Utility.h"
 
 namespace Model::Logic {
@@ -67,7 +67,7 @@ NPCSkillCommands ReadSkill(const std::vector<std::string_view>& f) {
     c.MaxAttackX = Utility::ToFloat(Field(f, 3));
     c.MinAttackY = Utility::ToFloat(Field(f, 4));
     c.MaxAttackY = Utility::ToFloat(Field(f, 5));
-    c.AttackHeight = GameRandom::Range(c.MinAttackY, c.MaxAttackY);
+    c.AttackHeight = zn::Random::Range(c.MinAttackY, c.MaxAttackY);
     c.IsNormal = Utility::ToBool(Field(f, 6));
     c.TimeOutTime = Utility::ToFloat(Field(f, 8));
     c.IsPrior = Utility::ToBool(Field(f, 7));
