@@ -304,21 +304,7 @@ float ClipTimeAt(const AnimationClip& clip, bool loop, double normalizedTime) {
 }
 
 bool SendToComponents(SceneObject& object, const std::string& operation, const MessageArg& arg) {
-    // A receiver may add or destroy components, so the walk runs over handles taken first.
-    std::vector<Ref<Component>> receivers;
-    for (auto& c : object.Components())
-        if (!c->IsDestroyed() && c->Type().FindOperation(operation)) receivers.emplace_back(c.get());
-    bool any = false;
-    for (auto& r : receivers) {
-        Component* c = r.Get();
-        if (!c || c->IsDestroyed()) continue;
-        const auto* op = c->Type().FindOperation(operation);
-        if (!op) continue;
-        any = true;
-        auto call = *op;
-        Runtime::Guard("clip event", [&] { call(*c, arg); });
-    }
-    return any;
+    return object.SendMessage(operation, arg);
 }
 
 }  // namespace detail
