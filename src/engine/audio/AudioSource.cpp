@@ -284,6 +284,7 @@ int CountVoices(bool real) {
 // The frame: clocks move by real time, device voices follow their sources, and virtual voices take device
 // voices as they come free, the loudest first.
 void Frame(double seconds) {
+    if (Tracked().empty()) return;
     const auto sources = Tracked();
     for (AudioSource* s : sources) s->Advance(seconds);
     if (!Live()) return;

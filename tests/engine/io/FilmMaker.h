@@ -1,0 +1,14 @@
+#pragma once
+// Writes tiny films for the tests with the encoder libraries: solid colours, one per frame.
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace zn::test {
+
+using Rgb = std::array<uint8_t, 3>;
+// ".mp4" (MPEG-4 part 2) or ".webm" (VP8, when the encoder exists); false when it cannot be written.
+bool MakeFilm(const std::filesystem::path& path, const std::vector<Rgb>& frames, int fps, int width = 32,
+              int height = 24);
+
+}  // namespace zn::test
