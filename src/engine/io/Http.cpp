@@ -19,17 +19,16 @@ std::string ForLog(const std::string& url) { return url.substr(0, url.find('?'))
 struct Transfer {
     std::shared_ptr<HttpRequest> request;
     HttpOptions options;
-    bool quiet = false;  // fire and forget: failures are a note, not a warning
+    bool quiet = false;  // fire and forget
     CURL* easy = nullptr;
     std::vector<uint8_t> body;
     bool tooLong = false;
     char error[CURL_ERROR_SIZE] = {};
 };
 
-void Report(const Transfer& t) {
-    const auto& r = *t.request;
+void Report(const HttpRequest& r, bool quiet) {
     if (r.Succeeded()) return;
-    if (t.quiet)
+    if (quiet)
         Log::Info("web request {} went unanswered: {}", ForLog(r.Url()), r.Error());
     else
         Log::Warn("web request {} failed: {}", ForLog(r.Url()), r.Error());
@@ -157,7 +156,7 @@ private:
 
     void Done(Transfer& t, int status, std::string error) {
         t.request->Finish(status, std::move(t.body), std::move(error));
-        Report(t);
+        if (t.quiet) Report(*t.request, true);
         --pending_;
     }
 
@@ -209,11 +208,10 @@ void ReadShippedFile(Transfer& t) {
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         t.request->Finish(200, std::move(bytes), {});
     }
-    Report(t);
 }
 
 std::shared_ptr<HttpRequest> Start(std::string url, HttpOptions options, bool quiet) {
-    auto request = std::make_shared<HttpRequest>(std::move(url));
+    auto request = std::make_shared<HttpRequest>(std::move(url), quiet);
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->options = options;
@@ -226,6 +224,12 @@ std::shared_ptr<HttpRequest> Start(std::string url, HttpOptions options, bool qu
 }
 
 }  // namespace
+
+bool HttpRequest::IsDone() const {
+    if (!done_.load(std::memory_order_acquire)) return false;
+    if (!quiet_ && !reported_.exchange(true)) Report(*this, false);
+    return true;
+}
 
 bool HttpRequest::Succeeded() const { return IsDone() && error_.empty() && status_ >= 200 && status_ < 300; }
 int HttpRequest::Status() const { return IsDone() ? status_ : 0; }

@@ -23,9 +23,10 @@ struct HttpOptions {
 
 class HttpRequest : public AsyncRequest {
 public:
-    explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+    explicit HttpRequest(std::string url, bool quiet = false) : url_(std::move(url)), quiet_(quiet) {}
 
-    bool IsDone() const override { return done_.load(std::memory_order_acquire); }
+    // The first look at a failed request, on the caller's thread, writes its one log line.
+    bool IsDone() const override;
     // Done with an answer whose status is 2xx.
     bool Succeeded() const;
     // The answer's status; 0 until done and when no answer came.
@@ -44,7 +45,9 @@ public:
 
 private:
     std::string url_;
+    bool quiet_;  // fire and forget: the failure is noted from the network thread, as nobody looks
     std::atomic<bool> done_{false};
+    mutable std::atomic<bool> reported_{false};
     int status_ = 0;
     std::vector<uint8_t> body_;
     std::string error_;
