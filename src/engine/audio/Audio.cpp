@@ -9,9 +9,10 @@ namespace zn {
 namespace audio {
 namespace {
 
+// Lives to the end of the run: clips and sources may be freed after other static state.
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    static auto* state = new DeviceState();
+    return *state;
 }
 
 // Positions are worked out by the sources themselves (roll-off curves, spatial blend), so the device only pans.

@@ -10,15 +10,16 @@
 namespace zn {
 namespace {
 
-// Sources that have a voice going; the frame moves their clocks.
+// Sources that have a voice going; the frame moves their clocks. Kept to the very end of the run, as scene
+// objects may be torn down after other static state.
 std::vector<AudioSource*>& Tracked() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>();
+    return *sources;
 }
 
 std::vector<AudioListener*>& Listeners() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
+    static auto* listeners = new std::vector<AudioListener*>();
+    return *listeners;
 }
 
 float Rolloff(const AudioSource& s, float distance) {

@@ -1,5 +1,7 @@
 #include "engine/io/Device.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <spawn.h>
@@ -42,7 +44,11 @@ bool IsWebAddress(std::string_view url) {
     });
 }
 
-bool HasContext() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext() != nullptr; }
+// A window's context made current by the window code, through SDL or EGL directly.
+bool HasContext() {
+    return (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext() != nullptr) ||
+           eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
 
 std::string GlText(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
