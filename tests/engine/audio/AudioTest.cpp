@@ -12,6 +12,12 @@
 #include "engine/scene/SceneObject.h"
 #include "support/LogWatch.h"
 
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 using namespace zn;
 
 namespace {
@@ -53,6 +59,25 @@ std::vector<uint8_t> WaveBytes(int channels, int rate, int frames) {
     put(data, 4);
     for (int i = 0; i < frames * channels; ++i) put(static_cast<uint32_t>((i % 64) * 200), 2);
     return b;
+}
+
+// A file in another format, written with the sound library itself.
+std::vector<uint8_t> EncodedBytes(int format, int channels, int rate, int frames) {
+    const auto path = std::filesystem::temp_directory_path() / ("zn_clip_" + std::to_string(getpid()));
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = format;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!f) return {};
+    std::vector<float> s(static_cast<size_t>(frames * channels));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.4f * std::sin(0.05f * static_cast<float>(i));
+    sf_writef_float(f, s.data(), frames);
+    sf_close(f);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 // Mixed loudness of each channel over a stretch of frames, after the device's gain ramps settle.
@@ -100,6 +125,50 @@ TEST(AudioClips, LengthIsKnownWithoutADevice) {
         EXPECT_EQ(clip->Frequency(), c.rate);
         EXPECT_EQ(clip->Name(), "UI_click");
     }
+}
+
+TEST(AudioClips, OggAndFlacDecodeToTheirLength) {
+    const struct {
+        int format;
+        const char* what;
+    } cases[] = {{SF_FORMAT_OGG | SF_FORMAT_VORBIS, "ogg"}, {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "flac"}};
+    for (const auto& c : cases) {
+        const auto bytes = EncodedBytes(c.format, 2, 44100, 33075);
+        ASSERT_FALSE(bytes.empty()) << c.what;
+        auto clip = AudioClip::Decode(bytes, std::string("SoundClips/BackGroundMusic/") + c.what);
+        ASSERT_TRUE(clip) << c.what;
+        EXPECT_NEAR(clip->Length(), 0.75f, 1e-3) << c.what;
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_EQ(clip->Name(), c.what);
+    }
+}
+
+TEST(AudioClips, SourcesNameTheirClipByAddressInSceneFiles) {
+    struct Reader : FieldReader {
+        std::shared_ptr<AudioClip> clip = Tone(0.1f);
+        std::shared_ptr<void> LoadAsset(std::string_view address, const std::type_info& type) override {
+            return address == clip->Address() && type == typeid(AudioClip) ? clip : nullptr;
+        }
+    } reader;
+    auto& o = SceneObject::Create("s");
+    auto& src = o.AddComponent<AudioSource>();
+    src.clip = reader.clip;
+    src.rolloffMode = AudioRolloff::Custom;
+    src.rolloffCurve = {{0, 1, 0, 0}, {5, 0, -0.2f, 0}};
+    const auto& fields = FieldList::Of<AudioSource>();
+    const Json json = fields.ToJson(&src);
+    EXPECT_EQ(json["clip"].AsString(), "SoundClips/Test/tone");
+    auto& copy = o.AddComponent<AudioSource>();
+    ASSERT_TRUE(fields.FromJson(&copy, json, reader));
+    EXPECT_EQ(copy.clip, reader.clip);
+    EXPECT_EQ(copy.rolloffMode, AudioRolloff::Custom);
+    ASSERT_EQ(copy.rolloffCurve.size(), 2u);
+    EXPECT_FLOAT_EQ(copy.rolloffCurve[1].inTangent, -0.2f);
+
+    Json missing = json;
+    missing["clip"] = Json("SoundClips/Test/none");
+    EXPECT_FALSE(fields.FromJson(&copy, missing, reader));
+    EXPECT_FALSE(copy.clip);
 }
 
 TEST(AudioClips, BrokenBytesGiveNoClipAndOneLogLine) {
@@ -195,6 +264,19 @@ TEST(AudioMix, PanAndPositionPickTheSide) {
         const double loud = c.louderLeft ? l.left : l.right, quiet = c.louderLeft ? l.right : l.left;
         EXPECT_GT(loud, 3 * quiet) << c.pan << " " << c.at.x;
     }
+    // Stereo clips are turned rather than positioned.
+    s.source.clip = Tone(3, 2);
+    s.source.panStereo = 1;
+    s.source.spatialBlend = 0;
+    s.source.Play();
+    Runtime::Frame();
+    const Loudness stereo = Listen();
+    EXPECT_GT(stereo.right, 2 * stereo.left);
+    s.source.clip = Tone(3);
+    s.source.Play();
+    s.source.panStereo = 0;
+    s.source.spatialBlend = 1;
+    s.speaker.SetPosition({5, 0, 0});
     // Turning the listener round swaps the sides.
     s.ear.SetEuler({0, 180, 0});
     Runtime::Frame();

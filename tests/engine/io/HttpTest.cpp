@@ -39,6 +39,22 @@ TEST(Http, GetGivesStatusAndBodyAndFollowsRedirects) {
     }
 }
 
+TEST(Http, AnAnswerCanBePolledWhilePlayGoesOn) {
+    TinyServer server([](const std::string&) { return TinyServer::Answer{200, "late hello", "", 300}; });
+    auto r = Http::Get(server.Url("/x"));
+    EXPECT_FALSE(r->IsDone());
+    EXPECT_EQ(r->Status(), 0);
+    EXPECT_TRUE(r->Body().empty());
+    int polls = 0;
+    while (!r->IsDone() && polls < 500) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ++polls;
+    }
+    EXPECT_GT(polls, 5);
+    EXPECT_TRUE(r->Succeeded());
+    EXPECT_EQ(r->Text(), "late hello");
+}
+
 TEST(Http, FailuresTellTheCallerAndLogOneLineWithoutTheQuery) {
     test::LogWatch watch;
     watch.Expect("failed");
