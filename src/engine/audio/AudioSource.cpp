@@ -124,6 +124,7 @@ void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     main_ = {};
+    startTime_ = 0;
     Track(false);
 }
 

@@ -360,6 +360,41 @@ TEST(AudioPlayback, ClipsEndOnRealTimeWithoutADeviceAndIgnoreTimeScale) {
     EXPECT_NEAR(src.Time(), 0.4f, 1e-6);
 }
 
+TEST(AudioPlayback, TheFirstSoundOpensTheSystemOutputOrRunsSilentWithOneNote) {
+    int notes = 0;
+    const int sink = Log::AddSink([&](LogLevel, std::string_view text) {
+        if (text.find("sound device") != std::string_view::npos) ++notes;
+    });
+    Audio::Close();
+    auto& o = SceneObject::Create("s");
+    auto& src = o.AddComponent<AudioSource>();
+    src.clip = Tone(0.25f);
+    src.volume = 0;
+    for (int round = 0; round < 2; ++round) {
+        src.Play();
+        EXPECT_TRUE(src.IsPlaying());
+        Runtime::Frames(16);
+        EXPECT_FALSE(src.IsPlaying());
+    }
+    EXPECT_EQ(notes, Audio::HasDevice() ? 0 : 1);
+    Log::RemoveSink(sink);
+}
+
+TEST(AudioPlayback, StopRewindsASeekMadeWhileStopped) {
+    Audio::OpenSilent();
+    auto& src = SceneObject::Create("s").AddComponent<AudioSource>();
+    src.clip = Tone(1);
+    src.SetTime(0.5f);
+    EXPECT_FLOAT_EQ(src.Time(), 0.5f);
+    src.Play();
+    Runtime::Frames(6);
+    EXPECT_NEAR(src.Time(), 0.6f, 1e-3);
+    src.Stop();
+    EXPECT_EQ(src.Time(), 0.f);
+    src.SetTime(9);
+    EXPECT_FLOAT_EQ(src.Time(), 1.f);
+}
+
 TEST(AudioPlayback, OneShotsPlayOverTheClipAndEndOnTheirOwn) {
     Audio::OpenSilent();
     auto& o = SceneObject::Create("s");
