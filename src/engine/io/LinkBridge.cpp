@@ -1,5 +1,7 @@
 // Plain definitions of a few functions that other engine folders own and write in full. Each block compiles only
-// while the owner's file is absent, so the media code links and runs on its own and yields to the real ones.
+// while the owner's file is absent, so the media code links and runs on its own. Delete this file once
+// core/Paths.cpp, render/Texture.cpp and io/Assets.cpp exist: a compiler cache may keep an old object of it,
+// which then shows as duplicate definitions at link time.
 #include <filesystem>
 
 #include "engine/core/Paths.h"
