@@ -3,15 +3,19 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
@@ -49,6 +53,10 @@ std::filesystem::path LocateFilm(const std::string& address) {
 }
 
 constexpr double kHalfFrame = 1e-4;
+// How far the sound track is decoded ahead of the picture, so that the device never runs dry between frames.
+constexpr double kSoundAhead = 0.5;
+// Pictures read ahead while looking for sound; a film whose sound lags further plays silent for a moment.
+constexpr size_t kMaxPacketsAhead = 600;
 
 }  // namespace
 
@@ -71,11 +79,27 @@ struct VideoPlayer::Decoder {
     bool ended = false;
     int badPackets = 0;
 
+    // The sound track, when there is one: decoded to interleaved stereo at its own rate.
+    int soundStream = -1;
+    AVCodecContext* soundCodec = nullptr;
+    SwrContext* resampler = nullptr;
+    AVFrame* soundFrame = nullptr;
+    int soundRate = 0;
+    std::vector<float> sound;
+    double soundEnd = 0;             // seconds of the film that the decoded sound reaches
+    double soundFrom = 0;            // sound before this is not wanted
+    std::deque<AVPacket*> pictures;  // read while looking for sound, not yet decoded
+    bool demuxEnded = false;
+
     // Memory the film is played from when it came over the web.
     std::vector<uint8_t> memory;
     size_t memoryAt = 0;
 
     ~Decoder() {
+        DropPictures();
+        swr_free(&resampler);
+        av_frame_free(&soundFrame);
+        avcodec_free_context(&soundCodec);
         if (scaler) sws_freeContext(scaler);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -152,7 +176,82 @@ struct VideoPlayer::Decoder {
         packet = av_packet_alloc();
         if (!frame || !packet) return "out of memory";
         rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        OpenSound();
         return {};
+    }
+
+    // A sound track that cannot be decoded leaves the film silent, not broken.
+    void OpenSound() {
+        const AVCodec* type = nullptr;
+        const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &type, 0);
+        if (index < 0 || !type) return;
+        soundCodec = avcodec_alloc_context3(type);
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        if (!soundCodec || avcodec_parameters_to_context(soundCodec, format->streams[index]->codecpar) < 0 ||
+            avcodec_open2(soundCodec, type, nullptr) < 0 || soundCodec->sample_rate <= 0 ||
+            swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, soundCodec->sample_rate, &soundCodec->ch_layout,
+                                soundCodec->sample_fmt, soundCodec->sample_rate, 0, nullptr) < 0 ||
+            swr_init(resampler) < 0 || !(soundFrame = av_frame_alloc())) {
+            avcodec_free_context(&soundCodec);
+            swr_free(&resampler);
+            return;
+        }
+        soundStream = index;
+        soundRate = soundCodec->sample_rate;
+    }
+
+    void DropPictures() {
+        for (AVPacket* p : pictures) av_packet_free(&p);
+        pictures.clear();
+    }
+
+    // One packet from the file: pictures wait in line, sound is decoded at once. False at the end.
+    bool ReadPacket() {
+        if (demuxEnded) return false;
+        if (av_read_frame(format, packet) < 0) {
+            demuxEnded = true;
+            return false;
+        }
+        if (packet->stream_index == stream)
+            pictures.push_back(av_packet_clone(packet));
+        else if (packet->stream_index == soundStream)
+            DecodeSound(packet);
+        av_packet_unref(packet);
+        return true;
+    }
+
+    void DecodeSound(const AVPacket* p) {
+        if (avcodec_send_packet(soundCodec, p) < 0) return;
+        while (avcodec_receive_frame(soundCodec, soundFrame) == 0) {
+            const AVRational tb = format->streams[soundStream]->time_base;
+            const bool stamped = soundFrame->best_effort_timestamp != AV_NOPTS_VALUE;
+            const double start =
+                stamped ? static_cast<double>(soundFrame->best_effort_timestamp) * av_q2d(tb) : soundEnd;
+            const double end = start + static_cast<double>(soundFrame->nb_samples) / soundRate;
+            // After a seek the file resumes at a picture before the target; sound from before it is dropped.
+            if (end <= soundFrom) {
+                av_frame_unref(soundFrame);
+                continue;
+            }
+            soundEnd = end;
+            const int room = swr_get_out_samples(resampler, soundFrame->nb_samples);
+            if (room > 0) {
+                const size_t at = sound.size();
+                sound.resize(at + static_cast<size_t>(room) * 2);
+                uint8_t* out[1] = {reinterpret_cast<uint8_t*>(sound.data() + at)};
+                const int got =
+                    swr_convert(resampler, out, room, const_cast<const uint8_t**>(soundFrame->extended_data),
+                                soundFrame->nb_samples);
+                sound.resize(at + static_cast<size_t>(std::max(got, 0)) * 2);
+            }
+            av_frame_unref(soundFrame);
+        }
+    }
+
+    // Reads on until the sound reaches `until`, the file ends or too many pictures wait.
+    void FillSound(double until) {
+        while (soundStream >= 0 && soundEnd < until && pictures.size() < kMaxPacketsAhead && ReadPacket()) {
+        }
     }
 
     // The next picture into `rgba`; false at the end of the film. Broken packets are skipped.
@@ -174,13 +273,17 @@ struct VideoPlayer::Decoder {
                 break;
             }
             if (r != AVERROR(EAGAIN)) ++badPackets;
-            if (av_read_frame(format, packet) < 0) {
+            while (pictures.empty() && ReadPacket()) {
+            }
+            if (pictures.empty()) {
                 avcodec_send_packet(codec, nullptr);
                 flushed = true;
                 continue;
             }
-            if (packet->stream_index == stream && avcodec_send_packet(codec, packet) < 0) ++badPackets;
-            av_packet_unref(packet);
+            AVPacket* next = pictures.front();
+            pictures.pop_front();
+            if (avcodec_send_packet(codec, next) < 0) ++badPackets;
+            av_packet_free(&next);
         }
         if (lastPts >= 0) length = std::max(length, lastPts + (frameRate > 0 ? 1 / frameRate : 0));
         return false;
@@ -200,13 +303,19 @@ struct VideoPlayer::Decoder {
         const auto ts = static_cast<int64_t>(std::floor(seconds / timeBase));
         av_seek_frame(format, stream, ts, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(codec);
+        DropPictures();
+        if (soundCodec) avcodec_flush_buffers(soundCodec);
+        sound.clear();
+        soundEnd = seconds;
+        soundFrom = seconds;
+        demuxEnded = false;
         flushed = false;
         ended = false;
         lastPts = -1;
     }
 };
 
-VideoPlayer::VideoPlayer() = default;
+VideoPlayer::VideoPlayer() : sound_(std::make_unique<AudioStream>()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 bool VideoPlayer::IsPlaying() const { return playing_ && !paused_; }
@@ -220,6 +329,7 @@ void VideoPlayer::Fail(const std::string& reason, bool logged) {
     if (!logged) Log::Warn("film {} cannot be played: {}", source.substr(0, source.find('?')), reason);
     decoder_.reset();
     download_.reset();
+    sound_->Stop();
     failed_ = true;
     failReason_ = reason;
     playing_ = false;
@@ -273,22 +383,27 @@ void VideoPlayer::Play() {
     }
     playing_ = true;
     paused_ = false;
+    sound_->Play();
 }
 
 void VideoPlayer::Pause() {
-    if (playing_) paused_ = true;
+    if (!playing_) return;
+    paused_ = true;
+    sound_->Pause();
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
     paused_ = false;
     finished_ = false;
+    sound_->Stop();
     if (decoder_ && clock_ > 0) SetTime(0);
     clock_ = 0;
 }
 
 void VideoPlayer::Skip() {
     if (decoder_) clock_ = decoder_->length;
+    sound_->Stop();
     playing_ = false;
     paused_ = false;
     finished_ = true;
@@ -299,6 +414,8 @@ void VideoPlayer::SetTime(double seconds) {
     if (!decoder_ || !std::isfinite(seconds)) return;
     const double t = std::clamp(seconds, 0.0, decoder_->length);
     decoder_->Seek(t);
+    sound_->Stop();
+    if (IsPlaying()) sound_->Play();
     clock_ = t;
     havePending_ = false;
     finished_ = false;
@@ -324,6 +441,18 @@ void VideoPlayer::Advance() {
     }
 }
 
+// The sound decoded so far goes to the device; it plays at its own rate, the picture follows the clock. At
+// other speeds than 1 the film plays silent.
+void VideoPlayer::PassSound() {
+    auto& d = *decoder_;
+    d.FillSound(clock_ + kSoundAhead);
+    if (!d.sound.empty() && playbackSpeed == 1.f)
+        sound_->Queue(d.sound.data(), static_cast<int>(d.sound.size() / 2), 2, d.soundRate);
+    d.sound.clear();
+    sound_->SetVolume(volume);
+    sound_->Update();
+}
+
 void VideoPlayer::ShowDecoded() {
     auto& d = *decoder_;
     if (!texture_)
@@ -339,6 +468,7 @@ void VideoPlayer::Finish() {
         playing_ = false;
         finished_ = true;
         clock_ = decoder_->length;
+        sound_->Stop();
     }
     if (auto fn = onFinished) fn(*this);
 }
@@ -359,6 +489,7 @@ void VideoPlayer::OnFrame() {
     if (!decoder_ || !IsPlaying()) return;
     clock_ += Time::UnscaledDelta() * std::max(playbackSpeed, 0.f);
     Advance();
+    PassSound();
     if (decoder_->ended && !havePending_ && clock_ >= decoder_->length - kHalfFrame) Finish();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a film into a texture: a shipped ".webm" or ".mp4" by content address ("Movies/Opening"), or a web
 // address, which is fetched first (with certificate checks) and then played from memory. The clock runs in real
-// time. The sound track is not played: films play silent, and the game's music goes on under them.
+// time; the sound track plays through the sound device at `volume` x the listener's global volume.
 //
 // A file that does not open or decode, or a request that fails, gives one log line, HasFailed() and onError.
 #include <functional>
@@ -14,18 +14,20 @@ namespace zn {
 
 class Texture;
 class HttpRequest;
+class AudioStream;
 
 class VideoPlayer : public Component {
 public:
     std::string source;
     bool playOnAwake = true;  // starts on the first frame after each activation
     bool loop = false;
-    float playbackSpeed = 1;
+    float playbackSpeed = 1;  // sound plays only at 1
+    float volume = 1;
 
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         f("source", &VideoPlayer::source)("playOnAwake", &VideoPlayer::playOnAwake)("loop", &VideoPlayer::loop)(
-            "playbackSpeed", &VideoPlayer::playbackSpeed);
+            "playbackSpeed", &VideoPlayer::playbackSpeed)("volume", &VideoPlayer::volume);
     }
 
     // Called at the end of the film (also at each loop's end) and by Skip; and when it cannot be played.
@@ -74,8 +76,10 @@ private:
     void Fail(const std::string& reason, bool logged = false);
     void Advance();
     void ShowDecoded();
+    void PassSound();
     void Finish();
     std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<AudioStream> sound_;
     std::shared_ptr<HttpRequest> download_;
     std::shared_ptr<Texture> texture_;
     std::string openedSource_;

@@ -8,6 +8,7 @@
 
 #include "FilmMaker.h"
 #include "TinyServer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/io/Video.h"
@@ -202,6 +203,42 @@ TEST(Video, PlaysAFilmFromTheWebAndReportsAFailedRequest) {
     EXPECT_TRUE(told);
     EXPECT_FALSE(bad.IsPlaying());
     EXPECT_EQ(watch.Lines().size(), 1u);
+}
+
+TEST(Video, TheSoundTrackIsHeardAndFollowsPauseStopAndVolume) {
+    Films films;
+    ASSERT_TRUE(
+        test::MakeFilm(films.root / "Movies" / "Trailer.mp4", std::vector<test::Rgb>(30, kRed), 10, 32, 24, true));
+    ASSERT_TRUE(Audio::OpenLoopback(44100));
+    const auto loudness = [] {
+        const auto mix = Audio::Render(2048);
+        double sum = 0;
+        for (float v : mix) sum += double(v) * v;
+        return std::sqrt(sum / static_cast<double>(mix.size()));
+    };
+    auto& p = Player("Movies/Trailer");
+    p.Play();
+    Runtime::Frames(3);
+    EXPECT_GT(loudness(), 0.1);
+    p.Pause();
+    Runtime::Frame();
+    Audio::Render(1024);
+    EXPECT_LT(loudness(), 1e-3);
+    p.Play();
+    Runtime::Frame();
+    EXPECT_GT(loudness(), 0.1);
+    p.volume = 0;
+    Runtime::Frame();
+    Audio::Render(1024);
+    EXPECT_LT(loudness(), 1e-3);
+    p.volume = 1;
+    p.Stop();
+    Runtime::Frame();
+    EXPECT_LT(loudness(), 1e-3);
+    p.Play();
+    p.SetTime(2);
+    Runtime::Frame();
+    EXPECT_GT(loudness(), 0.1);
 }
 
 TEST(Video, WebmFilmsPlayToo) {
