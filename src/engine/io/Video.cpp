@@ -339,6 +339,7 @@ void VideoPlayer::Fail(const std::string& reason, bool logged) {
 
 void VideoPlayer::Prepare() {
     if (source != openedSource_) {
+        sound_->Stop();
         decoder_.reset();
         download_.reset();
         failed_ = false;
@@ -346,6 +347,7 @@ void VideoPlayer::Prepare() {
     }
     if (failed_ || decoder_ || download_) return;
     openedSource_ = source;
+    pictureShown_ = false;
     clock_ = 0;
     havePending_ = false;
     finished_ = false;
@@ -360,8 +362,13 @@ void VideoPlayer::Prepare() {
     if (path.empty()) return Fail("no such film among the shipped files");
     auto d = std::make_unique<Decoder>();
     if (auto why = d->Open(path.string()); !why.empty()) return Fail(why);
+    Start(std::move(d));
+}
+
+void VideoPlayer::Start(std::unique_ptr<Decoder> d) {
     decoder_ = std::move(d);
     Advance();
+    if (!pictureShown_) Fail("no picture in it decodes");
 }
 
 void VideoPlayer::OpenDownloaded() {
@@ -370,8 +377,7 @@ void VideoPlayer::OpenDownloaded() {
     auto d = std::make_unique<Decoder>();
     d->memory = request->Body();
     if (auto why = d->Open({}); !why.empty()) return Fail(why);
-    decoder_ = std::move(d);
-    Advance();
+    Start(std::move(d));
 }
 
 void VideoPlayer::Play() {
@@ -434,7 +440,7 @@ void VideoPlayer::Advance() {
             pendingPts_ = pts;
         }
         // The first picture shows at once, whatever its stamp says.
-        if (pendingPts_ > clock_ + kHalfFrame && (shown || texture_)) break;
+        if (pendingPts_ > clock_ + kHalfFrame && (shown || pictureShown_)) break;
         ShowDecoded();
         shown = true;
         havePending_ = false;
@@ -455,7 +461,9 @@ void VideoPlayer::PassSound() {
 
 void VideoPlayer::ShowDecoded() {
     auto& d = *decoder_;
-    if (!texture_)
+    pictureShown_ = true;
+    // Another film of another size gets a texture of its own.
+    if (!texture_ || texture_->Width() != d.width || texture_->Height() != d.height)
         texture_ = Texture::FromPixels(d.width, d.height, d.rgba.data(), openedSource_);
     else
         texture_->Update(d.rgba.data());

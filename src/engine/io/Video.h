@@ -73,6 +73,7 @@ public:
 private:
     void Open();
     void OpenDownloaded();
+    void Start(std::unique_ptr<Decoder> d);
     void Fail(const std::string& reason, bool logged = false);
     void Advance();
     void ShowDecoded();
@@ -87,6 +88,7 @@ private:
     double clock_ = 0;
     double pendingPts_ = 0;
     bool havePending_ = false;
+    bool pictureShown_ = false;  // of the film now open
     bool playing_ = false;
     bool paused_ = false;
     bool finished_ = false;

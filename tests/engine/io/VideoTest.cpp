@@ -244,11 +244,17 @@ TEST(Video, TheSoundTrackIsHeardAndFollowsPauseStopAndVolume) {
 TEST(Video, WebmFilmsPlayToo) {
     Films films;
     std::vector<test::Rgb> frames(6, kBlue);
-    if (!test::MakeFilm(films.root / "Movies" / "Short.webm", frames, 30)) GTEST_SKIP() << "no VP8 encoder";
-    auto& p = Player("Movies/Short");
+    if (!test::MakeFilm(films.root / "Movies" / "Short.webm", frames, 30, 48, 16)) GTEST_SKIP() << "no VP8 encoder";
+    // Switching films of different sizes gives a texture of the new size.
+    auto& p = Player("Movies/Opening");
+    p.Play();
+    EXPECT_EQ(p.GetTexture()->Width(), 32);
+    p.source = "Movies/Short";
     p.Play();
     ASSERT_TRUE(p.IsPrepared());
     EXPECT_NEAR(p.Length(), 0.2, 0.02);
+    EXPECT_EQ(p.GetTexture()->Width(), 48);
+    EXPECT_EQ(p.GetTexture()->Height(), 16);
     EXPECT_TRUE(Shows(p, kBlue));
     Runtime::Frames(13);
     EXPECT_FALSE(p.IsPlaying());
