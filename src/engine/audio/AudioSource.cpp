@@ -191,7 +191,8 @@ void AudioSource::Advance(double seconds) {
             main_ = {};
         }
     }
-    std::erase_if(shots_, [&](Voice& v) { return !step(v); });
+    for (auto& v : shots_) step(v);
+    std::erase_if(shots_, [](const Voice& v) { return !v.clip; });
     if (!playing_ && shots_.empty()) {
         paused_ = false;
         Track(false);
