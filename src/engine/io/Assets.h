@@ -29,8 +29,7 @@ public:
     using AnyLoader = std::function<std::shared_ptr<void>(const AssetFile&)>;
 
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions,
-                               std::function<std::shared_ptr<T>(const AssetFile&)> fn) {
+    static void RegisterLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const AssetFile&)> fn) {
         RegisterAny(typeid(T), std::move(extensions),
                     [fn = std::move(fn)](const AssetFile& f) -> std::shared_ptr<void> { return fn(f); });
     }
