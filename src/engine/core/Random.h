@@ -50,7 +50,7 @@ private:
     State s_{};
 };
 
-// The game's shared source. Seeded from the system at start unless a test or a flag seeds it.
+// The game's shared source, for the main thread. Seeded from the system at start unless a test or a flag seeds it.
 class Random {
 public:
     static void Seed(uint32_t seed) { Source().Seed(seed); }

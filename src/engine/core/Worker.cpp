@@ -25,6 +25,19 @@ std::string Describe(const std::exception_ptr& e) {
     }
 }
 
+// Set once the threads have been joined at exit. Code that runs later still (other statics' destructors) gets its
+// work done on the calling thread. Plain atomics are never destroyed, so reading them then is safe.
+std::atomic<bool> workerGone{false};
+std::atomic<bool> poolGone{false};
+
+void RunInline(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (...) {
+        Log::Error("background task failed: {}", Describe(std::current_exception()));
+    }
+}
+
 // The log's state must outlive the threads, which may still log while they are joined at exit. Statics are
 // destroyed in the reverse order of their construction, so touching the log first keeps it alive longer.
 void KeepLogAlive() { Log::RemoveSink(0); }
@@ -45,6 +58,7 @@ public:
         }
         wake_.notify_all();
         if (thread_.joinable()) thread_.join();
+        workerGone = true;
     }
 
     void Post(std::function<void()> task) {
@@ -128,6 +142,7 @@ public:
         }
         wake_.notify_all();
         for (auto& t : threads_) t.join();
+        poolGone = true;
     }
 
     int Count() const { return static_cast<int>(threads_.size()); }
@@ -186,10 +201,13 @@ JobPool& Pool() {
 
 void Worker::Post(std::function<void()> task) {
     if (!task) return;
+    if (workerGone) return RunInline(task);
     TheWorker().Post(std::move(task));
 }
-void Worker::Drain() { TheWorker().Drain(); }
-size_t Worker::Pending() { return TheWorker().Pending(); }
+void Worker::Drain() {
+    if (!workerGone) TheWorker().Drain();
+}
+size_t Worker::Pending() { return workerGone ? 0 : TheWorker().Pending(); }
 
 // ---- Jobs ----
 
@@ -252,7 +270,7 @@ void JobHandle::Wait() const {
             std::lock_guard lock(state_->mutex);
             if (state_->finished) break;
         }
-        if (!Pool().RunOne()) {
+        if (poolGone || !Pool().RunOne()) {
             std::unique_lock lock(state_->mutex);
             state_->done.wait_for(lock, std::chrono::milliseconds(1), [this] { return state_->finished; });
         }
@@ -315,6 +333,10 @@ struct Jobs::Detail {
                 std::lock_guard lock(state->mutex);
                 state->remaining = batches.size();
             }
+            if (poolGone) {
+                for (auto& b : batches) b();
+                return;
+            }
             Pool().Push(std::move(batches));
         };
         if (after) {
@@ -341,6 +363,6 @@ JobHandle Jobs::Run(std::function<void()> fn, const JobHandle& after) {
     return ParallelFor(1, std::move(one), after);
 }
 
-int Jobs::WorkerCount() { return Pool().Count(); }
+int Jobs::WorkerCount() { return poolGone ? 1 : Pool().Count(); }
 
 }  // namespace zn

@@ -20,78 +20,34 @@ ZN_ENUM(Weather, int, ZN_TEST_WEATHER)
 ZN_ENUM(Small, int8_t, ZN_TEST_SMALL)
 
 // An enumeration of many members, declared once.
-#define ZN_TEST_BIG_KIND(X)                                                                                            \
-    X(Kind0, -10)                                                                                                      \
-    X(Kind1, -8)                                                                                                       \
-    X(Kind2, -6)                                                                                                       \
-    X(Kind3, -4)                                                                                                       \
-    X(Kind4, -2) X(Kind5, 0) X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(Kind10, 10) X(Kind11, 12) X(Kind12, 14) \
-        X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24) X(Kind18, 26) X(Kind19, 28) X(           \
-            Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) X(Kind24, 38) X(Kind25, 40) X(Kind26, 42)            \
-            X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) X(Kind30, 50) X(Kind31, 52) X(Kind32, 54) X(Kind33, 56) X(       \
-                Kind34, 58) X(Kind35, 60) X(Kind36, 62) X(Kind37, 64) X(Kind38, 66) X(Kind39, 68) X(Kind40, 70)        \
-                X(Kind41, 72) X(Kind42, 74) X(Kind43, 76) X(Kind44, 78) X(Kind45, 80) X(Kind46, 82) X(Kind47, 84) X(   \
-                    Kind48, 86) X(Kind49, 88) X(Kind50, 90) X(Kind51, 92) X(Kind52, 94) X(Kind53, 96) X(Kind54, 98)    \
-                    X(Kind55, 100) X(Kind56, 102) X(Kind57, 104) X(Kind58, 106) X(Kind59, 108) X(Kind60, 110) X(       \
-                        Kind61, 112) X(Kind62, 114) X(Kind63, 116) X(Kind64, 118) X(Kind65, 120) X(Kind66, 122)        \
-                        X(Kind67, 124) X(Kind68, 126) X(Kind69, 128) X(Kind70, 130) X(Kind71, 132) X(Kind72, 134) X(   \
-                            Kind73, 136) X(Kind74, 138) X(Kind75, 140) X(Kind76, 142) X(Kind77, 144) X(Kind78, 146)    \
-                            X(Kind79, 148) X(Kind80, 150) X(Kind81, 152) X(Kind82, 154) X(Kind83, 156) X(Kind84, 158)  \
-                                X(Kind85, 160) X(Kind86, 162) X(Kind87, 164) X(Kind88, 166) X(Kind89, 168) X(          \
-                                    Kind90, 170) X(Kind91, 172) X(Kind92, 174)                                         \
-                                    X(Kind93, 176) X(Kind94, 178) X(Kind95, 180) X(Kind96, 182) X(Kind97, 184) X(      \
-                                        Kind98,                                                                        \
-                                        186)                                                                           \
-                                        X(Kind99, 188) X(Kind100, 190) X(Kind101, 192) X(Kind102, 194) X(              \
-                                            Kind103,                                                                   \
-                                            196) X(Kind104,                                                            \
-                                                   198) X(Kind105, 200)                                                \
-                                            X(Kind106,                                                                 \
-                                              202) X(Kind107,                                                          \
-                                                     204) X(Kind108, 206)                                              \
-                                                X(Kind109,                                                             \
-                                                  208) X(Kind110,                                                      \
-                                                         210) X(Kind111, 212)                                          \
-                                                    X(Kind112,                                                         \
-                                                      214) X(Kind113,                                                  \
-                                                             216) X(Kind114, 218)                                      \
-                                                        X(Kind115,                                                     \
-                                                          220) X(Kind116,                                              \
-                                                                 222) X(Kind117, 224)                                  \
-                                                            X(Kind118,                                                 \
-                                                              226) X(Kind119,                                          \
-                                                                     228) X(Kind120, 230)                              \
-                                                                X(Kind121,                                             \
-                                                                  232) X(Kind122,                                      \
-                                                                         234) X(Kind123, 236)                          \
-                                                                    X(Kind124,                                         \
-                                                                      238) X(Kind125,                                  \
-                                                                             240) X(Kind126, 242)                      \
-                                                                        X(Kind127,                                     \
-                                                                          244) X(Kind128,                              \
-                                                                                 246) X(Kind129, 248)                  \
-                                                                            X(Kind130,                                 \
-                                                                              250) X(Kind131,                          \
-                                                                                     252) X(Kind132, 254)              \
-                                                                                X(Kind133,                             \
-                                                                                  256) X(Kind134,                      \
-                                                                                         258) X(Kind135, 260)          \
-                                                                                    X(Kind136,                         \
-                                                                                      262) X(Kind137,                  \
-                                                                                             264) X(Kind138, 266)      \
-                                                                                        X(Kind139,                     \
-                                                                                          268) X(Kind140,              \
-                                                                                                 270) X(Kind141, 272)  \
-                                                                                            X(Kind142,                 \
-                                                                                              274) X(Kind143, 276)     \
-                                                                                                X(Kind144,             \
-                                                                                                  278) X(Kind145, 280) \
-                                                                                                    X(Kind146, 282) X( \
-                                                                                                        Kind147, 284)  \
-                                                                                                        X(Kind148,     \
-                                                                                                          286)         \
-                                                                                                            X(Kind149, \
-                                                                                                              288)
+// clang-format off
+#define ZN_TEST_BIG_KIND(X) \
+    X(Kind0, -10) X(Kind1, -8) X(Kind2, -6) X(Kind3, -4) X(Kind4, -2) X(Kind5, 0) \
+    X(Kind6, 2) X(Kind7, 4) X(Kind8, 6) X(Kind9, 8) X(Kind10, 10) X(Kind11, 12) \
+    X(Kind12, 14) X(Kind13, 16) X(Kind14, 18) X(Kind15, 20) X(Kind16, 22) X(Kind17, 24) \
+    X(Kind18, 26) X(Kind19, 28) X(Kind20, 30) X(Kind21, 32) X(Kind22, 34) X(Kind23, 36) \
+    X(Kind24, 38) X(Kind25, 40) X(Kind26, 42) X(Kind27, 44) X(Kind28, 46) X(Kind29, 48) \
+    X(Kind30, 50) X(Kind31, 52) X(Kind32, 54) X(Kind33, 56) X(Kind34, 58) X(Kind35, 60) \
+    X(Kind36, 62) X(Kind37, 64) X(Kind38, 66) X(Kind39, 68) X(Kind40, 70) X(Kind41, 72) \
+    X(Kind42, 74) X(Kind43, 76) X(Kind44, 78) X(Kind45, 80) X(Kind46, 82) X(Kind47, 84) \
+    X(Kind48, 86) X(Kind49, 88) X(Kind50, 90) X(Kind51, 92) X(Kind52, 94) X(Kind53, 96) \
+    X(Kind54, 98) X(Kind55, 100) X(Kind56, 102) X(Kind57, 104) X(Kind58, 106) X(Kind59, 108) \
+    X(Kind60, 110) X(Kind61, 112) X(Kind62, 114) X(Kind63, 116) X(Kind64, 118) X(Kind65, 120) \
+    X(Kind66, 122) X(Kind67, 124) X(Kind68, 126) X(Kind69, 128) X(Kind70, 130) X(Kind71, 132) \
+    X(Kind72, 134) X(Kind73, 136) X(Kind74, 138) X(Kind75, 140) X(Kind76, 142) X(Kind77, 144) \
+    X(Kind78, 146) X(Kind79, 148) X(Kind80, 150) X(Kind81, 152) X(Kind82, 154) X(Kind83, 156) \
+    X(Kind84, 158) X(Kind85, 160) X(Kind86, 162) X(Kind87, 164) X(Kind88, 166) X(Kind89, 168) \
+    X(Kind90, 170) X(Kind91, 172) X(Kind92, 174) X(Kind93, 176) X(Kind94, 178) X(Kind95, 180) \
+    X(Kind96, 182) X(Kind97, 184) X(Kind98, 186) X(Kind99, 188) X(Kind100, 190) X(Kind101, 192) \
+    X(Kind102, 194) X(Kind103, 196) X(Kind104, 198) X(Kind105, 200) X(Kind106, 202) X(Kind107, 204) \
+    X(Kind108, 206) X(Kind109, 208) X(Kind110, 210) X(Kind111, 212) X(Kind112, 214) X(Kind113, 216) \
+    X(Kind114, 218) X(Kind115, 220) X(Kind116, 222) X(Kind117, 224) X(Kind118, 226) X(Kind119, 228) \
+    X(Kind120, 230) X(Kind121, 232) X(Kind122, 234) X(Kind123, 236) X(Kind124, 238) X(Kind125, 240) \
+    X(Kind126, 242) X(Kind127, 244) X(Kind128, 246) X(Kind129, 248) X(Kind130, 250) X(Kind131, 252) \
+    X(Kind132, 254) X(Kind133, 256) X(Kind134, 258) X(Kind135, 260) X(Kind136, 262) X(Kind137, 264) \
+    X(Kind138, 266) X(Kind139, 268) X(Kind140, 270) X(Kind141, 272) X(Kind142, 274) X(Kind143, 276) \
+    X(Kind144, 278) X(Kind145, 280) X(Kind146, 282) X(Kind147, 284) X(Kind148, 286) X(Kind149, 288)
+// clang-format on
 ZN_ENUM(BigKind, int, ZN_TEST_BIG_KIND)
 
 struct F {

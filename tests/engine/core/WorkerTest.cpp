@@ -80,12 +80,19 @@ TEST(Worker, DrainInsideATaskDoesNotHang) {
     EXPECT_TRUE(log.Saw("Drain called from a worker task"));
 }
 
-// The program may end with tasks still queued; they finish before it exits.
+// The program may end with tasks still queued; they finish before it exits. Work handed over later still, from
+// code that runs after the threads are gone, is done on the spot.
 TEST(Worker, QueuedTasksFinishAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose worker has not started yet
     EXPECT_EXIT(
         {
             static std::atomic<int> count{0};
-            std::atexit([] { std::_Exit(count == 50 ? 0 : 1); });
+            std::atexit([] {
+                if (count != 50) std::_Exit(1);
+                Worker::Post([] { ++count; });
+                Jobs::ParallelFor(10, [](size_t) { ++count; }).Wait();
+                std::_Exit(count == 61 ? 0 : 2);
+            });
             for (int i = 0; i < 50; ++i)
                 Worker::Post([] {
                     std::this_thread::sleep_for(1ms);
