@@ -36,6 +36,9 @@ public:
     static JobHandle ParallelFor(size_t count, std::function<void(size_t)> fn, const JobHandle& after = {});
     static JobHandle Run(std::function<void()> fn, const JobHandle& after = {});
     static int WorkerCount();
+
+private:
+    struct Detail;
 };
 
 }  // namespace zn
