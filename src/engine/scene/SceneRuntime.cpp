@@ -248,6 +248,9 @@ void SceneRuntime::FreeGraveyard() {
     Compact(step, kCallsStep);
     Compact(frame, kCallsFrame);
     Compact(late, kCallsLateFrame);
+    // So may the destroy queues, when something was queued after this frame's destruction ran.
+    std::erase_if(componentDestroyQueue, [](const Component* c) { return !c->IsAlive(); });
+    std::erase_if(destroyQueue, [](const SceneObject* o) { return !o->IsAlive(); });
     graveyardComponents.clear();
     graveyardObjects.clear();
 }
