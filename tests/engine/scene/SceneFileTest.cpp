@@ -119,7 +119,7 @@ TEST_F(SceneFiles, TemplatesPlaceOtherTemplatesAndReferencesFollowEveryCopy) {
     LogWatch watch;
     content.Write("Prefabs/Stack.object", R"({
         "children": [
-            {"template": "Prefabs/Crate", "name": "Bottom"},
+            {"template": "Prefabs/Crate", "name": "Bottom", "overrides": {"": {"Holder": {"enabled": false}}}},
             {"template": "Prefabs/Crate", "name": "Top", "position": [0, 2, 0],
              "overrides": {"Art/Floor": {"Probe": {"value": 5}}}},
         ],
@@ -137,6 +137,8 @@ TEST_F(SceneFiles, TemplatesPlaceOtherTemplatesAndReferencesFollowEveryCopy) {
     EXPECT_EQ(left->GetComponent<RefCheck>()->probe.Get(), left->FindChild("Top/Art/Floor")->GetComponent<Probe>());
     EXPECT_EQ(right->GetComponent<RefCheck>()->probe.Get(), right->FindChild("Top/Art/Floor")->GetComponent<Probe>());
     EXPECT_EQ(left->FindChild("Bottom")->GetComponent<Holder>()->probe->value, 8);
+    EXPECT_FALSE(left->FindChild("Bottom")->GetComponent<Holder>()->Enabled());
+    EXPECT_TRUE(left->FindChild("Top")->GetComponent<Holder>()->Enabled());
     EXPECT_EQ(right->FindChild("Bottom")->GetComponent<Holder>()->probe->value, 1);
     EXPECT_EQ(right->FindChild("Top")->GetComponent<Holder>()->probe->value, 5);
     EXPECT_EQ(right->FindChild("Top/Art/Floor")->Position(), Vec3(4, 3, 0));
