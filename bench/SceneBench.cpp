@@ -14,11 +14,18 @@ struct Marker : zn::Component {
     int value = 0;
 };
 
+// One small call per frame.
+struct Ticker : zn::Component {
+    int ticks = 0;
+    void OnFrame() override { ++ticks; }
+};
+
+template <class C = Marker>
 void Populate(int count) {
     zn::Scene::Clear();
     for (int i = 0; i < count; ++i) {
         auto& o = zn::SceneObject::Create("object " + std::to_string(i));
-        o.AddComponent<Marker>();
+        o.AddComponent<C>();
     }
     zn::Runtime::Frame();  // first frames done
 }
@@ -30,6 +37,14 @@ void BM_FrameWithIdleObjects(benchmark::State& state) {
     zn::Scene::Clear();
 }
 BENCHMARK(BM_FrameWithIdleObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the cost of a per-frame callback.
+void BM_FrameWithTickingObjects(benchmark::State& state) {
+    Populate<Ticker>(static_cast<int>(state.range(0)));
+    for (auto _ : state) zn::Runtime::Frame();
+    zn::Scene::Clear();
+}
+BENCHMARK(BM_FrameWithTickingObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Must not grow with the scene.
 void BM_FindByName(benchmark::State& state) {

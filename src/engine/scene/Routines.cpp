@@ -100,19 +100,22 @@ private:
             case RoutineWait::Kind::UnscaledSeconds:
                 return Time::UnscaledNow() + 1e-5 >= w.until;
             case RoutineWait::Kind::Until: {
-                // The condition may destroy objects, this routine's owner among them: look the entry up again.
-                const uint64_t id = e.id;
-                auto condition = w.condition;
+                // The condition belongs to the routine and may read its frame: the entry counts as running, so
+                // that a condition that destroys the owner frees the frame only once it returned.
                 bool ready = false;
                 bool failed = true;
+                e.running = true;
                 Runtime::Guard("routine condition", [&] {
-                    ready = condition && condition();
+                    ready = w.condition && w.condition();
                     failed = false;
                 });
-                auto it = entries_.find(id);
-                if (it == entries_.end() || it->second->dead) return false;
+                e.running = false;
+                if (e.dead) {
+                    Free(e.id);
+                    return false;
+                }
                 if (failed) {
-                    Kill(*it->second);
+                    Kill(e);
                     return false;
                 }
                 return ready;

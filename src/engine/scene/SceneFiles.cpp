@@ -303,6 +303,11 @@ private:
                 if (!type) FailAt(where, fmt::format("unknown component \"{}\"", key));
                 Component* c = target->GetComponent(*type);
                 if (!c) FailAt(where, fmt::format("override of {}, which the object does not have", key));
+                if (const Json* e = value.IsObject() ? value.Find("enabled") : nullptr) {
+                    if (!e->IsBool())
+                        FailAt(where, fmt::format("component {}: \"enabled\" must be true or false", key));
+                    c->enabled_ = e->AsBool();
+                }
                 pending_.push_back({c, &value, fmt::format("object \"{}\", component {}", where, type->Name())});
             }
         }

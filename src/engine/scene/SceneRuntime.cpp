@@ -114,13 +114,27 @@ void SceneRuntime::RunFirstFrames() {
     Compact(firstFrame, kCallsFirstFrame);
 }
 
+// The per-frame calls, guarded like Runtime::Guard but without wrapping each call in a std::function.
+void SceneRuntime::CallGuarded(Component& c, void (Component::*fn)()) {
+    try {
+        (c.*fn)();
+    } catch (const std::exception& e) {
+        ++caughtErrors;
+        Log::Error("frame callback of {} on {} failed: {}", c.Type().Name(), c.owner_ ? c.owner_->Name() : "",
+                   e.what());
+    } catch (...) {
+        ++caughtErrors;
+        Log::Error("frame callback of {} failed", c.Type().Name());
+    }
+}
+
 void SceneRuntime::CallList(std::vector<Component*>& list, uint32_t flag, void (Component::*fn)()) {
     // Components added during the walk wait for the next frame: their first frame has not run yet.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!(c->scheduledFlags_ & flag) || !c->firstFrameDone_) continue;
-        Runtime::Guard("frame callback", [c, fn] { (c->*fn)(); });
+        CallGuarded(*c, fn);
     }
     Compact(list, flag);
 }
@@ -234,6 +248,9 @@ void SceneRuntime::FreeGraveyard() {
     Compact(step, kCallsStep);
     Compact(frame, kCallsFrame);
     Compact(late, kCallsLateFrame);
+    // So may the destroy queues, when something was queued after this frame's destruction ran.
+    std::erase_if(componentDestroyQueue, [](const Component* c) { return !c->IsAlive(); });
+    std::erase_if(destroyQueue, [](const SceneObject* o) { return !o->IsAlive(); });
     graveyardComponents.clear();
     graveyardObjects.clear();
 }

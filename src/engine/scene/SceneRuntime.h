@@ -56,6 +56,7 @@ public:
     void Schedule(Component& c);
     void Unschedule(Component& c);
     void RunFirstFrames();
+    void CallGuarded(Component& c, void (Component::*fn)());
     void CallList(std::vector<Component*>& list, uint32_t flag, void (Component::*fn)());
     void Compact(std::vector<Component*>& list, uint32_t flag);
     void ProcessDestroys();

@@ -44,6 +44,11 @@ TEST(Clone, CopiesTheSubtreeWithDeclaredFieldsAndRemapsInnerReferences) {
     EXPECT_FALSE(cp->hook);  // run-time state is not copied
     EXPECT_EQ(Scene::FindWithTag("Crate"), &root);
     EXPECT_EQ(Scene::FindAllWithTag("Crate").size(), 2u);
+    // Under a new parent the local pose is kept, or the world pose on request.
+    auto& holderObject = SceneObject::Create("holder");
+    holderObject.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(SceneObject::Clone(root, &holderObject).Position(), Vec3(11, 2, 3));
+    EXPECT_EQ(SceneObject::Clone(root, &holderObject, true).Position(), Vec3(1, 2, 3));
 }
 
 TEST(Clone, WakesOnlyOnceTheWholeCopyExistsWithItsFields) {

@@ -71,3 +71,25 @@ TEST(Destruction, AtOnceTakesTheChildrenAndDestroyRunsCodeThatCreatesObjects) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"b:create", "b:enable", "a:create", "a:enable", "a:disable",
                                                    "b:disable", "b:destroy", "a:destroy"}));
 }
+
+namespace {
+struct Thrower : Component {
+    int frames = 0;
+    void OnFrame() override {
+        ++frames;
+        throw Error("bad frame");
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, AFailingCallbackIsLoggedAndCountedAndTheFrameGoesOn) {
+    LogWatch watch;
+    watch.Expect("bad frame");
+    auto& a = SceneObject::Create("a").AddComponent<Thrower>();
+    auto& b = SceneObject::Create("b").AddComponent<Thrower>();
+    Runtime::Frames(2);
+    EXPECT_EQ(a.frames, 2);
+    EXPECT_EQ(b.frames, 2);
+    EXPECT_EQ(Runtime::CaughtErrors(), 4);
+    EXPECT_TRUE(watch.Saw("Thrower on b failed: bad frame"));
+}

@@ -115,6 +115,37 @@ TEST_F(SceneFiles, LoadedTemplatesStayOutsideTheScene) {
     EXPECT_EQ(Assets::Load<SceneObject>("Prefabs\\Crate"), crate);
 }
 
+TEST_F(SceneFiles, TemplatesPlaceOtherTemplatesAndReferencesFollowEveryCopy) {
+    LogWatch watch;
+    content.Write("Prefabs/Stack.object", R"({
+        "children": [
+            {"template": "Prefabs/Crate", "name": "Bottom", "overrides": {"": {"Holder": {"enabled": false}}}},
+            {"template": "Prefabs/Crate", "name": "Top", "position": [0, 2, 0],
+             "overrides": {"Art/Floor": {"Probe": {"value": 5}}}},
+        ],
+        "components": [{"component": "RefCheck", "probe": {"ref": "Top/Art/Floor"}}],
+    })");
+    content.Write("Scenes/Stacks.scene", R"({"objects": [
+        {"template": "Prefabs/Stack", "name": "Left", "overrides": {"Bottom/Art/Floor": {"Probe": {"value": 8}}}},
+        {"template": "Prefabs/Stack", "name": "Right", "position": [4, 0, 0]},
+    ]})");
+    Journal().clear();
+    ASSERT_TRUE(Scene::LoadNow("Stacks"));
+    SceneObject* left = Scene::Find("Left");
+    SceneObject* right = Scene::Find("Right");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->GetComponent<RefCheck>()->probe.Get(), left->FindChild("Top/Art/Floor")->GetComponent<Probe>());
+    EXPECT_EQ(right->GetComponent<RefCheck>()->probe.Get(), right->FindChild("Top/Art/Floor")->GetComponent<Probe>());
+    EXPECT_EQ(left->FindChild("Bottom")->GetComponent<Holder>()->probe->value, 8);
+    EXPECT_FALSE(left->FindChild("Bottom")->GetComponent<Holder>()->Enabled());
+    EXPECT_TRUE(left->FindChild("Top")->GetComponent<Holder>()->Enabled());
+    EXPECT_EQ(right->FindChild("Bottom")->GetComponent<Holder>()->probe->value, 1);
+    EXPECT_EQ(right->FindChild("Top")->GetComponent<Holder>()->probe->value, 5);
+    EXPECT_EQ(right->FindChild("Top/Art/Floor")->Position(), Vec3(4, 3, 0));
+    EXPECT_LT(IndexOf("Left:sees 5"), Journal().size());
+    EXPECT_EQ(Scene::FindAllWithTag("Prop").size(), 4u);
+}
+
 TEST_F(SceneFiles, EveryBadInputGivesOneErrorWithFileAndPlaceAndKeepsTheScene) {
     content.Write("Prefabs/Loop.object", R"({"children": [{"template": "Prefabs/Loop"}]})");
     content.Write("Prefabs/P.object", R"({"children": [{"name": "q", "template": "Prefabs/Q"}]})");
