@@ -119,9 +119,9 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (!b || IsKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
+        case ForceMode::Force: b->applyCentralForce(f * physics::kMassScale); break;
         case ForceMode::Acceleration: b->applyCentralForce(f / b->getInvMass()); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
+        case ForceMode::Impulse: b->applyCentralImpulse(f * physics::kMassScale); break;
         case ForceMode::VelocityChange:
             b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
             break;
@@ -133,9 +133,9 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (!b || IsKinematic) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
+        case ForceMode::Force: b->applyTorque(t * physics::kMassScale); break;
         case ForceMode::Acceleration: b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse: b->applyTorqueImpulse(t * physics::kMassScale); break;
         case ForceMode::VelocityChange:
             b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
             break;

@@ -89,14 +89,23 @@ void DynamicsWorld::FilterContacts() {
             ColliderData* c0 = w.ColliderOfPoint(o0, cp.m_index0);
             ColliderData* c1 = w.ColliderOfPoint(o1, cp.m_index1);
             if (!c0 || !c1) continue;
-            bool seam = false;
-            if (c1->IsStaticSolid() && c1->isBox && c0->body)
-                seam = w.IsInnerSeam(*c1, cp.m_positionWorldOnB, cp.m_normalWorldOnB, *c0);
-            else if (c0->IsStaticSolid() && c0->isBox && c1->body)
-                seam = w.IsInnerSeam(*c0, cp.m_positionWorldOnA, -cp.m_normalWorldOnB, *c1);
-            if (seam) {
+            // Bullet's normal points from body 1 to body 0; the seam test wants it out of the static box.
+            btVector3 open;
+            SeamResult seam = SeamResult::Keep;
+            bool staticIs1 = false;
+            if (c1->IsStaticSolid() && c1->isBox && c0->body) {
+                staticIs1 = true;
+                seam = w.Seam(*c1, cp.m_positionWorldOnB, cp.m_normalWorldOnB, *c0, open);
+            } else if (c0->IsStaticSolid() && c0->isBox && c1->body) {
+                seam = w.Seam(*c0, cp.m_positionWorldOnA, -cp.m_normalWorldOnB, *c1, open);
+            }
+            if (seam == SeamResult::Drop) {
                 m->removeContactPoint(p);
                 continue;
+            }
+            if (seam == SeamResult::Replace) {
+                cp.m_normalWorldOnB = staticIs1 ? open : -open;
+                cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(cp.m_normalWorldOnB);
             }
             const PhysicsMaterial& a = c0->collider->Material;
             const PhysicsMaterial& b = c1->collider->Material;
@@ -243,12 +252,9 @@ void World::AddBody(Rigidbody& rb) {
 void World::RemoveBody(Rigidbody& rb) {
     BodyData* b = Find(rb);
     if (!b) return;
-    for (ColliderData* c : b->solids) {
-        RemoveFromWorld(*c);
-        c->body = nullptr;
-        c->rebuild = true;
-    }
-    for (ColliderData* c : b->triggers) {
+    std::vector<ColliderData*> members = b->solids;
+    members.insert(members.end(), b->triggers.begin(), b->triggers.end());
+    for (ColliderData* c : members) {
         RemoveFromWorld(*c);
         c->body = nullptr;
         c->rebuild = true;
@@ -452,7 +458,7 @@ void World::ApplyBodyFields(BodyData& b) {
             body.setAngularVelocity(btVector3(0, 0, 0));
         } else {
             body.setCollisionFlags(flags);
-            btScalar mass = std::max(rb.Mass, 1e-7f);
+            btScalar mass = std::max(rb.Mass, 1e-7f) * kMassScale;
             btVector3 inertia(mass, mass, mass);
             if (!b.solids.empty()) b.shape->calculateLocalInertia(mass, inertia);
             body.setMassProps(mass, inertia);
@@ -662,8 +668,13 @@ void World::SweepFastBodies(float step) {
             if (n.dot(motion) > 0) n = -n;
             if (n.length2() < 1e-8f) return m_closestHitFraction;
             n.normalize();
-            if (other->IsStaticSolid() && other->isBox && w->IsInnerSeam(*other, r.m_hitPointLocal, n, *mover))
-                return m_closestHitFraction;
+            if (other->IsStaticSolid() && other->isBox) {
+                btVector3 open;
+                // Cast normals are rounded at edges; the box's own face is the surface that stops the body.
+                if (w->Seam(*other, r.m_hitPointLocal, n, *mover, open) == SeamResult::Drop) return m_closestHitFraction;
+                n = open;
+                if (n.dot(motion) >= 0) return m_closestHitFraction;
+            }
             if (r.m_hitFraction < m_closestHitFraction) {
                 m_closestHitFraction = r.m_hitFraction;
                 normal = n;
@@ -780,9 +791,8 @@ std::vector<ColliderData*> World::CollidersOf(const btCollisionObject* o) const 
     return {};
 }
 
-bool World::IsInnerSeam(const ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover) {
-    if (normal.length2() < 1e-8f) return false;
-    const btVector3 probe = point + normal.normalized() * kSeamProbe;
+bool World::FaceCovered(const ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover) {
+    const btVector3 probe = point + face * kSeamProbe;
     struct Near : btBroadphaseAabbCallback {
         std::vector<const btCollisionObject*> found;
         bool process(const btBroadphaseProxy* p) override {
@@ -799,6 +809,38 @@ bool World::IsInnerSeam(const ColliderData& box, btVector3 point, btVector3 norm
         if (Inside(*d, probe, kSeamTolerance)) return true;
     }
     return false;
+}
+
+// A contact normal on a box points through one to three of its faces (a face, an edge, a corner). Faces that
+// another static solid covers cannot be reached from outside; the normal keeps the open face among them, and a
+// contact whose faces are all covered is dropped.
+SeamResult World::Seam(const ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
+                       btVector3& open) {
+    open = normal;
+    if (normal.length2() < 1e-8f) return SeamResult::Keep;
+    normal.normalize();
+    open = normal;
+    const btMatrix3x3 basis = box.WorldPose().getBasis();
+    int candidates = 0, covered = 0;
+    float bestOpen = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        btVector3 face = basis.getColumn(axis);
+        float along = face.dot(normal);
+        if (std::abs(along) < 0.05f) continue;
+        if (along < 0) {
+            face = -face;
+            along = -along;
+        }
+        ++candidates;
+        if (FaceCovered(box, point, face, mover)) {
+            ++covered;
+        } else if (along > bestOpen) {
+            bestOpen = along;
+            open = face;
+        }
+    }
+    if (covered == 0 || candidates == 0) return SeamResult::Keep;
+    return covered == candidates ? SeamResult::Drop : SeamResult::Replace;
 }
 
 // ---- Contacts ----

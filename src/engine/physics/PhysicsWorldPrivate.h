@@ -23,6 +23,11 @@ namespace zn::physics {
 
 struct BodyData;
 
+// Bodies enter Bullet with their mass times this, forces and impulses likewise, so that nothing changes but the
+// units. Bullet's solver takes a body whose inverse mass is about 1e-7 or less for an immovable one and drops its
+// contacts with static colliders; push boxes of 5e9 would fall through the floor.
+constexpr float kMassScale = 1e-3f;
+
 // What a Bullet collision object stands for; kept in its user index.
 enum ObjectKind : int { kLeafObject = 1, kBodyObject = 2 };
 
@@ -95,6 +100,8 @@ struct Touch {
     int points = 0;
 };
 
+enum class SeamResult { Keep, Replace, Drop };
+
 class Dispatcher;
 class DynamicsWorld;
 class PairFilter;
@@ -126,9 +133,12 @@ public:
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
     bool IsIgnored(int a, int b) const { return ignored_.count(std::minmax(a, b)) != 0; }
 
-    // Whether a contact on a static box at `point`, facing out along `normal`, lies on a face that another static
-    // solid covers: an inner seam of the floor or wall, not an edge that a body can hit.
-    bool IsInnerSeam(const ColliderData& staticBox, btVector3 point, btVector3 normal, const ColliderData& mover);
+    // Whether a contact on a static box at `point`, facing out along `normal`, lies on faces that other static
+    // solids cover: an inner seam of a floor or wall rather than an edge that a body can hit. `open` receives the
+    // uncovered face to use instead when there is one.
+    SeamResult Seam(const ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
+                    btVector3& open);
+    bool FaceCovered(const ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover);
 
     btDiscreteDynamicsWorld* Dynamics();
     btBroadphaseInterface* Broadphase();
