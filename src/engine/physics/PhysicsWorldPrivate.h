@@ -7,6 +7,7 @@
 // picked up by Sync, which runs before every step and every query.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,7 +132,7 @@ public:
     // Filtering shared by the broadphase, the compound children and the queries.
     bool Collides(const ColliderData& a, const ColliderData& b) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
-    bool IsIgnored(int a, int b) const { return ignored_.count(std::minmax(a, b)) != 0; }
+    bool IsIgnored(int a, int b) const { return ignored_.count({std::min(a, b), std::max(a, b)}) != 0; }
 
     // Whether a contact on a static box at `point`, facing out along `normal`, lies on faces that other static
     // solids cover: an inner seam of a floor or wall rather than an edge that a body can hit. `open` receives the

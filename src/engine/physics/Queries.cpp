@@ -182,7 +182,8 @@ bool Physics::GetLayerCollision(int a, int b) {
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     World& w = World::Get();
-    auto key = std::minmax(a.InstanceId(), b.InstanceId());
+    const int ia = a.InstanceId(), ib = b.InstanceId();
+    const std::pair<int, int> key(std::min(ia, ib), std::max(ia, ib));
     if (ignore) w.ignored_.insert(key);
     else w.ignored_.erase(key);
     for (Collider* c : {&a, &b})
