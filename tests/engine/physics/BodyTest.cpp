@@ -1,0 +1,205 @@
+#include "PhysicsFixture.h"
+
+using namespace zn;
+using namespace zn::test;
+
+namespace {
+
+SceneObject& FreeBody(Vec3 position, float mass = 2) {
+    SceneObject& o = MakeBox("Body", position, {1, 1, 1});
+    auto& rb = o.AddComponent<Rigidbody>();
+    rb.Mass = mass;
+    rb.UseGravity = false;
+    return o;
+}
+
+// Pushes once in its first step, then sets the velocity after the push.
+struct PushOnce : Component {
+    Vec3 force{0};
+    ForceMode mode = ForceMode::Force;
+    bool thenSetVelocity = false;
+    int steps = 0;
+    void OnStep() override {
+        if (steps++ != 0) return;
+        auto* rb = GetComponent<Rigidbody>();
+        rb->AddForce(force, mode);
+        if (thenSetVelocity) rb->SetVelocity({0, 0, 0});
+    }
+};
+
+}  // namespace
+
+TEST(Bodies, AForceActsForTheNextStepOnlyEvenWhenTheVelocityIsSetAfterIt) {
+    LogWatch log;
+    const float dt = Time::Step();
+    const struct {
+        ForceMode mode;
+        bool thenSet;
+        float expected;  // x velocity after the first and every later step; mass 2, vector 10
+    } cases[] = {
+        {ForceMode::Force, false, 10 * dt / 2},
+        {ForceMode::Force, true, 10 * dt / 2},
+        {ForceMode::Acceleration, true, 10 * dt},
+        {ForceMode::Impulse, false, 10.f / 2},
+        {ForceMode::VelocityChange, false, 10},
+    };
+    for (auto& c : cases) {
+        SceneObject& o = FreeBody({0, 0, 0});
+        auto& push = o.AddComponent<PushOnce>();
+        push.force = {10, 0, 0};
+        push.mode = c.mode;
+        push.thenSetVelocity = c.thenSet;
+        auto* rb = o.GetComponent<Rigidbody>();
+        Runtime::Frame();
+        EXPECT_NEAR(rb->Velocity().x, c.expected, 1e-5) << EnumName(c.mode);
+        Runtime::Frames(3);
+        EXPECT_NEAR(rb->Velocity().x, c.expected, 1e-5) << EnumName(c.mode) << " later";
+        Scene::Clear();
+    }
+}
+
+TEST(Bodies, GravityDragAndMass) {
+    LogWatch log;
+    SceneObject& o = FreeBody({0, 0, 0}, 3);
+    auto* rb = o.GetComponent<Rigidbody>();
+    rb->UseGravity = true;
+    Runtime::Frames(60);
+    EXPECT_NEAR(rb->Velocity().y, Physics::Gravity().y, 1e-3);
+    Physics::SetGravity({0, 0, 0});
+    rb->Drag = 1;
+    const float before = rb->Velocity().y;
+    Runtime::Frame();
+    EXPECT_NEAR(rb->Velocity().y, before * (1 - Time::Step()), 1e-5);
+}
+
+TEST(Bodies, FreezeBitsHoldPositionAndRotationAxes) {
+    LogWatch log;
+    using namespace RigidbodyConstraints;
+    const struct {
+        int bits;
+        Vec3 moves;  // which axes still move under velocity (1, 1, 1)
+    } cases[] = {{None, {1, 1, 1}}, {FreezePositionX, {0, 1, 1}}, {FreezePositionY, {1, 0, 1}},
+                 {FreezePositionZ | FreezeRotation, {1, 1, 0}}, {FreezePosition, {0, 0, 0}}};
+    for (auto& c : cases) {
+        SceneObject& o = FreeBody({0, 0, 0});
+        auto* rb = o.GetComponent<Rigidbody>();
+        rb->Constraints = c.bits;
+        rb->UseGravity = true;
+        Runtime::Frame();
+        rb->SetVelocity({1, 1, 1});
+        Runtime::Frames(30);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (c.moves[axis] == 0) EXPECT_EQ(o.Position()[axis], 0) << c.bits << " axis " << axis;
+            else EXPECT_NE(o.Position()[axis], 0) << c.bits << " axis " << axis;
+        }
+        Scene::Clear();
+    }
+    SceneObject& spinner = FreeBody({0, 0, 0});
+    auto* rb = spinner.GetComponent<Rigidbody>();
+    rb->Constraints = FreezeRotationX | FreezeRotationY;
+    rb->AngularDrag = 0;
+    Runtime::Frame();
+    rb->SetAngularVelocity({3, 3, 3});
+    Runtime::Frames(10);
+    EXPECT_NEAR(rb->AngularVelocity().x, 0, 1e-6);
+    EXPECT_NEAR(rb->AngularVelocity().z, 3, 1e-3);
+    EXPECT_NEAR(spinner.Euler().y, 0, 1e-3);
+    EXPECT_GT(spinner.Euler().z, 1);
+}
+
+TEST(Bodies, AWrittenTransformTeleportsKeepsTheVelocityAndShowsAtOnce) {
+    LogWatch log;
+    SceneObject& o = FreeBody({0, 0, 0});
+    auto* rb = o.GetComponent<Rigidbody>();
+    Runtime::Frame();
+    rb->SetVelocity({3, 0, 0});
+    Runtime::Frame();
+    o.SetPosition({10, 5, 0});
+    // Bounds and rays see the new place before any step.
+    EXPECT_TRUE(NearlyEqual(o.GetComponent<BoxCollider>()->GetBounds().center, {10, 5, 0}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {0, 1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+    EXPECT_EQ(hit.rigidbody.Get(), rb);
+    Runtime::Frame();
+    EXPECT_NEAR(o.Position().x, 10 + 3 * Time::Step(), 1e-4);
+    EXPECT_NEAR(rb->Velocity().x, 3, 1e-5);
+}
+
+TEST(Bodies, KinematicBodiesMoveByMovePositionAndPushOthers) {
+    LogWatch log;
+    SceneObject& pusher = FreeBody({0, 0, 0});
+    auto* k = pusher.GetComponent<Rigidbody>();
+    k->IsKinematic = true;
+    SceneObject& box = FreeBody({1.2f, 0, 0}, 1);
+    box.GetComponent<Rigidbody>()->Constraints = RigidbodyConstraints::FreezeRotation;
+    for (int i = 1; i <= 30; ++i) {
+        k->MovePosition({0.05f * static_cast<float>(i), 0, 0});
+        Runtime::Frame();
+    }
+    EXPECT_NEAR(pusher.Position().x, 1.5f, 1e-5);
+    EXPECT_GT(box.Position().x, 2.4f) << "pushed ahead";
+    EXPECT_NEAR(k->Velocity().x, 0.05f / Time::Step(), 1e-2);
+}
+
+TEST(Bodies, NoStepsAtTimeScaleZero) {
+    LogWatch log;
+    SceneObject& o = FreeBody({0, 0, 0});
+    auto* rb = o.GetComponent<Rigidbody>();
+    Runtime::Frame();
+    rb->SetVelocity({1, 0, 0});
+    Time::SetScale(0);
+    Runtime::Frames(10);
+    EXPECT_EQ(o.Position().x, 0);
+    Time::SetScale(1);
+    Runtime::Frame();
+    EXPECT_NEAR(o.Position().x, Time::Step(), 1e-6);
+}
+
+TEST(Bodies, SameInputsGiveBitIdenticalPositionsAfterTenThousandFrames) {
+    LogWatch log;
+    auto run = [] {
+        MakeFloor(20);
+        MakeBox("Wall", {20.5f, 2, 0}, {1, 4, 2});
+        std::vector<SceneObject*> movers;
+        for (int i = 0; i < 4; ++i) {
+            SceneObject& c = MakeCharacter({1.f + 3.f * static_cast<float>(i), 2.f + static_cast<float>(i), 0});
+            c.GetComponent<CharacterDriver>()->runSpeed = 2.f + static_cast<float>(i);
+            movers.push_back(&c);
+        }
+        for (int i = 0; i < 6; ++i) {
+            SceneObject& b = MakeBox("Crate", {2.f + 2.5f * static_cast<float>(i), 4, 0}, {0.8f, 0.8f, 0.8f});
+            b.AddComponent<Rigidbody>().Mass = 1.f + static_cast<float>(i);
+            b.GetComponent<BoxCollider>()->Material.Bounciness = 0.3f;
+            movers.push_back(&b);
+        }
+        SceneObject& ball = SceneObject::Create("Ball");
+        ball.SetPosition({5, 8, 0});
+        ball.AddComponent<SphereCollider>();
+        ball.AddComponent<Rigidbody>();
+        movers.push_back(&ball);
+        for (int f = 0; f < 10000; ++f) {
+            if (f % 700 == 0)
+                for (size_t i = 0; i < 4; ++i) {
+                    auto* d = movers[i]->GetComponent<CharacterDriver>();
+                    d->runSpeed = -d->runSpeed;
+                }
+            Runtime::Frame();
+        }
+        std::vector<float> state;
+        for (SceneObject* o : movers) {
+            Vec3 p = o->Position();
+            Quat q = o->Rotation();
+            state.insert(state.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+        }
+        Scene::Clear();
+        Runtime::Frame();
+        return state;
+    };
+    const auto first = run();
+    const auto second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+    // Something did move: the crates fell and the characters ran.
+    EXPECT_LT(first[4 * 7 + 1], 4);
+}
