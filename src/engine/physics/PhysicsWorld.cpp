@@ -213,6 +213,7 @@ void World::AddCollider(Collider& c) {
     byCollider_[&c] = d.get();
     ColliderData* raw = d.get();
     colliders_[d->id] = std::move(d);
+    order_.clear();
     UpdateMembership(*raw);
 }
 
@@ -223,6 +224,7 @@ void World::RemoveCollider(Collider& c, bool forgetIgnores) {
     RemoveFromWorld(*d);
     byCollider_.erase(&c);
     colliders_.erase(id);
+    order_.clear();
     resetPending_ = true;
     // A collider that goes away ends its contacts silently.
     for (auto it = touching_.begin(); it != touching_.end();)
@@ -292,6 +294,7 @@ void World::UpdateMembership(ColliderData& d) {
 }
 
 void World::RemoveFromWorld(ColliderData& d) {
+    if (d.leaf && d.IsStaticSolid()) ++staticVersion_;
     if (d.leaf) {
         if (world_) world_->removeCollisionObject(d.leaf.get());
         d.leaf.reset();
@@ -374,7 +377,8 @@ void World::RebuildCollider(ColliderData& d) {
     int flags = d.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (d.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     d.leaf->setCollisionFlags(flags);
-    d.leaf->setActivationState(DISABLE_DEACTIVATION);
+    // Static solids sleep: Bullet then leaves their bounds alone, and PlaceLeaf updates them when they move.
+    d.leaf->setActivationState(d.IsStaticSolid() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     if (d.body) d.body->triggers.push_back(&d);
     PlaceLeaf(d);
     world_->addCollisionObject(d.leaf.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -392,6 +396,7 @@ void World::PlaceLeaf(ColliderData& d) {
         d.offset = pose;
     }
     if (d.leaf) {
+        if (d.IsStaticSolid()) ++staticVersion_;
         d.leaf->setWorldTransform(pose);
         d.leaf->setInterpolationWorldTransform(pose);
         if (d.leaf->getBroadphaseHandle()) world_->updateSingleAabb(d.leaf.get());
@@ -536,11 +541,15 @@ void World::Sync() {
     EnsureWorld();
     for (auto& [id, b] : bodies_)
         if (!b->body) RebuildBody(*b);
+    if (order_.size() != colliders_.size()) {
+        order_.clear();
+        for (auto& [id, d] : colliders_) order_.push_back(d.get());
+    }
     if (membershipAll_) {
         membershipAll_ = false;
-        for (auto& [id, d] : colliders_) UpdateMembership(*d);
+        for (ColliderData* d : order_) UpdateMembership(*d);
     }
-    for (auto& [id, d] : colliders_) {
+    for (ColliderData* d : order_) {
         PollFields(*d);
         if (d->rebuild) RebuildCollider(*d);
     }
@@ -549,7 +558,7 @@ void World::Sync() {
         else PollBody(*b);
         if (b->poseDirty) Teleport(*b);
     }
-    for (auto& [id, d] : colliders_) {
+    for (ColliderData* d : order_) {
         if (d->poseDirty) {
             if (d->leaf) {
                 PlaceLeaf(*d);
@@ -791,30 +800,38 @@ std::vector<ColliderData*> World::CollidersOf(const btCollisionObject* o) const 
     return {};
 }
 
-bool World::FaceCovered(const ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover) {
-    const btVector3 probe = point + face * kSeamProbe;
-    struct Near : btBroadphaseAabbCallback {
-        std::vector<const btCollisionObject*> found;
-        bool process(const btBroadphaseProxy* p) override {
-            found.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
-            return true;
-        }
-    } near;
-    const btVector3 tol(kSeamTolerance, kSeamTolerance, kSeamTolerance);
-    broadphase_->aabbTest(probe - tol, probe + tol, near);
-    for (const btCollisionObject* o : near.found) {
-        if (o->getUserIndex() != kLeafObject) continue;
-        auto* d = static_cast<const ColliderData*>(o->getUserPointer());
-        if (d == &box || !d->IsStaticSolid() || !Collides(*d, mover)) continue;
-        if (Inside(*d, probe, kSeamTolerance)) return true;
+bool World::FaceCovered(ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover) {
+    if (box.neighborsVersion != staticVersion_) {
+        // The static solids whose bounds reach this box's, found once and kept until a static solid changes.
+        box.neighbors.clear();
+        box.neighborsVersion = staticVersion_;
+        struct Near : btBroadphaseAabbCallback {
+            std::vector<ColliderData*> found;
+            bool process(const btBroadphaseProxy* p) override {
+                auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+                if (o->getUserIndex() == kLeafObject) found.push_back(static_cast<ColliderData*>(o->getUserPointer()));
+                return true;
+            }
+        } near;
+        btVector3 min, max;
+        box.leaf->getCollisionShape()->getAabb(box.leaf->getWorldTransform(), min, max);
+        const btVector3 reach(kSeamProbe * 2, kSeamProbe * 2, kSeamProbe * 2);
+        broadphase_->aabbTest(min - reach, max + reach, near);
+        for (ColliderData* d : near.found)
+            if (d != &box && d->IsStaticSolid()) box.neighbors.push_back(d);
+        std::sort(box.neighbors.begin(), box.neighbors.end(),
+                  [](const ColliderData* x, const ColliderData* y) { return x->id < y->id; });
     }
+    const btVector3 probe = point + face * kSeamProbe;
+    for (const ColliderData* d : box.neighbors)
+        if (Collides(*d, mover) && Inside(*d, probe, kSeamTolerance)) return true;
     return false;
 }
 
 // A contact normal on a box points through one to three of its faces (a face, an edge, a corner). Faces that
 // another static solid covers cannot be reached from outside; the normal keeps the open face among them, and a
 // contact whose faces are all covered is dropped.
-SeamResult World::Seam(const ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
+SeamResult World::Seam(ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
                        btVector3& open) {
     open = normal;
     if (normal.length2() < 1e-8f) return SeamResult::Keep;

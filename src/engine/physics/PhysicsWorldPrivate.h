@@ -53,6 +53,9 @@ struct ColliderData {
     bool poseDirty = true;
     bool rebuild = true;
     bool refilter = false;
+    // Static solids that touch this one, for the seam test; valid while neighborsVersion matches the world's.
+    std::vector<ColliderData*> neighbors;
+    int neighborsVersion = -1;
 
     bool IsStaticSolid() const { return !body && !trigger; }
     // The world pose of the shape's centre, as the simulation has it.
@@ -137,9 +140,8 @@ public:
     // Whether a contact on a static box at `point`, facing out along `normal`, lies on faces that other static
     // solids cover: an inner seam of a floor or wall rather than an edge that a body can hit. `open` receives the
     // uncovered face to use instead when there is one.
-    SeamResult Seam(const ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
-                    btVector3& open);
-    bool FaceCovered(const ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover);
+    SeamResult Seam(ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover, btVector3& open);
+    bool FaceCovered(ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover);
 
     btDiscreteDynamicsWorld* Dynamics();
     btBroadphaseInterface* Broadphase();
@@ -184,10 +186,12 @@ private:
 
     std::map<int, std::unique_ptr<ColliderData>> colliders_;
     std::map<int, std::unique_ptr<BodyData>> bodies_;
+    std::vector<ColliderData*> order_;  // colliders_ in id order, rebuilt when it changes
     std::unordered_map<const Collider*, ColliderData*> byCollider_;
     std::unordered_map<const Rigidbody*, BodyData*> byBody_;
     bool membershipAll_ = true;
     bool resetPending_ = false;
+    int staticVersion_ = 0;  // grows whenever a static solid is added, moved or removed
     const BodyData* writingBack_ = nullptr;
 
     std::map<PairKey, Touch> touching_;
