@@ -711,7 +711,29 @@ void World::SweepFastBodies(float step) {
             btTransform from = body.getWorldTransform() * c->offset;
             btTransform to = from;
             to.setOrigin(from.getOrigin() + motion);
-            world_->convexSweepTest(static_cast<btConvexShape*>(c->shape.get()), from, to, s);
+            // Candidates by the bounds of the whole motion; cheaper than Bullet's ray walk of the tree.
+            struct Near : btBroadphaseAabbCallback {
+                Sweep* s;
+                std::vector<btCollisionObject*> found;
+                bool process(const btBroadphaseProxy* p) override {
+                    if (s->needsCollision(const_cast<btBroadphaseProxy*>(p)))
+                        found.push_back(static_cast<btCollisionObject*>(p->m_clientObject));
+                    return true;
+                }
+            } near;
+            near.s = &s;
+            btVector3 min0, max0, min1, max1;
+            c->shape->getAabb(from, min0, max0);
+            c->shape->getAabb(to, min1, max1);
+            min0.setMin(min1);
+            max0.setMax(max1);
+            broadphase_->aabbTest(min0, max0, near);
+            std::sort(near.found.begin(), near.found.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
+                return x->getBroadphaseHandle()->m_uniqueId < y->getBroadphaseHandle()->m_uniqueId;
+            });
+            for (btCollisionObject* o : near.found)
+                btCollisionWorld::objectQuerySingle(static_cast<btConvexShape*>(c->shape.get()), from, to, o,
+                                                    o->getCollisionShape(), o->getWorldTransform(), s, 0);
             if (s.hit && s.m_closestHitFraction < best) {
                 best = s.m_closestHitFraction;
                 normal = s.normal;
