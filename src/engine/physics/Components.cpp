@@ -10,10 +10,14 @@ using physics::World;
 
 float PhysicsMaterial::Combine(float a, PhysicsCombine ruleA, float b, PhysicsCombine ruleB) {
     switch (std::max(ruleA, ruleB)) {
-        case PhysicsCombine::Minimum: return std::min(a, b);
-        case PhysicsCombine::Multiply: return a * b;
-        case PhysicsCombine::Maximum: return std::max(a, b);
-        case PhysicsCombine::Average: break;
+        case PhysicsCombine::Minimum:
+            return std::min(a, b);
+        case PhysicsCombine::Multiply:
+            return a * b;
+        case PhysicsCombine::Maximum:
+            return std::max(a, b);
+        case PhysicsCombine::Average:
+            break;
     }
     return (a + b) * 0.5f;
 }
@@ -119,9 +123,15 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (!b || IsKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f * physics::kMassScale); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f / b->getInvMass()); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f * physics::kMassScale); break;
+        case ForceMode::Force:
+            b->applyCentralForce(f * physics::kMassScale);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(f / b->getInvMass());
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(f * physics::kMassScale);
+            break;
         case ForceMode::VelocityChange:
             b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
             break;
@@ -133,9 +143,15 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (!b || IsKinematic) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t * physics::kMassScale); break;
-        case ForceMode::Acceleration: b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t * physics::kMassScale); break;
+        case ForceMode::Force:
+            b->applyTorque(t * physics::kMassScale);
+            break;
+        case ForceMode::Acceleration:
+            b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t * physics::kMassScale);
+            break;
         case ForceMode::VelocityChange:
             b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
             break;

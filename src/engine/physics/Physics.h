@@ -17,7 +17,7 @@ struct RaycastHit {
     Vec3 normal{0};
     float distance = 0;
     Ref<Collider> collider;
-    Ref<SceneObject> object;  // the collider's own object
+    Ref<SceneObject> object;   // the collider's own object
     Ref<Rigidbody> rigidbody;  // its body, empty for a static collider
 };
 

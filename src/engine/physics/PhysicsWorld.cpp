@@ -111,16 +111,18 @@ void DynamicsWorld::FilterContacts() {
             const PhysicsMaterial& b = c1->collider->Material;
             // Static friction holds a contact that does not slide, dynamic friction one that does.
             btVector3 va(0, 0, 0), vb(0, 0, 0);
-            if (auto* ra = btRigidBody::upcast(o0)) va = ra->getVelocityInLocalPoint(cp.m_positionWorldOnA - ra->getCenterOfMassPosition());
-            if (auto* rb = btRigidBody::upcast(o1)) vb = rb->getVelocityInLocalPoint(cp.m_positionWorldOnB - rb->getCenterOfMassPosition());
+            if (auto* ra = btRigidBody::upcast(o0))
+                va = ra->getVelocityInLocalPoint(cp.m_positionWorldOnA - ra->getCenterOfMassPosition());
+            if (auto* rb = btRigidBody::upcast(o1))
+                vb = rb->getVelocityInLocalPoint(cp.m_positionWorldOnB - rb->getCenterOfMassPosition());
             btVector3 rel = va - vb;
             rel -= cp.m_normalWorldOnB * rel.dot(cp.m_normalWorldOnB);
             bool sliding = rel.length2() > 1e-4f;
-            cp.m_combinedFriction = PhysicsMaterial::Combine(sliding ? a.DynamicFriction : a.StaticFriction,
-                                                             a.FrictionCombine,
-                                                             sliding ? b.DynamicFriction : b.StaticFriction,
-                                                             b.FrictionCombine);
-            cp.m_combinedRestitution = PhysicsMaterial::Combine(a.Bounciness, a.BounceCombine, b.Bounciness, b.BounceCombine);
+            cp.m_combinedFriction =
+                PhysicsMaterial::Combine(sliding ? a.DynamicFriction : a.StaticFriction, a.FrictionCombine,
+                                         sliding ? b.DynamicFriction : b.StaticFriction, b.FrictionCombine);
+            cp.m_combinedRestitution =
+                PhysicsMaterial::Combine(a.Bounciness, a.BounceCombine, b.Bounciness, b.BounceCombine);
         }
     }
 }
@@ -261,6 +263,12 @@ void World::RemoveBody(Rigidbody& rb) {
         c->body = nullptr;
         c->rebuild = true;
     }
+    // Colliders that joined the body since the last sync are not in its lists yet.
+    for (auto& [id, c] : colliders_)
+        if (c->body == b) {
+            c->body = nullptr;
+            c->rebuild = true;
+        }
     if (b->inWorld && world_) world_->removeRigidBody(b->body.get());
     byBody_.erase(&rb);
     bodies_.erase(b->id);
@@ -474,10 +482,10 @@ void World::ApplyBodyFields(BodyData& b) {
         b.constraints = rb.Constraints;
         const int c = rb.Constraints;
         using namespace RigidbodyConstraints;
-        body.setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
-                                       (c & FreezePositionZ) ? 0 : 1));
-        body.setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
-                                        (c & FreezeRotationZ) ? 0 : 1));
+        body.setLinearFactor(
+            btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1, (c & FreezePositionZ) ? 0 : 1));
+        body.setAngularFactor(
+            btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1, (c & FreezeRotationZ) ? 0 : 1));
         body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
         body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     }
@@ -554,8 +562,10 @@ void World::Sync() {
         if (d->rebuild) RebuildCollider(*d);
     }
     for (auto& [id, b] : bodies_) {
-        if (b->rebuild) RebuildBody(*b);
-        else PollBody(*b);
+        if (b->rebuild)
+            RebuildBody(*b);
+        else
+            PollBody(*b);
         if (b->poseDirty) Teleport(*b);
     }
     for (ColliderData* d : order_) {
@@ -578,8 +588,10 @@ void World::Sync() {
         }
         if (d->refilter || refilterAll) {
             d->refilter = false;
-            if (d->leaf) world_->refreshBroadphaseProxy(d->leaf.get());
-            else if (d->body && d->body->inWorld) d->body->refilter = true;
+            if (d->leaf)
+                world_->refreshBroadphaseProxy(d->leaf.get());
+            else if (d->body && d->body->inWorld)
+                d->body->refilter = true;
         }
     }
     for (auto& [id, b] : bodies_) {
@@ -673,14 +685,16 @@ void World::SweepFastBodies(float step) {
             ColliderData* other = w->ColliderOfPoint(o, child);
             if (!other || !w->Collides(*mover, *other)) return m_closestHitFraction;
             if (r.m_hitFraction <= 1e-4f) return m_closestHitFraction;  // touching already: the solver's part
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n =
+                normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (n.dot(motion) > 0) n = -n;
             if (n.length2() < 1e-8f) return m_closestHitFraction;
             n.normalize();
             if (other->IsStaticSolid() && other->isBox) {
                 btVector3 open;
                 // Cast normals are rounded at edges; the box's own face is the surface that stops the body.
-                if (w->Seam(*other, r.m_hitPointLocal, n, *mover, open) == SeamResult::Drop) return m_closestHitFraction;
+                if (w->Seam(*other, r.m_hitPointLocal, n, *mover, open) == SeamResult::Drop)
+                    return m_closestHitFraction;
                 n = open;
                 if (n.dot(motion) >= 0) return m_closestHitFraction;
             }
@@ -756,8 +770,7 @@ void World::WriteBack(float) {
         for (const SceneObject* o = b->rb->Owner().Parent(); o; o = o->Parent()) ++depth;
         order.emplace_back(-depth, b.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, b] : order) {
         SceneObject& o = b->rb->Owner();
         const btTransform& t = b->body->getWorldTransform();

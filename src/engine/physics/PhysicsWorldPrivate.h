@@ -38,8 +38,8 @@ struct ColliderData {
     bool isBox = true;
     BodyData* body = nullptr;  // the body it belongs to, or null when static
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> leaf;  // static colliders and triggers
-    int childIndex = -1;                      // a solid collider of a body: its place in the compound
+    std::unique_ptr<btCollisionObject> leaf;          // static colliders and triggers
+    int childIndex = -1;                              // a solid collider of a body: its place in the compound
     btTransform offset = btTransform::getIdentity();  // pose relative to its body
     // What the world was built from, compared with the fields before every step.
     bool trigger = false;
@@ -48,7 +48,7 @@ struct ColliderData {
     Vec3 size{0};
     float radius = 0;
     Vec3 scale{1};
-    Vec3 half{0};        // box half size in world units
+    Vec3 half{0};  // box half size in world units
     float worldRadius = 0;
     bool poseDirty = true;
     bool rebuild = true;

@@ -184,8 +184,10 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     World& w = World::Get();
     const int ia = a.InstanceId(), ib = b.InstanceId();
     const std::pair<int, int> key(std::min(ia, ib), std::max(ia, ib));
-    if (ignore) w.ignored_.insert(key);
-    else w.ignored_.erase(key);
+    if (ignore)
+        w.ignored_.insert(key);
+    else
+        w.ignored_.erase(key);
     for (Collider* c : {&a, &b})
         if (ColliderData* d = w.Find(*c)) d->refilter = true;
 }
@@ -209,7 +211,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
         Vec3 n;
         if (RayEnters(*d, origin, dir, length, t, n)) hits.push_back(MakeHit(*d, origin, dir, t, n));
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -253,7 +256,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int lay
     std::vector<Collider*> out;
     const Vec3 e(std::abs(radius));
     for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e)))
-        if (Passes(*d, layerMask, hitTriggers) && SphereTouches(*d, center, std::abs(radius))) out.push_back(d->collider);
+        if (Passes(*d, layerMask, hitTriggers) && SphereTouches(*d, center, std::abs(radius)))
+            out.push_back(d->collider);
     return out;
 }
 

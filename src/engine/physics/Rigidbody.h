@@ -29,7 +29,7 @@ constexpr int FreezeAll = FreezePosition | FreezeRotation;
 class Rigidbody final : public Component {
 public:
     float Mass = 1;
-    float Drag = 0;           // share of the linear velocity lost per second
+    float Drag = 0;  // share of the linear velocity lost per second
     float AngularDrag = 0.05f;
     bool UseGravity = true;
     bool IsKinematic = false;  // moved by its transform or MovePosition only, pushes but is never pushed

@@ -37,10 +37,8 @@ TEST(Bodies, AForceActsForTheNextStepOnlyEvenWhenTheVelocityIsSetAfterIt) {
         bool thenSet;
         float expected;  // x velocity after the first and every later step; mass 2, vector 10
     } cases[] = {
-        {ForceMode::Force, false, 10 * dt / 2},
-        {ForceMode::Force, true, 10 * dt / 2},
-        {ForceMode::Acceleration, true, 10 * dt},
-        {ForceMode::Impulse, false, 10.f / 2},
+        {ForceMode::Force, false, 10 * dt / 2},   {ForceMode::Force, true, 10 * dt / 2},
+        {ForceMode::Acceleration, true, 10 * dt}, {ForceMode::Impulse, false, 10.f / 2},
         {ForceMode::VelocityChange, false, 10},
     };
     for (auto& c : cases) {
@@ -78,8 +76,11 @@ TEST(Bodies, FreezeBitsHoldPositionAndRotationAxes) {
     const struct {
         int bits;
         Vec3 moves;  // which axes still move under velocity (1, 1, 1)
-    } cases[] = {{None, {1, 1, 1}}, {FreezePositionX, {0, 1, 1}}, {FreezePositionY, {1, 0, 1}},
-                 {FreezePositionZ | FreezeRotation, {1, 1, 0}}, {FreezePosition, {0, 0, 0}}};
+    } cases[] = {{None, {1, 1, 1}},
+                 {FreezePositionX, {0, 1, 1}},
+                 {FreezePositionY, {1, 0, 1}},
+                 {FreezePositionZ | FreezeRotation, {1, 1, 0}},
+                 {FreezePosition, {0, 0, 0}}};
     for (auto& c : cases) {
         SceneObject& o = FreeBody({0, 0, 0});
         auto* rb = o.GetComponent<Rigidbody>();
@@ -89,8 +90,10 @@ TEST(Bodies, FreezeBitsHoldPositionAndRotationAxes) {
         rb->SetVelocity({1, 1, 1});
         Runtime::Frames(30);
         for (int axis = 0; axis < 3; ++axis) {
-            if (c.moves[axis] == 0) EXPECT_EQ(o.Position()[axis], 0) << c.bits << " axis " << axis;
-            else EXPECT_NE(o.Position()[axis], 0) << c.bits << " axis " << axis;
+            if (c.moves[axis] == 0)
+                EXPECT_EQ(o.Position()[axis], 0) << c.bits << " axis " << axis;
+            else
+                EXPECT_NE(o.Position()[axis], 0) << c.bits << " axis " << axis;
         }
         Scene::Clear();
     }

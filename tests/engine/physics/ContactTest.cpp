@@ -50,7 +50,11 @@ TEST(Contacts, ExitWhenTheBodiesPartButNotWhenAColliderGoesAway) {
         std::function<void(SceneObject&)> act;
         bool exit;
     } cases[] = {
-        {"moved away", [](SceneObject& o) { o.Translate({0, 5, 0}); }, true},
+        {"moved away",
+         [](SceneObject& o) {
+             o.Translate({0, 5, 0});
+         },
+         true},
         {"collider disabled", [](SceneObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); }, false},
         {"collider destroyed", [](SceneObject& o) { SceneObject::DestroyNow(*o.GetComponent<BoxCollider>()); }, false},
         {"object deactivated", [](SceneObject& o) { o.SetActive(false); }, false},
@@ -200,7 +204,10 @@ TEST(Contacts, HandlersMayDestroyTheirObjectItsParentOrTheScene) {
         {"the other object", [](Wrecker& w) { SceneObject::DestroyNow(*Scene::Find("Floor")); }},
         {"the scene", [](Wrecker&) { Scene::Clear(); }},
         {"deactivates itself", [](Wrecker& w) { w.Owner().SetActive(false); }},
-        {"adds a collider", [](Wrecker& w) { MakeBox("Extra", {0, 0, 0}, {1, 1, 1}, true, &w.Owner()); }},
+        {"adds a collider",
+         [](Wrecker& w) {
+             MakeBox("Extra", {0, 0, 0}, {1, 1, 1}, true, &w.Owner());
+         }},
     };
     for (auto& c : cases) {
         Drop d;
@@ -213,4 +220,27 @@ TEST(Contacts, HandlersMayDestroyTheirObjectItsParentOrTheScene) {
         Runtime::Frame();
     }
     EXPECT_EQ(Runtime::CaughtErrors(), 0);
+}
+
+TEST(Contacts, ReachDisabledComponentsButNotAnObjectSwitchedOffEarlierInTheStep) {
+    LogWatch log;
+    // The first object's handler switches the second off; the second hears nothing more in that step.
+    struct SwitchOff : Component {
+        Ref<SceneObject> victim;
+        void OnTriggerEnter(const Contact&) override {
+            if (victim) victim->SetActive(false);
+        }
+    };
+    SceneObject& first = MakeBox("First", {0, 0, 0}, {1, 1, 1}, true);
+    SceneObject& second = MakeBox("Second", {0.6f, 0, 0}, {1, 1, 1}, true);
+    SceneObject& third = MakeBox("Third", {-0.5f, 0, 0}, {1, 1, 1}, true);
+    first.AddComponent<SwitchOff>().victim = &second;
+    auto& secondLog = second.AddComponent<ContactRecorder>();
+    auto& thirdLog = third.AddComponent<ContactRecorder>();
+    thirdLog.SetEnabled(false);
+    Runtime::Frame();
+    EXPECT_TRUE(secondLog.reports.empty());
+    EXPECT_FALSE(second.ActiveInHierarchy());
+    EXPECT_EQ(thirdLog.Kinds(), (std::vector<std::string>{"trigger enter"})) << "disabled, still told";
+    EXPECT_EQ(thirdLog.reports.front().other, "First");
 }

@@ -19,8 +19,10 @@ namespace zn::test {
 inline SceneObject& MakeBox(const char* name, Vec3 position, Vec3 size, bool trigger = false,
                             SceneObject* parent = nullptr) {
     SceneObject& o = SceneObject::Create(name, parent);
-    if (parent) o.SetLocalPosition(position);
-    else o.SetPosition(position);
+    if (parent)
+        o.SetLocalPosition(position);
+    else
+        o.SetPosition(position);
     auto& box = o.AddComponent<BoxCollider>();
     box.Size = size;
     box.IsTrigger = trigger;

@@ -65,7 +65,10 @@ TEST(Rays, MissTheColliderTheyStartInAndFollowRotationAndScale) {
     ball.AddComponent<SphereCollider>().Radius = 1;
     EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 1, 0}).empty());
     // Seen from outside, both are there.
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 10, 0}, {0, -1, 0}, 20)), (std::vector<std::string>{"Room", "Ball", }));
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 10, 0}, {0, -1, 0}, 20)), (std::vector<std::string>{
+                                                                          "Room",
+                                                                          "Ball",
+                                                                      }));
     SceneObject& tilted = MakeBox("Tilted", {10, 0, 0}, {1, 1, 1});
     tilted.SetEuler({0, 0, 45});
     tilted.SetLocalScale({2, 2, 2});
