@@ -49,8 +49,7 @@ public:
     }
 
     // The world-space box around the collider, up to date with the transform as written.
-    virtual Bounds WorldBounds() const = 0;
-    Bounds GetBounds() const { return WorldBounds(); }
+    virtual zn::Bounds WorldBounds() const = 0;
     // The body this collider belongs to, or null for a static collider.
     Rigidbody* AttachedRigidbody() const;
     // The point of the collider nearest to `point` (the point itself when inside).
@@ -59,6 +58,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+
+    zn::Bounds Bounds() const { return WorldBounds(); }
 };
 
 class BoxCollider final : public Collider {
@@ -70,7 +71,7 @@ public:
         Collider::DescribeFields(f);
         f("Size", &BoxCollider::Size);
     }
-    Bounds WorldBounds() const override;
+    zn::Bounds WorldBounds() const override;
     Vec3 ClosestPoint(Vec3 point) const override;
     // The box's half size in world units, and its world pose.
     Vec3 WorldHalfSize() const;
@@ -86,7 +87,7 @@ public:
         Collider::DescribeFields(f);
         f("Radius", &SphereCollider::Radius);
     }
-    Bounds WorldBounds() const override;
+    zn::Bounds WorldBounds() const override;
     Vec3 ClosestPoint(Vec3 point) const override;
     // The radius grows with the largest axis of the lossy scale.
     float WorldRadius() const;

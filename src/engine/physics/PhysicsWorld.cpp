@@ -640,6 +640,13 @@ void World::Simulate(float step) {
     }
     SweepFastBodies(step);
     world_->stepSimulation(step, 0, step);
+    for (auto& [id, bp] : bodies_) {
+        auto& [normal, speed] = bp->bounce;
+        if (speed <= 0) continue;
+        btVector3 v = bp->body->getLinearVelocity();
+        bp->body->setLinearVelocity(v + normal * (speed - v.dot(normal)));
+        speed = 0;
+    }
     // The solver's position correction can nudge frozen axes; put them back exactly.
     for (auto& [bp, before] : preStep_) {
         btRigidBody& body = *bp->body;
@@ -670,6 +677,7 @@ void World::SweepFastBodies(float step) {
         btVector3 motion;
         btVector3 normal{0, 0, 0};
         bool hit = false;
+        const ColliderData* surface = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (o->getUserIndex() == kLeafObject) {
@@ -702,6 +710,7 @@ void World::SweepFastBodies(float step) {
                 m_closestHitFraction = r.m_hitFraction;
                 normal = n;
                 hit = true;
+                surface = other;
             }
             return m_closestHitFraction;
         }
@@ -717,6 +726,7 @@ void World::SweepFastBodies(float step) {
         if (motion.length() < kSweepDistance && !b.continuous) continue;
         float best = 1;
         btVector3 normal(0, 0, 0);
+        float bounce = 0;
         for (ColliderData* c : b.solids) {
             Sweep s;
             s.w = this;
@@ -751,12 +761,17 @@ void World::SweepFastBodies(float step) {
             if (s.hit && s.m_closestHitFraction < best) {
                 best = s.m_closestHitFraction;
                 normal = s.normal;
+                const PhysicsMaterial& a = c->collider->Material;
+                const PhysicsMaterial& b = s.surface->collider->Material;
+                bounce = PhysicsMaterial::Combine(a.Bounciness, a.BounceCombine, b.Bounciness, b.BounceCombine);
             }
         }
         if (best >= 1) continue;
         btScalar approach = predicted.dot(normal);
         if (approach >= 0) continue;
         body.setLinearVelocity(v - normal * (approach * (1 - best)));
+        // The solver will see a touching contact with no speed left to bounce with; the bounce comes after the step.
+        if (bounce > 0) b.bounce = {normal, -approach * bounce};
     }
 }
 

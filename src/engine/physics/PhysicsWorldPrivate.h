@@ -85,6 +85,8 @@ struct BodyData {
     bool hasMove = false, hasMoveRotation = false;
     btVector3 movePosition{0, 0, 0};
     btQuaternion moveRotation = btQuaternion::getIdentity();
+    // A bounce that the sweep took from the solver: the surface normal and the speed to leave it with.
+    std::pair<btVector3, float> bounce{btVector3(0, 0, 0), 0.f};
 
     bool IsDynamic() const { return !kinematic; }
 };

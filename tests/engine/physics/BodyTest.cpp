@@ -119,7 +119,7 @@ TEST(Bodies, AWrittenTransformTeleportsKeepsTheVelocityAndShowsAtOnce) {
     Runtime::Frame();
     o.SetPosition({10, 5, 0});
     // Bounds and rays see the new place before any step.
-    EXPECT_TRUE(NearlyEqual(o.GetComponent<BoxCollider>()->GetBounds().center, {10, 5, 0}));
+    EXPECT_TRUE(NearlyEqual(o.GetComponent<BoxCollider>()->Bounds().center, {10, 5, 0}));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {0, 1, 0}, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
@@ -205,4 +205,63 @@ TEST(Bodies, SameInputsGiveBitIdenticalPositionsAfterTenThousandFrames) {
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
     // Something did move: the crates fell and the characters ran.
     EXPECT_LT(first[4 * 7 + 1], 4);
+}
+
+TEST(Bodies, FrictionAndBounceFollowTheCombineRules) {
+    LogWatch log;
+    using C = PhysicsCombine;
+    const struct {
+        C a, b;
+        float expected;  // of 0.2 and 0.6
+    } rules[] = {{C::Average, C::Average, 0.4f},
+                 {C::Average, C::Minimum, 0.2f},
+                 {C::Multiply, C::Minimum, 0.12f},
+                 {C::Multiply, C::Maximum, 0.6f},
+                 {C::Maximum, C::Average, 0.6f}};
+    for (auto& r : rules) {
+        EXPECT_NEAR(PhysicsMaterial::Combine(0.2f, r.a, 0.6f, r.b), r.expected, 1e-6);
+        EXPECT_NEAR(PhysicsMaterial::Combine(0.6f, r.b, 0.2f, r.a), r.expected, 1e-6) << "symmetric";
+    }
+    // A box sliding on the floor stops with friction and keeps going without.
+    const struct {
+        float friction;
+        C combine;
+        bool stops;
+    } slides[] = {{0.6f, C::Average, true}, {0, C::Minimum, false}};
+    for (auto& s : slides) {
+        MakeFloor(30);
+        SceneObject& o = MakeBox("Slider", {1, 0.5f, 0}, {1, 1, 1});
+        auto& rb = o.AddComponent<Rigidbody>();
+        rb.Constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionZ;
+        auto* box = o.GetComponent<BoxCollider>();
+        box->Material.StaticFriction = box->Material.DynamicFriction = s.friction;
+        box->Material.FrictionCombine = s.combine;
+        Runtime::Frame();
+        rb.SetVelocity({5, 0, 0});
+        Runtime::Frames(120);
+        if (s.stops)
+            EXPECT_NEAR(rb.Velocity().x, 0, 1e-3);
+        else
+            EXPECT_NEAR(rb.Velocity().x, 5, 1e-3);
+        Scene::Clear();
+    }
+    // A bouncy ball comes back up from the floor.
+    MakeFloor(3);
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.SetPosition({1.5f, 3, 0});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.Material.Bounciness = 0.9f;
+    sphere.Material.BounceCombine = C::Maximum;
+    auto& rb = ball.AddComponent<Rigidbody>();
+    float lowest = 3, highestAfter = 0;
+    bool bounced = false;
+    for (int i = 0; i < 120; ++i) {
+        Runtime::Frame();
+        if (rb.Velocity().y > 1) bounced = true;
+        lowest = std::min(lowest, ball.Position().y);
+        if (bounced) highestAfter = std::max(highestAfter, ball.Position().y);
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(highestAfter, 2);
+    EXPECT_GT(lowest, 0.45f);
 }

@@ -76,7 +76,7 @@ TEST(Rays, MissTheColliderTheyStartInAndFollowRotationAndScale) {
     ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, std::sqrt(2.f), 1e-4);
     EXPECT_NEAR(std::abs(hit.normal.x), std::sqrt(0.5f), 1e-4);
-    Bounds b = tilted.GetComponent<BoxCollider>()->GetBounds();
+    Bounds b = tilted.GetComponent<BoxCollider>()->Bounds();
     EXPECT_TRUE(NearlyEqual(b.extents, Vec3(std::sqrt(2.f), std::sqrt(2.f), 1), 1e-4f));
 }
 
