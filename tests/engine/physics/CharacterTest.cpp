@@ -56,6 +56,17 @@ TEST(Character, LandsFromFourteenUnitsASecondWithoutSinking) {
     }
 }
 
+TEST(Character, StillStopsAtARealStep) {
+    LogWatch log;
+    MakeFloor(10);
+    MakeBox("Step", {7.5f, 0.1f, 0}, {1, 0.2f, 2});
+    SceneObject& c = MakeCharacter({1, 0, 0});
+    c.GetComponent<CharacterDriver>()->runSpeed = 6;
+    Runtime::Frames(120);
+    EXPECT_NEAR(c.Position().x, 7 - 0.3f, 0.02f);
+    EXPECT_NEAR(Bottom(c), 0, 0.02f);
+}
+
 TEST(Character, SlidesDownAWallOfStackedBoxesWithoutSticking) {
     LogWatch log;
     MakeFloor(4);
