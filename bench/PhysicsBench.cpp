@@ -83,3 +83,21 @@ void BM_PhysicsFrame(benchmark::State& state) {
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A hundred downward probes over the gate, as the characters' terrain checks cast them.
+void BM_PhysicsRays(benchmark::State& state) {
+    BuildGate();
+    Runtime::Frames(30);
+    int hits = 0;
+    for (auto _ : state)
+        for (int i = 0; i < 100; ++i)
+            hits += Physics::Raycast({static_cast<float>(i) * 4.9f, 0.1f, 0}, {0, -1, 0}, 0.3f, 8193) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+    Scene::Clear();
+    Runtime::Frame();
+}
+BENCHMARK(BM_PhysicsRays)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -216,6 +216,7 @@ void World::AddCollider(Collider& c) {
     ColliderData* raw = d.get();
     colliders_[d->id] = std::move(d);
     order_.clear();
+    changed_ = true;
     UpdateMembership(*raw);
 }
 
@@ -227,6 +228,7 @@ void World::RemoveCollider(Collider& c, bool forgetIgnores) {
     byCollider_.erase(&c);
     colliders_.erase(id);
     order_.clear();
+    changed_ = true;
     resetPending_ = true;
     // A collider that goes away ends its contacts silently.
     for (auto it = touching_.begin(); it != touching_.end();)
@@ -241,6 +243,7 @@ void World::ColliderMoved(Collider& c) {
     if (!d) return;
     if (writingBack_ && d->body == writingBack_) return;  // the body carries it
     d->poseDirty = true;
+    changed_ = true;
 }
 
 void World::AddBody(Rigidbody& rb) {
@@ -251,6 +254,7 @@ void World::AddBody(Rigidbody& rb) {
     byBody_[&rb] = b.get();
     bodies_[b->id] = std::move(b);
     membershipAll_ = true;
+    changed_ = true;
 }
 
 void World::RemoveBody(Rigidbody& rb) {
@@ -274,12 +278,14 @@ void World::RemoveBody(Rigidbody& rb) {
     bodies_.erase(b->id);
     resetPending_ = true;
     membershipAll_ = true;
+    changed_ = true;
 }
 
 void World::BodyMoved(Rigidbody& rb) {
     BodyData* b = Find(rb);
     if (!b || writingBack_ == b) return;
     b->poseDirty = true;
+    changed_ = true;
 }
 
 btRigidBody* World::BodyOf(const Rigidbody& rb) {
@@ -599,6 +605,7 @@ void World::Sync() {
         b->refilter = false;
     }
     refilterAll = false;
+    changed_ = false;
 }
 
 void World::BeforeSteps() { Sync(); }
@@ -842,12 +849,6 @@ ColliderData* World::ColliderOfPoint(const btCollisionObject* o, int childIndex)
     auto* b = static_cast<BodyData*>(o->getUserPointer());
     if (childIndex >= 0 && childIndex < static_cast<int>(b->solids.size())) return b->solids[childIndex];
     return b->solids.size() == 1 ? b->solids[0] : nullptr;
-}
-
-std::vector<ColliderData*> World::CollidersOf(const btCollisionObject* o) const {
-    if (o->getUserIndex() == kLeafObject) return {static_cast<ColliderData*>(o->getUserPointer())};
-    if (o->getUserIndex() == kBodyObject) return static_cast<BodyData*>(o->getUserPointer())->solids;
-    return {};
 }
 
 bool World::FaceCovered(ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover) {

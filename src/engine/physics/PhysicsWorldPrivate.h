@@ -130,6 +130,12 @@ public:
     btRigidBody* BodyOf(const Rigidbody& rb);
 
     void Sync();
+    // For queries: a sync when anything was registered, moved or re-filtered since the last one. Fields written
+    // without a transform change reach the world at the next step.
+    void SyncForQuery() {
+        if (changed_) Sync();
+    }
+    void MarkChanged() { changed_ = true; }
     void BeforeSteps();
     void Simulate(float step);
     void ReportContacts();
@@ -147,7 +153,6 @@ public:
 
     btDiscreteDynamicsWorld* Dynamics();
     btBroadphaseInterface* Broadphase();
-    std::vector<ColliderData*> CollidersOf(const btCollisionObject* o) const;
     ColliderData* ColliderOfPoint(const btCollisionObject* o, int childIndex) const;
 
     Vec3 gravity{0, -9.81f, 0};
@@ -193,6 +198,7 @@ private:
     std::unordered_map<const Rigidbody*, BodyData*> byBody_;
     bool membershipAll_ = true;
     bool resetPending_ = false;
+    bool changed_ = true;
     int staticVersion_ = 0;  // grows whenever a static solid is added, moved or removed
     const BodyData* writingBack_ = nullptr;
 

@@ -19,12 +19,20 @@ bool Passes(const ColliderData& d, int layerMask, bool hitTriggers) {
     return hitTriggers || !d.trigger;
 }
 
+void AddColliders(const btCollisionObject* o, std::vector<ColliderData*>& out) {
+    if (o->getUserIndex() == physics::kLeafObject) {
+        out.push_back(static_cast<ColliderData*>(o->getUserPointer()));
+    } else if (o->getUserIndex() == physics::kBodyObject) {
+        auto& solids = static_cast<const physics::BodyData*>(o->getUserPointer())->solids;
+        out.insert(out.end(), solids.begin(), solids.end());
+    }
+}
+
 std::vector<ColliderData*> Candidates(const btVector3& min, const btVector3& max) {
     struct Cb : btBroadphaseAabbCallback {
         std::vector<ColliderData*> out;
         bool process(const btBroadphaseProxy* p) override {
-            for (ColliderData* d : World::Get().CollidersOf(static_cast<const btCollisionObject*>(p->m_clientObject)))
-                out.push_back(d);
+            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), out);
             return true;
         }
     } cb;
@@ -35,11 +43,17 @@ std::vector<ColliderData*> Candidates(const btVector3& min, const btVector3& max
 }
 
 std::vector<ColliderData*> RayCandidates(const btVector3& from, const btVector3& to) {
+    // Short probes are most rays; the box around them finds their candidates faster than a walk along the ray.
+    if ((to - from).length2() < 20 * 20) {
+        btVector3 min = from, max = from;
+        min.setMin(to);
+        max.setMax(to);
+        return Candidates(min, max);
+    }
     struct Cb : btBroadphaseRayCallback {
         std::vector<ColliderData*> out;
         bool process(const btBroadphaseProxy* p) override {
-            for (ColliderData* d : World::Get().CollidersOf(static_cast<const btCollisionObject*>(p->m_clientObject)))
-                out.push_back(d);
+            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), out);
             return true;
         }
     } cb;
@@ -160,6 +174,7 @@ void Physics::SetGravity(Vec3 gravity) {
     World& w = World::Get();
     w.gravity = gravity;
     ++w.gravityVersion;
+    w.MarkChanged();
 }
 
 void Physics::SetLayerCollision(int a, int b, bool collide) {
@@ -173,6 +188,7 @@ void Physics::SetLayerCollision(int a, int b, bool collide) {
         w.layerMasks[b] &= ~(1u << a);
     }
     w.refilterAll = true;
+    w.MarkChanged();
 }
 
 bool Physics::GetLayerCollision(int a, int b) {
@@ -190,6 +206,7 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         w.ignored_.erase(key);
     for (Collider* c : {&a, &b})
         if (ColliderData* d = w.Find(*c)) d->refilter = true;
+    w.MarkChanged();
 }
 
 bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) {
@@ -203,7 +220,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     std::vector<RaycastHit> hits;
     Vec3 dir = Normalized(direction);
     if (dir == Vec3(0) || !(maxDistance >= 0)) return hits;
-    World::Get().Sync();
+    World::Get().SyncForQuery();
     const float length = std::min(maxDistance, kLongestRay);
     for (ColliderData* d : RayCandidates(ToBt(origin), ToBt(origin + dir * length))) {
         if (!Passes(*d, layerMask, hitTriggers)) continue;
@@ -231,7 +248,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerM
 
 std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, int layerMask,
                                            bool hitTriggers) {
-    World::Get().Sync();
+    World::Get().SyncForQuery();
     std::vector<Collider*> out;
     const glm::mat3 r = glm::mat3_cast(glm::normalize(rotation));
     const Vec3 h = glm::abs(halfExtents);
@@ -252,7 +269,7 @@ std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat r
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int layerMask, bool hitTriggers) {
-    World::Get().Sync();
+    World::Get().SyncForQuery();
     std::vector<Collider*> out;
     const Vec3 e(std::abs(radius));
     for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e)))
