@@ -52,18 +52,13 @@ public:
     }
 };
 
-class Dispatcher : public btCollisionDispatcher {
-public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-};
-
 // Runs the seam filter and the material rules on every contact right after detection, before the solver sees it.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-        World::Get().world_ && (FilterContacts(), true);
+        FilterContacts();
     }
 
 private:
@@ -73,8 +68,9 @@ private:
 // Characters slide over floors made of many boxes. Where two static boxes meet, the body's box touches the side
 // face of the next box just below its top, and the solver would stop the body at the seam as if at a wall. Such a
 // point lies on a face that the neighbouring box covers, which no body can reach from outside, so it is dropped:
-// the body rests on the tops alone. The same holds for walls stacked from boxes. Real steps and walls keep their
-// contacts because nothing covers their faces.
+// the body rests on the tops alone. A point on the seam's edge, whose normal leans into the covered face, gets the
+// open face's normal instead. The same holds for walls stacked from boxes. Real steps and walls keep their contacts
+// because nothing covers their faces.
 void DynamicsWorld::FilterContacts() {
     World& w = World::Get();
     btDispatcher* d = getDispatcher();
@@ -153,7 +149,7 @@ World::~World() {
 void World::EnsureWorld() {
     if (world_) return;
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -568,11 +564,13 @@ void World::Sync() {
         if (d->rebuild) RebuildCollider(*d);
     }
     for (auto& [id, b] : bodies_) {
-        if (b->rebuild)
-            RebuildBody(*b);
-        else
-            PollBody(*b);
+        // Moved first, so that a rebuilt compound measures its children from where the body now is.
         if (b->poseDirty) Teleport(*b);
+        if (b->rebuild) {
+            RebuildBody(*b);
+        } else {
+            PollBody(*b);
+        }
     }
     for (ColliderData* d : order_) {
         if (d->poseDirty) {

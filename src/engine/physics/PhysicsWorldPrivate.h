@@ -108,7 +108,6 @@ struct Touch {
 
 enum class SeamResult { Keep, Replace, Drop };
 
-class Dispatcher;
 class DynamicsWorld;
 class PairFilter;
 
@@ -185,7 +184,7 @@ private:
     friend class PairFilter;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

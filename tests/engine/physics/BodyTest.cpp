@@ -127,6 +127,12 @@ TEST(Bodies, AWrittenTransformTeleportsKeepsTheVelocityAndShowsAtOnce) {
     Runtime::Frame();
     EXPECT_NEAR(o.Position().x, 10 + 3 * Time::Step(), 1e-4);
     EXPECT_NEAR(rb->Velocity().x, 3, 1e-5);
+    // Moved and given a new collider in one go: the collider sits where its object is.
+    o.SetPosition({20, 5, 0});
+    MakeBox("Head", {0, 2, 0}, {1, 1, 1}, false, &o);
+    ASSERT_TRUE(Physics::Raycast({20, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object->Name(), "Head");
+    EXPECT_NEAR(hit.point.y, 7.5f, 1e-4);
 }
 
 TEST(Bodies, KinematicBodiesMoveByMovePositionAndPushOthers) {
