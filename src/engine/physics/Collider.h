@@ -2,7 +2,7 @@
 // Colliders: boxes and spheres, solid or trigger, scaled by the transform's lossy scale. A collider belongs to the
 // nearest Rigidbody at or above its object, whose body it shapes together with its siblings; without one it is
 // static. Fields may be changed at any time, also during play: size, centre, trigger flag, material and the
-// object's layer are read again before every step and every query.
+// object's layer are read again before every step. Transforms reach queries at once.
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
