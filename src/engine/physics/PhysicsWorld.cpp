@@ -31,6 +31,15 @@ bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
     return World::Get().Collides(*ca, *cb);
 }
 
+// Whether a rotation only swaps or flips axes, so that bounding boxes are exact.
+bool AxisAligned(const btMatrix3x3& m) {
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 row = m.getRow(i);
+        if (std::max({std::abs(row.x()), std::abs(row.y()), std::abs(row.z())}) < 0.99999f) return false;
+    }
+    return true;
+}
+
 bool Inside(const ColliderData& d, const btVector3& worldPoint, float tolerance) {
     btVector3 local = d.WorldPose().invXform(worldPoint);
     if (d.isBox) {
@@ -760,9 +769,20 @@ void World::SweepFastBodies(float step) {
             std::sort(near.found.begin(), near.found.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
                 return x->getBroadphaseHandle()->m_uniqueId < y->getBroadphaseHandle()->m_uniqueId;
             });
-            for (btCollisionObject* o : near.found)
+            btVector3 startMin, startMax;
+            c->shape->getAabb(from, startMin, startMax);
+            const bool moverAligned = AxisAligned(from.getBasis());
+            for (btCollisionObject* o : near.found) {
+                // A box that the mover already overlaps (its floor) would only answer "touching at the start".
+                if (moverAligned && o->getUserIndex() == kLeafObject &&
+                    AxisAligned(o->getWorldTransform().getBasis())) {
+                    btVector3 min, max;
+                    o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
+                    if (TestAabbAgainstAabb2(startMin, startMax, min, max)) continue;
+                }
                 btCollisionWorld::objectQuerySingle(static_cast<btConvexShape*>(c->shape.get()), from, to, o,
                                                     o->getCollisionShape(), o->getWorldTransform(), s, 0);
+            }
             if (s.hit && s.m_closestHitFraction < best) {
                 best = s.m_closestHitFraction;
                 normal = s.normal;
