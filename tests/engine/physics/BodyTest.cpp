@@ -271,3 +271,20 @@ TEST(Bodies, FrictionAndBounceFollowTheCombineRules) {
     EXPECT_GT(highestAfter, 2);
     EXPECT_GT(lowest, 0.45f);
 }
+
+TEST(Bodies, ABodyUnderAMovingBodyIsCarriedAndKeepsItsOwnMotion) {
+    LogWatch log;
+    SceneObject& parent = FreeBody({0, 0, 0});
+    SceneObject& child = MakeBox("Child", {0, 3, 0}, {1, 1, 1}, false, &parent);
+    auto& childBody = child.AddComponent<Rigidbody>();
+    childBody.UseGravity = false;
+    Runtime::Frame();
+    parent.GetComponent<Rigidbody>()->SetVelocity({2, 0, 0});
+    childBody.SetVelocity({0, 1, 0});
+    Runtime::Frames(30);
+    const float t = 30 * Time::Step();
+    EXPECT_NEAR(parent.Position().x, 2 * t, 1e-4);
+    EXPECT_NEAR(child.Position().x, 2 * t, 1e-3) << "carried";
+    EXPECT_NEAR(child.Position().y, 3 + t, 1e-3) << "its own motion";
+    EXPECT_NEAR(childBody.Velocity().y, 1, 1e-5);
+}
