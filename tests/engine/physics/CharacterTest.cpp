@@ -20,17 +20,24 @@ struct Mover : Component {
 TEST(Character, RunsOverOneHundredAdjoiningFloorBoxesWithoutASnag) {
     LogWatch log;
     MakeFloor(100);
-    SceneObject& c = MakeCharacter({0.5f, 0, 0});
-    c.GetComponent<CharacterDriver>()->runSpeed = 8;
-    auto* rb = c.GetComponent<Rigidbody>();
-    Runtime::Frames(10);
-    float lastX = c.Position().x;
-    while (c.Position().x < 98) {
+    // Facing right, and facing left as the game turns its characters: half a turn about y.
+    const struct { float startX, speed, turn; } runs[] = {{0.5f, 8, 0}, {99.5f, -8, 180}, {0.5f, 14, 0}};
+    for (auto& run : runs) {
+        SceneObject& c = MakeCharacter({run.startX, 0, 0});
+        c.SetLocalEuler({0, run.turn, 0});
+        c.GetComponent<CharacterDriver>()->runSpeed = run.speed;
+        auto* rb = c.GetComponent<Rigidbody>();
+        Runtime::Frames(10);
+        float lastX = c.Position().x;
+        while (c.Position().x < 98 && c.Position().x > 2) {
+            Runtime::Frame();
+            ASSERT_NEAR(rb->Velocity().x, run.speed, 1e-3) << "at x " << c.Position().x;
+            ASSERT_NEAR(c.Position().x - lastX, run.speed * Time::Step(), 1e-3) << "at x " << c.Position().x;
+            ASSERT_NEAR(Bottom(c), 0, 0.02) << "at x " << c.Position().x;
+            lastX = c.Position().x;
+        }
+        SceneObject::Destroy(c);
         Runtime::Frame();
-        ASSERT_NEAR(rb->Velocity().x, 8, 1e-3) << "at x " << c.Position().x;
-        ASSERT_NEAR(c.Position().x - lastX, 8 * Time::Step(), 1e-3) << "at x " << c.Position().x;
-        ASSERT_NEAR(Bottom(c), 0, 0.02) << "at x " << c.Position().x;
-        lastX = c.Position().x;
     }
 }
 
