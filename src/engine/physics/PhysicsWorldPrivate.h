@@ -150,7 +150,6 @@ public:
     SeamResult Seam(ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover, btVector3& open);
     bool FaceCovered(ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover);
 
-    btDiscreteDynamicsWorld* Dynamics();
     btBroadphaseInterface* Broadphase();
     ColliderData* ColliderOfPoint(const btCollisionObject* o, int childIndex) const;
 
@@ -212,9 +211,34 @@ private:
 public:
     // Positions before the step, for the freeze bits.
     std::vector<std::pair<BodyData*, btTransform>> preStep_;
-    bool writingBackAny() const { return writingBack_ != nullptr; }
-    const BodyData* WritingBack() const { return writingBack_; }
 };
+
+// Every new broadphase pair passes World::PairAllowed.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return World::Get().PairAllowed(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                        static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
+// Runs the seam filter and the material rules on every contact right after detection, before the solver sees it.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        FilterContacts();
+    }
+
+private:
+    void FilterContacts();
+};
+
+// Layers and ignored pairs between the children of compounds; installed as Bullet's child pair callbacks.
+bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b);
+// Whether a rotation only swaps or flips axes, so that bounding boxes are exact.
+bool AxisAligned(const btMatrix3x3& m);
 
 inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
