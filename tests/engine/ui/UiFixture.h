@@ -2,6 +2,7 @@
 // A canvas on a window of a chosen size, and helpers that place elements and press them with fingers.
 #include <gtest/gtest.h>
 
+#include "engine/core/Check.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
