@@ -143,6 +143,8 @@ void ProcessTouch(const Touch& t) {
         Drag(d);
     }
     if (t.releasedThisFrame) {
+        // A touch the system took away (the window lost the focus) lets go without clicking.
+        if (t.phase == TouchPhase::Canceled) d.eligibleForClick = false;
         Release(d, d.pointerCurrentRaycast.Get());
         // A finger that lifts is over nothing any more; the mouse stays where it is.
         if (t.id != 0) {

@@ -220,10 +220,10 @@ private:
     float size_ = 0.2f;
 };
 
-#define ZN_INPUT_CONTENT_TYPE(X)                                                                                 \
-    X(Standard, 0)                                                                                               \
-    X(Autocorrected, 1) X(IntegerNumber, 2) X(DecimalNumber, 3) X(Alphanumeric, 4) X(Name, 5) X(EmailAddress, 6) \
-        X(Password, 7) X(Pin, 8)
+#define ZN_INPUT_CONTENT_TYPE(X) \
+    X(Standard, 0)               \
+    X(Autocorrected, 1)          \
+    X(IntegerNumber, 2) X(DecimalNumber, 3) X(Alphanumeric, 4) X(Name, 5) X(EmailAddress, 6) X(Password, 7) X(Pin, 8)
 ZN_ENUM(InputContentType, int, ZN_INPUT_CONTENT_TYPE)
 #define ZN_INPUT_LINE_TYPE(X) X(SingleLine, 0) X(MultiLineSubmit, 1) X(MultiLineNewline, 2)
 ZN_ENUM(InputLineType, int, ZN_INPUT_LINE_TYPE)

@@ -204,3 +204,17 @@ TEST_F(UiTest, FailingHandlerIsLoggedAndEventsGoOn) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.Saw("boom"));
 }
+
+TEST_F(UiTest, FocusLossReleasesPressedButtonsWithoutAClick) {
+    auto& button = Box("a", {200, 200}, {100, 100}).AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Down(1, {200, 200});
+    Input::InjectMouseButton(0, true, {200, 200});
+    Runtime::Frame();
+    ASSERT_TRUE(button.IsPressed());
+    Input::InjectFocusLost();
+    Runtime::Frame();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 0);
+}

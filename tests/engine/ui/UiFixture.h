@@ -21,7 +21,10 @@ protected:
         canvasObject = &SceneObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
     }
-    void TearDown() override { EXPECT_TRUE(log.Unexpected().empty()); }
+    void TearDown() override {
+        EXPECT_TRUE(log.Unexpected().empty());
+        Runtime::Quit();  // the scene goes before the program's statics do
+    }
 
     // An element by its centre and size in canvas units, anchored at the canvas's lower left.
     static SceneObject& Box(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, bool image = true) {
