@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Fields.h"
 #include "engine/render/Window.h"
@@ -68,16 +69,24 @@ void Canvas::UpdateRoot() {
     r.Apply();
 }
 
+namespace {
+std::vector<Canvas*> AllCanvases() {
+    std::vector<Canvas*> out;
+    for (Component* c : Scene::FindComponents(ComponentType::Of<Canvas>())) out.push_back(static_cast<Canvas*>(c));
+    return out;
+}
+}  // namespace
+
 std::vector<Canvas*> Canvas::ShownRoots() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Scene::FindComponents<Canvas>())
+    for (Canvas* c : AllCanvases())
         if (c->IsRoot() && c->IsShown()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
 void Canvas::UpdateAll() {
-    for (Canvas* c : Scene::FindComponents<Canvas>())
+    for (Canvas* c : AllCanvases())
         if (c->IsRoot() && c->IsActiveAndEnabled()) {
             c->UpdateRoot();
             LayoutRebuilder::ForceRebuild(RectTransform::Of(c->Owner()));
@@ -136,57 +145,84 @@ bool Contains(const Rect& r, Vec2 p) {
 
 namespace {
 
-bool ClipsChildren(const SceneObject& o) {
-    if (auto* m = o.GetComponent<RectMask2D>(); m && m->Enabled()) return true;
-    if (auto* s = o.GetComponent<ScrollRect>(); s && s->Enabled() && !s->viewport) return true;
-    if (SceneObject* p = o.Parent())
-        if (auto* s = p->GetComponent<ScrollRect>(); s && s->Enabled() && s->viewport && &s->viewport->Owner() == &o)
-            return true;
-    return false;
+enum Kind : uint8_t { kGraphic = 1, kOverlay = 2, kGroup = 4, kMask = 8, kScroll = 16, kCanvas = 32 };
+
+// What a component is to the walk, worked out once per component class: the walk runs for every hit test.
+uint8_t KindOf(const Component& c) {
+    static std::unordered_map<const ComponentType*, uint8_t> cache;
+    auto [it, fresh] = cache.try_emplace(&c.Type(), 0);
+    if (fresh) {
+        uint8_t k = 0;
+        if (dynamic_cast<const Graphic*>(&c)) k |= kGraphic;
+        if (dynamic_cast<const UiOverlay*>(&c)) k |= kOverlay;
+        if (dynamic_cast<const CanvasGroup*>(&c)) k |= kGroup;
+        if (dynamic_cast<const RectMask2D*>(&c)) k |= kMask;
+        if (dynamic_cast<const ScrollRect*>(&c)) k |= kScroll;
+        if (dynamic_cast<const Canvas*>(&c)) k |= kCanvas;
+        it->second = k;
+    }
+    return it->second;
 }
 
 struct WalkState {
     UiDrawState draw;
     bool blocks = true;
+    const ScrollRect* parentScroll = nullptr;
 };
 
 void Walk(SceneObject& o, WalkState st, std::vector<UiItem>& out, bool isRoot) {
     if (!o.ActiveInHierarchy()) return;
-    if (!isRoot)
-        if (auto* c = o.GetComponent<Canvas>(); c && !c->Enabled()) return;
-    bool reset = false;
+    bool reset = false, clips = false;
     float groupAlpha = 1;
     bool groupBlocks = true;
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        groupAlpha *= std::clamp(g->Alpha(), 0.f, 1.f);
-        groupBlocks = groupBlocks && g->blocksRaycasts;
-        reset = reset || g->ignoreParentGroups;
+    const ScrollRect* scroll = nullptr;
+    const size_t first = out.size();
+    for (auto& c : o.Components()) {
+        if (c->IsDestroyed()) continue;
+        const uint8_t kind = KindOf(*c);
+        if (!kind) continue;
+        // A nested canvas that is switched off hides what is below it.
+        if ((kind & kCanvas) && !isRoot && !c->Enabled()) {
+            out.resize(first);
+            return;
+        }
+        if (!c->Enabled()) continue;
+        if (kind & kGroup) {
+            auto& g = static_cast<const CanvasGroup&>(*c);
+            groupAlpha *= g.Alpha();
+            groupBlocks = groupBlocks && g.blocksRaycasts;
+            reset = reset || g.ignoreParentGroups;
+        }
+        if (kind & kMask) clips = true;
+        if (kind & kScroll) {
+            scroll = static_cast<const ScrollRect*>(c.get());
+            if (!scroll->viewport) clips = true;
+        }
+        if (kind & (kGraphic | kOverlay)) {
+            UiItem item;
+            if (kind & kGraphic)
+                item.graphic = static_cast<const Graphic*>(c.get());
+            else
+                item.overlay = dynamic_cast<const UiOverlay*>(c.get());
+            out.push_back(item);
+        }
     }
+    if (st.parentScroll && st.parentScroll->viewport && &st.parentScroll->viewport->Owner() == &o) clips = true;
     st.draw.alpha = (reset ? 1.f : st.draw.alpha) * groupAlpha;
     st.blocks = (reset ? true : st.blocks) && groupBlocks;
-
-    for (auto& c : o.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        UiItem item;
-        item.state = st.draw;
-        item.blocksRaycasts = st.blocks;
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()))
-            item.graphic = g;
-        else if (auto* ov = dynamic_cast<const UiOverlay*>(c.get()))
-            item.overlay = ov;
-        else
-            continue;
-        out.push_back(item);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].state = st.draw;
+        out[i].blocksRaycasts = st.blocks;
     }
 
-    if (ClipsChildren(o)) {
+    if (clips) {
         if (auto* r = RectTransform::Find(o)) {
             const Rect mine = r->ScreenRect();
             st.draw.clip = st.draw.clipped ? Intersect(st.draw.clip, mine) : mine;
             st.draw.clipped = true;
         }
     }
+    st.parentScroll = scroll;
     // Children may be added or removed by callbacks elsewhere, never during this walk.
     for (SceneObject* child : o.Children()) Walk(*child, st, out, false);
 }

@@ -16,7 +16,8 @@ ZN_ENUM(CanvasRenderMode, int, ZN_CANVAS_RENDER_MODE)
 #define ZN_CANVAS_SCALE_MODE(X) X(ConstantPixelSize, 0) X(ScaleWithScreenSize, 1)
 ZN_ENUM(CanvasScaleMode, int, ZN_CANVAS_SCALE_MODE)
 
-class Canvas : public Component {
+// Final, so that the scene's index of components by exact type finds every canvas quickly.
+class Canvas final : public Component {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {

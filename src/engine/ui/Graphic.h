@@ -89,11 +89,11 @@ private:
     float fillAmount_ = 1;
 };
 
-#define ZN_TEXT_ANCHOR(X)                                                                                    \
-    X(UpperLeft, 0)                                                                                          \
-    X(UpperCenter, 1)                                                                                        \
-    X(UpperRight, 2) X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) \
-        X(LowerRight, 8)
+#define ZN_TEXT_ANCHOR(X) \
+    X(UpperLeft, 0)       \
+    X(UpperCenter, 1)     \
+    X(UpperRight, 2)      \
+    X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) X(LowerRight, 8)
 ZN_ENUM(TextAnchor, int, ZN_TEXT_ANCHOR)
 #define ZN_HORIZONTAL_WRAP(X) X(Wrap, 0) X(Overflow, 1)
 ZN_ENUM(HorizontalWrap, int, ZN_HORIZONTAL_WRAP)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
@@ -19,9 +20,24 @@ void Widen(LayoutSizes& into, const LayoutSizes& s) {
 
 int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 
+// During a rebuild every element is measured once per axis: sizes on one axis do not change while that axis is
+// being laid out.
+std::unordered_map<const RectTransform*, LayoutSizes>* gMemo = nullptr;
+
+LayoutSizes Measure(const RectTransform& rect, int axis);
+
 }  // namespace
 
 LayoutSizes LayoutRebuilder::SizesOf(const RectTransform& rect, int axis) {
+    if (!gMemo) return Measure(rect, axis);
+    if (auto it = gMemo->find(&rect); it != gMemo->end()) return it->second;
+    const LayoutSizes s = Measure(rect, axis);
+    (*gMemo)[&rect] = s;
+    return s;
+}
+
+namespace {
+LayoutSizes Measure(const RectTransform& rect, int axis) {
     const SceneObject& o = rect.Owner();
     LayoutSizes s;
     for (auto& c : o.Components()) {
@@ -52,6 +68,7 @@ LayoutSizes LayoutRebuilder::SizesOf(const RectTransform& rect, int axis) {
     s.preferred = std::max(s.preferred, s.min);
     return s;
 }
+}  // namespace
 
 // ---- Group basics ----
 
@@ -294,8 +311,14 @@ void Pass(RectTransform& r, int axis) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
-    Pass(root, 0);
-    Pass(root, 1);
+    // A fitter's new size must not be read back from the memo of the axis it just changed, so each axis has its own.
+    auto* outer = gMemo;
+    for (int axis = 0; axis < 2; ++axis) {
+        std::unordered_map<const RectTransform*, LayoutSizes> memo;
+        gMemo = &memo;
+        Pass(root, axis);
+    }
+    gMemo = outer;
 }
 
 }  // namespace zn

@@ -37,11 +37,11 @@ struct RectOffset {
     int Vertical() const { return top + bottom; }
 };
 
-#define ZN_LAYOUT_ALIGNMENT(X)                                                                               \
-    X(UpperLeft, 0)                                                                                          \
-    X(UpperCenter, 1)                                                                                        \
-    X(UpperRight, 2) X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) \
-        X(LowerRight, 8)
+#define ZN_LAYOUT_ALIGNMENT(X) \
+    X(UpperLeft, 0)            \
+    X(UpperCenter, 1)          \
+    X(UpperRight, 2)           \
+    X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) X(LowerRight, 8)
 ZN_ENUM(LayoutAlignment, int, ZN_LAYOUT_ALIGNMENT)
 
 // Sizes one element reports on one axis.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiPrivate.h"
 
 namespace zn {
 
@@ -153,6 +154,8 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    // The box around the corners rejects most points without inverting the transform.
+    if (!ui::Contains(ScreenRect(), screen)) return false;
     Vec2 p;
     if (!ScreenToLocal(screen, p)) return false;
     const Rect r = LocalRect();
