@@ -116,14 +116,26 @@ void ScrollRect::OnEnable() {
     dragging_ = false;
     // Scrollbars move the content when the player drags them.
     Ref<ScrollRect> self(this);
-    if (Scrollbar* h = horizontalScrollbar.Get())
-        h->onValueChanged.AddListener([self](float v) {
+    if (Scrollbar* h = horizontalScrollbar.Get()) {
+        wiredH_ = h;
+        listenerH_ = h->onValueChanged.AddListener([self](float v) {
             if (self && !self->dragging_) self->SetNormalized(0, v);
         });
-    if (Scrollbar* vb = verticalScrollbar.Get())
-        vb->onValueChanged.AddListener([self](float v) {
+    }
+    if (Scrollbar* vb = verticalScrollbar.Get()) {
+        wiredV_ = vb;
+        listenerV_ = vb->onValueChanged.AddListener([self](float v) {
             if (self && !self->dragging_) self->SetNormalized(1, v);
         });
+    }
+}
+
+void ScrollRect::OnDisable() {
+    if (Scrollbar* h = wiredH_.Get()) h->onValueChanged.RemoveListener(listenerH_);
+    if (Scrollbar* v = wiredV_.Get()) v->onValueChanged.RemoveListener(listenerV_);
+    wiredH_ = nullptr;
+    wiredV_ = nullptr;
+    dragging_ = false;
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vec2(0); }

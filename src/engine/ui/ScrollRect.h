@@ -61,6 +61,7 @@ public:
     void OnScroll(PointerEventData& e) override;
     void OnLateFrame() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RectTransform& View() const;
@@ -79,6 +80,9 @@ private:
     Vec2 previous_{0};
     bool hasPrevious_ = false;
     Vec2 lastNormalized_{-1};
+    // Listeners put on the scrollbars while enabled.
+    Ref<Scrollbar> wiredH_, wiredV_;
+    int listenerH_ = 0, listenerV_ = 0;
 };
 
 }  // namespace zn

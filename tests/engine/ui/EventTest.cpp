@@ -99,11 +99,16 @@ TEST_F(UiTest, TwoFingersHoldTwoButtonsAndADraggedOffFingerStillReleases) {
     EXPECT_TRUE(ba.IsPressed());
     EXPECT_TRUE(bb.IsPressed());
     EXPECT_EQ(ba.State(), SelectionState::Pressed);
+    EXPECT_EQ(a.GetComponent<Image>()->Tint(), ba.pressedColor);
+    EXPECT_EQ(a.GetComponent<Image>()->GetColor(), Color::White());  // the colour the game set stays
 
     Move(1, {500, 600});  // off a
     EXPECT_TRUE(ba.IsPressed());
     Up(1, {500, 600});
     EXPECT_FALSE(ba.IsPressed());
+    EXPECT_EQ(a.GetComponent<Image>()->Tint(), ba.normalColor);
+    ba.SetInteractable(false);
+    EXPECT_EQ(a.GetComponent<Image>()->Tint(), ba.disabledColor);
     EXPECT_TRUE(bb.IsPressed());
     EXPECT_EQ(clicksA, 0);
 

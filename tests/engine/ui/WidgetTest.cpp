@@ -255,3 +255,40 @@ TEST_F(UiTest, StoredButtonCallsReachOperationsByName) {
     b.Press();
     EXPECT_TRUE(log.Saw("no operation \"Missing\""));
 }
+
+TEST_F(UiTest, WheelAndScrollbarMoveTheContentTogether) {
+    SceneObject& view = Box("view", {500, 500}, {200, 200});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = ScrollMovement::Clamped;
+    scroll.scrollSensitivity = 50;
+    SceneObject& content = SceneObject::Create("content", &view);
+    RectTransform& c = RectTransform::Of(content);
+    c.SetAnchors({0, 1}, {1, 1});
+    c.SetPivot({0.5f, 1});
+    c.SetSizeDelta({0, 600});
+    scroll.content = &c;
+    SceneObject& bar = Box("bar", {620, 500}, {20, 200});
+    auto& scrollbar = bar.AddComponent<Scrollbar>();
+    scrollbar.direction = ScrollbarDirection::BottomToTop;
+    SceneObject& handle = SceneObject::Create("handle", &bar);
+    RectTransform::Of(handle).SetSizeDelta(Vec2(0));
+    handle.AddComponent<Image>();
+    scrollbar.handleRect = &RectTransform::Of(handle);
+    scroll.verticalScrollbar = &scrollbar;
+    scroll.SetEnabled(false);  // the scrollbar is wired when the view is enabled
+    scroll.SetEnabled(true);
+    Runtime::Frame();
+    EXPECT_NEAR(scrollbar.Size(), 1.f / 3, 1e-5f);
+    EXPECT_NEAR(scrollbar.Value(), 1.f, 1e-5f);
+
+    Input::InjectMouseMove({500, 500});
+    Input::InjectWheel({0, -2});  // towards the player: further down the list
+    Runtime::Frame();
+    Runtime::Frame();
+    EXPECT_NEAR(c.AnchoredPosition().y, 100, 1e-3f);
+    EXPECT_NEAR(scrollbar.Value(), 0.75f, 1e-5f);
+
+    scrollbar.SetValue(0);
+    EXPECT_NEAR(c.AnchoredPosition().y, 400, 1e-3f);
+}
