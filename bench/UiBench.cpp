@@ -6,9 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Events.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 using namespace zn;
 
@@ -30,7 +30,7 @@ void BM_RaycastOverAFullPage(benchmark::State& state) {
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 40; ++x) {
                 SceneObject& o = SceneObject::Create("cell", &canvas);
-                RectTransform& r = RectTransform::Of(o);
+                UiRect& r = UiRect::Of(o);
                 r.SetAnchors(Vec2(0), Vec2(0));
                 r.SetSizeDelta({44, 84});
                 r.SetAnchoredPosition({24.f + 48.f * static_cast<float>(x), 45.f + 90.f * static_cast<float>(y)});
@@ -48,10 +48,10 @@ BENCHMARK(BM_RaycastOverAFullPage);
 // A scrolled list of 200 rows of three elements, laid out by a column with a fitter.
 void BM_RebuildLongList(benchmark::State& state) {
     static SceneObject& canvas = MakeCanvas();
-    static RectTransform* list = nullptr;
+    static UiRect* list = nullptr;
     if (!list) {
         SceneObject& o = SceneObject::Create("list", &canvas);
-        list = &RectTransform::Of(o);
+        list = &UiRect::Of(o);
         list->SetSizeDelta({600, 100});
         auto& v = o.AddComponent<VerticalLayoutGroup>();
         v.spacing = 4;
@@ -59,13 +59,13 @@ void BM_RebuildLongList(benchmark::State& state) {
         o.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
         for (int i = 0; i < 200; ++i) {
             SceneObject& row = SceneObject::Create("row", &o);
-            RectTransform::Of(row);
+            UiRect::Of(row);
             row.AddComponent<LayoutElement>().preferredHeight = 80;
             auto& h = row.AddComponent<HorizontalLayoutGroup>();
             h.childForceExpandWidth = false;
             for (int k = 0; k < 3; ++k) {
                 SceneObject& cell = SceneObject::Create("cell", &row);
-                RectTransform::Of(cell);
+                UiRect::Of(cell);
                 cell.AddComponent<LayoutElement>().preferredWidth = 150;
                 cell.AddComponent<Image>();
             }

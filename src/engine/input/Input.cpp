@@ -72,7 +72,7 @@ void TouchDown(int id, Vec2 p) {
     Touch t;
     t.id = id;
     t.position = p;
-    t.phase = TouchPhase::Began;
+    t.phase = TouchPhase::Pressed;
     t.pressedThisFrame = true;
     S().touches.push_back(t);
 }
@@ -82,7 +82,7 @@ void TouchMove(int id, Vec2 p) {
     if (!t) return;
     t->delta += p - t->position;
     t->position = p;
-    if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+    if (t->phase == TouchPhase::Held) t->phase = TouchPhase::Moved;
 }
 
 void TouchUp(int id, Vec2 p, bool canceled = false) {
@@ -90,7 +90,7 @@ void TouchUp(int id, Vec2 p, bool canceled = false) {
     if (!t) return;
     t->delta += p - t->position;
     t->position = p;
-    t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    t->phase = canceled ? TouchPhase::Cancelled : TouchPhase::Released;
     t->releasedThisFrame = true;
 }
 
@@ -197,7 +197,7 @@ void Input::BeginFrame() {
     s.touchedKeys.clear();
     std::erase_if(s.touches, [](const Touch& t) { return t.releasedThisFrame; });
     for (auto& t : s.touches) {
-        t.phase = TouchPhase::Stationary;
+        t.phase = TouchPhase::Held;
         t.delta = Vec2(0);
         t.pressedThisFrame = false;
     }

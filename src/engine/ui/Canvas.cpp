@@ -8,16 +8,16 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPrivate.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 
 void Canvas::OnCreate() {
-    RectTransform::Of(Owner());
+    UiRect::Of(Owner());
     UpdateRoot();
 }
 
@@ -26,13 +26,13 @@ float Canvas::ScaleFactor() const {
         for (SceneObject* o = Owner().Parent(); o; o = o->Parent())
             if (auto* c = o->GetComponent<Canvas>(); c && c->IsRoot()) return c->ScaleFactor();
     }
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.f;
+    if (scaleMode == CanvasScaleMode::FixedScale) return scaleFactor > 0 ? scaleFactor : 1.f;
     const IVec2 size = Window::Size();
     if (size.x <= 0 || size.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
     // A blend in log space, so that matching halfway between a wide and a tall window treats both alike.
     const float logW = std::log2(static_cast<float>(size.x) / referenceResolution.x);
     const float logH = std::log2(static_cast<float>(size.y) / referenceResolution.y);
-    const float m = Clamp01(matchWidthOrHeight);
+    const float m = Clamp01(matchHeight);
     return std::exp2(logW + (logH - logW) * m);
 }
 
@@ -44,7 +44,7 @@ bool Canvas::IsRoot() const {
 
 bool Canvas::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
-    if (renderMode == CanvasRenderMode::ScreenSpaceCamera && camera.RawGeneration() != 0)
+    if (renderMode == CanvasRenderMode::CameraView && camera.RawGeneration() != 0)
         return camera && camera->IsActiveAndEnabled();
     return true;
 }
@@ -64,7 +64,7 @@ void Canvas::UpdateRoot() {
     const Vec3 center(static_cast<float>(window.x) * 0.5f, static_cast<float>(window.y) * 0.5f, 0.f);
     if (o.Position() != center) o.SetPosition(center);
     if (o.LocalScale() != Vec3(s, s, 1)) o.SetLocalScale({s, s, 1});
-    RectTransform& r = RectTransform::Of(o);
+    UiRect& r = UiRect::Of(o);
     r.DriveRootSize(Vec2(static_cast<float>(window.x), static_cast<float>(window.y)) / s);
     r.Apply();
 }
@@ -89,7 +89,7 @@ void Canvas::UpdateAll() {
     for (Canvas* c : AllCanvases())
         if (c->IsRoot() && c->IsActiveAndEnabled()) {
             c->UpdateRoot();
-            LayoutRebuilder::ForceRebuild(RectTransform::Of(c->Owner()));
+            LayoutRebuilder::ForceRebuild(UiRect::Of(c->Owner()));
         }
 }
 
@@ -153,10 +153,10 @@ uint8_t KindOf(const Component& c) {
     auto [it, fresh] = cache.try_emplace(&c.Type(), 0);
     if (fresh) {
         uint8_t k = 0;
-        if (dynamic_cast<const Graphic*>(&c)) k |= kGraphic;
+        if (dynamic_cast<const Visual*>(&c)) k |= kGraphic;
         if (dynamic_cast<const UiOverlay*>(&c)) k |= kOverlay;
         if (dynamic_cast<const CanvasGroup*>(&c)) k |= kGroup;
-        if (dynamic_cast<const RectMask2D*>(&c)) k |= kMask;
+        if (dynamic_cast<const ClipArea*>(&c)) k |= kMask;
         if (dynamic_cast<const ScrollRect*>(&c)) k |= kScroll;
         if (dynamic_cast<const Canvas*>(&c)) k |= kCanvas;
         it->second = k;
@@ -201,7 +201,7 @@ void Walk(SceneObject& o, WalkState st, std::vector<UiItem>& out, bool isRoot) {
         if (kind & (kGraphic | kOverlay)) {
             UiItem item;
             if (kind & kGraphic)
-                item.graphic = static_cast<const Graphic*>(c.get());
+                item.graphic = static_cast<const Visual*>(c.get());
             else
                 item.overlay = dynamic_cast<const UiOverlay*>(c.get());
             out.push_back(item);
@@ -216,7 +216,7 @@ void Walk(SceneObject& o, WalkState st, std::vector<UiItem>& out, bool isRoot) {
     }
 
     if (clips) {
-        if (auto* r = RectTransform::Find(o)) {
+        if (auto* r = UiRect::Find(o)) {
             const Rect mine = r->ScreenRect();
             st.draw.clip = st.draw.clipped ? Intersect(st.draw.clip, mine) : mine;
             st.draw.clipped = true;

@@ -9,11 +9,11 @@
 
 namespace zn {
 
-class RectTransform;
+class UiRect;
 
-#define ZN_CANVAS_RENDER_MODE(X) X(ScreenSpaceOverlay, 0) X(ScreenSpaceCamera, 1)
+#define ZN_CANVAS_RENDER_MODE(X) X(Overlay, 0) X(CameraView, 1)
 ZN_ENUM(CanvasRenderMode, int, ZN_CANVAS_RENDER_MODE)
-#define ZN_CANVAS_SCALE_MODE(X) X(ConstantPixelSize, 0) X(ScaleWithScreenSize, 1)
+#define ZN_CANVAS_SCALE_MODE(X) X(FixedScale, 0) X(ScaleWithWindow, 1)
 ZN_ENUM(CanvasScaleMode, int, ZN_CANVAS_SCALE_MODE)
 
 // Final, so that the scene's index of components by exact type finds every canvas quickly.
@@ -23,17 +23,17 @@ public:
     static void DescribeFields(FieldBuilder<C>& f) {
         f("renderMode", &Canvas::renderMode)("camera", &Canvas::camera)("sortingOrder", &Canvas::sortingOrder);
         f("scaleMode", &Canvas::scaleMode)("referenceResolution", &Canvas::referenceResolution);
-        f("matchWidthOrHeight", &Canvas::matchWidthOrHeight)("scaleFactor", &Canvas::scaleFactor);
+        f("matchHeight", &Canvas::matchHeight)("scaleFactor", &Canvas::scaleFactor);
     }
 
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
     // With a camera, the canvas shows only while that camera component is active and enabled.
     Ref<Component> camera;
     int sortingOrder = 0;
-    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithWindow;
     Vec2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
-    float scaleFactor = 1;         // for ConstantPixelSize
+    float matchHeight = 0;  // 0 matches the width, 1 the height
+    float scaleFactor = 1;  // for FixedScale
 
     // Window pixels per canvas unit at the current window size.
     float ScaleFactor() const;
@@ -79,7 +79,7 @@ private:
 };
 
 // Clips the elements below to this rectangle, for drawing and for pointer hits.
-class RectMask2D : public Component {
+class ClipArea : public Component {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>&) {}

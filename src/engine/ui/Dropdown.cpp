@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 
@@ -32,10 +32,10 @@ void Dropdown::Set(int v, bool notify) {
     }
     value_ = v;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onChange.Invoke(value_);
 }
 void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValueQuietly(int v) { Set(v, false); }
 
 void Dropdown::RefreshShownValue() {
     if (Text* t = captionText.Get())
@@ -43,7 +43,7 @@ void Dropdown::RefreshShownValue() {
             value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<size_t>(value_)] : "";
 }
 
-void Dropdown::OnPointerClick(PointerEventData&) {
+void Dropdown::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
     if (IsExpanded())
         Hide();
@@ -63,23 +63,23 @@ void Dropdown::Show() {
     Canvas* canvas = Owner().GetComponentInParent<Canvas>();
     if (!canvas) return;
     SceneObject& root = canvas->RootCanvas().Owner();
-    RectTransform& rootRect = RectTransform::Of(root);
+    UiRect& rootRect = UiRect::Of(root);
     Ref<Dropdown> self(this);
 
-    SceneObject& blocker = SceneObject::Create("Blocker", &root);
-    RectTransform& br = RectTransform::Of(blocker);
+    SceneObject& blocker = SceneObject::Create("Backdrop", &root);
+    UiRect& br = UiRect::Of(blocker);
     br.SetAnchors(Vec2(0), Vec2(1));
     br.SetSizeDelta(Vec2(0));
     br.SetAnchoredPosition(Vec2(0));
     blocker.AddComponent<Image>().SetColor(Color::Clear());
-    EventListener::Get(blocker).onClick = [self](SceneObject&, PointerEventData&) {
+    EventListener::Get(blocker).onClick = [self](SceneObject&, PointerEvent&) {
         if (self) self->Hide();
     };
     blocker_ = &blocker;
 
-    SceneObject& list = SceneObject::Create("Dropdown List", &root);
-    RectTransform& lr = RectTransform::Of(list);
-    const RectTransform& mine = RectTransform::Of(Owner());
+    SceneObject& list = SceneObject::Create("Options", &root);
+    UiRect& lr = UiRect::Of(list);
+    const UiRect& mine = UiRect::Of(Owner());
     Vec3 corners[4];
     mine.WorldCorners(corners);
     Vec2 bottomLeft, bottomRight;
@@ -92,8 +92,8 @@ void Dropdown::Show() {
     lr.SetAnchoredPosition(bottomLeft);
     list.AddComponent<Image>();
     for (size_t i = 0; i < n; ++i) {
-        SceneObject& item = SceneObject::Create("Item " + std::to_string(i) + ": " + options_[i], &list);
-        RectTransform& ir = RectTransform::Of(item);
+        SceneObject& item = SceneObject::Create("Option " + std::to_string(i), &list);
+        UiRect& ir = UiRect::Of(item);
         ir.SetAnchors({0, 1}, {1, 1});
         ir.SetPivot({0.5f, 1});
         ir.SetSizeDelta({0, itemHeight});
@@ -101,22 +101,22 @@ void Dropdown::Show() {
         item.AddComponent<Image>();
         auto& button = item.AddComponent<Button>();
         const int index = static_cast<int>(i);
-        button.onClick.AddListener([self, index] {
+        button.onClick.Listen([self, index] {
             if (!self) return;
             self->SetValue(index);
             self->Hide();
         });
         SceneObject& label = SceneObject::Create("Text", &item);
-        RectTransform& tr = RectTransform::Of(label);
+        UiRect& tr = UiRect::Of(label);
         tr.SetAnchors(Vec2(0), Vec2(1));
         tr.SetSizeDelta({-20, 0});
         tr.SetAnchoredPosition(Vec2(0));
         auto& text = label.AddComponent<Text>();
         text.text = options_[i];
         text.fontSize = fontSize;
-        text.alignment = TextAnchor::MiddleLeft;
+        text.alignment = TextAlign::MiddleLeft;
         text.SetColor(index == value_ ? Color(0.2f, 0.4f, 0.9f, 1) : Color::Black());
-        text.raycastTarget = false;
+        text.catchesPointer = false;
     }
     list_ = &list;
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Events.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/UiPrivate.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr double kDoubleClickSeconds = 0.3;
 
 struct EventState {
-    std::map<int, PointerEventData> pointers;
+    std::map<int, PointerEvent> pointers;
     Ref<SceneObject> selected;
     bool selecting = false;
     float dragThreshold = 10;
@@ -39,104 +39,102 @@ bool Holds(const std::vector<Ref<SceneObject>>& v, const Ref<SceneObject>& r) {
     return std::find(v.begin(), v.end(), r) != v.end();
 }
 
-void EnterAndExit(PointerEventData& d, SceneObject* enter) {
-    if (d.pointerEnter.Get() == enter && (enter || d.hovered.empty())) return;
+void EnterAndExit(PointerEvent& d, SceneObject* enter) {
+    if (d.hoverTarget.Get() == enter && (enter || d.hovered.empty())) return;
     auto chain = ChainOf(enter);
     const auto old = d.hovered;
     d.hovered = chain;
-    d.pointerEnter = enter;
+    d.hoverTarget = enter;
     for (auto& h : old)
         if (h && !Holds(chain, h))
-            EventSystem::Execute<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
+            EventSystem::SendTo<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
     for (auto& n : chain)
         if (n && !Holds(old, n))
-            EventSystem::Execute<PointerEnterHandler>(n.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
+            EventSystem::SendTo<PointerEnterHandler>(n.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
 }
 
-void Press(PointerEventData& d, SceneObject* hit) {
+void Press(PointerEvent& d, SceneObject* hit) {
     d.down = true;
     d.used = false;
-    d.eligibleForClick = true;
+    d.mayClick = true;
     d.dragging = false;
     d.delta = Vec2(0);
     d.pressPosition = d.position;
-    d.pointerPressRaycast = hit;
+    d.pressHit = hit;
 
-    SceneObject* selectable = EventSystem::HandlerOf<SelectHandler>(hit);
+    SceneObject* selectable = EventSystem::FindHandler<SelectHandler>(hit);
     if (selectable != EventSystem::Selected()) EventSystem::SetSelected(selectable);
 
     SceneObject* pressed =
-        EventSystem::ExecuteHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = EventSystem::HandlerOf<PointerClickHandler>(hit);
+        EventSystem::SendUpward<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!pressed) pressed = EventSystem::FindHandler<PointerClickHandler>(hit);
 
     const double now = Time::UnscaledNow();
-    if (pressed && d.pointerPress.Get() == pressed && now - d.clickTime < kDoubleClickSeconds)
+    if (pressed && d.pressTarget.Get() == pressed && now - d.clickTime < kDoubleClickSeconds)
         ++d.clickCount;
     else
         d.clickCount = 1;
     d.clickTime = now;
 
-    d.pointerPress = pressed;
-    d.rawPointerPress = hit;
-    d.pointerDrag = EventSystem::HandlerOf<DragHandler>(hit);
-    if (d.pointerDrag)
-        EventSystem::Execute<InitializePotentialDragHandler>(
-            d.pointerDrag.Get(), [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    d.pressTarget = pressed;
+    d.pressedHit = hit;
+    d.dragTarget = EventSystem::FindHandler<DragHandler>(hit);
+    if (d.dragTarget)
+        EventSystem::SendTo<DragPendingHandler>(d.dragTarget.Get(), [&](DragPendingHandler& h) { h.OnDragPending(d); });
 }
 
-void Drag(PointerEventData& d) {
-    if (!d.down || !d.pointerDrag) return;
+void Drag(PointerEvent& d) {
+    if (!d.down || !d.dragTarget) return;
     if (!d.dragging) {
         if (glm::length(d.position - d.pressPosition) < E().dragThreshold) return;
-        EventSystem::Execute<BeginDragHandler>(d.pointerDrag.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
+        EventSystem::SendTo<BeginDragHandler>(d.dragTarget.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         // A drag that another object takes ends the press: no click follows.
-        if (d.pointerPress != d.pointerDrag) {
-            EventSystem::Execute<PointerUpHandler>(d.pointerPress.Get(),
-                                                   [&](PointerUpHandler& h) { h.OnPointerUp(d); });
-            d.eligibleForClick = false;
-            d.pointerPress = nullptr;
-            d.rawPointerPress = nullptr;
+        if (d.pressTarget != d.dragTarget) {
+            EventSystem::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
+            d.mayClick = false;
+            d.pressTarget = nullptr;
+            d.pressedHit = nullptr;
         }
     }
-    if (d.delta != Vec2(0) && d.pointerDrag)
-        EventSystem::Execute<DragHandler>(d.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(d); });
+    if (d.delta != Vec2(0) && d.dragTarget)
+        EventSystem::SendTo<DragHandler>(d.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(d); });
 }
 
-void Release(PointerEventData& d, SceneObject* hit) {
+void Release(PointerEvent& d, SceneObject* hit) {
     if (!d.down) return;
-    EventSystem::Execute<PointerUpHandler>(d.pointerPress.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
-    SceneObject* clickHandler = EventSystem::HandlerOf<PointerClickHandler>(hit);
-    if (d.pointerPress && d.pointerPress.Get() == clickHandler && d.eligibleForClick)
-        EventSystem::Execute<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(d); });
-    if (d.pointerDrag && d.dragging)
-        EventSystem::Execute<EndDragHandler>(d.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(d); });
+    EventSystem::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
+    SceneObject* clickHandler = EventSystem::FindHandler<PointerClickHandler>(hit);
+    if (d.pressTarget && d.pressTarget.Get() == clickHandler && d.mayClick)
+        EventSystem::SendTo<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(d); });
+    if (d.dragTarget && d.dragging)
+        EventSystem::SendTo<EndDragHandler>(d.dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(d); });
     d.down = false;
     d.dragging = false;
-    d.eligibleForClick = false;
-    d.pointerPress = nullptr;
-    d.rawPointerPress = nullptr;
-    d.pointerDrag = nullptr;
+    d.mayClick = false;
+    d.pressTarget = nullptr;
+    d.pressedHit = nullptr;
+    d.dragTarget = nullptr;
 }
 
-void Aim(PointerEventData& d, Vec2 position) {
+void Aim(PointerEvent& d, Vec2 position) {
     d.delta = position - d.position;
     d.position = position;
     SceneObject* hit = EventSystem::RaycastTop(position);
-    d.pointerCurrentRaycast = hit;
+    d.hit = hit;
     EnterAndExit(d, hit);
 }
 
 void ProcessTouch(const Touch& t) {
     const bool isNew = !E().pointers.count(t.id);
-    PointerEventData& d = E().pointers[t.id];
+    PointerEvent& d = E().pointers[t.id];
     d.pointerId = t.id;
     if (t.pressedThisFrame) {
         // The press happened where the touch started this frame.
         const Vec2 start = t.position - t.delta;
         if (isNew) d.position = start;
         Aim(d, start);
-        Press(d, d.pointerCurrentRaycast.Get());
+        Press(d, d.hit.Get());
     }
     if (!t.pressedThisFrame || t.delta != Vec2(0)) {
         Aim(d, t.position);
@@ -144,8 +142,8 @@ void ProcessTouch(const Touch& t) {
     }
     if (t.releasedThisFrame) {
         // A touch the system took away (the window lost the focus) lets go without clicking.
-        if (t.phase == TouchPhase::Canceled) d.eligibleForClick = false;
-        Release(d, d.pointerCurrentRaycast.Get());
+        if (t.phase == TouchPhase::Cancelled) d.mayClick = false;
+        Release(d, d.hit.Get());
         // A finger that lifts is over nothing any more; the mouse stays where it is.
         if (t.id != 0) {
             EnterAndExit(d, nullptr);
@@ -175,7 +173,7 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) {
         items.clear();
         ui::CollectItems(**it, items);
         for (auto i = items.rbegin(); i != items.rend(); ++i) {
-            if (!i->graphic || !i->graphic->raycastTarget || !i->blocksRaycasts) continue;
+            if (!i->graphic || !i->graphic->catchesPointer || !i->blocksRaycasts) continue;
             if (i->state.clipped && !ui::Contains(i->state.clip, screen)) continue;
             if (!i->graphic->HitsScreenPoint(screen)) continue;
             SceneObject* o = &i->graphic->Owner();
@@ -192,11 +190,11 @@ SceneObject* EventSystem::RaycastTop(Vec2 screen) {
 
 bool EventSystem::IsPointerOverUi(int pointerId) {
     for (auto& [id, d] : E().pointers)
-        if ((pointerId < 0 || id == pointerId) && d.pointerCurrentRaycast) return true;
+        if ((pointerId < 0 || id == pointerId) && d.hit) return true;
     return false;
 }
 
-const PointerEventData* EventSystem::Pointer(int pointerId) {
+const PointerEvent* EventSystem::Pointer(int pointerId) {
     auto it = E().pointers.find(pointerId);
     return it == E().pointers.end() ? nullptr : &it->second;
 }
@@ -207,11 +205,11 @@ void EventSystem::SetSelected(SceneObject* object) {
     auto& e = E();
     if (e.selecting || e.selected.Get() == object) return;
     e.selecting = true;
-    PointerEventData data;
+    PointerEvent data;
     SceneObject* old = e.selected.Get();
     e.selected = object;
-    Execute<SelectHandler>(old, [&](SelectHandler& h) { h.OnDeselect(data); });
-    Execute<SelectHandler>(object, [&](SelectHandler& h) { h.OnSelect(data); });
+    SendTo<SelectHandler>(old, [&](SelectHandler& h) { h.OnDeselect(data); });
+    SendTo<SelectHandler>(object, [&](SelectHandler& h) { h.OnSelect(data); });
     e.selecting = false;
 }
 
@@ -246,7 +244,7 @@ void EventSystem::Process() {
     // The mouse hovers without a button.
     if (Input::MousePresent() && std::find(seen.begin(), seen.end(), 0) == seen.end()) {
         seen.push_back(0);
-        PointerEventData& d = e.pointers[0];
+        PointerEvent& d = e.pointers[0];
         d.pointerId = 0;
         Aim(d, Input::MousePosition());
     }
@@ -262,21 +260,21 @@ void EventSystem::Process() {
 
     const Vec2 wheel = Input::MouseWheel();
     if (wheel != Vec2(0) && e.pointers.count(0)) {
-        PointerEventData& d = e.pointers[0];
+        PointerEvent& d = e.pointers[0];
         d.scrollDelta = wheel;
-        ExecuteHierarchy<ScrollHandler>(d.pointerCurrentRaycast.Get(), [&](ScrollHandler& h) { h.OnScroll(d); });
+        SendUpward<ScrollHandler>(d.hit.Get(), [&](ScrollHandler& h) { h.OnScroll(d); });
         d.scrollDelta = Vec2(0);
     }
 
     if (SceneObject* sel = e.selected.Get()) {
-        PointerEventData data;
-        Execute<UpdateSelectedHandler>(sel, [&](UpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+        PointerEvent data;
+        SendTo<UpdateSelectedHandler>(sel, [&](UpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     }
 }
 
 // ---- Listeners ----
 
-void EventTrigger::Run(const Slot& slot, PointerEventData& e) {
+void PointerTrigger::Run(const Slot& slot, PointerEvent& e) {
     const Slot copy = slot;  // a callback may change the slot
     for (auto& fn : copy)
         if (fn) Runtime::Guard("event trigger", [&] { fn(e); });
@@ -287,7 +285,7 @@ EventListener& EventListener::Get(SceneObject& object) {
     return object.AddComponent<EventListener>();
 }
 
-void EventListener::Run(const Handler& h, PointerEventData& e) {
+void EventListener::Run(const Handler& h, PointerEvent& e) {
     if (!h) return;
     const Handler copy = h;
     copy(Owner(), e);

@@ -5,10 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Draw2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Utf8.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 namespace {
@@ -17,7 +17,7 @@ bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 }  // namespace
 
 bool InputField::Accepts(char32_t c, size_t at) const {
-    if (c == '\n') return lineType == InputLineType::MultiLineNewline;
+    if (c == '\n') return lineType == InputLineType::ManyLines;
     if (c < 0x20 || c == 0x7F) return false;
     switch (contentType) {
         case InputContentType::IntegerNumber:
@@ -46,7 +46,7 @@ std::string InputField::Filtered(std::string_view s) const {
         const char32_t c = utf8::Decode(s, i);
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
         bool ok = c >= 0x20 && c != 0x7F;
-        if (c == '\n') ok = lineType == InputLineType::MultiLineNewline;
+        if (c == '\n') ok = lineType == InputLineType::ManyLines;
         switch (contentType) {
             case InputContentType::IntegerNumber:
                 ok = IsDigit(c) || (c == '-' && count == 0);
@@ -80,11 +80,11 @@ void InputField::Commit(std::string next, bool notify) {
     }
     text_ = std::move(next);
     Refresh();
-    if (notify) onValueChanged.Invoke(text_);
+    if (notify) onChange.Invoke(text_);
 }
 
 void InputField::SetText(std::string text) { Commit(Filtered(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Commit(Filtered(text), false); }
+void InputField::SetTextQuietly(std::string text) { Commit(Filtered(text), false); }
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = std::max(0, limit);
@@ -131,7 +131,7 @@ void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
     Input::SetTextInputActive(false);
-    onEndEdit.Invoke(text_);
+    onEditEnd.Invoke(text_);
 }
 
 void InputField::DeactivateInputField() {
@@ -139,9 +139,9 @@ void InputField::DeactivateInputField() {
     if (EventSystem::Selected() == &Owner()) EventSystem::SetSelected(nullptr);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEvent&) { ActivateInputField(); }
 
-void InputField::OnDeselect(PointerEventData& e) {
+void InputField::OnDeselect(PointerEvent& e) {
     Selectable::OnDeselect(e);
     EndEdit();
 }
@@ -151,7 +151,7 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-void InputField::OnUpdateSelected(PointerEventData&) {
+void InputField::OnUpdateSelected(PointerEvent&) {
     if (!focused_) return;
     if (!readOnly && !Input::TextInput().empty()) Insert(Input::TextInput());
     const int length = static_cast<int>(utf8::Length(text_));
@@ -173,7 +173,7 @@ void InputField::OnUpdateSelected(PointerEventData&) {
     if (Input::GetKeyDown(Key::Home)) SetCaretPosition(0);
     if (Input::GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(utf8::Length(text_)));
     const bool enter = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter);
-    if (enter && lineType == InputLineType::MultiLineNewline && !readOnly) {
+    if (enter && lineType == InputLineType::ManyLines && !readOnly) {
         Insert("\n");
     } else if (enter) {
         onSubmit.Invoke(text_);
@@ -192,7 +192,7 @@ void InputField::Refresh() {
         }
         t->richText = false;  // typed text is never markup
     }
-    if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+    if (Visual* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
 
 void InputField::DrawOverlay(const UiDrawState& state) const {

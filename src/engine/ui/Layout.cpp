@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 namespace {
@@ -22,13 +22,13 @@ int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 
 // During a rebuild every element is measured once per axis: sizes on one axis do not change while that axis is
 // being laid out.
-std::unordered_map<const RectTransform*, LayoutSizes>* gMemo = nullptr;
+std::unordered_map<const UiRect*, LayoutSizes>* gMemo = nullptr;
 
-LayoutSizes Measure(const RectTransform& rect, int axis);
+LayoutSizes Measure(const UiRect& rect, int axis);
 
 }  // namespace
 
-LayoutSizes LayoutRebuilder::SizesOf(const RectTransform& rect, int axis) {
+LayoutSizes LayoutRebuilder::SizesOf(const UiRect& rect, int axis) {
     if (!gMemo) return Measure(rect, axis);
     if (auto it = gMemo->find(&rect); it != gMemo->end()) return it->second;
     const LayoutSizes s = Measure(rect, axis);
@@ -37,7 +37,7 @@ LayoutSizes LayoutRebuilder::SizesOf(const RectTransform& rect, int axis) {
 }
 
 namespace {
-LayoutSizes Measure(const RectTransform& rect, int axis) {
+LayoutSizes Measure(const UiRect& rect, int axis) {
     const SceneObject& o = rect.Owner();
     LayoutSizes s;
     for (auto& c : o.Components()) {
@@ -72,11 +72,11 @@ LayoutSizes Measure(const RectTransform& rect, int axis) {
 
 // ---- Group basics ----
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> out;
+std::vector<UiRect*> LayoutGroup::LaidOutChildren() const {
+    std::vector<UiRect*> out;
     for (SceneObject* c : Owner().Children()) {
         if (!c->ActiveInHierarchy() || c->IsDestroyed()) continue;
-        RectTransform* r = RectTransform::Find(*c);
+        UiRect* r = UiRect::Find(*c);
         if (!r) continue;
         if (auto* e = c->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
         out.push_back(r);
@@ -92,12 +92,12 @@ float LayoutGroup::AlignmentOn(int axis) const {
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
     const float required =
         requiredWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
-    const float available = RectTransform::Of(Owner()).Size()[axis];
+    const float available = UiRect::Of(Owner()).Size()[axis];
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + (available - required) * AlignmentOn(axis);
 }
 
 // Positions run from the parent's left edge on x and from its top edge on y.
-void LayoutGroup::Place(RectTransform& child, int axis, float pos, float size) {
+void LayoutGroup::Place(UiRect& child, int axis, float pos, float size) {
     Vec2 amin = child.AnchorMin(), amax = child.AnchorMax(), ap = child.AnchoredPosition(), sd = child.SizeDelta();
     amin[axis] = amax[axis] = axis == 0 ? 0.f : 1.f;
     sd[axis] = size;
@@ -105,7 +105,7 @@ void LayoutGroup::Place(RectTransform& child, int axis, float pos, float size) {
     child.Set(amin, amax, ap, sd);
 }
 
-void LayoutGroup::Place(RectTransform& child, int axis, float pos) {
+void LayoutGroup::Place(UiRect& child, int axis, float pos) {
     Vec2 amin = child.AnchorMin(), amax = child.AnchorMax();
     amin[axis] = amax[axis] = axis == 0 ? 0.f : 1.f;
     child.Set(amin, amax, child.AnchoredPosition(), child.SizeDelta());
@@ -114,7 +114,7 @@ void LayoutGroup::Place(RectTransform& child, int axis, float pos) {
 
 // ---- Rows and columns ----
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
+LayoutSizes LinearLayoutGroup::ChildSizes(const UiRect& child, int axis) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     LayoutSizes s;
@@ -127,12 +127,12 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& chi
     return s;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
+LayoutSizes LinearLayoutGroup::Measure(int axis) const {
     const float pad = static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     const bool along = (axis == 1) == IsVertical();
     LayoutSizes total;
     const auto children = LaidOutChildren();
-    for (RectTransform* c : children) {
+    for (UiRect* c : children) {
         const LayoutSizes s = ChildSizes(*c, axis);
         if (along) {
             total.min += s.min + spacing;
@@ -153,17 +153,17 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
     return total;
 }
 
-void HorizontalOrVerticalLayoutGroup::Arrange(int axis) {
+void LinearLayoutGroup::Arrange(int axis) {
     auto children = LaidOutChildren();
     if (reverseArrangement) std::reverse(children.begin(), children.end());
-    const float size = RectTransform::Of(Owner()).Size()[axis];
+    const float size = UiRect::Of(Owner()).Size()[axis];
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool along = (axis == 1) == IsVertical();
     const float alignment = AlignmentOn(axis);
 
     if (!along) {
         const float inner = size - static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
-        for (RectTransform* c : children) {
+        for (UiRect* c : children) {
             const LayoutSizes s = ChildSizes(*c, axis);
             const float required = std::clamp(inner, s.min, s.flexible > 0 ? size : std::max(s.min, s.preferred));
             const float start = StartOffset(axis, required);
@@ -188,7 +188,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis) {
     }
     float minToPreferred = 0;
     if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
-    for (RectTransform* c : children) {
+    for (UiRect* c : children) {
         const LayoutSizes s = ChildSizes(*c, axis);
         const float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * perFlexible;
         if (control)
@@ -222,7 +222,7 @@ LayoutSizes GridLayoutGroup::Measure(int axis) const {
     else if (constraint == GridConstraint::FixedRowCount)
         rows = count;
     else {
-        const float width = RectTransform::Of(Owner()).Size().x;
+        const float width = UiRect::Of(Owner()).Size().x;
         const int cols = std::max(
             1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
                                            (cellSize.x + spacing.x))));
@@ -234,7 +234,7 @@ LayoutSizes GridLayoutGroup::Measure(int axis) const {
 }
 
 void GridLayoutGroup::Counts(int n, int& cols, int& rows) const {
-    const Vec2 size = RectTransform::Of(Owner()).Size();
+    const Vec2 size = UiRect::Of(Owner()).Size();
     const int count = std::max(1, constraintCount);
     auto fit = [&](float space, float cell, float gap) {
         if (cell + gap <= 0) return INT_MAX;
@@ -291,7 +291,7 @@ void GridLayoutGroup::Arrange(int axis) {
 
 namespace {
 
-void Pass(RectTransform& r, int axis) {
+void Pass(UiRect& r, int axis) {
     SceneObject& o = r.Owner();
     if (!o.ActiveInHierarchy()) return;
     if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) {
@@ -299,22 +299,22 @@ void Pass(RectTransform& r, int axis) {
         if (mode != FitMode::Unconstrained) {
             const LayoutSizes s = LayoutRebuilder::SizesOf(r, axis);
             const float want = mode == FitMode::MinSize ? s.min : s.preferred;
-            if (std::fabs(r.Size()[axis] - want) > 1e-4f) r.SetSizeWithCurrentAnchors(axis, want);
+            if (std::fabs(r.Size()[axis] - want) > 1e-4f) r.SetSizeOnAxis(axis, want);
         }
     }
     for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
         if (g->Enabled()) g->Arrange(axis);
     for (SceneObject* c : o.Children())
-        if (RectTransform* cr = RectTransform::Find(*c)) Pass(*cr, axis);
+        if (UiRect* cr = UiRect::Find(*c)) Pass(*cr, axis);
 }
 
 }  // namespace
 
-void LayoutRebuilder::ForceRebuild(RectTransform& root) {
+void LayoutRebuilder::ForceRebuild(UiRect& root) {
     // A fitter's new size must not be read back from the memo of the axis it just changed, so each axis has its own.
     auto* outer = gMemo;
     for (int axis = 0; axis < 2; ++axis) {
-        std::unordered_map<const RectTransform*, LayoutSizes> memo;
+        std::unordered_map<const UiRect*, LayoutSizes> memo;
         gMemo = &memo;
         Pass(root, axis);
     }

@@ -8,7 +8,7 @@
 
 namespace zn {
 
-class RectTransform;
+class UiRect;
 
 // Overrides what an element reports to the layout above it; -1 leaves a value to the element.
 class LayoutElement : public Component {
@@ -26,12 +26,11 @@ public:
     float flexibleWidth = -1, flexibleHeight = -1;
 };
 
-struct RectOffset {
+struct Padding {
     int left = 0, right = 0, top = 0, bottom = 0;
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
-        f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)("bottom",
-                                                                                           &RectOffset::bottom);
+        f("left", &Padding::left)("right", &Padding::right)("top", &Padding::top)("bottom", &Padding::bottom);
     }
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
@@ -55,7 +54,7 @@ public:
     static void DescribeFields(FieldBuilder<C>& f) {
         f("padding", &LayoutGroup::padding)("childAlignment", &LayoutGroup::childAlignment);
     }
-    RectOffset padding;
+    Padding padding;
     LayoutAlignment childAlignment = LayoutAlignment::UpperLeft;
 
     // What the group itself would like on an axis (0 x, 1 y), from its children.
@@ -65,24 +64,24 @@ public:
     virtual void Arrange(int axis) = 0;
 
 protected:
-    std::vector<RectTransform*> LaidOutChildren() const;
+    std::vector<UiRect*> LaidOutChildren() const;
     float StartOffset(int axis, float requiredWithoutPadding) const;
     float AlignmentOn(int axis) const;
-    static void Place(RectTransform& child, int axis, float pos, float size);
-    static void Place(RectTransform& child, int axis, float pos);
+    static void Place(UiRect& child, int axis, float pos, float size);
+    static void Place(UiRect& child, int axis, float pos);
 };
 
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class LinearLayoutGroup : public LayoutGroup {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         LayoutGroup::DescribeFields(f);
-        f("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
-        f("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth);
-        f("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
-        f("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
-        f("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
-        f("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
+        f("spacing", &LinearLayoutGroup::spacing);
+        f("childControlWidth", &LinearLayoutGroup::childControlWidth);
+        f("childControlHeight", &LinearLayoutGroup::childControlHeight);
+        f("childForceExpandWidth", &LinearLayoutGroup::childForceExpandWidth);
+        f("childForceExpandHeight", &LinearLayoutGroup::childForceExpandHeight);
+        f("reverseArrangement", &LinearLayoutGroup::reverseArrangement);
     }
     float spacing = 0;
     bool childControlWidth = true;
@@ -98,15 +97,15 @@ protected:
     virtual bool IsVertical() const = 0;
 
 private:
-    LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
+    LayoutSizes ChildSizes(const UiRect& child, int axis) const;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
 protected:
     bool IsVertical() const override { return false; }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public LinearLayoutGroup {
 protected:
     bool IsVertical() const override { return true; }
 };
@@ -159,10 +158,10 @@ public:
 class LayoutRebuilder {
 public:
     // Runs every fitter and group at and below the rectangle now.
-    static void ForceRebuild(RectTransform& root);
+    static void ForceRebuild(UiRect& root);
     // What an element reports to a layout on an axis: its layout group, text or image, overridden by a
     // LayoutElement.
-    static LayoutSizes SizesOf(const RectTransform& rect, int axis);
+    static LayoutSizes SizesOf(const UiRect& rect, int axis);
 };
 
 }  // namespace zn

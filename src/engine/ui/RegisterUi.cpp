@@ -2,19 +2,19 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Events.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 
 void RegisterUiComponents() {
-    ComponentType::Register<RectTransform>("RectTransform");
+    ComponentType::Register<UiRect>("UiRect");
     ComponentType::Register<Canvas>("Canvas");
     ComponentType::Register<CanvasGroup>("CanvasGroup");
-    ComponentType::Register<RectMask2D>("RectMask2D");
+    ComponentType::Register<ClipArea>("ClipArea");
     ComponentType::Register<Image>("Image");
     ComponentType::Register<Text>("Text");
     ComponentType::Register<Button>("Button").Operation("Press", &Button::Press);
@@ -25,7 +25,7 @@ void RegisterUiComponents() {
     ComponentType::Register<InputField>("InputField");
     ComponentType::Register<Dropdown>("Dropdown").Operation("Show", &Dropdown::Show).Operation("Hide", &Dropdown::Hide);
     ComponentType::Register<ScrollRect>("ScrollRect");
-    ComponentType::Register<EventTrigger>("EventTrigger");
+    ComponentType::Register<PointerTrigger>("PointerTrigger");
     ComponentType::Register<EventListener>("EventListener");
     ComponentType::Register<LayoutElement>("LayoutElement");
     ComponentType::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");

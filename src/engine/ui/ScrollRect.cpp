@@ -6,8 +6,8 @@
 #include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
 
 namespace zn {
 namespace {
@@ -17,16 +17,16 @@ float RubberDelta(float over, float viewSize) {
 }
 }  // namespace
 
-RectTransform& ScrollRect::View() const {
-    if (RectTransform* v = viewport.Get()) return *v;
-    return Deref(RectTransform::Find(Owner()), "rectangle");
+UiRect& ScrollRect::View() const {
+    if (UiRect* v = viewport.Get()) return *v;
+    return Deref(UiRect::Find(Owner()), "rectangle");
 }
 
 void ScrollRect::Bounds(Rect& view, Rect& box) const {
-    const RectTransform& v = View();
+    const UiRect& v = View();
     view = v.LocalRect();
     box = {view.x, view.y, 0, 0};
-    const RectTransform* c = content.Get();
+    const UiRect* c = content.Get();
     if (!c) return;
     Vec3 corners[4];
     c->WorldCorners(corners);
@@ -70,7 +70,7 @@ Vec2 ScrollRect::OffsetFor(Vec2 delta) const {
 }
 
 void ScrollRect::SetContentPosition(Vec2 p) {
-    RectTransform* c = content.Get();
+    UiRect* c = content.Get();
     if (!c) return;
     const Vec2 now = c->AnchoredPosition();
     if (!horizontal) p.x = now.x;
@@ -89,7 +89,7 @@ Vec2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalized(int axis, float v) {
-    RectTransform* c = content.Get();
+    UiRect* c = content.Get();
     if (!c) return;
     Rect view, box;
     Bounds(view, box);
@@ -118,29 +118,29 @@ void ScrollRect::OnEnable() {
     Ref<ScrollRect> self(this);
     if (Scrollbar* h = horizontalScrollbar.Get()) {
         wiredH_ = h;
-        listenerH_ = h->onValueChanged.AddListener([self](float v) {
+        listenerH_ = h->onChange.Listen([self](float v) {
             if (self && !self->dragging_) self->SetNormalized(0, v);
         });
     }
     if (Scrollbar* vb = verticalScrollbar.Get()) {
         wiredV_ = vb;
-        listenerV_ = vb->onValueChanged.AddListener([self](float v) {
+        listenerV_ = vb->onChange.Listen([self](float v) {
             if (self && !self->dragging_) self->SetNormalized(1, v);
         });
     }
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar* h = wiredH_.Get()) h->onValueChanged.RemoveListener(listenerH_);
-    if (Scrollbar* v = wiredV_.Get()) v->onValueChanged.RemoveListener(listenerV_);
+    if (Scrollbar* h = wiredH_.Get()) h->onChange.Unlisten(listenerH_);
+    if (Scrollbar* v = wiredV_.Get()) v->onChange.Unlisten(listenerV_);
     wiredH_ = nullptr;
     wiredV_ = nullptr;
     dragging_ = false;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vec2(0); }
+void ScrollRect::OnDragPending(PointerEvent&) { velocity_ = Vec2(0); }
 
-void ScrollRect::OnBeginDrag(PointerEventData& e) {
+void ScrollRect::OnBeginDrag(PointerEvent& e) {
     if (dragging_ || !content) return;
     if (!View().ScreenToLocal(e.position, pointerStart_)) return;
     contentStart_ = content->AnchoredPosition();
@@ -148,7 +148,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     dragPointer_ = e.pointerId;
 }
 
-void ScrollRect::OnDrag(PointerEventData& e) {
+void ScrollRect::OnDrag(PointerEvent& e) {
     if (!dragging_ || e.pointerId != dragPointer_ || !content) return;
     Vec2 local;
     if (!View().ScreenToLocal(e.position, local)) return;
@@ -165,11 +165,11 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& e) {
+void ScrollRect::OnEndDrag(PointerEvent& e) {
     if (e.pointerId == dragPointer_) dragging_ = false;
 }
 
-void ScrollRect::OnScroll(PointerEventData& e) {
+void ScrollRect::OnScroll(PointerEvent& e) {
     if (!content) return;
     Vec2 delta = e.scrollDelta;
     delta.y = -delta.y;  // the wheel away from the player shows what is above
@@ -184,7 +184,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 }
 
 void ScrollRect::OnLateFrame() {
-    RectTransform* c = content.Get();
+    UiRect* c = content.Get();
     if (!c) return;
     const float dt = Time::UnscaledDelta();
     const Vec2 offset = OffsetFor(Vec2(0));
@@ -218,7 +218,7 @@ void ScrollRect::OnLateFrame() {
     if (n != lastNormalized_) {
         lastNormalized_ = n;
         UpdateScrollbars();
-        onValueChanged.Invoke(n);
+        onChange.Invoke(n);
     }
 }
 
@@ -228,11 +228,11 @@ void ScrollRect::UpdateScrollbars() {
     const Vec2 n = NormalizedPosition();
     if (Scrollbar* h = horizontalScrollbar.Get()) {
         h->SetSize(box.width > 0 ? Clamp01(view.width / box.width) : 1.f);
-        h->SetValueWithoutNotify(n.x);
+        h->SetValueQuietly(n.x);
     }
     if (Scrollbar* v = verticalScrollbar.Get()) {
         v->SetSize(box.height > 0 ? Clamp01(view.height / box.height) : 1.f);
-        v->SetValueWithoutNotify(n.y);
+        v->SetValueQuietly(n.y);
     }
 }
 

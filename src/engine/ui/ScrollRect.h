@@ -7,14 +7,14 @@
 
 namespace zn {
 
-class RectTransform;
+class UiRect;
 class Scrollbar;
 
 #define ZN_SCROLL_MOVEMENT(X) X(Unrestricted, 0) X(Elastic, 1) X(Clamped, 2)
 ZN_ENUM(ScrollMovement, int, ZN_SCROLL_MOVEMENT)
 
 class ScrollRect : public Component,
-                   public InitializePotentialDragHandler,
+                   public DragPendingHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
@@ -28,10 +28,10 @@ public:
         f("inertia", &ScrollRect::inertia)("decelerationRate", &ScrollRect::decelerationRate);
         f("scrollSensitivity", &ScrollRect::scrollSensitivity);
         f("horizontalScrollbar", &ScrollRect::horizontalScrollbar)("verticalScrollbar", &ScrollRect::verticalScrollbar);
-        f("onValueChanged", &ScrollRect::onValueChanged);
+        f("onChange", &ScrollRect::onChange);
     }
-    Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  // this object's own rectangle when not set
+    Ref<UiRect> content;
+    Ref<UiRect> viewport;  // this object's own rectangle when not set
     bool horizontal = true;
     bool vertical = true;
     ScrollMovement movementType = ScrollMovement::Elastic;
@@ -41,7 +41,7 @@ public:
     float scrollSensitivity = 1;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
-    UiEvent<Vec2> onValueChanged;
+    UiEvent<Vec2> onChange;
 
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 v);
@@ -54,17 +54,17 @@ public:
     void StopMovement() { velocity_ = Vec2(0); }
     bool IsDragging() const { return dragging_; }
 
-    void OnInitializePotentialDrag(PointerEventData& e) override;
-    void OnBeginDrag(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-    void OnEndDrag(PointerEventData& e) override;
-    void OnScroll(PointerEventData& e) override;
+    void OnDragPending(PointerEvent& e) override;
+    void OnBeginDrag(PointerEvent& e) override;
+    void OnDrag(PointerEvent& e) override;
+    void OnEndDrag(PointerEvent& e) override;
+    void OnScroll(PointerEvent& e) override;
     void OnLateFrame() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    RectTransform& View() const;
+    UiRect& View() const;
     // Content and view in the view's local space.
     void Bounds(Rect& view, Rect& contentBox) const;
     Vec2 OffsetFor(Vec2 delta) const;

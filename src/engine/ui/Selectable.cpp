@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace zn {
 
@@ -72,15 +72,15 @@ SelectionState Selectable::State() const {
     return SelectionState::Normal;
 }
 
-Graphic* Selectable::Target() const {
-    if (targetGraphic) return targetGraphic.Get();
-    if (targetGraphic.RawGeneration() != 0) return nullptr;  // it was set and is gone
-    return Owner().GetComponent<Graphic>();
+Visual* Selectable::Target() const {
+    if (tintTarget) return tintTarget.Get();
+    if (tintTarget.RawGeneration() != 0) return nullptr;  // it was set and is gone
+    return Owner().GetComponent<Visual>();
 }
 
 void Selectable::UpdateTint() {
     if (transition != SelectableTransition::ColorTint) return;
-    Graphic* g = Target();
+    Visual* g = Target();
     if (!g) return;
     Color c = normalColor;
     switch (State()) {
@@ -105,28 +105,28 @@ void Selectable::UpdateTint() {
 
 void Selectable::Select() { EventSystem::SetSelected(&Owner()); }
 
-void Selectable::OnPointerDown(PointerEventData&) {
+void Selectable::OnPointerDown(PointerEvent&) {
     if (!IsInteractable()) return;
     ++pressCount_;
     UpdateTint();
 }
-void Selectable::OnPointerUp(PointerEventData&) {
+void Selectable::OnPointerUp(PointerEvent&) {
     pressCount_ = std::max(0, pressCount_ - 1);
     UpdateTint();
 }
-void Selectable::OnPointerEnter(PointerEventData&) {
+void Selectable::OnPointerEnter(PointerEvent&) {
     ++hoverCount_;
     UpdateTint();
 }
-void Selectable::OnPointerExit(PointerEventData&) {
+void Selectable::OnPointerExit(PointerEvent&) {
     hoverCount_ = std::max(0, hoverCount_ - 1);
     UpdateTint();
 }
-void Selectable::OnSelect(PointerEventData&) {
+void Selectable::OnSelect(PointerEvent&) {
     selected_ = true;
     UpdateTint();
 }
-void Selectable::OnDeselect(PointerEventData&) {
+void Selectable::OnDeselect(PointerEvent&) {
     selected_ = false;
     UpdateTint();
 }
@@ -146,12 +146,12 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEvent&) { Press(); }
 
 // ---- Toggle ----
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnQuietly(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* g = Group();
@@ -165,11 +165,11 @@ void Toggle::Set(bool on, bool notify) {
     isOn_ = on;
     if (on && g && IsActiveAndEnabled()) g->TurnedOn(*this, notify);
     ShowMark();
-    if (notify) onValueChanged.Invoke(isOn_);
+    if (notify) onChange.Invoke(isOn_);
 }
 
 void Toggle::ShowMark() {
-    if (Graphic* m = graphic.Get()) m->SetTint({1, 1, 1, isOn_ ? 1.f : 0.f});
+    if (Visual* m = graphic.Get()) m->SetTint({1, 1, 1, isOn_ ? 1.f : 0.f});
 }
 
 ToggleGroup* Toggle::Group() const { return group_.Get(); }
@@ -183,7 +183,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
     SetIsOn(!isOn_);
 }
@@ -210,7 +210,7 @@ void ToggleGroup::TurnedOn(Toggle& on, bool notify) {
         if (Toggle* t = r.Get(); t && t != &on && t->isOn_) {
             t->isOn_ = false;
             t->ShowMark();
-            if (notify) t->onValueChanged.Invoke(false);
+            if (notify) t->onChange.Invoke(false);
         }
 }
 
@@ -235,7 +235,7 @@ int AxisOf(SliderDirection d) { return d == SliderDirection::LeftToRight || d ==
 bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
 
 // The share (0..1) of a pointer along a rectangle's axis.
-bool ShareAlong(const RectTransform& r, Vec2 screen, int axis, float& share) {
+bool ShareAlong(const UiRect& r, Vec2 screen, int axis, float& share) {
     Vec2 local;
     if (!r.ScreenToLocal(screen, local)) return false;
     const Rect lr = r.LocalRect();
@@ -245,12 +245,12 @@ bool ShareAlong(const RectTransform& r, Vec2 screen, int axis, float& share) {
     return true;
 }
 
-const RectTransform& DragArea(const Ref<RectTransform>& handle, const Ref<RectTransform>& fill, const Component& self) {
+const UiRect& DragArea(const Ref<UiRect>& handle, const Ref<UiRect>& fill, const Component& self) {
     for (const auto* r : {handle.Get(), fill.Get()})
         if (r)
             if (SceneObject* p = r->Owner().Parent())
-                if (auto* pr = RectTransform::Find(*p)) return *pr;
-    return Deref(RectTransform::Find(self.Owner()), "rectangle");
+                if (auto* pr = UiRect::Find(*p)) return *pr;
+    return Deref(UiRect::Find(self.Owner()), "rectangle");
 }
 }  // namespace
 
@@ -269,11 +269,11 @@ void Slider::Set(float v, bool notify) {
     }
     value_ = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onChange.Invoke(value_);
 }
 
 void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValueQuietly(float v) { Set(v, false); }
 
 float Slider::NormalizedValue() const {
     if (minValue_ == maxValue_) return 0;
@@ -307,7 +307,7 @@ void Slider::UpdateVisuals() {
     const int axis = AxisOf(direction_);
     const float n = NormalizedValue();
     const float at = Reversed(direction_) ? 1 - n : n;
-    if (RectTransform* f = fillRect.Get()) {
+    if (UiRect* f = fillRect.Get()) {
         Vec2 min(0), max(1);
         if (Reversed(direction_))
             min[axis] = at;
@@ -315,25 +315,25 @@ void Slider::UpdateVisuals() {
             max[axis] = at;
         f->SetAnchors(min, max);
     }
-    if (RectTransform* h = handleRect.Get()) {
+    if (UiRect* h = handleRect.Get()) {
         Vec2 min(0), max(1);
         min[axis] = max[axis] = at;
         h->SetAnchors(min, max);
     }
 }
 
-void Slider::FollowPointer(const PointerEventData& e) {
+void Slider::FollowPointer(const PointerEvent& e) {
     const int axis = AxisOf(direction_);
     float share = 0;
     if (!ShareAlong(DragArea(handleRect, fillRect, *this), e.position, axis, share)) return;
     SetNormalizedValue(Reversed(direction_) ? 1 - share : share);
 }
 
-void Slider::OnPointerDown(PointerEventData& e) {
+void Slider::OnPointerDown(PointerEvent& e) {
     Selectable::OnPointerDown(e);
     if (IsInteractable()) FollowPointer(e);
 }
-void Slider::OnDrag(PointerEventData& e) {
+void Slider::OnDrag(PointerEvent& e) {
     if (IsInteractable()) FollowPointer(e);
 }
 
@@ -347,17 +347,17 @@ void Scrollbar::Set(float v, bool notify) {
     }
     value_ = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onChange.Invoke(value_);
 }
 void Scrollbar::SetValue(float v) { Set(v, true); }
-void Scrollbar::SetValueWithoutNotify(float v) { Set(v, false); }
+void Scrollbar::SetValueQuietly(float v) { Set(v, false); }
 void Scrollbar::SetSize(float v) {
     size_ = std::isnan(v) ? 0.f : Clamp01(v);
     UpdateVisuals();
 }
 
 void Scrollbar::UpdateVisuals() {
-    RectTransform* h = handleRect.Get();
+    UiRect* h = handleRect.Get();
     if (!h) return;
     const auto d = static_cast<SliderDirection>(static_cast<int>(direction));
     const int axis = AxisOf(d);
@@ -368,7 +368,7 @@ void Scrollbar::UpdateVisuals() {
     h->SetAnchors(min, max);
 }
 
-void Scrollbar::FollowPointer(const PointerEventData& e) {
+void Scrollbar::FollowPointer(const PointerEvent& e) {
     const auto d = static_cast<SliderDirection>(static_cast<int>(direction));
     float share = 0;
     if (!ShareAlong(DragArea(handleRect, {}, *this), e.position, AxisOf(d), share)) return;
@@ -378,11 +378,11 @@ void Scrollbar::FollowPointer(const PointerEventData& e) {
     SetValue(Reversed(d) ? 1 - v : v);
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& e) {
+void Scrollbar::OnPointerDown(PointerEvent& e) {
     Selectable::OnPointerDown(e);
     if (IsInteractable()) FollowPointer(e);
 }
-void Scrollbar::OnDrag(PointerEventData& e) {
+void Scrollbar::OnDrag(PointerEvent& e) {
     if (IsInteractable()) FollowPointer(e);
 }
 

@@ -11,10 +11,10 @@
 
 namespace zn {
 
-class Graphic;
+class Visual;
 class Image;
 class Text;
-class RectTransform;
+class UiRect;
 
 #define ZN_SELECTABLE_TRANSITION(X) X(None, 0) X(ColorTint, 1)
 ZN_ENUM(SelectableTransition, int, ZN_SELECTABLE_TRANSITION)
@@ -31,14 +31,14 @@ public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         f("interactable", &Selectable::interactable_)("transition", &Selectable::transition);
-        f("targetGraphic", &Selectable::targetGraphic)("normalColor", &Selectable::normalColor);
+        f("tintTarget", &Selectable::tintTarget)("normalColor", &Selectable::normalColor);
         f("highlightedColor", &Selectable::highlightedColor)("pressedColor", &Selectable::pressedColor);
         f("selectedColor", &Selectable::selectedColor)("disabledColor", &Selectable::disabledColor);
         f("colorMultiplier", &Selectable::colorMultiplier);
     }
 
     SelectableTransition transition = SelectableTransition::ColorTint;
-    Ref<Graphic> targetGraphic;  // the element on the same object when not set
+    Ref<Visual> tintTarget;  // the element on the same object when not set
     Color normalColor = Color::White();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -54,19 +54,19 @@ public:
     bool IsPressed() const { return pressCount_ > 0; }
     void Select();
 
-    void OnPointerDown(PointerEventData& e) override;
-    void OnPointerUp(PointerEventData& e) override;
-    void OnPointerEnter(PointerEventData& e) override;
-    void OnPointerExit(PointerEventData& e) override;
-    void OnSelect(PointerEventData& e) override;
-    void OnDeselect(PointerEventData& e) override;
+    void OnPointerDown(PointerEvent& e) override;
+    void OnPointerUp(PointerEvent& e) override;
+    void OnPointerEnter(PointerEvent& e) override;
+    void OnPointerExit(PointerEvent& e) override;
+    void OnSelect(PointerEvent& e) override;
+    void OnDeselect(PointerEvent& e) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
 
 protected:
     void UpdateTint();
-    Graphic* Target() const;
+    Visual* Target() const;
 
 private:
     bool interactable_ = true;
@@ -85,7 +85,7 @@ public:
     UiEvent<> onClick;
     // Clicks it as the player would, when it is interactable.
     void Press();
-    void OnPointerClick(PointerEventData& e) override;
+    void OnPointerClick(PointerEvent& e) override;
 };
 
 class ToggleGroup;
@@ -96,19 +96,19 @@ public:
     static void DescribeFields(FieldBuilder<C>& f) {
         Selectable::DescribeFields(f);
         f("isOn", &Toggle::isOn_)("group", &Toggle::group_)("graphic", &Toggle::graphic);
-        f("onValueChanged", &Toggle::onValueChanged);
+        f("onChange", &Toggle::onChange);
     }
-    Ref<Graphic> graphic;  // the mark shown while on
-    UiEvent<bool> onValueChanged;
+    Ref<Visual> graphic;  // the mark shown while on
+    UiEvent<bool> onChange;
 
     bool IsOn() const { return isOn_; }
-    // Fires onValueChanged when the value changes.
+    // Fires onChange when the value changes.
     void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
+    void SetIsOnQuietly(bool on);
     ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
 
-    void OnPointerClick(PointerEventData& e) override;
+    void OnPointerClick(PointerEvent& e) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -143,23 +143,23 @@ private:
 #define ZN_SLIDER_DIRECTION(X) X(LeftToRight, 0) X(RightToLeft, 1) X(BottomToTop, 2) X(TopToBottom, 3)
 ZN_ENUM(SliderDirection, int, ZN_SLIDER_DIRECTION)
 
-class Slider : public Selectable, public InitializePotentialDragHandler, public DragHandler {
+class Slider : public Selectable, public DragPendingHandler, public DragHandler {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         Selectable::DescribeFields(f);
         f("fillRect", &Slider::fillRect)("handleRect", &Slider::handleRect)("direction", &Slider::direction_);
         f("minValue", &Slider::minValue_)("maxValue", &Slider::maxValue_)("wholeNumbers", &Slider::wholeNumbers_);
-        f("value", &Slider::value_)("onValueChanged", &Slider::onValueChanged);
+        f("value", &Slider::value_)("onChange", &Slider::onChange);
     }
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    UiEvent<float> onValueChanged;
+    Ref<UiRect> fillRect;
+    Ref<UiRect> handleRect;
+    UiEvent<float> onChange;
 
     float Value() const { return value_; }
-    // Clamps (and rounds for whole numbers); a change fires onValueChanged.
+    // Clamps (and rounds for whole numbers); a change fires onChange.
     void SetValue(float v);
-    void SetValueWithoutNotify(float v);
+    void SetValueQuietly(float v);
     float NormalizedValue() const;
     void SetNormalizedValue(float v);
     float MinValue() const { return minValue_; }
@@ -171,16 +171,16 @@ public:
     SliderDirection Direction() const { return direction_; }
     void SetDirection(SliderDirection d);
 
-    void OnPointerDown(PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData& e) override { e.used = false; }
-    void OnDrag(PointerEventData& e) override;
+    void OnPointerDown(PointerEvent& e) override;
+    void OnDragPending(PointerEvent& e) override { e.used = false; }
+    void OnDrag(PointerEvent& e) override;
     void OnFirstFrame() override;
 
 private:
     void Set(float v, bool notify);
     float Clamped(float v) const;
     void UpdateVisuals();
-    void FollowPointer(const PointerEventData& e);
+    void FollowPointer(const PointerEvent& e);
     SliderDirection direction_ = SliderDirection::LeftToRight;
     float minValue_ = 0, maxValue_ = 1;
     bool wholeNumbers_ = false;
@@ -190,42 +190,41 @@ private:
 #define ZN_SCROLLBAR_DIRECTION(X) X(LeftToRight, 0) X(RightToLeft, 1) X(BottomToTop, 2) X(TopToBottom, 3)
 ZN_ENUM(ScrollbarDirection, int, ZN_SCROLLBAR_DIRECTION)
 
-class Scrollbar : public Selectable, public InitializePotentialDragHandler, public DragHandler {
+class Scrollbar : public Selectable, public DragPendingHandler, public DragHandler {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         Selectable::DescribeFields(f);
         f("handleRect", &Scrollbar::handleRect)("direction", &Scrollbar::direction)("value", &Scrollbar::value_);
-        f("size", &Scrollbar::size_)("onValueChanged", &Scrollbar::onValueChanged);
+        f("size", &Scrollbar::size_)("onChange", &Scrollbar::onChange);
     }
-    Ref<RectTransform> handleRect;
+    Ref<UiRect> handleRect;
     ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
-    UiEvent<float> onValueChanged;
+    UiEvent<float> onChange;
 
     float Value() const { return value_; }
-    void SetValue(float v);  // 0..1; a change fires onValueChanged
-    void SetValueWithoutNotify(float v);
+    void SetValue(float v);  // 0..1; a change fires onChange
+    void SetValueQuietly(float v);
     float Size() const { return size_; }
     void SetSize(float v);  // the handle's share, 0..1
 
-    void OnInitializePotentialDrag(PointerEventData&) override {}
-    void OnPointerDown(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
+    void OnDragPending(PointerEvent&) override {}
+    void OnPointerDown(PointerEvent& e) override;
+    void OnDrag(PointerEvent& e) override;
 
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    void FollowPointer(const PointerEventData& e);
+    void FollowPointer(const PointerEvent& e);
     float value_ = 0;
     float size_ = 0.2f;
 };
 
 #define ZN_INPUT_CONTENT_TYPE(X) \
     X(Standard, 0)               \
-    X(Autocorrected, 1)          \
-    X(IntegerNumber, 2) X(DecimalNumber, 3) X(Alphanumeric, 4) X(Name, 5) X(EmailAddress, 6) X(Password, 7) X(Pin, 8)
+    X(IntegerNumber, 1) X(DecimalNumber, 2) X(Alphanumeric, 3) X(Name, 4) X(EmailAddress, 5) X(Password, 6) X(Pin, 7)
 ZN_ENUM(InputContentType, int, ZN_INPUT_CONTENT_TYPE)
-#define ZN_INPUT_LINE_TYPE(X) X(SingleLine, 0) X(MultiLineSubmit, 1) X(MultiLineNewline, 2)
+#define ZN_INPUT_LINE_TYPE(X) X(OneLine, 0) X(ManyLinesSubmit, 1) X(ManyLines, 2)
 ZN_ENUM(InputLineType, int, ZN_INPUT_LINE_TYPE)
 
 // A text field: typed text arrives as text events while it has the focus. The character limit counts characters,
@@ -238,22 +237,22 @@ public:
         f("textComponent", &InputField::textComponent)("placeholder", &InputField::placeholder);
         f("text", &InputField::text_)("characterLimit", &InputField::characterLimit_);
         f("contentType", &InputField::contentType)("lineType", &InputField::lineType);
-        f("readOnly", &InputField::readOnly)("onValueChanged", &InputField::onValueChanged);
-        f("onEndEdit", &InputField::onEndEdit)("onSubmit", &InputField::onSubmit);
+        f("readOnly", &InputField::readOnly)("onChange", &InputField::onChange);
+        f("onEditEnd", &InputField::onEditEnd)("onSubmit", &InputField::onSubmit);
     }
     Ref<Text> textComponent;
-    Ref<Graphic> placeholder;  // shown while the field is empty
+    Ref<Visual> placeholder;  // shown while the field is empty
     InputContentType contentType = InputContentType::Standard;
-    InputLineType lineType = InputLineType::SingleLine;
+    InputLineType lineType = InputLineType::OneLine;
     bool readOnly = false;
-    UiEvent<std::string> onValueChanged;
-    UiEvent<std::string> onEndEdit;  // the focus left, by submit, escape or another selection
+    UiEvent<std::string> onChange;
+    UiEvent<std::string> onEditEnd;  // the focus left, by submit, escape or another selection
     UiEvent<std::string> onSubmit;   // return pressed on a single-line field
 
     const std::string& GetText() const { return text_; }
-    // Cut to the limit and filtered by the content type; a change fires onValueChanged.
+    // Cut to the limit and filtered by the content type; a change fires onChange.
     void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetTextQuietly(std::string text);
     int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);            // 0 is none
     int CaretPosition() const { return caret_; }  // in characters
@@ -262,9 +261,9 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
 
-    void OnPointerClick(PointerEventData& e) override;
-    void OnUpdateSelected(PointerEventData& e) override;
-    void OnDeselect(PointerEventData& e) override;
+    void OnPointerClick(PointerEvent& e) override;
+    void OnUpdateSelected(PointerEvent& e) override;
+    void OnDeselect(PointerEvent& e) override;
     void OnDisable() override;
     void OnFirstFrame() override { Refresh(); }
     void DrawOverlay(const UiDrawState& state) const override;
@@ -289,29 +288,28 @@ public:
     static void DescribeFields(FieldBuilder<C>& f) {
         Selectable::DescribeFields(f);
         f("captionText", &Dropdown::captionText)("options", &Dropdown::options_)("value", &Dropdown::value_);
-        f("itemHeight", &Dropdown::itemHeight)("fontSize", &Dropdown::fontSize)("onValueChanged",
-                                                                                &Dropdown::onValueChanged);
+        f("itemHeight", &Dropdown::itemHeight)("fontSize", &Dropdown::fontSize)("onChange", &Dropdown::onChange);
     }
     Ref<Text> captionText;
     float itemHeight = 60;
     int fontSize = 28;
-    UiEvent<int> onValueChanged;
+    UiEvent<int> onChange;
 
     const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
     void AddOptions(const std::vector<std::string>& options);
     void ClearOptions();
     int Value() const { return value_; }
-    // Clamped to the options; a change fires onValueChanged.
+    // Clamped to the options; a change fires onChange.
     void SetValue(int v);
-    void SetValueWithoutNotify(int v);
+    void SetValueQuietly(int v);
     void RefreshShownValue();
 
     bool IsExpanded() const { return static_cast<bool>(list_); }
     void Show();
     void Hide();
 
-    void OnPointerClick(PointerEventData& e) override;
+    void OnPointerClick(PointerEvent& e) override;
     void OnFirstFrame() override { RefreshShownValue(); }
     void OnDisable() override;
 

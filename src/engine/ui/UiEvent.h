@@ -42,15 +42,15 @@ public:
         f("calls", &UiEvent::calls);
     }
 
-    // Answers an id for RemoveListener.
-    int AddListener(Fn fn) {
+    // Answers an id for Unlisten.
+    int Listen(Fn fn) {
         listeners_.emplace_back(++lastId_, std::move(fn));
         return lastId_;
     }
-    void RemoveListener(int id) {
+    void Unlisten(int id) {
         std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
+    void UnlistenAll() { listeners_.clear(); }
     int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
     // Every callback and stored call, each guarded; a callback may add or remove listeners meanwhile.

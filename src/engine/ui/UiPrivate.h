@@ -8,7 +8,7 @@ namespace zn {
 
 class Canvas;
 class Component;
-class Graphic;
+class Visual;
 class SceneObject;
 
 // What the groups and clips above an element make of it.
@@ -27,7 +27,7 @@ public:
 };
 
 struct UiItem {
-    const Graphic* graphic = nullptr;
+    const Visual* graphic = nullptr;
     const UiOverlay* overlay = nullptr;
     UiDrawState state;
     bool blocksRaycasts = true;

@@ -6,8 +6,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Systems.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/UiPrivate.h"
+#include "engine/ui/Visual.h"
 
 namespace zn::systems {
 

@@ -91,7 +91,7 @@ TEST(Input, FocusLossReleasesKeysButtonsAndTouches) {
     ASSERT_EQ(Input::TouchCount(), 2);
     for (const Touch& t : Input::Touches()) {
         EXPECT_TRUE(t.releasedThisFrame);
-        EXPECT_EQ(t.phase, TouchPhase::Canceled);
+        EXPECT_EQ(t.phase, TouchPhase::Cancelled);
     }
     Runtime::Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
@@ -134,19 +134,19 @@ TEST(Input, MouseIsTouchZeroAndFingersKeepTheirIds) {
     Input::InjectTouchDown(3, {50, 60});
     Runtime::Frame();
     ASSERT_EQ(Input::TouchCount(), 2);
-    EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Began);
+    EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Pressed);
     EXPECT_EQ(Input::FindTouch(3)->position, Vec2(50, 60));
 
     Input::InjectMouseMove({15, 6});
     Runtime::Frame();
     EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Moved);
     EXPECT_EQ(Input::FindTouch(0)->delta, Vec2(10, 0));
-    EXPECT_EQ(Input::FindTouch(3)->phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::FindTouch(3)->phase, TouchPhase::Held);
 
     Input::InjectMouseButton(0, false, {15, 6});
     Input::InjectTouchUp(3, {52, 60});
     Runtime::Frame();
-    EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Released);
     EXPECT_EQ(Input::FindTouch(3)->delta, Vec2(2, 0));
     Runtime::Frame();
     EXPECT_EQ(Input::TouchCount(), 0);

@@ -53,7 +53,7 @@ TEST_F(UiTest, AlphaHitThresholdReadsTheSpritePixels) {
         bool left, right;
     } cases[] = {{0, true, true}, {0.3f, true, false}, {0.1f, true, true}, {1.f, true, false}};
     for (const auto& [threshold, left, right] : cases) {
-        image.alphaHitTestMinimumThreshold = threshold;
+        image.alphaHitThreshold = threshold;
         EXPECT_EQ(EventSystem::RaycastTop({450, 500}) == &button, left) << threshold;
         EXPECT_EQ(EventSystem::RaycastTop({550, 500}) == &button, right) << threshold;
     }
@@ -67,7 +67,7 @@ TEST_F(UiTest, AlphaHitThresholdFollowsTheAspectKeptPicture) {
     Image& image = *icon.GetComponent<Image>();
     image.sprite = Sprite::Whole(Texture::FromPixels(1, 1, rgba));
     image.preserveAspect = true;
-    image.alphaHitTestMinimumThreshold = 0.5f;
+    image.alphaHitThreshold = 0.5f;
     // The square picture shows in the middle 100 x 100 of the rectangle.
     EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &icon);
     EXPECT_EQ(EventSystem::RaycastTop({400, 500}), nullptr);
@@ -75,7 +75,7 @@ TEST_F(UiTest, AlphaHitThresholdFollowsTheAspectKeptPicture) {
 
 TEST_F(UiTest, TextPrefersItsMeasuredSizeAndBestFitShrinks) {
     SceneObject& label = SceneObject::Create("label", canvasObject);
-    RectTransform::Of(label).SetSizeDelta({200, 40});
+    UiRect::Of(label).SetSizeDelta({200, 40});
     auto& text = label.AddComponent<Text>();
     text.text = "<color=#ff0000>red</color> words";
     text.fontSize = 30;

@@ -9,27 +9,27 @@ using test::UiTest;
 namespace {
 
 // Writes every event it gets into a shared journal as "name:kind".
-struct Journal : EventTrigger {
+struct Journal : PointerTrigger {
     std::vector<std::string>* out = nullptr;
     void Note(const char* kind) {
         if (out) out->push_back(Owner().Name() + ":" + kind);
     }
-    void OnPointerDown(PointerEventData&) override { Note("down"); }
-    void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
-    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
-    void OnEndDrag(PointerEventData&) override { Note("end"); }
-    void OnPointerEnter(PointerEventData&) override {}
-    void OnPointerExit(PointerEventData&) override {}
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+    void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+    void OnDrag(PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
+    void OnPointerEnter(PointerEvent&) override {}
+    void OnPointerExit(PointerEvent&) override {}
 };
 
 // Presses and clicks only.
 struct Clicks : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler {
     std::vector<std::string>* out = nullptr;
-    void OnPointerDown(PointerEventData&) override { out->push_back(Owner().Name() + ":down"); }
-    void OnPointerUp(PointerEventData&) override { out->push_back(Owner().Name() + ":up"); }
-    void OnPointerClick(PointerEventData&) override { out->push_back(Owner().Name() + ":click"); }
+    void OnPointerDown(PointerEvent&) override { out->push_back(Owner().Name() + ":down"); }
+    void OnPointerUp(PointerEvent&) override { out->push_back(Owner().Name() + ":up"); }
+    void OnPointerClick(PointerEvent&) override { out->push_back(Owner().Name() + ":click"); }
 };
 
 using Lines = std::vector<std::string>;
@@ -90,8 +90,8 @@ TEST_F(UiTest, TwoFingersHoldTwoButtonsAndADraggedOffFingerStillReleases) {
     auto& ba = a.AddComponent<Button>();
     auto& bb = b.AddComponent<Button>();
     int clicksA = 0, clicksB = 0;
-    ba.onClick.AddListener([&] { ++clicksA; });
-    bb.onClick.AddListener([&] { ++clicksB; });
+    ba.onClick.Listen([&] { ++clicksA; });
+    bb.onClick.Listen([&] { ++clicksB; });
 
     Input::InjectTouchDown(1, {200, 200});
     Input::InjectTouchDown(2, {800, 200});
@@ -140,9 +140,9 @@ TEST_F(UiTest, RaycastsRespectOrderHitFlagsGroupsAndClipping) {
     SceneObject& front = Box("front", {500, 500}, {100, 100});
     EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &front);  // drawn later, hit first
 
-    front.GetComponent<Image>()->raycastTarget = false;
+    front.GetComponent<Image>()->catchesPointer = false;
     EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &back);
-    front.GetComponent<Image>()->raycastTarget = true;
+    front.GetComponent<Image>()->catchesPointer = true;
 
     auto& group = front.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
@@ -161,8 +161,8 @@ TEST_F(UiTest, RaycastsRespectOrderHitFlagsGroupsAndClipping) {
 
     // A canvas whose camera is off neither draws nor catches the pointer.
     SceneObject& camera = SceneObject::Create("camera");
-    auto& cameraComponent = camera.AddComponent<EventTrigger>();
-    overlay.renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    auto& cameraComponent = camera.AddComponent<PointerTrigger>();
+    overlay.renderMode = CanvasRenderMode::CameraView;
     overlay.camera = &cameraComponent;
     EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &top);
     cameraComponent.SetEnabled(false);
@@ -174,7 +174,7 @@ TEST_F(UiTest, ScrollViewClipsWhatLiesOutsideItsViewport) {
     SceneObject& view = Box("view", {500, 500}, {200, 200});
     auto& scroll = view.AddComponent<ScrollRect>();
     SceneObject& content = Box(view, "content", {100, 300}, {200, 600}, false);
-    scroll.content = &RectTransform::Of(content);
+    scroll.content = &UiRect::Of(content);
     SceneObject& inside = Box(content, "inside", {100, 100}, {100, 100});
     SceneObject& outside = Box(content, "outside", {100, 450}, {100, 100});
     // The view spans y 400..600 on screen; inside sits at 450..550 and outside at 800..900.
@@ -188,11 +188,11 @@ TEST_F(UiTest, ListenerSlotsGetTheObjectAndTheEvent) {
     Lines log;
     auto& l = EventListener::Get(a);
     EXPECT_EQ(&EventListener::Get(a), &l);
-    l.onDown = [&](SceneObject& o, PointerEventData& e) {
+    l.onDown = [&](SceneObject& o, PointerEvent& e) {
         log.push_back(o.Name() + ":down:" + std::to_string(e.pointerId));
     };
-    l.onUp = [&](SceneObject& o, PointerEventData&) { log.push_back(o.Name() + ":up"); };
-    l.onClick = [&](SceneObject& o, PointerEventData&) { log.push_back(o.Name() + ":click"); };
+    l.onUp = [&](SceneObject& o, PointerEvent&) { log.push_back(o.Name() + ":up"); };
+    l.onClick = [&](SceneObject& o, PointerEvent&) { log.push_back(o.Name() + ":click"); };
     Down(3, {200, 200});
     Up(3, {200, 200});
     EXPECT_EQ(log, (Lines{"a:down:3", "a:up", "a:click"}));
@@ -203,8 +203,8 @@ TEST_F(UiTest, FailingHandlerIsLoggedAndEventsGoOn) {
     SceneObject& a = Box("a", {200, 200}, {100, 100});
     auto& l = EventListener::Get(a);
     int clicks = 0;
-    l.onDown = [](SceneObject&, PointerEventData&) { throw Error("boom"); };
-    l.onClick = [&](SceneObject&, PointerEventData&) { ++clicks; };
+    l.onDown = [](SceneObject&, PointerEvent&) { throw Error("boom"); };
+    l.onClick = [&](SceneObject&, PointerEvent&) { ++clicks; };
     Tap({200, 200});
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.Saw("boom"));
@@ -213,7 +213,7 @@ TEST_F(UiTest, FailingHandlerIsLoggedAndEventsGoOn) {
 TEST_F(UiTest, FocusLossReleasesPressedButtonsWithoutAClick) {
     auto& button = Box("a", {200, 200}, {100, 100}).AddComponent<Button>();
     int clicks = 0;
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.Listen([&] { ++clicks; });
     Down(1, {200, 200});
     Input::InjectMouseButton(0, true, {200, 200});
     Runtime::Frame();

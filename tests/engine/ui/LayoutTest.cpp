@@ -11,7 +11,7 @@ namespace {
 
 SceneObject& Child(SceneObject& parent, const char* name, float prefW, float prefH, float flexW = -1) {
     SceneObject& o = SceneObject::Create(name, &parent);
-    RectTransform::Of(o);
+    UiRect::Of(o);
     auto& e = o.AddComponent<LayoutElement>();
     e.preferredWidth = prefW;
     e.preferredHeight = prefH;
@@ -21,8 +21,8 @@ SceneObject& Child(SceneObject& parent, const char* name, float prefW, float pre
 
 Rect LocalIn(const SceneObject& o) {
     // The child's rectangle in its parent's space, from the parent's lower left.
-    const RectTransform& r = *RectTransform::Find(o);
-    const RectTransform& p = *RectTransform::Find(*o.Parent());
+    const UiRect& r = *UiRect::Find(o);
+    const UiRect& p = *UiRect::Find(*o.Parent());
     const Rect lr = r.LocalRect(), pr = p.LocalRect();
     const Vec3 pos = o.LocalPosition();
     return {pos.x + lr.x - pr.x, pos.y + lr.y - pr.y, lr.width, lr.height};
@@ -47,13 +47,13 @@ TEST_F(UiTest, HorizontalRowSharesSpaceByPreferredAndFlexibleSizes) {
     SceneObject& a = Child(row, "a", 100, 40);
     SceneObject& b = Child(row, "b", 200, 40, 1);
     SceneObject& c = Child(row, "c", 150, 40);
-    LayoutRebuilder::ForceRebuild(RectTransform::Of(row));
+    LayoutRebuilder::ForceRebuild(UiRect::Of(row));
 
     // 800 - 30 padding - 20 spacing = 750; the preferred 450 leaves 300 for the one flexible child.
     ExpectRect(a, {10, 5, 100, 90});
     ExpectRect(b, {120, 5, 500, 90});
     ExpectRect(c, {630, 5, 150, 90});
-    const LayoutSizes w = LayoutRebuilder::SizesOf(RectTransform::Of(row), 0);
+    const LayoutSizes w = LayoutRebuilder::SizesOf(UiRect::Of(row), 0);
     EXPECT_FLOAT_EQ(w.preferred, 500.f);
     EXPECT_FLOAT_EQ(w.flexible, 1.f);
 }
@@ -66,14 +66,14 @@ TEST_F(UiTest, ChildrenOfFixedSizeAreAlignedInTheirGroup) {
     h.childAlignment = LayoutAlignment::MiddleCenter;
     SceneObject& a = Box(row, "a", Vec2(0), {100, 20}, false);
     SceneObject& b = Box(row, "b", Vec2(0), {50, 40}, false);
-    LayoutRebuilder::ForceRebuild(RectTransform::Of(row));
+    LayoutRebuilder::ForceRebuild(UiRect::Of(row));
     ExpectRect(a, {125, 40, 100, 20});
     ExpectRect(b, {225, 30, 50, 40});
 }
 
 TEST_F(UiTest, FittedColumnTakesItsChildrenAndWrappedTextHeight) {
     SceneObject& column = Box("column", {960, 540}, {300, 10}, false);
-    RectTransform::Of(column).SetPivot({0.5f, 1});
+    UiRect::Of(column).SetPivot({0.5f, 1});
     auto& v = column.AddComponent<VerticalLayoutGroup>();
     v.padding = {0, 0, 10, 10};
     v.spacing = 4;
@@ -84,13 +84,13 @@ TEST_F(UiTest, FittedColumnTakesItsChildrenAndWrappedTextHeight) {
     auto& text = body.AddComponent<Text>();
     text.fontSize = 20;
     text.text = std::string(100, 'x');
-    LayoutRebuilder::ForceRebuild(RectTransform::Of(column));
+    LayoutRebuilder::ForceRebuild(UiRect::Of(column));
 
     // The text wraps at the column's width, which the column gave it first.
     const float textHeight = Draw2D::MeasureText(300, text.text, text.Style(20)).y;
     EXPECT_GT(textHeight, Draw2D::MeasureText(std::numeric_limits<float>::infinity(), text.text, text.Style(20)).y);
-    EXPECT_NEAR(RectTransform::Of(column).Size().y, 10 + 50 + 4 + textHeight + 10, 1e-3f);
-    const float top = RectTransform::Of(column).Size().y;
+    EXPECT_NEAR(UiRect::Of(column).Size().y, 10 + 50 + 4 + textHeight + 10, 1e-3f);
+    const float top = UiRect::Of(column).Size().y;
     ExpectRect(title, {0, top - 60, 300, 50});
     ExpectRect(body, {0, top - 64 - textHeight, 300, textHeight});
 }
@@ -105,15 +105,15 @@ TEST_F(UiTest, GridFillsRowsOfFixedColumnCount) {
     g.constraintCount = 3;
     std::vector<SceneObject*> cells;
     for (int i = 0; i < 7; ++i) cells.push_back(&Box(grid, "cell", Vec2(0), Vec2(10), false));
-    LayoutRebuilder::ForceRebuild(RectTransform::Of(grid));
+    LayoutRebuilder::ForceRebuild(UiRect::Of(grid));
     // Rows from the top: y of a row's lower edge is 1000 - 30 - 55 * row - 50.
     const struct {
         int index;
         float x, y;
     } cases[] = {{0, 20, 920}, {2, 240, 920}, {3, 20, 865}, {6, 20, 810}};
     for (const auto& [index, x, y] : cases) ExpectRect(*cells[static_cast<size_t>(index)], {x, y, 100, 50});
-    EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(RectTransform::Of(grid), 1).preferred, 30 + 3 * 55 - 5);
-    EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(RectTransform::Of(grid), 0).preferred, 20 + 3 * 110 - 10);
+    EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(UiRect::Of(grid), 1).preferred, 30 + 3 * 55 - 5);
+    EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(UiRect::Of(grid), 0).preferred, 20 + 3 * 110 - 10);
 }
 
 TEST_F(UiTest, LayoutsFollowChangesByTheNextFrame) {

@@ -4,7 +4,7 @@ using namespace zn;
 using test::UiTest;
 
 namespace {
-void ExpectCorners(const RectTransform& r, Vec2 lowerLeft, Vec2 upperRight) {
+void ExpectCorners(const UiRect& r, Vec2 lowerLeft, Vec2 upperRight) {
     Vec3 c[4];
     r.WorldCorners(c);
     EXPECT_TRUE(NearlyEqual(Vec2(c[0]), lowerLeft, 1e-3f)) << c[0].x << "," << c[0].y;
@@ -14,20 +14,20 @@ void ExpectCorners(const RectTransform& r, Vec2 lowerLeft, Vec2 upperRight) {
 
 TEST_F(UiTest, AnchorsPivotAndOffsetsFollowTheWindowSize) {
     SceneObject& corner = SceneObject::Create("corner", canvasObject);
-    RectTransform& c = RectTransform::Of(corner);
+    UiRect& c = UiRect::Of(corner);
     c.SetAnchors(Vec2(1), Vec2(1));
     c.SetPivot(Vec2(1));
     c.SetSizeDelta({200, 100});
     c.SetAnchoredPosition({-10, -20});
 
     SceneObject& fill = SceneObject::Create("fill", canvasObject);
-    RectTransform& f = RectTransform::Of(fill);
+    UiRect& f = UiRect::Of(fill);
     f.SetAnchors({0, 0}, {1, 1});
     f.SetOffsetMin({10, 20});
     f.SetOffsetMax({-30, -40});
 
     SceneObject& inner = SceneObject::Create("inner", &fill);
-    RectTransform& i = RectTransform::Of(inner);
+    UiRect& i = UiRect::Of(inner);
     i.SetAnchors({0.5f, 0}, {0.5f, 0});
     i.SetPivot({0, 0});
     i.SetSizeDelta({50, 50});
@@ -53,19 +53,19 @@ TEST_F(UiTest, ScaleMatchesWidthHeightOrABlend) {
         float match, scale;
     } cases[] = {{0, 1280.f / 1920}, {1, 1024.f / 1080}, {0.5f, std::sqrt(1280.f / 1920 * 1024.f / 1080)}};
     for (const auto& [match, scale] : cases) {
-        canvas->matchWidthOrHeight = match;
+        canvas->matchHeight = match;
         canvas->UpdateRoot();
         EXPECT_NEAR(canvas->ScaleFactor(), scale, 1e-5f) << match;
-        EXPECT_NEAR(RectTransform::Of(*canvasObject).Size().x * scale, 1280.f, 1e-2f);
+        EXPECT_NEAR(UiRect::Of(*canvasObject).Size().x * scale, 1280.f, 1e-2f);
     }
-    canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    canvas->scaleMode = CanvasScaleMode::FixedScale;
     canvas->scaleFactor = 2;
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.f);
 }
 
 TEST_F(UiTest, WritingTheLocalPositionMovesTheAnchoredPosition) {
     SceneObject& o = SceneObject::Create("o", canvasObject);
-    RectTransform& r = RectTransform::Of(o);
+    UiRect& r = UiRect::Of(o);
     r.SetAnchoredPosition({10, 10});
     o.SetLocalPosition(o.LocalPosition() + Vec3(5, -3, 0));  // as a move tween does
     EXPECT_TRUE(NearlyEqual(r.AnchoredPosition(), {15, 7}));
@@ -78,13 +78,13 @@ TEST_F(UiTest, WritingTheLocalPositionMovesTheAnchoredPosition) {
 
 TEST_F(UiTest, OffsetsAndSizeWithCurrentAnchors) {
     SceneObject& o = SceneObject::Create("o", canvasObject);
-    RectTransform& r = RectTransform::Of(o);
+    UiRect& r = UiRect::Of(o);
     r.SetAnchors({0.25f, 0.5f}, {0.75f, 0.5f});
     r.SetSizeDelta({-100, 80});
     EXPECT_TRUE(NearlyEqual(r.Size(), {860, 80}));
     EXPECT_TRUE(NearlyEqual(r.OffsetMin(), {50, -40}));
     EXPECT_TRUE(NearlyEqual(r.OffsetMax(), {-50, 40}));
-    r.SetSizeWithCurrentAnchors(0, 300);
+    r.SetSizeOnAxis(0, 300);
     EXPECT_TRUE(NearlyEqual(r.Size(), {300, 80}));
     EXPECT_TRUE(NearlyEqual(r.SizeDelta(), {-660, 80}));
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 #include "support/LogWatch.h"
 
 namespace zn::test {
@@ -29,7 +29,7 @@ protected:
     // An element by its centre and size in canvas units, anchored at the canvas's lower left.
     static SceneObject& Box(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, bool image = true) {
         SceneObject& o = SceneObject::Create(name, &parent);
-        RectTransform& r = RectTransform::Of(o);
+        UiRect& r = UiRect::Of(o);
         r.SetAnchors(Vec2(0), Vec2(0));
         r.SetSizeDelta(size);
         r.SetAnchoredPosition(centre);

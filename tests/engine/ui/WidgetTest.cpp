@@ -24,11 +24,11 @@ TEST_F(UiTest, SettingTheSliderFiresItsChangeWithTheClampedValue) {
     s.SetMinValue(0);
     s.SetMaxValue(10);
     std::vector<float> seen;
-    s.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s.onChange.Listen([&](float v) { seen.push_back(v); });
     s.SetValue(4);
     s.SetValue(4);  // no change, no event
     s.SetValue(25);
-    s.SetValueWithoutNotify(3);
+    s.SetValueQuietly(3);
     s.SetWholeNumbers(true);
     s.SetValue(6.6f);
     EXPECT_EQ(seen, (std::vector<float>{4, 10, 7}));
@@ -47,8 +47,8 @@ TEST_F(UiTest, SliderMovesItsFillAndHandle) {
     auto& s = o.AddComponent<Slider>();
     SceneObject& fill = SceneObject::Create("fill", &o);
     SceneObject& handle = SceneObject::Create("handle", &o);
-    s.fillRect = &RectTransform::Of(fill);
-    s.handleRect = &RectTransform::Of(handle);
+    s.fillRect = &UiRect::Of(fill);
+    s.handleRect = &UiRect::Of(handle);
     s.SetDirection(SliderDirection::RightToLeft);
     s.SetValue(0.25f);
     EXPECT_TRUE(NearlyEqual(s.fillRect->AnchorMin(), {0.75f, 0}));
@@ -66,7 +66,7 @@ TEST_F(UiTest, ToggleGroupKeepsOneOn) {
     }
     std::vector<std::string> seen;
     for (int i = 0; i < 3; ++i)
-        t[static_cast<size_t>(i)]->onValueChanged.AddListener(
+        t[static_cast<size_t>(i)]->onChange.Listen(
             [&seen, i](bool on) { seen.push_back(std::to_string(i) + (on ? "on" : "off")); });
     t[0]->SetIsOn(true);
     Tap({400, 200});  // the second
@@ -87,9 +87,9 @@ TEST_F(UiTest, InputFieldLimitCountsCharactersNotBytes) {
     field.textComponent = &shown;
     field.SetCharacterLimit(5);
     std::vector<std::string> changes, ends, submits;
-    field.onValueChanged.AddListener([&](std::string s) { changes.push_back(s); });
-    field.onEndEdit.AddListener([&](std::string s) { ends.push_back(s); });
-    field.onSubmit.AddListener([&](std::string s) { submits.push_back(s); });
+    field.onChange.Listen([&](std::string s) { changes.push_back(s); });
+    field.onEditEnd.Listen([&](std::string s) { ends.push_back(s); });
+    field.onSubmit.Listen([&](std::string s) { submits.push_back(s); });
 
     Tap({500, 500});
     ASSERT_TRUE(field.IsFocused());
@@ -149,7 +149,7 @@ TEST_F(UiTest, DropdownClampsItsValueAndPicksFromItsList) {
     d.captionText = &caption;
     d.SetOptions({"Low", "Medium", "High"});
     std::vector<int> seen;
-    d.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+    d.onChange.Listen([&](int v) { seen.push_back(v); });
     d.SetValue(7);
     EXPECT_EQ(d.Value(), 2);
     EXPECT_EQ(caption.text, "High");
@@ -175,7 +175,7 @@ TEST_F(UiTest, ScrollViewDragsClampsAndReportsItsPosition) {
     scroll.movementType = ScrollMovement::Clamped;
     scroll.inertia = false;
     SceneObject& content = SceneObject::Create("content", &view);
-    RectTransform& c = RectTransform::Of(content);
+    UiRect& c = UiRect::Of(content);
     c.SetAnchors({0, 1}, {1, 1});
     c.SetPivot({0.5f, 1});
     c.SetSizeDelta({0, 600});
@@ -200,7 +200,7 @@ TEST_F(UiTest, ElasticScrollViewSpringsBackAndInertiaCoasts) {
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.horizontal = false;
     SceneObject& content = SceneObject::Create("content", &view);
-    RectTransform& c = RectTransform::Of(content);
+    UiRect& c = UiRect::Of(content);
     c.SetAnchors({0, 1}, {1, 1});
     c.SetPivot({0.5f, 1});
     c.SetSizeDelta({0, 600});
@@ -239,7 +239,7 @@ TEST_F(UiTest, StoredButtonCallsReachOperationsByName) {
     EXPECT_EQ(r.got, (std::vector<std::string>{"start", "level 3"}));
 
     auto& s = Box("slider", {600, 200}, {100, 20}).AddComponent<Slider>();
-    s.onValueChanged.calls.push_back({&target, "Volume", UiCallArgument::EventValue, ""});
+    s.onChange.calls.push_back({&target, "Volume", UiCallArgument::EventValue, ""});
     s.SetValue(0.5f);
     ASSERT_EQ(r.got.size(), 3u);
     EXPECT_EQ(r.got.back(), "volume 0.500000");
@@ -263,7 +263,7 @@ TEST_F(UiTest, WheelAndScrollbarMoveTheContentTogether) {
     scroll.movementType = ScrollMovement::Clamped;
     scroll.scrollSensitivity = 50;
     SceneObject& content = SceneObject::Create("content", &view);
-    RectTransform& c = RectTransform::Of(content);
+    UiRect& c = UiRect::Of(content);
     c.SetAnchors({0, 1}, {1, 1});
     c.SetPivot({0.5f, 1});
     c.SetSizeDelta({0, 600});
@@ -272,9 +272,9 @@ TEST_F(UiTest, WheelAndScrollbarMoveTheContentTogether) {
     auto& scrollbar = bar.AddComponent<Scrollbar>();
     scrollbar.direction = ScrollbarDirection::BottomToTop;
     SceneObject& handle = SceneObject::Create("handle", &bar);
-    RectTransform::Of(handle).SetSizeDelta(Vec2(0));
+    UiRect::Of(handle).SetSizeDelta(Vec2(0));
     handle.AddComponent<Image>();
-    scrollbar.handleRect = &RectTransform::Of(handle);
+    scrollbar.handleRect = &UiRect::Of(handle);
     scroll.verticalScrollbar = &scrollbar;
     scroll.SetEnabled(false);  // the scrollbar is wired when the view is enabled
     scroll.SetEnabled(true);

@@ -10,28 +10,28 @@
 
 namespace zn {
 
-class RectTransform;
+class UiRect;
 class Canvas;
 struct UiDrawState;
 
-class Graphic : public Component {
+class Visual : public Component {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
-        f("color", &Graphic::color_)("raycastTarget", &Graphic::raycastTarget);
+        f("color", &Visual::color_)("catchesPointer", &Visual::catchesPointer);
     }
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float a) { color_.a = a; }
-    bool raycastTarget = true;
+    bool catchesPointer = true;
 
     // A second colour that controls multiply in, so a button's press tint never overwrites the colour the game set.
     Color Tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
 
-    RectTransform& Rect() const;
+    UiRect& Rect() const;
     Canvas* GetCanvas() const;
 
     // A window point on this element: inside its rectangle and, for images, on a pixel that counts.
@@ -48,20 +48,20 @@ protected:
     Color tint_ = Color::White();
 };
 
-#define ZN_IMAGE_TYPE(X) X(Simple, 0) X(Sliced, 1) X(Filled, 3)
+#define ZN_IMAGE_TYPE(X) X(Simple, 0) X(Sliced, 1) X(Filled, 2)
 ZN_ENUM(ImageType, int, ZN_IMAGE_TYPE)
-#define ZN_FILL_METHOD(X) X(Horizontal, 0) X(Vertical, 1) X(Radial360, 4)
+#define ZN_FILL_METHOD(X) X(Horizontal, 0) X(Vertical, 1) X(Radial360, 2)
 ZN_ENUM(FillMethod, int, ZN_FILL_METHOD)
 
-class Image : public Graphic {
+class Image : public Visual {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
-        Graphic::DescribeFields(f);
+        Visual::DescribeFields(f);
         f("type", &Image::type)("fillMethod", &Image::fillMethod)("fillAmount", &Image::fillAmount_);
         f("fillOrigin", &Image::fillOrigin)("fillClockwise", &Image::fillClockwise);
         f("preserveAspect", &Image::preserveAspect);
-        f("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+        f("alphaHitThreshold", &Image::alphaHitThreshold);
     }
 
     std::shared_ptr<Sprite> sprite;
@@ -71,7 +71,7 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     // A point hits only where the sprite's alpha is at least this; 0 lets the whole rectangle hit.
-    float alphaHitTestMinimumThreshold = 0;
+    float alphaHitThreshold = 0;
 
     float FillAmount() const;
     void SetFillAmount(float amount);  // clamps to 0..1
@@ -89,23 +89,23 @@ private:
     float fillAmount_ = 1;
 };
 
-#define ZN_TEXT_ANCHOR(X) \
-    X(UpperLeft, 0)       \
-    X(UpperCenter, 1)     \
-    X(UpperRight, 2)      \
+#define ZN_TEXT_ALIGN(X) \
+    X(UpperLeft, 0)      \
+    X(UpperCenter, 1)    \
+    X(UpperRight, 2)     \
     X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) X(LowerRight, 8)
-ZN_ENUM(TextAnchor, int, ZN_TEXT_ANCHOR)
+ZN_ENUM(TextAlign, int, ZN_TEXT_ALIGN)
 #define ZN_HORIZONTAL_WRAP(X) X(Wrap, 0) X(Overflow, 1)
 ZN_ENUM(HorizontalWrap, int, ZN_HORIZONTAL_WRAP)
 #define ZN_VERTICAL_WRAP(X) X(Truncate, 0) X(Overflow, 1)
 ZN_ENUM(VerticalWrap, int, ZN_VERTICAL_WRAP)
 
 // UTF-8 text with alignment, wrapping and <color=...> tags.
-class Text : public Graphic {
+class Text : public Visual {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
-        Graphic::DescribeFields(f);
+        Visual::DescribeFields(f);
         f("text", &Text::text)("font", &Text::font)("fontSize", &Text::fontSize)("alignment", &Text::alignment);
         f("horizontalOverflow", &Text::horizontalOverflow)("verticalOverflow", &Text::verticalOverflow);
         f("richText", &Text::richText)("bestFit", &Text::bestFit)("minSize", &Text::minSize);
@@ -115,7 +115,7 @@ public:
     std::string text;
     std::string font;  // face name; empty is the default face
     int fontSize = 14;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow = VerticalWrap::Truncate;
     bool richText = true;

@@ -1,4 +1,4 @@
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,22 +8,22 @@
 #include "engine/render/Draw2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPrivate.h"
+#include "engine/ui/UiRect.h"
 
 namespace zn {
 
-// ---- Graphic ----
+// ---- Visual ----
 
-void Graphic::OnCreate() { RectTransform::Of(Owner()); }
+void Visual::OnCreate() { UiRect::Of(Owner()); }
 
-RectTransform& Graphic::Rect() const { return Deref(RectTransform::Find(Owner()), "rectangle"); }
+UiRect& Visual::Rect() const { return Deref(UiRect::Find(Owner()), "rectangle"); }
 
-Canvas* Graphic::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
+Canvas* Visual::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
 
-bool Graphic::HitsScreenPoint(Vec2 screen) const { return Rect().ContainsScreenPoint(screen); }
+bool Visual::HitsScreenPoint(Vec2 screen) const { return Rect().ContainsScreenPoint(screen); }
 
-Color Graphic::DrawColor(const UiDrawState& state) const {
+Color Visual::DrawColor(const UiDrawState& state) const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * state.alpha};
 }
 
@@ -54,7 +54,7 @@ void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.f
 
 void Image::SetNativeSize() {
     if (!sprite) return;
-    RectTransform& r = Rect();
+    UiRect& r = Rect();
     r.SetAnchorMax(r.AnchorMin());
     r.SetSizeDelta(PreferredSize());
 }
@@ -83,8 +83,8 @@ zn::Rect Image::DrawnRect() const {
 }
 
 bool Image::HitsScreenPoint(Vec2 screen) const {
-    if (!Graphic::HitsScreenPoint(screen)) return false;
-    if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->texture) return true;
+    if (!Visual::HitsScreenPoint(screen)) return false;
+    if (alphaHitThreshold <= 0 || !sprite || !sprite->texture) return true;
     Vec2 local;
     if (!Rect().ScreenToLocal(screen, local)) return false;
     const zn::Rect d = DrawnRect();
@@ -100,7 +100,7 @@ bool Image::HitsScreenPoint(Vec2 screen) const {
     const int row = h - 1 - yUp;  // pixel rows run from the top
     const float alpha =
         px[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] / 255.f;
-    return alpha >= alphaHitTestMinimumThreshold;
+    return alpha >= alphaHitThreshold;
 }
 
 void Image::Draw(const UiDrawState& state) const {

@@ -10,18 +10,18 @@
 
 namespace zn {
 
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
-        f("anchorMin", &RectTransform::anchorMin_)("anchorMax", &RectTransform::anchorMax_);
-        f("anchoredPosition", &RectTransform::anchoredPosition_)("sizeDelta", &RectTransform::sizeDelta_);
-        f("pivot", &RectTransform::pivot_);
+        f("anchorMin", &UiRect::anchorMin_)("anchorMax", &UiRect::anchorMax_);
+        f("anchoredPosition", &UiRect::anchoredPosition_)("sizeDelta", &UiRect::sizeDelta_);
+        f("pivot", &UiRect::pivot_);
     }
 
     // The object's rectangle, adding one when it has none.
-    static RectTransform& Of(SceneObject& object);
-    static RectTransform* Find(const SceneObject& object);
+    static UiRect& Of(SceneObject& object);
+    static UiRect* Find(const SceneObject& object);
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
@@ -43,7 +43,7 @@ public:
     // All four at once, as layouts set them; moves the object only when something changed.
     void Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
     // Makes the size on one axis (0 x, 1 y) what is asked, whatever the anchors.
-    void SetSizeWithCurrentAnchors(int axis, float size);
+    void SetSizeOnAxis(int axis, float size);
 
     Vec2 Size() const;
     // In local space, the pivot at the origin.

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 
 namespace zn {
 
-RectTransform& RectTransform::Of(SceneObject& object) {
-    if (auto* r = object.GetComponent<RectTransform>()) return *r;
-    return object.AddComponent<RectTransform>();
+UiRect& UiRect::Of(SceneObject& object) {
+    if (auto* r = object.GetComponent<UiRect>()) return *r;
+    return object.AddComponent<UiRect>();
 }
 
-RectTransform* RectTransform::Find(const SceneObject& object) { return object.GetComponent<RectTransform>(); }
+UiRect* UiRect::Find(const SceneObject& object) { return object.GetComponent<UiRect>(); }
 
-void RectTransform::OnCreate() { Apply(); }
+void UiRect::OnCreate() { Apply(); }
 
-void RectTransform::SyncFromTransform() const {
+void UiRect::SyncFromTransform() const {
     if (!applied_ || rootDriven_) return;
     const Vec3 p = Owner().LocalPosition();
     const Vec2 now(p.x, p.y);
@@ -26,44 +26,44 @@ void RectTransform::SyncFromTransform() const {
     }
 }
 
-Vec2 RectTransform::AnchoredPosition() const {
+Vec2 UiRect::AnchoredPosition() const {
     SyncFromTransform();
     return anchoredPosition_;
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) {
+void UiRect::SetAnchorMin(Vec2 v) {
     SyncFromTransform();
     anchorMin_ = v;
     Apply();
 }
-void RectTransform::SetAnchorMax(Vec2 v) {
+void UiRect::SetAnchorMax(Vec2 v) {
     SyncFromTransform();
     anchorMax_ = v;
     Apply();
 }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     SyncFromTransform();
     anchorMin_ = min;
     anchorMax_ = max;
     Apply();
 }
-void RectTransform::SetPivot(Vec2 v) {
+void UiRect::SetPivot(Vec2 v) {
     SyncFromTransform();
     pivot_ = v;
     Apply();
 }
-void RectTransform::SetAnchoredPosition(Vec2 v) {
+void UiRect::SetAnchoredPosition(Vec2 v) {
     SyncFromTransform();
     anchoredPosition_ = v;
     Apply();
 }
-void RectTransform::SetSizeDelta(Vec2 v) {
+void UiRect::SetSizeDelta(Vec2 v) {
     SyncFromTransform();
     sizeDelta_ = v;
     Apply();
 }
 
-void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
+void UiRect::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
     SyncFromTransform();
     if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && anchoredPosition == anchoredPosition_ &&
         sizeDelta == sizeDelta_)
@@ -75,55 +75,55 @@ void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, V
     Apply();
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vec2(1) - pivot_); }
+Vec2 UiRect::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+Vec2 UiRect::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vec2(1) - pivot_); }
 
-void RectTransform::SetOffsetMin(Vec2 v) {
+void UiRect::SetOffsetMin(Vec2 v) {
     const Vec2 offset = v - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (Vec2(1) - pivot_);
     Apply();
 }
 
-void RectTransform::SetOffsetMax(Vec2 v) {
+void UiRect::SetOffsetMax(Vec2 v) {
     const Vec2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
     Apply();
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+void UiRect::SetSizeOnAxis(int axis, float size) {
     SyncFromTransform();
     const int a = axis == 0 ? 0 : 1;
     sizeDelta_[a] = size - ParentSize()[a] * (anchorMax_[a] - anchorMin_[a]);
     Apply();
 }
 
-Vec2 RectTransform::ParentSize() const {
+Vec2 UiRect::ParentSize() const {
     SceneObject* parent = Owner().Parent();
     if (!parent) return Vec2(0);
-    const RectTransform* r = Find(*parent);
+    const UiRect* r = Find(*parent);
     return r ? r->Size() : Vec2(0);
 }
 
-Rect RectTransform::ParentRect() const {
+Rect UiRect::ParentRect() const {
     SceneObject* parent = Owner().Parent();
     if (!parent) return {};
-    const RectTransform* r = Find(*parent);
+    const UiRect* r = Find(*parent);
     return r ? r->LocalRect() : Rect{};
 }
 
-Vec2 RectTransform::Size() const {
+Vec2 UiRect::Size() const {
     if (rootDriven_) return rootSize_;
     return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::LocalRect() const {
+Rect UiRect::LocalRect() const {
     const Vec2 size = Size();
     return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
 }
 
-void RectTransform::WorldCorners(Vec3 out[4]) const {
+void UiRect::WorldCorners(Vec3 out[4]) const {
     const Rect r = LocalRect();
     const SceneObject& o = Owner();
     out[0] = o.TransformPoint({r.x, r.y, 0});
@@ -132,7 +132,7 @@ void RectTransform::WorldCorners(Vec3 out[4]) const {
     out[3] = o.TransformPoint({r.x + r.width, r.y, 0});
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect UiRect::ScreenRect() const {
     Vec3 c[4];
     WorldCorners(c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -145,7 +145,7 @@ Rect RectTransform::ScreenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
+bool UiRect::ScreenToLocal(Vec2 screen, Vec2& local) const {
     const Vec3 s = Owner().LossyScale();
     if (s.x == 0 || s.y == 0) return false;
     const Vec3 p = Owner().InverseTransformPoint({screen.x, screen.y, Owner().Position().z});
@@ -153,7 +153,7 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
     return true;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+bool UiRect::ContainsScreenPoint(Vec2 screen) const {
     // The box around the corners rejects most points without inverting the transform.
     if (!ui::Contains(ScreenRect(), screen)) return false;
     Vec2 p;
@@ -162,12 +162,12 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height;
 }
 
-void RectTransform::DriveRootSize(Vec2 size) {
+void UiRect::DriveRootSize(Vec2 size) {
     rootDriven_ = true;
     rootSize_ = size;
 }
 
-void RectTransform::ApplySelf() {
+void UiRect::ApplySelf() {
     if (rootDriven_) return;
     SyncFromTransform();
     const Rect pr = ParentRect();
@@ -181,11 +181,11 @@ void RectTransform::ApplySelf() {
     applied_ = true;
 }
 
-void RectTransform::Apply() {
+void UiRect::Apply() {
     if (IsDestroyed()) return;
     ApplySelf();
     for (SceneObject* child : Owner().Children())
-        if (RectTransform* r = Find(*child)) r->Apply();
+        if (UiRect* r = Find(*child)) r->Apply();
 }
 
 }  // namespace zn
