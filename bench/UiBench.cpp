@@ -40,7 +40,7 @@ void BM_RaycastOverAFullPage(benchmark::State& state) {
     float x = 0;
     for (auto _ : state) {
         x = x > 1900 ? 0 : x + 37;
-        benchmark::DoNotOptimize(EventSystem::RaycastTop({x, 500}));
+        benchmark::DoNotOptimize(UiEvents::RaycastTop({x, 500}));
     }
 }
 BENCHMARK(BM_RaycastOverAFullPage);

@@ -90,7 +90,7 @@ struct UpdateSelectedHandler {
     virtual void OnUpdateSelected(PointerEvent& e) = 0;  // every frame while selected
 };
 
-class EventSystem {
+class UiEvents {
 public:
     // The top element under a window point over all shown canvases, or null.
     static SceneObject* RaycastTop(Vec2 screen);
@@ -128,7 +128,7 @@ private:
 };
 
 template <class H>
-SceneObject* EventSystem::FindHandler(SceneObject* start) {
+SceneObject* UiEvents::FindHandler(SceneObject* start) {
     for (SceneObject* o = start; o; o = o->Parent())
         for (auto& c : o->Components())
             if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return o;
@@ -136,7 +136,7 @@ SceneObject* EventSystem::FindHandler(SceneObject* start) {
 }
 
 template <class H>
-bool EventSystem::SendTo(SceneObject* target, const std::function<void(H&)>& call) {
+bool UiEvents::SendTo(SceneObject* target, const std::function<void(H&)>& call) {
     if (!target || target->IsDestroyed()) return false;
     bool any = false;
     CallHandlers(*target, [&](Component& c) {
@@ -150,7 +150,7 @@ bool EventSystem::SendTo(SceneObject* target, const std::function<void(H&)>& cal
 }
 
 template <class H>
-SceneObject* EventSystem::SendUpward(SceneObject* start, const std::function<void(H&)>& call) {
+SceneObject* UiEvents::SendUpward(SceneObject* start, const std::function<void(H&)>& call) {
     SceneObject* o = FindHandler<H>(start);
     if (o) SendTo<H>(o, call);
     return o;

@@ -120,7 +120,7 @@ void InputField::Insert(std::string_view typed) {
 
 void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    if (EventSystem::Selected() != &Owner()) EventSystem::SetSelected(&Owner());
+    if (UiEvents::Selected() != &Owner()) UiEvents::SetSelected(&Owner());
     if (focused_) return;
     focused_ = true;
     caret_ = static_cast<int>(utf8::Length(text_));
@@ -136,7 +136,7 @@ void InputField::EndEdit() {
 
 void InputField::DeactivateInputField() {
     EndEdit();
-    if (EventSystem::Selected() == &Owner()) EventSystem::SetSelected(nullptr);
+    if (UiEvents::Selected() == &Owner()) UiEvents::SetSelected(nullptr);
 }
 
 void InputField::OnPointerClick(PointerEvent&) { ActivateInputField(); }

@@ -103,7 +103,7 @@ void Selectable::UpdateTint() {
     g->SetTint({std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m), std::min(1.f, c.a * m)});
 }
 
-void Selectable::Select() { EventSystem::SetSelected(&Owner()); }
+void Selectable::Select() { UiEvents::SetSelected(&Owner()); }
 
 void Selectable::OnPointerDown(PointerEvent&) {
     if (!IsInteractable()) return;

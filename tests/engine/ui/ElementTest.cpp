@@ -38,7 +38,7 @@ TEST_F(UiTest, GroupAlphaClampsAndMultipliesDownTheTree) {
     outer.interactable = false;
     EXPECT_FALSE(CanvasGroup::InteractableAt(item));
     outer.blocksRaycasts = false;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), nullptr);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), nullptr);
 }
 
 TEST_F(UiTest, AlphaHitThresholdReadsTheSpritePixels) {
@@ -54,11 +54,11 @@ TEST_F(UiTest, AlphaHitThresholdReadsTheSpritePixels) {
     } cases[] = {{0, true, true}, {0.3f, true, false}, {0.1f, true, true}, {1.f, true, false}};
     for (const auto& [threshold, left, right] : cases) {
         image.alphaHitThreshold = threshold;
-        EXPECT_EQ(EventSystem::RaycastTop({450, 500}) == &button, left) << threshold;
-        EXPECT_EQ(EventSystem::RaycastTop({550, 500}) == &button, right) << threshold;
+        EXPECT_EQ(UiEvents::RaycastTop({450, 500}) == &button, left) << threshold;
+        EXPECT_EQ(UiEvents::RaycastTop({550, 500}) == &button, right) << threshold;
     }
     // A point outside the rectangle never hits, whatever the pixels.
-    EXPECT_EQ(EventSystem::RaycastTop({650, 500}), nullptr);
+    EXPECT_EQ(UiEvents::RaycastTop({650, 500}), nullptr);
 }
 
 TEST_F(UiTest, AlphaHitThresholdFollowsTheAspectKeptPicture) {
@@ -69,8 +69,8 @@ TEST_F(UiTest, AlphaHitThresholdFollowsTheAspectKeptPicture) {
     image.preserveAspect = true;
     image.alphaHitThreshold = 0.5f;
     // The square picture shows in the middle 100 x 100 of the rectangle.
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &icon);
-    EXPECT_EQ(EventSystem::RaycastTop({400, 500}), nullptr);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &icon);
+    EXPECT_EQ(UiEvents::RaycastTop({400, 500}), nullptr);
 }
 
 TEST_F(UiTest, TextPrefersItsMeasuredSizeAndBestFitShrinks) {

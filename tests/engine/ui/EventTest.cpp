@@ -138,15 +138,15 @@ TEST_F(UiTest, MouseCountsAsOnePointerBesideFingers) {
 TEST_F(UiTest, RaycastsRespectOrderHitFlagsGroupsAndClipping) {
     SceneObject& back = Box("back", {500, 500}, {400, 400});
     SceneObject& front = Box("front", {500, 500}, {100, 100});
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &front);  // drawn later, hit first
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &front);  // drawn later, hit first
 
     front.GetComponent<Image>()->catchesPointer = false;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &back);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &back);
     front.GetComponent<Image>()->catchesPointer = true;
 
     auto& group = front.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &back);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &back);
     group.blocksRaycasts = true;
 
     // A canvas sorted in front wins over one behind, whatever the creation order.
@@ -154,20 +154,20 @@ TEST_F(UiTest, RaycastsRespectOrderHitFlagsGroupsAndClipping) {
     auto& overlay = overlayObject.AddComponent<Canvas>();
     SceneObject& top = Box(overlayObject, "top", {500, 500}, {50, 50});
     overlay.sortingOrder = -1;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &front);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &front);
     overlay.sortingOrder = 5;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &top);
-    EXPECT_EQ(EventSystem::RaycastAll({500, 500}), (std::vector<SceneObject*>{&top, &front, &back}));
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &top);
+    EXPECT_EQ(UiEvents::RaycastAll({500, 500}), (std::vector<SceneObject*>{&top, &front, &back}));
 
     // A canvas whose camera is off neither draws nor catches the pointer.
     SceneObject& camera = SceneObject::Create("camera");
     auto& cameraComponent = camera.AddComponent<PointerTrigger>();
     overlay.renderMode = CanvasRenderMode::CameraView;
     overlay.camera = &cameraComponent;
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &top);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &top);
     cameraComponent.SetEnabled(false);
     EXPECT_FALSE(overlay.IsShown());
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &front);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &front);
 }
 
 TEST_F(UiTest, ScrollViewClipsWhatLiesOutsideItsViewport) {
@@ -178,8 +178,8 @@ TEST_F(UiTest, ScrollViewClipsWhatLiesOutsideItsViewport) {
     SceneObject& inside = Box(content, "inside", {100, 100}, {100, 100});
     SceneObject& outside = Box(content, "outside", {100, 450}, {100, 100});
     // The view spans y 400..600 on screen; inside sits at 450..550 and outside at 800..900.
-    EXPECT_EQ(EventSystem::RaycastTop({500, 850}), nullptr);
-    EXPECT_EQ(EventSystem::RaycastTop({500, 500}), &inside);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 850}), nullptr);
+    EXPECT_EQ(UiEvents::RaycastTop({500, 500}), &inside);
     (void)outside;
 }
 

@@ -47,10 +47,10 @@ void EnterAndExit(PointerEvent& d, SceneObject* enter) {
     d.hoverTarget = enter;
     for (auto& h : old)
         if (h && !Holds(chain, h))
-            EventSystem::SendTo<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
+            UiEvents::SendTo<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(d); });
     for (auto& n : chain)
         if (n && !Holds(old, n))
-            EventSystem::SendTo<PointerEnterHandler>(n.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
+            UiEvents::SendTo<PointerEnterHandler>(n.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
 }
 
 void Press(PointerEvent& d, SceneObject* hit) {
@@ -62,12 +62,12 @@ void Press(PointerEvent& d, SceneObject* hit) {
     d.pressPosition = d.position;
     d.pressHit = hit;
 
-    SceneObject* selectable = EventSystem::FindHandler<SelectHandler>(hit);
-    if (selectable != EventSystem::Selected()) EventSystem::SetSelected(selectable);
+    SceneObject* selectable = UiEvents::FindHandler<SelectHandler>(hit);
+    if (selectable != UiEvents::Selected()) UiEvents::SetSelected(selectable);
 
     SceneObject* pressed =
-        EventSystem::SendUpward<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = EventSystem::FindHandler<PointerClickHandler>(hit);
+        UiEvents::SendUpward<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!pressed) pressed = UiEvents::FindHandler<PointerClickHandler>(hit);
 
     const double now = Time::UnscaledNow();
     if (pressed && d.pressTarget.Get() == pressed && now - d.clickTime < kDoubleClickSeconds)
@@ -78,37 +78,37 @@ void Press(PointerEvent& d, SceneObject* hit) {
 
     d.pressTarget = pressed;
     d.pressedHit = hit;
-    d.dragTarget = EventSystem::FindHandler<DragHandler>(hit);
+    d.dragTarget = UiEvents::FindHandler<DragHandler>(hit);
     if (d.dragTarget)
-        EventSystem::SendTo<DragPendingHandler>(d.dragTarget.Get(), [&](DragPendingHandler& h) { h.OnDragPending(d); });
+        UiEvents::SendTo<DragPendingHandler>(d.dragTarget.Get(), [&](DragPendingHandler& h) { h.OnDragPending(d); });
 }
 
 void Drag(PointerEvent& d) {
     if (!d.down || !d.dragTarget) return;
     if (!d.dragging) {
         if (glm::length(d.position - d.pressPosition) < E().dragThreshold) return;
-        EventSystem::SendTo<BeginDragHandler>(d.dragTarget.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
+        UiEvents::SendTo<BeginDragHandler>(d.dragTarget.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         // A drag that another object takes ends the press: no click follows.
         if (d.pressTarget != d.dragTarget) {
-            EventSystem::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
+            UiEvents::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
             d.mayClick = false;
             d.pressTarget = nullptr;
             d.pressedHit = nullptr;
         }
     }
     if (d.delta != Vec2(0) && d.dragTarget)
-        EventSystem::SendTo<DragHandler>(d.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(d); });
+        UiEvents::SendTo<DragHandler>(d.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(d); });
 }
 
 void Release(PointerEvent& d, SceneObject* hit) {
     if (!d.down) return;
-    EventSystem::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
-    SceneObject* clickHandler = EventSystem::FindHandler<PointerClickHandler>(hit);
+    UiEvents::SendTo<PointerUpHandler>(d.pressTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
+    SceneObject* clickHandler = UiEvents::FindHandler<PointerClickHandler>(hit);
     if (d.pressTarget && d.pressTarget.Get() == clickHandler && d.mayClick)
-        EventSystem::SendTo<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(d); });
+        UiEvents::SendTo<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(d); });
     if (d.dragTarget && d.dragging)
-        EventSystem::SendTo<EndDragHandler>(d.dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(d); });
+        UiEvents::SendTo<EndDragHandler>(d.dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(d); });
     d.down = false;
     d.dragging = false;
     d.mayClick = false;
@@ -120,7 +120,7 @@ void Release(PointerEvent& d, SceneObject* hit) {
 void Aim(PointerEvent& d, Vec2 position) {
     d.delta = position - d.position;
     d.position = position;
-    SceneObject* hit = EventSystem::RaycastTop(position);
+    SceneObject* hit = UiEvents::RaycastTop(position);
     d.hit = hit;
     EnterAndExit(d, hit);
 }
@@ -154,7 +154,7 @@ void ProcessTouch(const Touch& t) {
 
 }  // namespace
 
-void EventSystem::CallHandlers(SceneObject& o, const std::function<bool(Component&)>& call) {
+void UiEvents::CallHandlers(SceneObject& o, const std::function<bool(Component&)>& call) {
     std::vector<Ref<Component>> targets;
     for (auto& c : o.Components())
         if (!c->IsDestroyed()) targets.emplace_back(c.get());
@@ -165,7 +165,7 @@ void EventSystem::CallHandlers(SceneObject& o, const std::function<bool(Componen
     }
 }
 
-std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) {
+std::vector<SceneObject*> UiEvents::RaycastAll(Vec2 screen) {
     std::vector<SceneObject*> out;
     auto canvases = Canvas::ShownRoots();
     std::vector<UiItem> items;
@@ -183,25 +183,25 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) {
     return out;
 }
 
-SceneObject* EventSystem::RaycastTop(Vec2 screen) {
+SceneObject* UiEvents::RaycastTop(Vec2 screen) {
     auto all = RaycastAll(screen);
     return all.empty() ? nullptr : all.front();
 }
 
-bool EventSystem::IsPointerOverUi(int pointerId) {
+bool UiEvents::IsPointerOverUi(int pointerId) {
     for (auto& [id, d] : E().pointers)
         if ((pointerId < 0 || id == pointerId) && d.hit) return true;
     return false;
 }
 
-const PointerEvent* EventSystem::Pointer(int pointerId) {
+const PointerEvent* UiEvents::Pointer(int pointerId) {
     auto it = E().pointers.find(pointerId);
     return it == E().pointers.end() ? nullptr : &it->second;
 }
 
-SceneObject* EventSystem::Selected() { return E().selected.Get(); }
+SceneObject* UiEvents::Selected() { return E().selected.Get(); }
 
-void EventSystem::SetSelected(SceneObject* object) {
+void UiEvents::SetSelected(SceneObject* object) {
     auto& e = E();
     if (e.selecting || e.selected.Get() == object) return;
     e.selecting = true;
@@ -213,16 +213,16 @@ void EventSystem::SetSelected(SceneObject* object) {
     e.selecting = false;
 }
 
-float EventSystem::DragThreshold() { return E().dragThreshold; }
-void EventSystem::SetDragThreshold(float pixels) { E().dragThreshold = std::max(0.f, pixels); }
+float UiEvents::DragThreshold() { return E().dragThreshold; }
+void UiEvents::SetDragThreshold(float pixels) { E().dragThreshold = std::max(0.f, pixels); }
 
-void EventSystem::SetEnabled(bool enabled) {
+void UiEvents::SetEnabled(bool enabled) {
     if (!enabled && E().enabled) E().releaseAll = true;
     E().enabled = enabled;
 }
-bool EventSystem::Enabled() { return E().enabled; }
+bool UiEvents::Enabled() { return E().enabled; }
 
-void EventSystem::Process() {
+void UiEvents::Process() {
     auto& e = E();
     Canvas::UpdateAll();
     if (e.releaseAll) {
@@ -292,7 +292,7 @@ void EventListener::Run(const Handler& h, PointerEvent& e) {
 }
 
 namespace ui {
-void ProcessPointerEvents() { EventSystem::Process(); }
+void ProcessPointerEvents() { UiEvents::Process(); }
 }  // namespace ui
 
 }  // namespace zn
