@@ -37,17 +37,46 @@ LayoutSizes LayoutRebuilder::SizesOf(const UiRect& rect, int axis) {
 }
 
 namespace {
+
+enum LayoutKind : uint8_t { kGroup = 1, kText = 2, kImage = 4, kElement = 8, kFitter = 16 };
+
+// Worked out once per component class: layouts run every frame over every element.
+uint8_t KindOf(const Component& c) {
+    static std::unordered_map<const ComponentType*, uint8_t> cache;
+    auto [it, fresh] = cache.try_emplace(&c.Type(), 0);
+    if (fresh) {
+        uint8_t k = 0;
+        if (dynamic_cast<const LayoutGroup*>(&c)) k |= kGroup;
+        if (dynamic_cast<const Text*>(&c)) k |= kText;
+        if (dynamic_cast<const Image*>(&c)) k |= kImage;
+        if (dynamic_cast<const LayoutElement*>(&c)) k |= kElement;
+        if (dynamic_cast<const ContentSizeFitter*>(&c)) k |= kFitter;
+        it->second = k;
+    }
+    return it->second;
+}
+
+template <class T>
+T* FirstOf(const SceneObject& o, uint8_t kind) {
+    for (auto& c : o.Components())
+        if (!c->IsDestroyed() && (KindOf(*c) & kind)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
 LayoutSizes Measure(const UiRect& rect, int axis) {
     const SceneObject& o = rect.Owner();
     LayoutSizes s;
     for (auto& c : o.Components()) {
         if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* g = dynamic_cast<const LayoutGroup*>(c.get())) {
-            Widen(s, g->Measure(axis));
-        } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
+        const uint8_t kind = KindOf(*c);
+        if (kind & kGroup) {
+            Widen(s, static_cast<const LayoutGroup*>(c.get())->Measure(axis));
+        } else if (kind & kText) {
+            auto* t = static_cast<const Text*>(c.get());
             const float p = axis == 0 ? t->PreferredSize().x : t->PreferredHeightFor(rect.Size().x);
             Widen(s, {0, p, 0});
-        } else if (auto* i = dynamic_cast<const Image*>(c.get())) {
+        } else if (kind & kImage) {
+            auto* i = static_cast<const Image*>(c.get());
             float p = i->PreferredSize()[axis];
             if (i->type == ImageType::Sliced && i->sprite) {
                 const Vec4 b = i->sprite->border;
@@ -57,7 +86,7 @@ LayoutSizes Measure(const UiRect& rect, int axis) {
             Widen(s, {0, p, 0});
         }
     }
-    if (auto* e = o.GetComponent<LayoutElement>(); e && e->Enabled() && !e->ignoreLayout) {
+    if (auto* e = FirstOf<LayoutElement>(o, kElement); e && e->Enabled() && !e->ignoreLayout) {
         const float min = axis == 0 ? e->minWidth : e->minHeight;
         const float pref = axis == 0 ? e->preferredWidth : e->preferredHeight;
         const float flex = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
@@ -78,7 +107,7 @@ std::vector<UiRect*> LayoutGroup::LaidOutChildren() const {
         if (!c->ActiveInHierarchy() || c->IsDestroyed()) continue;
         UiRect* r = UiRect::Find(*c);
         if (!r) continue;
-        if (auto* e = c->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
+        if (auto* e = FirstOf<LayoutElement>(*c, kElement); e && e->Enabled() && e->ignoreLayout) continue;
         out.push_back(r);
     }
     return out;
@@ -294,7 +323,7 @@ namespace {
 void Pass(UiRect& r, int axis) {
     SceneObject& o = r.Owner();
     if (!o.ActiveInHierarchy()) return;
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) {
+    if (auto* f = FirstOf<ContentSizeFitter>(o, kFitter); f && f->Enabled()) {
         const FitMode mode = axis == 0 ? f->horizontalFit : f->verticalFit;
         if (mode != FitMode::Unconstrained) {
             const LayoutSizes s = LayoutRebuilder::SizesOf(r, axis);
@@ -302,8 +331,9 @@ void Pass(UiRect& r, int axis) {
             if (std::fabs(r.Size()[axis] - want) > 1e-4f) r.SetSizeOnAxis(axis, want);
         }
     }
-    for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
-        if (g->Enabled()) g->Arrange(axis);
+    for (auto& c : o.Components())
+        if (!c->IsDestroyed() && c->Enabled() && (KindOf(*c) & kGroup))
+            static_cast<LayoutGroup*>(c.get())->Arrange(axis);
     for (SceneObject* c : o.Children())
         if (UiRect* cr = UiRect::Find(*c)) Pass(*cr, axis);
 }

@@ -8,11 +8,17 @@
 namespace zn {
 
 UiRect& UiRect::Of(SceneObject& object) {
-    if (auto* r = object.GetComponent<UiRect>()) return *r;
+    if (auto* r = Find(object)) return *r;
     return object.AddComponent<UiRect>();
 }
 
-UiRect* UiRect::Find(const SceneObject& object) { return object.GetComponent<UiRect>(); }
+UiRect* UiRect::Find(const SceneObject& object) {
+    // Compared by type, not cast: every layout and hit test asks this of every element.
+    static const ComponentType& type = ComponentType::Of<UiRect>();
+    for (auto& c : object.Components())
+        if (&c->Type() == &type && !c->IsDestroyed()) return static_cast<UiRect*>(c.get());
+    return nullptr;
+}
 
 void UiRect::OnCreate() { Apply(); }
 

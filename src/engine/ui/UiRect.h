@@ -10,7 +10,7 @@
 
 namespace zn {
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
