@@ -15,7 +15,7 @@ using namespace zn;
 namespace {
 
 SceneObject& MakeCanvas() {
-    Window::OnResized(1920, 1080);
+    Window::RequestResolution(1920, 1080, false);
     SceneObject& o = SceneObject::Create("Canvas");
     o.AddComponent<Canvas>();
     return o;

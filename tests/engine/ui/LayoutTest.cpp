@@ -83,7 +83,7 @@ TEST_F(UiTest, FittedColumnTakesItsChildrenAndWrappedTextHeight) {
     SceneObject& body = SceneObject::Create("body", &column);
     auto& text = body.AddComponent<Text>();
     text.fontSize = 20;
-    text.text = std::string(100, 'x');
+    for (int i = 0; i < 30; ++i) text.text += "word ";
     LayoutRebuilder::ForceRebuild(UiRect::Of(column));
 
     // The text wraps at the column's width, which the column gave it first.

@@ -38,7 +38,7 @@ TEST_F(UiTest, AnchorsPivotAndOffsetsFollowTheWindowSize) {
     ExpectCorners(i, {950, 20}, {1000, 70});
 
     // Half the window: the same layout at half scale, once the next frame sizes the canvas.
-    Window::OnResized(960, 540);
+    Window::RequestResolution(960, 540, false);
     Runtime::Frame();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
     ExpectCorners(c, {855, 480}, {955, 530});
@@ -48,7 +48,7 @@ TEST_F(UiTest, AnchorsPivotAndOffsetsFollowTheWindowSize) {
 }
 
 TEST_F(UiTest, ScaleMatchesWidthHeightOrABlend) {
-    Window::OnResized(1280, 1024);
+    Window::RequestResolution(1280, 1024, false);
     const struct {
         float match, scale;
     } cases[] = {{0, 1280.f / 1920}, {1, 1024.f / 1080}, {0.5f, std::sqrt(1280.f / 1920 * 1024.f / 1080)}};
@@ -70,7 +70,7 @@ TEST_F(UiTest, WritingTheLocalPositionMovesTheAnchoredPosition) {
     o.SetLocalPosition(o.LocalPosition() + Vec3(5, -3, 0));  // as a move tween does
     EXPECT_TRUE(NearlyEqual(r.AnchoredPosition(), {15, 7}));
     // A later resize keeps the moved position.
-    Window::OnResized(960, 540);
+    Window::RequestResolution(960, 540, false);
     Runtime::Frame();
     EXPECT_TRUE(NearlyEqual(r.AnchoredPosition(), {15, 7}));
     EXPECT_TRUE(NearlyEqual(Vec2(o.Position()), Vec2(480 + 7.5f, 270 + 3.5f), 1e-3f));

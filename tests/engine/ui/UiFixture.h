@@ -17,7 +17,7 @@ namespace zn::test {
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Window::OnResized(1920, 1080);
+        Window::RequestResolution(1920, 1080, false);
         canvasObject = &SceneObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
     }
