@@ -3,6 +3,7 @@
 #include "Model/DAL/DBHelper.h"
 #include "Model/DAL/DBase.h"
 #include "Model/DAL/RunMode.h"
+#include "Model/Entity/ProgressionRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LGame.h"
 #include "TableFixture.h"
@@ -35,18 +36,6 @@ public:
         EBase::DescribeFields(f);
         f("Level", &ESample::Level)("Name", &ESample::Name)("Speed", &ESample::Speed)("Range", &ESample::Range);
         f("IsEnable", &ESample::IsEnable)("Kind", &ESample::Kind)("Stamp", &ESample::Stamp);
-    }
-};
-
-// Named like a start-up table, so that the start-up list finds it.
-class EAchievement : public EBase {
-public:
-    MODEL_RECORD(EAchievement)
-    std::string Title;
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>& f) {
-        EBase::DescribeFields(f);
-        f("Title", &EAchievement::Title);
     }
 };
 
@@ -230,7 +219,7 @@ TEST_F(TableLoading, QueriesGiveANewListOfTheRowsThatPass) {
 
 TEST_F(TableLoading, TheStartUpListLoadsTheRegisteredTables) {
     Model::DAL::TableTypes::Register<Model::Entity::EAchievement>();
-    WriteTable("Achievement", "ID,Title\n1,First steps\n");
+    WriteTable("Achievement", "ID,Name\n1,First steps\n");
     DBase::LoadAllDataToCache();
     EXPECT_TRUE(DBase::db().HasTable<Model::Entity::EAchievement>());
     EXPECT_FALSE(DBase::db().HasTable<ESample>());
