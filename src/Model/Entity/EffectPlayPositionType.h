@@ -1,5 +1,6 @@
 #pragma once
-// Where a status's effect sits on a character. Effects at one position compete by priority, except at BoneNode and NoPriority.
+// Where a status's effect sits on a character. Effects at one position compete by priority, except at BoneNode and
+// NoPriority.
 #include "engine/core/Enum.h"
 
 namespace Model::Entity {

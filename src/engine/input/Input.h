@@ -15,43 +15,137 @@
 namespace zn {
 
 // Key names as bindings store them. Pad buttons are keys too, so that a binding can name either.
-#define ZN_KEY(X)                                                                                                      \
-    X(None, 0)                                                                                                         \
-    X(Backspace, 8)                                                                                                    \
-    X(Tab, 9) X(Clear, 12) X(Return, 13) X(Pause, 19) X(Escape, 27) X(Space, 32) X(Quote, 39) X(Comma, 44)             \
-        X(Minus, 45) X(Period, 46) X(Slash, 47) X(Alpha0, 48) X(Alpha1, 49) X(Alpha2, 50) X(Alpha3, 51) X(Alpha4, 52)  \
-            X(Alpha5, 53) X(Alpha6, 54) X(Alpha7, 55) X(Alpha8, 56) X(Alpha9, 57) X(Semicolon, 59) X(Equals, 61) X(    \
-                LeftBracket, 91) X(Backslash, 92) X(RightBracket, 93) X(BackQuote, 96) X(A, 97) X(B, 98) X(C, 99)      \
-                X(D, 100) X(E, 101) X(F, 102) X(G, 103) X(H, 104) X(I, 105) X(J, 106) X(K, 107) X(L, 108) X(M, 109) X( \
-                    N, 110) X(O, 111) X(P, 112) X(Q, 113) X(R, 114) X(S, 115) X(T, 116) X(U, 117) X(V, 118) X(W, 119)  \
-                    X(X, 120) X(Y, 121) X(Z, 122) X(Delete, 127) X(Keypad0, 1000) X(Keypad1, 1001) X(Keypad2, 1002)    \
-                        X(Keypad3, 1003) X(Keypad4, 1004) X(Keypad5, 1005) X(Keypad6, 1006) X(Keypad7, 1007)           \
-                            X(Keypad8, 1008) X(Keypad9, 1009) X(KeypadPeriod, 1010) X(KeypadDivide, 1011)              \
-                                X(KeypadMultiply, 1012) X(KeypadMinus, 1013) X(KeypadPlus, 1014) X(KeypadEnter, 1015)  \
-                                    X(KeypadEquals, 1016) X(UpArrow, 1017) X(DownArrow, 1018) X(RightArrow, 1019)      \
-                                        X(LeftArrow, 1020) X(Insert, 1021) X(Home, 1022) X(End, 1023) X(PageUp, 1024)  \
-                                            X(PageDown, 1025) X(F1, 1026) X(F2, 1027) X(F3, 1028) X(F4, 1029) X(       \
-                                                F5, 1030) X(F6, 1031) X(F7, 1032) X(F8, 1033) X(F9, 1034) X(F10, 1035) \
-                                                X(F11, 1036) X(F12, 1037) X(Numlock, 1038) X(CapsLock, 1039)           \
-                                                    X(ScrollLock, 1040) X(RightShift, 1041) X(LeftShift, 1042) X(      \
-                                                        RightControl, 1043) X(LeftControl, 1044) X(RightAlt, 1045)     \
-                                                        X(LeftAlt, 1046) X(Menu, 1047) X(Mouse0, 1048) X(              \
-                                                            Mouse1, 1049) X(Mouse2, 1050)                              \
-                                                            X(JoystickButton0, 1051) X(JoystickButton1, 1052) X(       \
-                                                                JoystickButton2, 1053) X(JoystickButton3, 1054)        \
-                                                                X(JoystickButton4, 1055) X(JoystickButton5, 1056) X(   \
-                                                                    JoystickButton6, 1057) X(JoystickButton7, 1058)    \
-                                                                    X(JoystickButton8, 1059) X(JoystickButton9, 1060)  \
-                                                                        X(JoystickButton10, 1061)                      \
-                                                                            X(JoystickButton11, 1062) X(               \
-                                                                                JoystickButton12, 1063)                \
-                                                                                X(JoystickButton13, 1064) X(           \
-                                                                                    JoystickButton14, 1065)            \
-                                                                                    X(JoystickButton15, 1066) X(       \
-                                                                                        JoystickButton16, 1067)        \
-                                                                                        X(JoystickButton17, 1068) X(   \
-                                                                                            JoystickButton18, 1069)    \
-                                                                                            X(JoystickButton19, 1070)
+// clang-format off
+#define ZN_KEY(X) \
+    X(None, 0) \
+    X(Backspace, 8) \
+    X(Tab, 9) \
+    X(Clear, 12) \
+    X(Return, 13) \
+    X(Pause, 19) \
+    X(Escape, 27) \
+    X(Space, 32) \
+    X(Quote, 39) \
+    X(Comma, 44) \
+    X(Minus, 45) \
+    X(Period, 46) \
+    X(Slash, 47) \
+    X(Alpha0, 48) \
+    X(Alpha1, 49) \
+    X(Alpha2, 50) \
+    X(Alpha3, 51) \
+    X(Alpha4, 52) \
+    X(Alpha5, 53) \
+    X(Alpha6, 54) \
+    X(Alpha7, 55) \
+    X(Alpha8, 56) \
+    X(Alpha9, 57) \
+    X(Semicolon, 59) \
+    X(Equals, 61) \
+    X(LeftBracket, 91) \
+    X(Backslash, 92) \
+    X(RightBracket, 93) \
+    X(BackQuote, 96) \
+    X(A, 97) \
+    X(B, 98) \
+    X(C, 99) \
+    X(D, 100) \
+    X(E, 101) \
+    X(F, 102) \
+    X(G, 103) \
+    X(H, 104) \
+    X(I, 105) \
+    X(J, 106) \
+    X(K, 107) \
+    X(L, 108) \
+    X(M, 109) \
+    X(N, 110) \
+    X(O, 111) \
+    X(P, 112) \
+    X(Q, 113) \
+    X(R, 114) \
+    X(S, 115) \
+    X(T, 116) \
+    X(U, 117) \
+    X(V, 118) \
+    X(W, 119) \
+    X(X, 120) \
+    X(Y, 121) \
+    X(Z, 122) \
+    X(Delete, 127) \
+    X(Keypad0, 1000) \
+    X(Keypad1, 1001) \
+    X(Keypad2, 1002) \
+    X(Keypad3, 1003) \
+    X(Keypad4, 1004) \
+    X(Keypad5, 1005) \
+    X(Keypad6, 1006) \
+    X(Keypad7, 1007) \
+    X(Keypad8, 1008) \
+    X(Keypad9, 1009) \
+    X(KeypadPeriod, 1010) \
+    X(KeypadDivide, 1011) \
+    X(KeypadMultiply, 1012) \
+    X(KeypadMinus, 1013) \
+    X(KeypadPlus, 1014) \
+    X(KeypadEnter, 1015) \
+    X(KeypadEquals, 1016) \
+    X(UpArrow, 1017) \
+    X(DownArrow, 1018) \
+    X(RightArrow, 1019) \
+    X(LeftArrow, 1020) \
+    X(Insert, 1021) \
+    X(Home, 1022) \
+    X(End, 1023) \
+    X(PageUp, 1024) \
+    X(PageDown, 1025) \
+    X(F1, 1026) \
+    X(F2, 1027) \
+    X(F3, 1028) \
+    X(F4, 1029) \
+    X(F5, 1030) \
+    X(F6, 1031) \
+    X(F7, 1032) \
+    X(F8, 1033) \
+    X(F9, 1034) \
+    X(F10, 1035) \
+    X(F11, 1036) \
+    X(F12, 1037) \
+    X(Numlock, 1038) \
+    X(CapsLock, 1039) \
+    X(ScrollLock, 1040) \
+    X(RightShift, 1041) \
+    X(LeftShift, 1042) \
+    X(RightControl, 1043) \
+    X(LeftControl, 1044) \
+    X(RightAlt, 1045) \
+    X(LeftAlt, 1046) \
+    X(Menu, 1047) \
+    X(Mouse0, 1048) \
+    X(Mouse1, 1049) \
+    X(Mouse2, 1050) \
+    X(JoystickButton0, 1051) \
+    X(JoystickButton1, 1052) \
+    X(JoystickButton2, 1053) \
+    X(JoystickButton3, 1054) \
+    X(JoystickButton4, 1055) \
+    X(JoystickButton5, 1056) \
+    X(JoystickButton6, 1057) \
+    X(JoystickButton7, 1058) \
+    X(JoystickButton8, 1059) \
+    X(JoystickButton9, 1060) \
+    X(JoystickButton10, 1061) \
+    X(JoystickButton11, 1062) \
+    X(JoystickButton12, 1063) \
+    X(JoystickButton13, 1064) \
+    X(JoystickButton14, 1065) \
+    X(JoystickButton15, 1066) \
+    X(JoystickButton16, 1067) \
+    X(JoystickButton17, 1068) \
+    X(JoystickButton18, 1069) \
+    X(JoystickButton19, 1070)
+// clang-format on
+
 ZN_ENUM(Key, int, ZN_KEY)
 
 // Gamepad axes by the names bindings use: the left stick is AxisX/AxisY (up is positive), Axis3 the triggers

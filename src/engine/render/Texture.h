@@ -26,7 +26,7 @@ public:
     const std::string& Name() const { return name_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     Color PixelAt(int x, int y) const;  // rows from the top; clamped to the edges
-    void Update(const uint8_t* rgba);  // same size
+    void Update(const uint8_t* rgba);   // same size
     void Resize(int width, int height, const uint8_t* rgba);
     void SetFilter(Filter f);
     void SetWrap(Wrap w);
@@ -52,9 +52,9 @@ private:
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;            // pixels, origin bottom left
-    Vec2 pivot{0.5f};     // 0..1
-    Vec4 border{0};       // left, bottom, right, top in pixels
+    Rect rect;         // pixels, origin bottom left
+    Vec2 pivot{0.5f};  // 0..1
+    Vec4 border{0};    // left, bottom, right, top in pixels
     float pixelsPerUnit = 100.f;
     static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, std::string name = {});
 };
