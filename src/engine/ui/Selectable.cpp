@@ -42,16 +42,7 @@ void UiCall::Send(const MessageArg& eventValue) const {
             arg = eventValue;
             break;
     }
-    // Every component of the target that has the operation takes it, as a message by name would.
-    std::vector<Ref<Component>> takers;
-    for (auto& c : t->Components())
-        if (!c->IsDestroyed() && c->Type().FindOperation(operation)) takers.emplace_back(c.get());
-    if (takers.empty()) Log::Warn("stored call: \"{}\" has no operation \"{}\"", t->Name(), operation);
-    for (auto& r : takers)
-        if (Component* c = r.Get()) {
-            const ComponentType::Invoker invoke = *c->Type().FindOperation(operation);
-            invoke(*c, arg);
-        }
+    if (!t->SendMessage(operation, arg)) Log::Warn("stored call: \"{}\" has no operation \"{}\"", t->Name(), operation);
 }
 
 // ---- Selectable ----
