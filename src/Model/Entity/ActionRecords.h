@@ -2,7 +2,10 @@
 // How NPCs and monsters behave: an action model is a named set of actions, each of one NPCActionType with a
 // priority and up to eight parameters whose meaning the kind gives; the fight action names a fight model, whose
 // steps give the skills used in each band of the NPC's life. Durations are seconds, distances world units.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Model/Entity/EBase.h"
 #include "Model/Entity/MoveType.h"
@@ -19,6 +22,9 @@ public:
     bool IsGuideMode = false;      // run the guide list instead of choosing actions
     bool IsGuideModeLoop = false;  // start the guide list again once used up
     std::string GuidModelActions;  // NPCActionType names, "|" between them
+
+    // The action kinds of the guide list, in order; empty text gives none. A name that is no kind throws.
+    std::vector<NPCActionType> ListGuideActions() const;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
@@ -39,6 +45,14 @@ public:
     int ExcuteWeight = 0;
     bool IsAuto = true;
     std::string Paramet1, Paramet2, Paramet3, Paramet4, Paramet5, Paramet6, Paramet7, Paramet8;
+
+    // The shortest and longest stay, in seconds, of the kinds that stay: Stand, Work and the custom actions read
+    // Paramet1 and Paramet2 (an empty cell reads 0); WalkGuard reads Paramet4 and Paramet5 (an empty cell keeps 3
+    // and 6). Other kinds have none.
+    std::optional<std::pair<float, float>> StayRange() const;
+    // The fight model id of a Fight row: Paramet3 always converted, so a cell that is no integer (an empty one
+    // too) throws.
+    int FightModelID() const;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

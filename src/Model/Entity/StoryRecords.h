@@ -130,6 +130,10 @@ public:
     bool ScopeIsRepeat = false;
     float IntervalTime = 0;
 
+    // Seconds an open tip stays while the player is near: LastTime, with 0 counting as 0.2.
+    float GetShowTime() const { return LastTime == 0 ? 0.2f : LastTime; }
+    // Whether an open tip closes by time at all: a repeatable tip without an interval does not.
+    bool ClosesByTime() const { return !(ScopeIsRepeat && IntervalTime == 0); }
     // The names in SpriteName, in order; empty text gives none.
     std::vector<std::string> GetSpriteNames() const;
 

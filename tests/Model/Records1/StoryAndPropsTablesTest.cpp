@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "Model/DAL/RunMode.h"
@@ -205,4 +206,67 @@ TEST_F(Records1Actions, ActionRowsLoadAndFightStepsCoverTheirBand) {
     EXPECT_TRUE(step->IsSelectedSkillByDistance);
     for (float share : {0.f, 0.5f, 1.f}) EXPECT_TRUE(step->Covers(share)) << share;
     for (float share : {-0.01f, 1.01f}) EXPECT_FALSE(step->Covers(share)) << share;
+}
+
+TEST_F(Records1Actions, StaysAndFightModelsReadByTheActionsKind) {
+    const struct {
+        NPCActionType type;
+        const char *p1, *p2, *p4, *p5;
+        std::optional<std::pair<float, float>> stay;
+    } cases[] = {
+        {NPCActionType::Stand, "", "", "", "", std::pair{0.f, 0.f}},
+        {NPCActionType::Stand, "1.5", "4", "9", "9", std::pair{1.5f, 4.f}},
+        {NPCActionType::Work, "2", "x", "", "", std::pair{2.f, 0.f}},
+        {NPCActionType::Custom3Action5, "1", "2", "", "", std::pair{1.f, 2.f}},
+        {NPCActionType::WalkGuard, "", "", "2", "5", std::pair{2.f, 5.f}},
+        {NPCActionType::WalkGuard, "1", "1", "", " ", std::pair{3.f, 6.f}},
+        {NPCActionType::LayDown, "1", "2", "3", "4", std::nullopt},
+        {NPCActionType::Talk, "1", "2", "3", "4", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ECharActionList action;
+        action.Type = c.type;
+        action.Paramet1 = c.p1;
+        action.Paramet2 = c.p2;
+        action.Paramet4 = c.p4;
+        action.Paramet5 = c.p5;
+        EXPECT_EQ(action.StayRange(), c.stay) << static_cast<int>(c.type) << " " << c.p1 << " " << c.p4;
+    }
+    ECharActionList fight;
+    fight.Type = NPCActionType::Fight;
+    fight.Paramet3 = "12";
+    EXPECT_EQ(fight.FightModelID(), 12);
+    for (const char* bad : {"", "1.5", "abc"}) {
+        fight.Paramet3 = bad;
+        EXPECT_THROW(fight.FightModelID(), zn::Error) << bad;
+    }
+
+    ECharActionModel model;
+    EXPECT_TRUE(model.ListGuideActions().empty());
+    model.GuidModelActions = "Stand|WalkTo";
+    EXPECT_EQ(model.ListGuideActions(), (std::vector<NPCActionType>{NPCActionType::Stand, NPCActionType::WalkTo}));
+    model.GuidModelActions = "Stand|Dance";
+    EXPECT_THROW(model.ListGuideActions(), zn::Error);
+}
+
+TEST_F(Records1Story, ATipStaysItsTimeUnlessItRepeatsWithoutAnInterval) {
+    const struct {
+        float last, interval;
+        bool scopeRepeat;
+        float shown;
+        bool closes;
+    } cases[] = {
+        {0, 0, false, 0.2f, true},
+        {3, 0, false, 3, true},
+        {3, 0, true, 3, false},
+        {3, 1, true, 3, true},
+    };
+    for (const auto& c : cases) {
+        ETips tip;
+        tip.LastTime = c.last;
+        tip.IntervalTime = c.interval;
+        tip.ScopeIsRepeat = c.scopeRepeat;
+        EXPECT_EQ(tip.GetShowTime(), c.shown);
+        EXPECT_EQ(tip.ClosesByTime(), c.closes);
+    }
 }
