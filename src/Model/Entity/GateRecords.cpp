@@ -6,6 +6,7 @@
 #include "Model/Entity/SplitText.h"
 #include "Model/Logic/data/LBase.h"
 #include "engine/core/Check.h"
+#include "engine/core/Random.h"
 #include "utility/Utility.h"
 
 namespace Model::Entity {
@@ -29,6 +30,15 @@ std::vector<EGate::BlockCell> EGate::ListBlockCells() const {
         blocks.push_back({pieces[0], Utility::ToInt(pieces[1])});
     }
     return blocks;
+}
+
+std::vector<std::string> EGate::DrawBlockNames() const {
+    std::vector<std::string> names;
+    for (const auto& cell : ListBlockCells()) {
+        const int k = cell.Count < 1 ? 1 : zn::Random::Range(1, cell.Count + 1);
+        names.push_back(cell.Name + "_" + std::to_string(k));
+    }
+    return names;
 }
 
 bool EGate::HasRandomBlocks() const { return !DisableRandomMap && !ListBlockCells().empty(); }

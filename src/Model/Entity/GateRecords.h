@@ -54,6 +54,9 @@ public:
     std::vector<int> GetCanGoGateIDs() const;
     // The non-empty block cells in column order. A cell without a count throws.
     std::vector<BlockCell> ListBlockCells() const;
+    // One block object name per block cell, in column order: the block name, "_" and a number drawn uniformly
+    // from 1 to the count (1 when the count is below 1), as the objects under "BlockPoint" are named.
+    std::vector<std::string> DrawBlockNames() const;
     // Whether entering the gate assembles random blocks: not when disabled or when every block cell is empty.
     bool HasRandomBlocks() const;
 

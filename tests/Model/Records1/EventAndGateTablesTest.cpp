@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateModelType.h"
 #include "Model/Entity/GateRecords.h"
@@ -115,6 +117,16 @@ TEST_F(Records1Events, GatesAroundAreTheFirstOfEachMapPieceWhoseConditionsHold) 
     for (const auto& g : EGate::SelectGatesAround(*town, [](const EGate& g) { return g.Name != "Forest"; }))
         names.push_back(g->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Cave", "Lake", "Hill"}));
+
+    // Each draw names one variant of each cell; over many draws every variant of the road shows.
+    std::set<std::string> roads;
+    for (int i = 0; i < 200; ++i) {
+        const auto drawn = town->DrawBlockNames();
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn[1], "End_1");
+        roads.insert(drawn[0]);
+    }
+    EXPECT_EQ(roads, (std::set<std::string>{"Road_1", "Road_2", "Road_3"}));
 
     EGate empty;
     EXPECT_FALSE(empty.DisableRandomMap);
