@@ -17,12 +17,29 @@
 
 namespace Model::Entity {
 
-// The index key of an owner-kind text: a member name of E in its exact letter case, or a whole number (named or
-// not), blanks around allowed. Any other text gives -1, which no owner is found under.
+// The index key of an owner-kind text: a member name of E in its exact letter case, a whole number (named or
+// not), or member names joined by commas (their values combined), blanks around allowed. Any other text gives -1,
+// which no owner is found under.
 template <zn::DeclaredEnum E>
 int OwnerKindKey(std::string_view type) {
+    const zn::EnumInfo& info = zn::InfoOf<E>();
     int64_t value = 0;
-    if (!zn::InfoOf<E>().Parse(type, value)) return -1;
+    if (type.find(',') == std::string_view::npos) {
+        if (!info.Parse(type, value)) return -1;
+    } else {
+        for (size_t start = 0;;) {
+            const size_t comma = type.find(',', start);
+            std::string_view name = type.substr(start, comma == std::string_view::npos ? comma : comma - start);
+            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            int64_t part = 0;
+            const bool isNumber = !name.empty() && (name.front() == '-' || name.front() == '+' ||
+                                                    (name.front() >= '0' && name.front() <= '9'));
+            if (isNumber || !info.Parse(name, part)) return -1;
+            value |= part;
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
     if (value < INT32_MIN || value > INT32_MAX) return -1;
     return static_cast<int>(value);
 }

@@ -60,13 +60,16 @@ TEST_F(Records1Events, EventRowsOfEveryKindLoadTheirColumns) {
     EXPECT_EQ(OwnerKindKey<ModelType>(condition->Type), static_cast<int>(ModelType::Gate));
 }
 
-TEST_F(Records1Events, OwnerKindsReadAsExactNamesOrNumbers) {
+TEST_F(Records1Events, OwnerKindsReadAsExactNamesNumbersOrJoinedNames) {
     const struct {
         const char* text;
         int modelKey, gateKey;
     } cases[] = {
-        {"Props", 2, -1}, {"2", 2, 2},    {" Props ", 2, -1}, {"props", -1, -1},      {"", -1, -1},
-        {"Drama", -1, 4}, {"99", 99, 99}, {"-1", -1, -1},     {"Props,Role", -1, -1}, {"99999999999", -1, -1},
+        {"Props", 2, -1},        {"2", 2, 2},         {" Props ", 2, -1},
+        {"props", -1, -1},       {"", -1, -1},        {"Drama", -1, 4},
+        {"99", 99, 99},          {"-1", -1, -1},      {"Props, Role", 7 | 2, -1},
+        {"Props,", -1, -1},      {"Props,2", -1, -1}, {"Tips, Drama", -1, 7},
+        {"99999999999", -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
