@@ -144,7 +144,7 @@ class Records1Headers : public zn::test::TableFixture {};
 
 }  // namespace
 
-TEST_F(Records1Headers, EveryTypeIsRegisteredUnderItsTableWithThePartsColumns) {
+TEST_F(Records1Headers, EveryTypeIsRegisteredUnderItsTableWithItsColumnsInOrder) {
     RegisterTableRecords();
     for (const auto& e : AllTypes()) {
         SCOPED_TRACE(e.table);
