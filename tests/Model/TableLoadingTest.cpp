@@ -61,6 +61,7 @@ protected:
 }  // namespace
 
 TEST_F(TableLoading, FillsRecordsFromTheColumnsTheHeaderNames) {
+    WriteTable("Gate", "ID\n");  // read with the cache's first use; present, so that no line is logged
     WriteTable("Sample", "\xEF\xBB\xBFID,Level,Name,Unused\n5,,abc,x\n7,3,\"a,b\",\n");
     auto row = LBase::Get<ESample>(5);
     ASSERT_TRUE(row);

@@ -56,8 +56,6 @@ std::shared_ptr<EStatusFuncEvent> EStatusFuncEvent::Copy() const {
     return copy;
 }
 
-std::vector<std::string> EStatusEvent::GetAllParamet() const { return TwentyParamets(*this); }
-
 std::shared_ptr<EStatusEvent> EStatusEvent::Copy() const {
     auto copy = std::make_shared<EStatusEvent>();
     copy->IndexID = IndexID;

@@ -8,6 +8,7 @@
 #include "Model/Entity/DirectionType.h"
 #include "Model/Entity/EBase.h"
 #include "Model/Entity/EffectPlayPositionType.h"
+#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GameEventType.h"
 #include "Model/Entity/StatusFuncType.h"
 
@@ -130,26 +131,16 @@ public:
 
 // A scripted event of a status, with the columns of a game event row. Type names the occasion as an owner kind
 // ("StatusTrigger", "StatusLoopEvent", "StatusEnd"); IndexID is the layer for trigger and loop rows.
-class EStatusEvent : public EBase {
+class EStatusEvent : public EGameEvent {
 public:
     MODEL_RECORD(EStatusEvent)
-    int IndexID = 0;
-    std::string Type;
-    int OwnerID = 0;
-    GameEventType EventName{};
-    MODEL_TWENTY_PARAMETS_
 
-    // The twenty parameters, empty ones included.
-    std::vector<std::string> GetAllParamet() const;
     // The same event for another owner: ID and OwnerID stay 0.
     std::shared_ptr<EStatusEvent> Copy() const;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
-        using S = EStatusEvent;
-        EBase::DescribeFields(f);
-        f("IndexID", &S::IndexID)("Type", &S::Type)("OwnerID", &S::OwnerID)("EventName", &S::EventName);
-        EStatusFuncEvent::DescribeParamets<S>(f);
+        EGameEvent::DescribeFields(f);
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 // Authoring helpers that delete the condition and event rows of one owner. They rest on the secondary indexes
 // by owner kind and owner ID.
+#include "Model/Entity/GateModelType.h"
+#include "Model/Entity/ModelType.h"
+
 namespace Model::Logic {
 
-enum class ModelType : int;
-enum class GateModelType : int;
+using Entity::GateModelType;
+using Entity::ModelType;
 
 class LEventsAndConditons {
 public:

@@ -1,13 +1,19 @@
 #pragma once
-// The player's state and the rules on it. This part holds whose skills a role uses.
+// The player's state and the rules on it, reached from everywhere. This part holds the lookup of the player's
+// scene object and whose skills a role uses; the rest comes with its own part.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Model::Logic {
 
 class LPlayerStatus {
 public:
+    // The player's scene object, or none while there is no player.
+    static zn::Ref<zn::SceneObject> GetCurrentPlayer();
     // The role whose skills, initial skills, skill events and cool-downs `roleName` uses: the related name of the
     // role's first row in the related-role table, or none when it has no row.
     static std::optional<std::string> GetSkillRelatedRoleName(std::string_view roleName);
