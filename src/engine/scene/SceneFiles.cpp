@@ -106,9 +106,10 @@ public:
             SceneObject::Wake(*r);
             rt.roots.push_back(r);
         }
-        std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
-        for (auto& r : refs)
-            if (SceneObject* o = r.Get(); o && o->activeSelf_ && !o->IsDestroyed()) o->Activate(true);
+        std::vector<SceneObject*> waking;
+        for (SceneObject* o : roots)
+            if (o->activeSelf_ && !o->IsDestroyed()) waking.push_back(o);
+        SceneObject::ActivateAll(waking, true);
     }
 
     // Destroys every root that is not kept, also those that OnDestroy creates on the way.

@@ -256,11 +256,31 @@ void SceneObject::SetActiveInHierarchy(bool active) {
 }
 
 // Walks the subtree that changes state. Callbacks may change the tree, so children are walked over a copy.
-void SceneObject::Activate(bool active) {
+void SceneObject::Activate(bool active) { ActivateAll({this}, active); }
+
+// Every object of the subtrees reads its new state, and can be found, before any of their callbacks run; then the
+// callbacks run depth first, self first. A callback may switch objects again: later ones check their state.
+void SceneObject::ActivateAll(const std::vector<SceneObject*>& roots, bool active) {
+    std::vector<Ref<SceneObject>> changed;
+    for (SceneObject* r : roots)
+        if (r && r->activeInHierarchy_ != active) r->MarkActive(active, changed);
+    for (auto& ref : changed) {
+        SceneObject* o = ref.Get();
+        if (o && o->activeInHierarchy_ == active) o->RunActivationCallbacks(active);
+    }
+}
+
+void SceneObject::MarkActive(bool active, std::vector<Ref<SceneObject>>& changed) {
     if (IsDestroyed() && active) return;
     activeInHierarchy_ = active;
+    SceneRuntime::Get().SetFindable(*this, active);
+    changed.emplace_back(this);
+    for (SceneObject* c : children_)
+        if (c->activeSelf_ && c->activeInHierarchy_ != active) c->MarkActive(active, changed);
+}
+
+void SceneObject::RunActivationCallbacks(bool active) {
     auto& rt = SceneRuntime::Get();
-    rt.SetFindable(*this, active);
     std::vector<Component*> comps;
     comps.reserve(components_.size());
     for (auto& c : components_) comps.push_back(c.get());
@@ -278,6 +298,7 @@ void SceneObject::Activate(bool active) {
                 Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
             }
         } else {
+            if (activeInHierarchy_) break;  // a callback switched us on again
             // Routines die with activity, also those of a disabled component.
             c->StopAllRoutines();
             if (c->enabledCalled_) {
@@ -286,13 +307,6 @@ void SceneObject::Activate(bool active) {
                 Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
             }
         }
-    }
-    std::vector<Ref<SceneObject>> kids(children_.begin(), children_.end());
-    for (auto& k : kids) {
-        SceneObject* c = k.Get();
-        if (!c || c->parent_ != this || !c->activeSelf_) continue;
-        bool want = active && activeInHierarchy_;
-        if (c->activeInHierarchy_ != want) c->Activate(want);
     }
 }
 

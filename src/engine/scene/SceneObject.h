@@ -153,6 +153,9 @@ private:
     void UpdateWorld() const;
     void SetActiveInHierarchy(bool active);
     void Activate(bool active);
+    static void ActivateAll(const std::vector<SceneObject*>& roots, bool active);
+    void MarkActive(bool active, std::vector<Ref<SceneObject>>& changed);
+    void RunActivationCallbacks(bool active);
     // Copies of subtrees: built switched off and outside the indexes, then woken whole.
     static SceneObject& CopyTree(const SceneObject& source, SceneObject* parent, bool asTemplate, CloneMap& map,
                                  std::vector<std::pair<Component*, const Component*>>& fields);

@@ -93,3 +93,63 @@ TEST(Lifecycle, AFailingCallbackIsLoggedAndCountedAndTheFrameGoesOn) {
     EXPECT_EQ(Runtime::CaughtErrors(), 4);
     EXPECT_TRUE(watch.Saw("Thrower on b failed: bad frame"));
 }
+
+namespace zn::test {
+namespace {
+
+// Destroys its object, its parent or the whole scene from one of the per-frame places, then touches itself.
+struct Wrecker : Component {
+    enum What { SelfNow, SelfLater, ParentNow, WholeScene };
+    enum When { Step, Frame, Late, TimedCall, Message };
+    int what = SelfNow;
+    int when = Frame;
+    void Go() {
+        SceneObject& me = Owner();
+        if (what == SelfNow) SceneObject::DestroyNow(me);
+        if (what == SelfLater) SceneObject::Destroy(me);
+        if (what == ParentNow) SceneObject::DestroyNow(*me.Parent());
+        if (what == WholeScene) Scene::Clear();
+        Journal().push_back(Owner().Name());  // the memory lives until the frame ends
+    }
+    void OnFirstFrame() override {
+        if (when == TimedCall) CallLater("go", 0.01f, [this] { Go(); });
+    }
+    void OnStep() override {
+        if (when == Step) Go();
+    }
+    void OnFrame() override {
+        if (when == Frame) Go();
+        if (when == Message) Owner().SendMessage("Go");
+    }
+    void OnLateFrame() override {
+        if (when == Late) Go();
+    }
+};
+
+}  // namespace
+
+TEST(Destruction, IsSafeFromEveryPerFramePlace) {
+    LogWatch watch;
+    ComponentType::Register<Wrecker>("Wrecker").Operation("Go", &Wrecker::Go);
+    for (int what = Wrecker::SelfNow; what <= Wrecker::WholeScene; ++what)
+        for (int when = Wrecker::Step; when <= Wrecker::Message; ++when) {
+            auto& parent = SceneObject::Create("parent");
+            auto& child = SceneObject::Create("child", &parent);
+            for (int i = 0; i < 2; ++i) {  // the second one runs after the first has destroyed them both
+                auto& w = child.AddComponent<Wrecker>();
+                w.what = what;
+                w.when = when;
+            }
+            Ref<SceneObject> p = &parent;
+            Runtime::Frames(3);
+            if (what != Wrecker::SelfNow && what != Wrecker::SelfLater) {
+                EXPECT_FALSE(p) << what << " " << when;
+            }
+            if (p) SceneObject::DestroyNow(*p);
+            Runtime::Frame();
+            EXPECT_TRUE(Scene::Roots().empty()) << what << " " << when;
+        }
+    EXPECT_EQ(Runtime::CaughtErrors(), 0);
+}
+
+}  // namespace zn::test
