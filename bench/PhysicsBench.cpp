@@ -16,10 +16,14 @@ namespace {
 
 using namespace zn;
 
+// Runs to and fro around its start, so that every measured step has fifty bodies running apart on the floor.
 struct Driver : Component {
     float speed = 3;
+    float home = 0;
     void OnStep() override {
         auto* rb = GetComponent<Rigidbody>();
+        const float x = Owner().Position().x;
+        if ((x > home + 4 && speed > 0) || (x < home - 4 && speed < 0)) speed = -speed;
         rb->SetVelocity({speed, rb->Velocity().y, 0});
         rb->AddForce({0, rb->Mass * -37, 0});
     }
@@ -44,7 +48,9 @@ void BuildGate() {
         box.Size = {0.6f, 1.6f, 0.6f};
         box.Material.StaticFriction = box.Material.DynamicFriction = 0;
         box.Material.FrictionCombine = PhysicsCombine::Minimum;
-        c.AddComponent<Driver>().speed = (i % 2) ? 3.f : -3.f;
+        auto& driver = c.AddComponent<Driver>();
+        driver.speed = (i % 2) ? 3.f : -3.f;
+        driver.home = c.Position().x;
         const Vec3 sensors[] = {{0, -0.8f, 0}, {0.35f, 0, 0}, {0, 0.85f, 0}, {0, 0, 0}};
         for (const Vec3& at : sensors) {
             SceneObject& s = SceneObject::Create("Sensor", &c);
