@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Runtime.h"
@@ -16,11 +17,13 @@ using namespace zn;
 
 namespace {
 
-// Pushes its body about with seeded forces and now and then drops a new box from a routine.
+// Pushes its body about with seeded forces, jumps while a key is held, and now and then drops a new box from a
+// routine.
 struct Stirrer : Component {
     void OnStep() override {
         auto* body = GetComponent<Rigidbody>();
         body->AddForce({Random::Range(-50.f, 50.f), Random::Range(0.f, 30.f), 0});
+        if (Input::GetKey(Key::Space)) body->AddForce({0, 80, 0});
     }
     void OnFirstFrame() override { StartRoutine(Spawn()); }
     Routine Spawn() {
@@ -62,12 +65,23 @@ uint64_t RunWorld(uint32_t seed, int frames) {
     platform.AddComponent<Rigidbody>().IsKinematic = true;
     Tween::MoveX(platform, 6, 2).SetLoops(-1, LoopType::Yoyo).SetUpdate(false);
 
-    for (int f = 0; f < frames; ++f) Runtime::Frame();
+    // The same input every run: the jump key held for a while every few seconds.
+    for (int f = 0; f < frames; ++f) {
+        if (f % 200 == 50) Input::InjectKey(Key::Space, true);
+        if (f % 200 == 90) Input::InjectKey(Key::Space, false);
+        Runtime::Frame();
+    }
 
     uint64_t h = 1469598103934665603ull;
     Scene::ForEachActive([&](SceneObject& o) {
         Vec3 p = o.Position();
+        Quat q = o.Rotation();
         h = Mix(Mix(Mix(h, p.x), p.y), p.z);
+        h = Mix(Mix(Mix(Mix(h, q.x), q.y), q.z), q.w);
+        if (auto* body = o.GetComponent<Rigidbody>()) {
+            Vec3 v = body->Velocity();
+            h = Mix(Mix(Mix(h, v.x), v.y), v.z);
+        }
     });
     auto s = Random::GetState();
     return Mix(Mix(h, static_cast<uint64_t>(s.x)), static_cast<uint64_t>(s.w));
