@@ -366,14 +366,20 @@ Tween Tween::Sequence() {
 
 // ---- Settings ----
 
-// Settings only reach a tween that is alive and has not started; later changes would tear its timeline.
+// Callbacks, the target and the clock reach any live tween. Settings of the timeline only reach one that has not
+// started; later changes would tear it.
 TweenCore* Tween::Settable() const {
     if (!core_ || core_->killed || core_->completed) return nullptr;
     return core_.get();
 }
 
+TweenCore* Tween::Unstarted() const {
+    TweenCore* t = Settable();
+    return t && !t->started ? t : nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
-    if (auto* t = Settable()) t->ease = ease;
+    if (auto* t = Unstarted()) t->ease = ease;
     return *this;
 }
 
@@ -389,12 +395,12 @@ Tween& Tween::SetEase(std::string_view name) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* t = Settable(); t && std::isfinite(seconds)) t->delay = std::max(0.f, seconds);
+    if (auto* t = Unstarted(); t && std::isfinite(seconds)) t->delay = std::max(0.f, seconds);
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (auto* t = Settable()) {
+    if (auto* t = Unstarted()) {
         t->loops = count < 0 ? -1 : std::max(1, count);
         t->loopType = type;
         // A sequence has no increment of its own: its loops start again.
@@ -409,12 +415,12 @@ Tween& Tween::SetUpdate(bool unscaled) {
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (auto* t = Settable()) t->relative = relative;
+    if (auto* t = Unstarted()) t->relative = relative;
     return *this;
 }
 
 Tween& Tween::From() {
-    if (auto* t = Settable()) t->from = true;
+    if (auto* t = Unstarted()) t->from = true;
     return *this;
 }
 

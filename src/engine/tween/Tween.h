@@ -135,6 +135,7 @@ public:
 private:
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
     detail::TweenCore* Settable() const;
+    detail::TweenCore* Unstarted() const;
     std::shared_ptr<detail::TweenCore> core_;
 };
 
