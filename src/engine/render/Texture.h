@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
     // PNG, JPEG or SVG bytes; null and one log line when they do not decode.
     static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, std::string name = {});
+    // An off-screen picture that a camera draws into and sprites or interface images show. Its pixels are read
+    // back from the device on ReadBack only.
+    static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
     ~Texture();
 
     int Width() const { return width_; }
@@ -26,7 +29,7 @@ public:
     const std::string& Name() const { return name_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     Color PixelAt(int x, int y) const;  // rows from the top; clamped to the edges
-    void Update(const uint8_t* rgba);  // same size
+    void Update(const uint8_t* rgba);   // same size
     void Resize(int width, int height, const uint8_t* rgba);
     void SetFilter(Filter f);
     void SetWrap(Wrap w);
@@ -36,8 +39,12 @@ public:
     uint32_t DeviceHandle() const;
     // Encodes the pixels as PNG.
     std::vector<uint8_t> EncodePng() const;
+    bool IsRenderTarget() const { return renderTarget_; }
+    // Copies what the device holds into Pixels() (render targets; no-op without a device).
+    void ReadBack();
 
 private:
+    friend struct TextureDevice;
     Texture() = default;
     int width_ = 0, height_ = 0;
     std::string name_;
@@ -46,15 +53,19 @@ private:
     Wrap wrap_ = Wrap::Clamp;
     mutable uint32_t handle_ = 0;
     mutable bool dirty_ = true;
+    mutable uint32_t generation_ = 0;  // the device context the handle belongs to
+    mutable uint32_t framebuffer_ = 0, depthBuffer_ = 0;
+    bool renderTarget_ = false;
+    bool paramsDirty_ = true;
 };
 
 // A region of a texture, with a pivot and borders for nine-slicing, as pictures are cut from atlases.
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;            // pixels, origin bottom left
-    Vec2 pivot{0.5f};     // 0..1
-    Vec4 border{0};       // left, bottom, right, top in pixels
+    Rect rect;         // pixels, origin bottom left
+    Vec2 pivot{0.5f};  // 0..1
+    Vec4 border{0};    // left, bottom, right, top in pixels
     float pixelsPerUnit = 100.f;
     static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, std::string name = {});
 };

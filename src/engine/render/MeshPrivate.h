@@ -1,0 +1,18 @@
+#pragma once
+// Private to the drawing module: the triangles of the built-in shapes, flat-shaded (one normal a face).
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderers.h"
+
+namespace zn::render {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+};
+
+std::vector<MeshVertex> BuildShape(MeshShape shape);
+
+}  // namespace zn::render
