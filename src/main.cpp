@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     app.add_option("--user-dir", userDir, "the folder for saves and preferences (default: the XDG data folder)");
     app.add_flag("--windowed", windowed, "never go full screen");
     app.add_option("--seed", seed, "seed of the game's random source");
-    auto* framesOpt = app.add_option("--frames", frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", screenshot, "save the last frame's picture as PNG (with --frames)")->needs(framesOpt);
+    auto* framesOpt =
+        app.add_option("--frames", frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", screenshot, "save the last frame's picture as PNG (with --frames)")
+        ->needs(framesOpt);
     app.add_flag("--unpaced", unpaced, "run frames back to back instead of 60 a second");
     app.add_option("scene", scene, "a scene to show instead of the built-in showcase");
     CLI11_PARSE(app, argc, argv);

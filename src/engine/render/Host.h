@@ -8,9 +8,9 @@
 namespace zn {
 
 struct HostOptions {
-    int frames = -1;          // stop after this many frames; negative runs until quit
-    std::string screenshot;   // saved after the last frame
-    bool paced = true;        // false runs frames back to back (tests, screenshots without waiting)
+    int frames = -1;         // stop after this many frames; negative runs until quit
+    std::string screenshot;  // saved after the last frame
+    bool paced = true;       // false runs frames back to back (tests, screenshots without waiting)
 };
 
 class Host {

@@ -13,6 +13,7 @@
 #include "engine/render/GLPrivate.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshPrivate.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderPrivate.h"
 #include "engine/render/Renderers.h"
@@ -428,7 +429,7 @@ private:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    // Opaque slots batch by slot, material and shape; the first slot draws before the overlays.
+    // Opaque first slots batch by material and shape.
     struct MeshKey {
         int slot;
         const Material* material;
@@ -448,7 +449,8 @@ private:
             const size_t slots = std::max<size_t>(r->materials.size(), 1);
             for (size_t s = 0; s < slots; ++s) {
                 const Material* m = s < r->materials.size() && r->materials[s] ? r->materials[s].get() : fallback.get();
-                if (m->IsTransparent()) {
+                // Overlays keep their list order, so they join the blended things right behind their base.
+                if (s > 0 || m->IsTransparent()) {
                     BlendItem item{r->sortingOrder, Distance(b.center), m, nullptr};
                     item.shape = static_cast<int>(r->shape);
                     item.model = model;
@@ -771,7 +773,14 @@ void RenderCamera(Camera& cam, const FrameLight& light) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+std::function<void()>& OverlayFn() {
+    static std::function<void()> fn;
+    return fn;
+}
+
 }  // namespace
+
+void Overlay::Set(std::function<void()> draw) { OverlayFn() = std::move(draw); }
 
 namespace render {
 
@@ -819,6 +828,10 @@ void Draw() {
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
     render::Begin2D(size);
     Runtime::Guard("interface", [] { DrawInterface(); });
+    if (OverlayFn()) {
+        auto fn = OverlayFn();
+        Runtime::Guard("overlay", fn);
+    }
     render::End2D();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     D().drawn = true;

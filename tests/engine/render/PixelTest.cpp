@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/Texture.h"
+
+using namespace zn;
+using zn::test::Near;
+
+namespace {
+
+std::shared_ptr<Material> Unlit(Color c, ShaderKind kind = ShaderKind::Unlit) {
+    auto m = Material::Create(kind, "test");
+    m->SetMainColor(c);
+    return m;
+}
+
+MeshRenderer& FullQuad(std::shared_ptr<Material> m, float z = 0) {
+    auto& o = SceneObject::Create("Quad");
+    o.SetPosition({0, 0, z});
+    o.SetLocalScale({2, 2, 1});
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.shape = MeshShape::Quad;
+    r.materials = {std::move(m)};
+    return r;
+}
+
+// A texture whose left half is opaque white and right half has alpha 0.25.
+std::shared_ptr<Texture> HalfAlpha() {
+    std::vector<uint8_t> px(8 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) px[(y * 8 + x) * 4 + 3] = 64;
+    auto t = Texture::FromPixels(8, 8, px.data());
+    t->SetFilter(Texture::Filter::Nearest);
+    return t;
+}
+
+}  // namespace
+
+using RenderPixels = zn::test::RenderTest;
+
+TEST_F(RenderPixels, TintGlowAndFadeShow) {
+    MakeCamera();
+    auto m = Unlit({1, 0, 0, 1});
+    auto& r = FullQuad(m);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}));
+
+    // The renderer's own copy changes this renderer only, and the glow adds after the tint.
+    auto own = r.GetMaterial();
+    EXPECT_NE(own, m);
+    own->SetMainColor({0, 0, 1, 1});
+    own->SetColor("_EmissionColor", {0, 0.5f, 0, 1});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0.5f, 1}));
+    EXPECT_EQ(m->GetMainColor(), Color(1, 0, 0, 1));
+
+    // A fade bound to a material's own property name halves the quad over the black background.
+    own->SetColor("_EmissionColor", Color::Clear());
+    own->BindRole("_touming", MaterialRole::Fade);
+    own->SetFloat("_touming", 0.5f);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 0.5f}, 0.03f));
+}
+
+TEST_F(RenderPixels, ExtraMaterialsDrawTheMeshAgainOnTop) {
+    MakeCamera();
+    auto overlay = Unlit({0, 1, 0, 0.5f});
+    auto& r = FullQuad(Unlit({1, 0, 0, 1}));
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}));
+    r.materials.push_back(overlay);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0.5f, 0.5f, 0}, 0.03f));
+    r.materials.push_back(Unlit({0, 0, 1, 1}));
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 1}));
+}
+
+TEST_F(RenderPixels, CutOffDropsPixelsBelowItAndTextureOffsetMovesThePicture) {
+    MakeCamera();
+    auto m = Unlit({1, 1, 1, 1}, ShaderKind::Cutout);
+    m->SetTexture("_MainTex", HalfAlpha());
+    m->SetFloat("_Cutoff", 0.5f);
+    FullQuad(m);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {0, 0, 0}));
+    // Half a texture to the side swaps the halves.
+    m->SetTextureOffset("_MainTex", {0.5f, 0});
+    m->GetTexture("_MainTex")->SetWrap(Texture::Wrap::Repeat);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {0, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 1, 1}));
+}
+
+TEST_F(RenderPixels, CullingMaskAndDepthOrderDecideWhatShows) {
+    auto& cam = MakeCamera();
+    auto& r = FullQuad(Unlit({1, 0, 0, 1}));
+    r.Owner().SetLayer(3);
+    cam.cullingMask = ~(1 << 3);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 0}));
+    cam.cullingMask = -1;
+    // A second camera with a higher depth that only clears depth draws its layer over the first one's picture.
+    auto& top = MakeCamera();
+    top.depth = 1;
+    top.clearMode = CameraClear::DepthOnly;
+    top.cullingMask = 1 << 5;
+    top.viewport = {0.5f, 0, 0.5f, 1};
+    auto& g = FullQuad(Unlit({0, 1, 0, 1}));
+    g.Owner().SetLayer(5);
+    cam.cullingMask = 1 << 3;
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(10, 32), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(54, 32), {0, 1, 0}));
+}
+
+TEST_F(RenderPixels, SkyGradientFillsWhatNothingCovers) {
+    auto& cam = MakeCamera();
+    cam.clearMode = CameraClear::Sky;
+    cam.orthographic = false;
+    cam.fieldOfView = 90;
+    RenderSettings::SetSkyGradient({0, 0, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1});
+    DrawFrame();
+    const Color top = Pixel(32, 62), bottom = Pixel(32, 1), middle = Pixel(32, 32);
+    EXPECT_GT(top.b, top.r + 0.3f);
+    EXPECT_GT(bottom.r, bottom.b + 0.3f);
+    EXPECT_TRUE(Near(middle, {1, 1, 1}, 0.1f));
+}
+
+TEST_F(RenderPixels, LitShapesFollowTheSunAndFogCoversFarOnes) {
+    auto& cam = MakeCamera();
+    auto m = Material::Create(ShaderKind::Lit);
+    FullQuad(m);
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    auto& sun = SceneObject::Create("Sun");
+    sun.AddComponent<Light>().color = Color::White();  // shines along +z, onto the quad's face
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 1, 1}, 0.03f));
+    sun.SetEuler({0, 180, 0});  // from behind: ambient only
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0.2f, 0.2f, 0.2f}, 0.03f));
+
+    RenderSettings::SetFogEnabled(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor({0, 1, 0, 1});
+    RenderSettings::SetFogStart(1);
+    RenderSettings::SetFogEnd(2);
+    cam.Owner().SetPosition({0, 0, -10});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 1, 0}));
+}
+
+TEST_F(RenderPixels, CameraEffectsChangeThePicture) {
+    auto& cam = MakeCamera();
+    // Left half white, right half black: a hard edge in the middle.
+    auto& o = SceneObject::Create("Half");
+    o.SetPosition({-0.5f, 0, 0});
+    o.SetLocalScale({1, 2, 1});
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.shape = MeshShape::Quad;
+    r.materials = {Unlit({1, 1, 1, 1})};
+    DrawFrame();
+    ASSERT_TRUE(Near(Pixel(31, 32), {1, 1, 1}));
+    ASSERT_TRUE(Near(Pixel(33, 32), {0, 0, 0}));
+
+    cam.effects.negative = true;
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {0, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 1, 1}));
+    cam.effects.negative = false;
+
+    cam.effects.blur = true;
+    cam.effects.blurRadius = 2;
+    DrawFrame();
+    const Color edge = Pixel(32, 32);
+    EXPECT_GT(edge.r, 0.1f);
+    EXPECT_LT(edge.r, 0.9f);
+    EXPECT_TRUE(Near(Pixel(8, 32), {1, 1, 1}));  // far from the edge nothing changes
+    cam.effects.blur = false;
+
+    // Streaks towards a centre on the white side pull white into the black half, more near the centre.
+    cam.effects.radialBlur = true;
+    cam.effects.radialCenter = {0.25f, 0.5f};
+    cam.effects.radialStrength = 0.8f;
+    DrawFrame();
+    const Color near = Pixel(36, 32), far = Pixel(62, 32);
+    EXPECT_GT(near.r, 0.3f);
+    EXPECT_GT(near.r, far.r);
+    EXPECT_LT(Pixel(16, 32).r, 1.01f);
+}
+
+TEST_F(RenderPixels, AnOffScreenCameraFeedsASprite) {
+    auto target = Texture::CreateRenderTarget(16, 16, "feed");
+    auto& feedCam = MakeCamera();
+    feedCam.background = {0, 1, 0, 1};
+    feedCam.cullingMask = 0;
+    feedCam.SetTargetTexture(target);
+    auto& cam = MakeCamera();
+    cam.cullingMask = 1;
+    auto& s = SceneObject::Create("Screen");
+    auto& sr = s.AddComponent<SpriteRenderer>();
+    sr.sprite = Sprite::Whole(target);
+    sr.sprite->pixelsPerUnit = 8;  // 2 × 2 units: the whole view
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 1, 0}));
+    target->ReadBack();
+    EXPECT_TRUE(Near(target->PixelAt(3, 3), {0, 1, 0}));
+}
+
+TEST_F(RenderPixels, InterfaceQuadsFillAndClip) {
+    const Rect whole{0, 0, 64, 64};
+    const Rect uv{0, 0, 1, 1};
+    Overlay::Set([&] {
+        Draw2D::Filled(whole, nullptr, uv, {1, 0, 0, 1}, Draw2D::FillMethod::Horizontal, 0.25f, 0, false);
+        Draw2D::PushClip({0, 40, 64, 24});
+        Draw2D::PushClip({0, 0, 32, 64});  // nested: only the top left quarter is left
+        Draw2D::Quad(whole, nullptr, uv, {0, 0, 1, 1});
+        Draw2D::PopClip();
+        Draw2D::PopClip();
+        Draw2D::Filled({0, 0, 64, 32}, nullptr, uv, {0, 1, 0, 1}, Draw2D::FillMethod::Radial360, 0.25f, 2, true);
+    });
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(10, 35), {1, 0, 0}));  // inside the quarter fill, below the clip
+    EXPECT_TRUE(Near(Pixel(20, 35), {0, 0, 0}));  // beyond the fill
+    EXPECT_TRUE(Near(Pixel(10, 50), {0, 0, 1}));  // inside both clips
+    EXPECT_TRUE(Near(Pixel(50, 50), {0, 0, 0}));  // clipped away by the inner clip
+    // A clockwise quarter from the top of the lower half covers its upper right part only.
+    EXPECT_TRUE(Near(Pixel(40, 28), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(20, 28), {0, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(40, 4), {0, 0, 0}));
+    Overlay::Set(nullptr);
+}
+
+TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
+    const std::string path = ::testing::TempDir() + "/shot.png";
+    EXPECT_FALSE(Window::SaveScreenshot(path));
+    MakeCamera().background = {1, 0, 0, 1};
+    DrawFrame();
+    ASSERT_TRUE(Window::SaveScreenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto t = Texture::Decode(bytes, "shot");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Width(), kSize);
+    EXPECT_TRUE(Near(t->PixelAt(5, 5), {1, 0, 0}));
+}
