@@ -103,7 +103,8 @@ void ParticleSystem::Advance(float dt) {
         const float before = time_;
         const float after = time_ + dt;
         emitDebt_ += rateOverTime * dt;
-        const int n = static_cast<int>(std::floor(emitDebt_));
+        // Rates times steps do not add up exactly in float; a hair of slack keeps 100 a second at 10 in 0.1 s.
+        const int n = static_cast<int>(std::floor(emitDebt_ + 1e-4f));
         if (n > 0) {
             emitDebt_ -= static_cast<float>(n);
             Spawn(n);
