@@ -36,6 +36,17 @@ struct DynVertex {
     uint8_t r, g, b, a;
 };
 
+// Per drawn shape: its model matrix and the matrix that carries its normals (the inverse transpose, so that
+// stretched shapes keep their faces' normals), worked out once per shape rather than once per vertex.
+struct Instance {
+    Mat4 model;
+    Vec4 normal[3];
+    explicit Instance(const Mat4& m) : model(m) {
+        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+        for (int i = 0; i < 3; ++i) normal[i] = Vec4(n[i], 0);
+    }
+};
+
 struct Program {
     GLuint id = 0;
     GLint viewProj, tint, glow, fade, cutoff, texST, tex, ambient, sunDir, sunColor, fogMode, fogColor, fogParams,
@@ -69,6 +80,9 @@ layout(location = 3) in vec4 aM0;
 layout(location = 4) in vec4 aM1;
 layout(location = 5) in vec4 aM2;
 layout(location = 6) in vec4 aM3;
+layout(location = 7) in vec3 aN0;
+layout(location = 8) in vec3 aN1;
+layout(location = 9) in vec3 aN2;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 out vec3 vNormal;
@@ -78,7 +92,7 @@ out float vDist;
 void main() {
     mat4 m = mat4(aM0, aM1, aM2, aM3);
     vec4 world = m * vec4(aPos, 1.0);
-    vNormal = normalize(transpose(inverse(mat3(m))) * aNormal);
+    vNormal = normalize(mat3(aN0, aN1, aN2) * aNormal);
     vUv = aUv;
     vColor = vec4(1.0);
     vDist = distance(world.xyz, uCameraPos);
@@ -251,9 +265,9 @@ void EnsureDevice() {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(render::MeshVertex), reinterpret_cast<void*>(24));
         glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 7; ++c) {
             glEnableVertexAttribArray(static_cast<GLuint>(3 + c));
-            glVertexAttribPointer(static_cast<GLuint>(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+            glVertexAttribPointer(static_cast<GLuint>(3 + c), c < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   reinterpret_cast<void*>(sizeof(Vec4) * static_cast<size_t>(c)));
             glVertexAttribDivisor(static_cast<GLuint>(3 + c), 1);
         }
@@ -431,12 +445,9 @@ private:
 
     // Opaque first slots batch by material and shape.
     struct MeshKey {
-        int slot;
         const Material* material;
         int shape;
-        bool operator<(const MeshKey& o) const {
-            return std::tie(slot, material, shape) < std::tie(o.slot, o.material, o.shape);
-        }
+        bool operator<(const MeshKey& o) const { return std::tie(material, shape) < std::tie(o.material, o.shape); }
     };
 
     void GatherMeshes() {
@@ -456,8 +467,7 @@ private:
                     item.model = model;
                     blended_.push_back(item);
                 } else {
-                    opaque_[MeshKey{static_cast<int>(std::min<size_t>(s, 1)), m, static_cast<int>(r->shape)}].push_back(
-                        model);
+                    opaque_[MeshKey{m, static_cast<int>(r->shape)}].emplace_back(model);
                 }
             }
         }
@@ -479,7 +489,7 @@ private:
                 glEnable(GL_CULL_FACE);
             glBindVertexArray(d.meshVao[key.shape]);
             glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Mat4)), models.data(),
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Instance)), models.data(),
                          GL_STREAM_DRAW);
             glDrawArraysInstanced(GL_TRIANGLES, 0, d.meshCount[key.shape], static_cast<GLsizei>(models.size()));
         }
@@ -688,11 +698,11 @@ private:
                 glBindVertexArray(d.dynVao);
                 glDrawArrays(GL_TRIANGLES, static_cast<GLint>(head.first), static_cast<GLsizei>(count));
             } else {
-                std::vector<Mat4> models;
-                for (size_t k = i; k < j; ++k) models.push_back(blended_[k].model);
+                std::vector<Instance> models;
+                for (size_t k = i; k < j; ++k) models.emplace_back(blended_[k].model);
                 glBindVertexArray(d.meshVao[head.shape]);
                 glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Mat4)), models.data(),
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Instance)), models.data(),
                              GL_STREAM_DRAW);
                 glDrawArraysInstanced(GL_TRIANGLES, 0, d.meshCount[head.shape], static_cast<GLsizei>(models.size()));
             }
@@ -707,7 +717,7 @@ private:
     Frustum frustum_;
     Mat4 viewProj_;
     Vec3 camPos_, camForward_, camRight_, camUp_;
-    std::map<MeshKey, std::vector<Mat4>> opaque_;
+    std::map<MeshKey, std::vector<Instance>> opaque_;
     std::vector<BlendItem> blended_;
     std::vector<DynVertex> verts_;
     BlendItem pending_{};
