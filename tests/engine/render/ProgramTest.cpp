@@ -25,8 +25,12 @@ struct Result {
     std::string output;
 };
 
+// The graphics driver keeps a few allocations until exit, which a sanitizer build of the program would report
+// as leaks; the drawing tests check this module's own memory in-process.
+constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 Result RunProgram(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
-    const std::string cmd = env + " " + Program().string() + " " + args + " 2>&1";
+    const std::string cmd = std::string(kNoLeakCheck) + " " + env + " " + Program().string() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 512> buf{};
@@ -93,6 +97,7 @@ TEST(RenderProgram, SigtermQuitsCleanly) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string content = Content().string();
         execl(Program().c_str(), "zintel", "--content", content.c_str(), "--windowed", static_cast<char*>(nullptr));
         _exit(127);
