@@ -5,7 +5,7 @@
 // Files "<address>.material" are JSON:
 //   { "shader": "Lit", "colors": {"_Color": "#ff8040"}, "floats": {"_Cutoff": 0.5},
 //     "textures": {"_MainTex": {"address": "Pictures/Stone", "offset": [0, 0], "scale": [1, 1]}},
-//     "roles": {"_touming": "Fade"} }
+//     "roles": {"_Opacity": "Fade"} }
 // A shader shows five roles: Tint (colour, alpha included), Glow (colour added after lighting), Fade (float
 // multiplying alpha), Cutoff (alpha below it is not drawn) and Texture (with its offset and scale). By default
 // they are the properties "_Color", "_EmissionColor", "_Alpha", "_Cutoff" and "_MainTex"; "roles" binds more

@@ -32,7 +32,7 @@ struct Builder {
     }
 };
 
-constexpr int kSegments = 12;
+constexpr int kSegments = 10;
 
 Vec3 Ring(float y, float r, int i) {
     const float a = 2 * kPi * static_cast<float>(i) / kSegments;
@@ -94,15 +94,15 @@ std::vector<MeshVertex> BuildShape(MeshShape shape) {
             Cube(b);
             break;
         case MeshShape::Sphere:
-            Sphere(b, 0.5f, -kPi / 2, kPi / 2, 0, 8);
+            Sphere(b, 0.5f, -kPi / 2, kPi / 2, 0, 6);
             break;
         case MeshShape::Cylinder:
             Tube(b, -1, 1, 0.5f, 0.5f, true);
             break;
         case MeshShape::Capsule:
             Tube(b, -0.5f, 0.5f, 0.5f, 0.5f, false);
-            Sphere(b, 0.5f, 0, kPi / 2, 0.5f, 3);
-            Sphere(b, 0.5f, -kPi / 2, 0, -0.5f, 3);
+            Sphere(b, 0.5f, 0, kPi / 2, 0.5f, 2);
+            Sphere(b, 0.5f, -kPi / 2, 0, -0.5f, 2);
             break;
         case MeshShape::Cone:
             Tube(b, -0.5f, 0.5f, 0.5f, 0, true);

@@ -63,6 +63,7 @@ struct Device {
     GLuint dynVao = 0, dynVbo = 0;
     GLuint skyProgram = 0, postProgram = 0, emptyVao = 0;
     std::shared_ptr<Texture> white;
+    std::shared_ptr<Texture> dot;  // particles without a picture of their own are soft round dots
     gl::FrameBuffer effectFrame;
     bool drawn = false;
 };
@@ -288,6 +289,17 @@ void EnsureDevice() {
     d.postProgram = gl::BuildProgram(kFullScreenVertex, kPostFragment);
     const uint8_t px[4] = {255, 255, 255, 255};
     d.white = Texture::FromPixels(1, 1, px, "white");
+    constexpr int kDot = 32;
+    std::vector<uint8_t> dot(kDot * kDot * 4, 255);
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / kDot * 2 - 1;
+            const float falloff = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            dot[static_cast<size_t>(y * kDot + x) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(falloff * falloff * 255.f));
+        }
+    d.dot = Texture::FromPixels(kDot, kDot, dot.data(), "dot");
     d.ready = true;
 }
 
@@ -613,7 +625,7 @@ private:
             const Bounds b = ps->WorldBounds();
             if (!frustum_.Sees(b)) continue;
             const Material* mat = MaterialOf(*ps, additiveMat);
-            Begin(*ps, mat, nullptr, b.center);
+            Begin(*ps, mat, mat->MainTexture() ? nullptr : D().dot.get(), b.center);
             const Rect uv{0, 0, 1, 1};
             for (const auto& p : ps->Particles()) {
                 const float life = p.lifetime > 0 ? p.age / p.lifetime : 1.f;

@@ -176,10 +176,17 @@ void TrailRenderer::OnLateFrame() {
     auto old = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time; });
     points_.erase(points_.begin(), old);
     if (!emitting) return;
-    if (points_.empty() || glm::length(here - points_.back().position) >= minVertexDistance)
+    // The last point is the head: it follows the object and becomes fixed once it is far enough from the one
+    // before it, when a new head starts.
+    if (points_.size() < 2) {
+        points_.push_back({here, now});
+        return;
+    }
+    const Point& fixed = points_[points_.size() - 2];
+    if (glm::length(points_.back().position - fixed.position) >= minVertexDistance)
         points_.push_back({here, now});
     else
-        points_.back().position = here;  // the head follows the object between points
+        points_.back() = {here, now};
 }
 
 Bounds TrailRenderer::WorldBounds() const {

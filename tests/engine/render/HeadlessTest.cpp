@@ -266,12 +266,12 @@ TEST(RenderMaterials, RenderersCopyTheSharedMaterialOnceWhenChangingIt) {
 TEST(RenderMaterials, PropertiesAndRoles) {
     auto m = Material::Create(ShaderKind::Sprite);
     EXPECT_TRUE(m->IsTransparent());
-    EXPECT_FALSE(m->HasProperty("_node_9329"));
-    EXPECT_EQ(m->GetColor("_node_9329"), Color::White());
-    m->SetColor("_node_9329", {0.2f, 0.4f, 0.6f, 127 / 255.f});
-    m->BindRole("_node_9329", MaterialRole::Tint);
-    EXPECT_TRUE(m->HasColor("_node_9329"));
-    EXPECT_FALSE(m->HasFloat("_node_9329"));
+    EXPECT_FALSE(m->HasProperty("_BodyColor"));
+    EXPECT_EQ(m->GetColor("_BodyColor"), Color::White());
+    m->SetColor("_BodyColor", {0.2f, 0.4f, 0.6f, 127 / 255.f});
+    m->BindRole("_BodyColor", MaterialRole::Tint);
+    EXPECT_TRUE(m->HasColor("_BodyColor"));
+    EXPECT_FALSE(m->HasFloat("_BodyColor"));
     EXPECT_FLOAT_EQ(m->Tint().a, 127 / 255.f);
     m->SetColor("_Color", {0.5f, 1, 1, 1});
     m->BindRole("_Color", MaterialRole::Tint);
@@ -296,13 +296,13 @@ TEST(RenderMaterials, LoadFromContentFilesAndRefuseBadOnes) {
     }();
     std::ofstream(dir / "Materials/Red.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::ofstream(dir / "Materials/Hide.material") << R"({ "shader": "Sprite", // comments are allowed
-        "colors": {"_node_9329": "#ff000080", "_EmissionColor": [0, 0.5, 0]},
-        "floats": {"_touming": 0.8},
+    std::ofstream(dir / "Materials/Ghost.material") << R"({ "shader": "Sprite", // comments are allowed
+        "colors": {"_BodyColor": "#ff000080", "_EmissionColor": [0, 0.5, 0]},
+        "floats": {"_Opacity": 0.8},
         "textures": {"_MainTex": {"address": "Materials/Red", "scale": [2, 2]}},
-        "roles": {"_node_9329": "Tint", "_touming": "Fade"} })";
+        "roles": {"_BodyColor": "Tint", "_Opacity": "Fade"} })";
     std::ofstream(dir / "Materials/Bad.material") << R"({ "shader": "Toon" })";
-    auto m = Assets::Load<Material>("Materials/Hide");
+    auto m = Assets::Load<Material>("Materials/Ghost");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Shader(), ShaderKind::Sprite);
     EXPECT_NEAR(m->Tint().a, 128 / 255.f, 1e-6);
@@ -310,7 +310,7 @@ TEST(RenderMaterials, LoadFromContentFilesAndRefuseBadOnes) {
     EXPECT_EQ(m->Glow(), Color(0, 0.5f, 0, 1));
     ASSERT_TRUE(m->MainTexture());
     EXPECT_EQ(m->MainTexture()->PixelAt(0, 0), Color(1, 0, 0, 1));
-    EXPECT_EQ(Assets::Load<Material>("Materials/Hide"), m);  // named and shared
+    EXPECT_EQ(Assets::Load<Material>("Materials/Ghost"), m);  // named and shared
     auto sprite = Assets::Load<Sprite>("Materials/Red");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, m->GetTexture("_MainTex"));
@@ -344,4 +344,24 @@ TEST(RenderPictures, DecodePngAndSvgAndReportWhatDoesNotDecode) {
     EXPECT_FALSE(Texture::Decode({}, "empty"));
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_THROW(Texture::FromPixels(0, 4, nullptr), zn::Error);
+}
+
+TEST(RenderTrails, PointsFollowTheObjectAndExpire) {
+    auto& o = SceneObject::Create("Mover");
+    auto& trail = o.AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 0.1f;
+    for (int i = 0; i < 20; ++i) {
+        o.SetPosition({0.04f * static_cast<float>(i), 0, 0});
+        Runtime::Frame();
+    }
+    // 0.76 units in steps of 0.04: a point about every 0.12 units, the head at the object.
+    EXPECT_GE(trail.PositionCount(), 6);
+    EXPECT_LE(trail.PositionCount(), 9);
+    EXPECT_TRUE(NearlyEqual(trail.Points().back().position, o.Position()));
+    Runtime::Frames(40);  // standing still: everything but the head runs out
+    EXPECT_LE(trail.PositionCount(), 2);
+    EXPECT_FLOAT_EQ(trail.WidthAt(0), 0.2f);
+    trail.widthCurve = {{0, 1}, {0.5f, 0.5f}, {1, 0}};
+    EXPECT_FLOAT_EQ(trail.WidthAt(0.25f), 0.75f);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Texture.h"
 
@@ -63,8 +64,8 @@ TEST_F(RenderPixels, TintGlowAndFadeShow) {
 
     // A fade bound to a material's own property name halves the quad over the black background.
     own->SetColor("_EmissionColor", Color::Clear());
-    own->BindRole("_touming", MaterialRole::Fade);
-    own->SetFloat("_touming", 0.5f);
+    own->BindRole("_Opacity", MaterialRole::Fade);
+    own->SetFloat("_Opacity", 0.5f);
     DrawFrame();
     EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 0.5f}, 0.03f));
 }
@@ -251,4 +252,63 @@ TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Width(), kSize);
     EXPECT_TRUE(Near(t->PixelAt(5, 5), {1, 0, 0}));
+}
+
+TEST_F(RenderPixels, SpritesLinesTrailsTextAndParticlesShow) {
+    MakeCamera();
+    // A sprite with a flipped picture: left red, right green in the picture, so green on the left.
+    std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255};
+    auto tex = Texture::FromPixels(2, 1, px.data());
+    tex->SetFilter(Texture::Filter::Nearest);
+    auto& so = SceneObject::Create("Sprite");
+    so.SetPosition({0, 0.5f, 0});
+    auto& sr = so.AddComponent<SpriteRenderer>();
+    sr.sprite = Sprite::Whole(tex);
+    sr.sprite->pixelsPerUnit = 2;  // 1 × 0.5 units
+    sr.flipX = true;
+    auto& line = SceneObject::Create("Line").AddComponent<LineRenderer>();
+    line.points = {{-1, -0.5f, 0}, {1, -0.5f, 0}};
+    line.startWidth = line.endWidth = 0.2f;
+    line.startColor = line.endColor = {0, 0, 1, 1};
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(24, 48), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(40, 48), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(32, 16), {0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(32, 30), {0, 0, 0}));
+    so.SetActive(false);
+    line.SetEnabled(false);
+
+    auto& mover = SceneObject::Create("Mover");
+    auto& trail = mover.AddComponent<TrailRenderer>();
+    trail.startColor = trail.endColor = {1, 1, 0, 1};
+    trail.startWidth = trail.endWidth = 0.3f;
+    trail.time = 5;
+    for (int i = 0; i <= 10; ++i) {
+        mover.SetPosition({-0.8f + 0.16f * static_cast<float>(i), 0.6f, 0});
+        DrawFrame();
+    }
+    EXPECT_TRUE(Near(Pixel(16, 51), {1, 1, 0}));  // where the object was a while ago
+    mover.SetActive(false);
+
+    auto& label = SceneObject::Create("Label").AddComponent<TextLabel>();
+    label.text = "88";
+    label.fontSize = 40;
+    label.pixelsPerUnit = 32;  // glyph pixels to screen pixels one to one at this camera
+    auto& sparks = SceneObject::Create("Sparks");
+    sparks.SetPosition({0, -0.6f, 0});
+    auto& ps = sparks.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.startSpeed = 0;
+    ps.startSize = 0.5f;
+    ps.shape = ParticleShape::Point;
+    ps.rateOverTime = 0;
+    ps.Play();
+    ps.Emit(3);
+    DrawFrame();
+    auto rows = Window::ReadPixels(16, 24, 32, 16);
+    int lit = 0;
+    for (size_t i = 0; i < rows.size(); i += 4) lit += rows[i] > 128;
+    EXPECT_GT(lit, 20);  // strokes of the digits
+    EXPECT_LT(lit, 32 * 16 - 20);
+    EXPECT_GT(Pixel(32, 13).r, 0.5f);  // the particles' glow
 }
