@@ -1,5 +1,6 @@
 #include "engine/render/Lighting.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/RenderPrivate.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +20,8 @@ struct Settings {
     SkyMode skyMode = SkyMode::Gradient;
     Color skyTop{0.24f, 0.42f, 0.72f, 1}, skyHorizon{0.74f, 0.82f, 0.9f, 1}, skyBottom{0.35f, 0.33f, 0.3f, 1};
     std::shared_ptr<Texture> skyPicture;
+    float skyRotation = 0;
+    std::shared_ptr<Material> skyMaterial;
 };
 
 Settings& S() {
@@ -75,5 +78,9 @@ void RenderSettings::SetSkyPicture(std::shared_ptr<Texture> t) {
     if (t) S().skyMode = SkyMode::Picture;
     S().skyPicture = std::move(t);
 }
+float RenderSettings::SkyRotation() { return S().skyRotation; }
+void RenderSettings::SetSkyRotation(float degrees) { S().skyRotation = degrees; }
+std::shared_ptr<Material> RenderSettings::SkyMaterial() { return S().skyMaterial; }
+void RenderSettings::SetSkyMaterial(std::shared_ptr<Material> m) { S().skyMaterial = std::move(m); }
 
 }  // namespace zn

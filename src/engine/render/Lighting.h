@@ -10,6 +10,7 @@
 namespace zn {
 
 class Texture;
+class Material;
 
 #define ZN_FOG_MODE(X) X(Linear, 1) X(Exponential, 2) X(ExponentialSquared, 3)
 ZN_ENUM(FogMode, int, ZN_FOG_MODE)
@@ -62,7 +63,8 @@ public:
     static float FogEnd();
     static void SetFogEnd(float d);
 
-    // Cameras that clear to the sky show a vertical gradient or a picture stretched over the view.
+    // Cameras that clear to the sky show a vertical gradient, or a panorama picture wrapped around the view
+    // (x runs once around, y from straight down to straight up) turned about the vertical by the sky rotation.
     static SkyMode GetSkyMode();
     static void SetSkyMode(SkyMode m);
     static Color SkyTop();
@@ -71,6 +73,12 @@ public:
     static void SetSkyGradient(Color top, Color horizon, Color bottom);
     static std::shared_ptr<Texture> SkyPicture();
     static void SetSkyPicture(std::shared_ptr<Texture> t);  // also switches to the picture mode when not null
+    static float SkyRotation();                             // degrees
+    static void SetSkyRotation(float degrees);
+    // A sky material, when set, wins: its main texture is the panorama (none: the gradient), its tint colours it
+    // and its float "_Rotation" turns it, so turning the sky is writing that property.
+    static std::shared_ptr<Material> SkyMaterial();
+    static void SetSkyMaterial(std::shared_ptr<Material> m);
 };
 
 }  // namespace zn

@@ -173,16 +173,23 @@ uniform mat4 uInvViewProj;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
+uniform vec4 uTint;
 uniform int uPicture;
+uniform float uRotation;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    if (uPicture == 1) { fragColor = texture(uTex, vUv); return; }
     vec4 a = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    if (uPicture == 1) {
+        float u = atan(dir.x, dir.z) / 6.2831853 + 0.5 + uRotation / 360.0;
+        float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
+        fragColor = texture(uTex, vec2(fract(u), v)) * uTint;
+        return;
+    }
     float y = dir.y;
-    fragColor = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.6));
+    fragColor = (y >= 0.0 ? mix(uHorizon, uTop, y) : mix(uHorizon, uBottom, -y)) * uTint;
 })";
 
 const char* kPostFragment = R"(#version 300 es
@@ -413,11 +420,22 @@ private:
         setColor("uTop", RenderSettings::SkyTop());
         setColor("uHorizon", RenderSettings::SkyHorizon());
         setColor("uBottom", RenderSettings::SkyBottom());
-        auto pic = RenderSettings::SkyPicture();
-        const bool picture = RenderSettings::GetSkyMode() == SkyMode::Picture && pic;
-        glUniform1i(glGetUniformLocation(d.skyProgram, "uPicture"), picture ? 1 : 0);
+        const auto skyMaterial = RenderSettings::SkyMaterial();
+        const Texture* pic = nullptr;
+        float rotation = RenderSettings::SkyRotation();
+        Color tint = Color::White();
+        if (skyMaterial) {
+            pic = skyMaterial->MainTexture();
+            rotation = skyMaterial->GetFloat("_Rotation");
+            tint = skyMaterial->Tint();
+        } else if (RenderSettings::GetSkyMode() == SkyMode::Picture) {
+            pic = RenderSettings::SkyPicture().get();
+        }
+        setColor("uTint", tint);
+        glUniform1i(glGetUniformLocation(d.skyProgram, "uPicture"), pic ? 1 : 0);
+        glUniform1f(glGetUniformLocation(d.skyProgram, "uRotation"), rotation);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(picture ? *pic : *d.white));
+        glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(pic ? *pic : *d.white));
         glUniform1i(glGetUniformLocation(d.skyProgram, "uTex"), 0);
         glBindVertexArray(d.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);

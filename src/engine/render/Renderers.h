@@ -1,10 +1,12 @@
 #pragma once
 // What the cameras draw: built-in shapes, world sprites, world text, lines and trails. A renderer draws while
 // it is enabled and its object is active; its object's layer decides which cameras see it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/render/AssetField.h"
@@ -141,6 +143,13 @@ public:
             "startColor", &LineRenderer::startColor)("endColor", &LineRenderer::endColor);
     }
     void SetPositions(std::vector<Vec3> p) { points = std::move(p); }
+    int PositionCount() const { return static_cast<int>(points.size()); }
+    void SetPositionCount(int n) {
+        points.resize(static_cast<size_t>(std::max(n, 0)), points.empty() ? Vec3{0} : points.back());
+    }
+    Vec3 GetPosition(int i) const { return At(points, i); }
+    void SetPosition(int i, Vec3 p) { At(points, i) = p; }
+    void SetWidth(float start, float end) { startWidth = start, endWidth = end; }
     std::vector<Vec3> WorldPoints() const;
     Bounds WorldBounds() const override;
     void OnEnable() override;

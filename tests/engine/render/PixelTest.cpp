@@ -134,6 +134,27 @@ TEST_F(RenderPixels, SkyGradientFillsWhatNothingCovers) {
     EXPECT_GT(top.b, top.r + 0.3f);
     EXPECT_GT(bottom.r, bottom.b + 0.3f);
     EXPECT_TRUE(Near(middle, {1, 1, 1}, 0.1f));
+
+    // A panorama: the half of the picture behind the view comes to the front with a half turn of the sky
+    // material's rotation.
+    std::vector<uint8_t> px(8 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &px[static_cast<size_t>(y * 8 + x) * 4];
+            const bool front = x >= 2 && x < 6;  // the middle of a panorama is straight ahead
+            p[0] = front ? 255 : 0;
+            p[1] = 0;
+            p[2] = front ? 0 : 255;
+        }
+    auto sky = Material::Create(ShaderKind::Unlit, "Sky");
+    sky->SetTexture("_MainTex", Texture::FromPixels(8, 4, px.data()));
+    RenderSettings::SetSkyMaterial(sky);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}, 0.05f));
+    sky->SetFloat("_Rotation", 180);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 1}, 0.05f));
+    RenderSettings::SetSkyMaterial(nullptr);
 }
 
 TEST_F(RenderPixels, LitShapesFollowTheSunAndFogCoversFarOnes) {
