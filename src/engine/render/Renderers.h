@@ -30,6 +30,12 @@ struct FieldTypeOf<std::shared_ptr<Texture>> {
     using Type = detail::AssetType<Texture>;
 };
 
+// Text alignment by name in scene files.
+inline const EnumInfo& ZnEnumInfo(TextStyle::Align) {
+    static const EnumInfo info("Align", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    return info;
+}
+
 class Renderer : public Component {
 public:
     std::vector<std::shared_ptr<Material>> materials;
@@ -115,7 +121,8 @@ public:
     static void DescribeFields(FieldBuilder<C>& f) {
         Renderer::DescribeFields(f);
         f("text", &TextLabel::text)("fontSize", &TextLabel::fontSize)("pixelsPerUnit", &TextLabel::pixelsPerUnit)(
-            "color", &TextLabel::color)("faceCamera", &TextLabel::faceCamera)("richText", &TextLabel::richText);
+            "color", &TextLabel::color)("align", &TextLabel::align)("faceCamera", &TextLabel::faceCamera)(
+            "richText", &TextLabel::richText);
     }
     Bounds WorldBounds() const override;
     Vec2 Size() const;  // world units

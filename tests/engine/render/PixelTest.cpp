@@ -261,6 +261,47 @@ TEST_F(RenderPixels, InterfaceQuadsFillAndClip) {
     Overlay::Set(nullptr);
 }
 
+TEST_F(RenderPixels, InterfaceTextIsAlignedInItsBox) {
+    TextStyle style;
+    style.font = Font::Get(16);
+    style.align = TextStyle::Align::Right;
+    style.valign = TextStyle::VAlign::Bottom;
+    Overlay::Set([&] { Draw2D::Text({0, 0, 64, 64}, "<color=#00ff00>ab</color>", style); });
+    DrawFrame();
+    Overlay::Set(nullptr);
+    // Green strokes only in the bottom right corner.
+    int left = 0, right = 0, top = 0;
+    auto px = Window::ReadPixels(0, 0, kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const uint8_t* p = &px[static_cast<size_t>(y * kSize + x) * 4];
+            if (p[1] < 128) continue;
+            EXPECT_LT(p[0], 64);
+            (x < 32 ? left : right)++;
+            if (y > 32) ++top;
+        }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+    EXPECT_GT(right, 10);
+}
+
+TEST_F(RenderPixels, PicturesSurviveTheWindowBeingOpenedAgain) {
+    MakeCamera();
+    const uint8_t red[4] = {255, 0, 0, 255};
+    auto m = Unlit(Color::White());
+    m->SetTexture("_MainTex", Texture::FromPixels(1, 1, red));
+    FullQuad(m);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}));
+    Window::Close();
+    Window::Options o;
+    o.width = o.height = kSize;
+    o.hidden = true;
+    ASSERT_TRUE(Window::Open(o));
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}));
+}
+
 TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
     const std::string path = ::testing::TempDir() + "/shot.png";
     EXPECT_FALSE(Window::SaveScreenshot(path));

@@ -92,6 +92,14 @@ TEST(RenderProgram, FramesWithAScreenshotSaveTheLastPicture) {
         0);
 }
 
+TEST(RenderProgram, PacedFramesRunNoFasterThanSixtyASecond) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = RunProgram("--content " + Content().string() + " --windowed --frames 30");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_GE(seconds, 0.45);
+}
+
 TEST(RenderProgram, SigtermQuitsCleanly) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
