@@ -21,7 +21,7 @@ struct ShowcaseSpin : Component {
     void OnFrame() override {
         const float t = static_cast<float>(Time::Now());
         Owner().SetLocalEuler({0, t * speed, 10});
-        Owner().SetPosition(home + Vec3{std::sin(t) * 1.5f, std::cos(t * 2) * 0.3f, 0});
+        Owner().SetPosition(home + Vec3{std::sin(t * 1.3f) * 2.f, std::cos(t * 2.6f) * 0.4f, -0.6f});
     }
 };
 
@@ -77,6 +77,8 @@ void Showcase::Build() {
     body.AddComponent<ShowcaseSpin>();
     auto& trail = body.AddComponent<TrailRenderer>();
     trail.startColor = {1, 0.8f, 0.4f, 0.8f};
+    trail.startWidth = 0.35f;
+    trail.time = 0.6f;
     Shape("Orb", MeshShape::Sphere, {1.6f, 2.2f, 2}, {0.8f, 0.8f, 0.8f}, glow);
 
     auto& sparks = SceneObject::Create("Sparks");

@@ -302,6 +302,21 @@ TEST_F(RenderPixels, PicturesSurviveTheWindowBeingOpenedAgain) {
     EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 0}));
 }
 
+TEST_F(RenderPixels, ARequestedResolutionIsTheRenderSize) {
+    auto& cam = MakeCamera();
+    cam.background = {0, 0, 1, 1};
+    Window::RequestResolution(32, 16, false);
+    EXPECT_EQ(Window::Size(), IVec2(32, 16));
+    EXPECT_EQ(cam.PixelRect().width, 32);
+    DrawFrame();
+    EXPECT_EQ(Window::ReadPixels(0, 0, 32, 16).size(), 32u * 16u * 4u);
+    EXPECT_TRUE(Near(Pixel(31, 15), {0, 0, 1}));
+    // Window points count from the top left, render points from the bottom left.
+    const Vec2 topLeft = Window::WindowToRender({0, 0});
+    EXPECT_TRUE(NearlyEqual(topLeft, {0, 16}, 1e-3f)) << topLeft.x << " " << topLeft.y;
+    Window::Present();
+}
+
 TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
     const std::string path = ::testing::TempDir() + "/shot.png";
     EXPECT_FALSE(Window::SaveScreenshot(path));
