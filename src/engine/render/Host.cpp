@@ -43,6 +43,7 @@ int Host::Run(const HostOptions& options) {
     double owed = 0;  // seconds of game time the loop is behind
     gFramesRun = 0;
     bool drew = false;
+    if (options.frames == 0) Runtime::RequestQuit();
     while (!Runtime::QuitRequested()) {
         if (gSignalled) Runtime::RequestQuit();
         SDL_PumpEvents();

@@ -189,17 +189,16 @@ const Material::Prop* Material::ForRole(MaterialRole role, Prop::Kind kind) cons
 }
 
 Color Material::Tint() const {
-    // Several tint properties multiply: a material may keep its colour in one and its fade alpha in another.
+    // The default tint and every property bound to the role multiply: a material may keep its colour in one and
+    // a fade in another's alpha.
     Color c = Color::White();
-    bool any = false;
+    auto apply = [&c](const Prop* p) {
+        if (p && p->kind == Prop::Kind::Color) c = {c.r * p->c.r, c.g * p->c.g, c.b * p->c.b, c.a * p->c.a};
+    };
+    const char* def = DefaultProperty(MaterialRole::Tint);
+    apply(Find(def));
     for (const auto& r : roles_)
-        if (r.role == MaterialRole::Tint)
-            if (const Prop* p = Find(r.property); p && p->kind == Prop::Kind::Color) {
-                c = {c.r * p->c.r, c.g * p->c.g, c.b * p->c.b, c.a * p->c.a};
-                any = true;
-            }
-    if (!any)
-        if (const Prop* p = ForRole(MaterialRole::Tint, Prop::Kind::Color)) c = p->c;
+        if (r.role == MaterialRole::Tint && r.property != def) apply(Find(r.property));
     return c;
 }
 Color Material::Glow() const {

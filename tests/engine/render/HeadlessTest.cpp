@@ -276,6 +276,13 @@ TEST(RenderMaterials, PropertiesAndRoles) {
     m->SetColor("_Color", {0.5f, 1, 1, 1});
     m->BindRole("_Color", MaterialRole::Tint);
     EXPECT_FLOAT_EQ(m->Tint().r, 0.1f);  // several tint properties multiply
+    auto faded = Material::Create(ShaderKind::Lit);
+    faded->SetMainColor({1, 0, 0, 1});
+    faded->BindRole("_BodyColor", MaterialRole::Tint);
+    EXPECT_EQ(faded->Tint(), Color(1, 0, 0, 1));  // a bound property the material lacks changes nothing
+    faded->SetColor("_BodyColor", {1, 1, 1, 0.5f});
+    EXPECT_EQ(faded->Tint(), Color(1, 0, 0, 0.5f));
+    EXPECT_TRUE(faded->IsTransparent());
     m->SetTextureOffset("_MainTex", {0.5f, 0});
     m->SetTextureScale("_MainTex", {2, 1});
     EXPECT_EQ(m->MainTextureTransform(), Vec4(2, 1, 0.5f, 0));

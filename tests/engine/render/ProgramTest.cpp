@@ -85,7 +85,9 @@ TEST(RenderProgram, FramesWithAScreenshotSaveTheLastPicture) {
     in.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 
-    // A screenshot that cannot be written is a failure, not a silent success.
+    // No frame means no picture: a failure, not a silent success; so is a screenshot that cannot be written.
+    EXPECT_NE(
+        RunProgram("--content " + Content().string() + " --unpaced --frames 0 --screenshot " + shot.string()).code, 0);
     EXPECT_NE(
         RunProgram("--content " + Content().string() + " --unpaced --frames 2 --screenshot /nonexistent/dir/x.png")
             .code,
