@@ -261,6 +261,34 @@ TEST_F(RenderPixels, InterfaceQuadsFillAndClip) {
     Overlay::Set(nullptr);
 }
 
+TEST_F(RenderPixels, SlicedQuadsKeepTheirBordersAndRotatedQuadsTurn) {
+    // A 3 × 3 picture: red frame, green middle. Sliced, the frame stays 8 pixels wide.
+    std::vector<uint8_t> px(3 * 3 * 4, 255);
+    for (int i = 0; i < 9; ++i) {
+        uint8_t* p = &px[static_cast<size_t>(i) * 4];
+        p[0] = i == 4 ? 0 : 255;
+        p[1] = i == 4 ? 255 : 0;
+        p[2] = 0;
+    }
+    auto tex = Texture::FromPixels(3, 3, px.data());
+    tex->SetFilter(Texture::Filter::Nearest);
+    Overlay::Set([&] {
+        Draw2D::Sliced({0, 0, 64, 32}, tex.get(), {0, 0, 1, 1}, {1, 1, 1, 1}, 8, Color::White());
+        Draw2D::RotatedQuad({12, 44, 40, 8}, 90, nullptr, {0, 0, 1, 1}, {0, 0, 1, 1});
+    });
+    DrawFrame();
+    Overlay::Set(nullptr);
+    EXPECT_TRUE(Near(Pixel(4, 16), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(12, 16), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(52, 16), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(60, 16), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(32, 4), {1, 0, 0}));
+    // Turned a quarter, the 40 × 8 bar stands upright about its centre (32, 48).
+    EXPECT_TRUE(Near(Pixel(32, 62), {0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(32, 34), {0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(16, 48), {0, 0, 0}));
+}
+
 TEST_F(RenderPixels, InterfaceTextIsAlignedInItsBox) {
     TextStyle style;
     style.font = Font::Get(16);
