@@ -27,14 +27,21 @@ std::vector<Camera*> Camera::All() {
     return out;
 }
 
-Camera* Camera::Main() {
-    Camera* first = nullptr;
-    for (Camera* c : All()) {
-        if (c->Owner().CompareTag("MainCamera")) return c;
-        if (!first && !c->target_) first = c;
-    }
-    return first;
+namespace {
+Ref<Camera>& MainRef() {
+    static Ref<Camera> main;
+    return main;
 }
+}  // namespace
+
+Camera* Camera::Main() {
+    if (Camera* c = MainRef().Get(); c && c->IsActiveAndEnabled()) return c;
+    for (Camera* c : All())
+        if (!c->target_) return c;
+    return nullptr;
+}
+
+void Camera::SetMain(Camera* camera) { MainRef() = camera; }
 
 IVec2 Camera::TargetSize() const {
     if (target_) return {target_->Width(), target_->Height()};

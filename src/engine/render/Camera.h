@@ -63,8 +63,9 @@ public:
             "background", &Camera::background)("viewport", &Camera::viewport)("effects", &Camera::effects);
     }
 
-    // The camera tagged "MainCamera", else the first active camera that draws into the window.
+    // The camera set as the main one while it is active, else the first active camera that draws into the window.
     static Camera* Main();
+    static void SetMain(Camera* camera);
     // Active and enabled cameras in drawing order.
     static std::vector<Camera*> All();
 

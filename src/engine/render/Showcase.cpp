@@ -52,10 +52,9 @@ void Showcase::Build() {
     RenderSettings::SetFogEnd(60);
 
     auto& cam = SceneObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
     cam.SetPosition({0, 2.5f, -10});
     cam.SetEuler({10, 0, 0});
-    cam.AddComponent<Camera>();
+    Camera::SetMain(&cam.AddComponent<Camera>());
 
     auto& sun = SceneObject::Create("Sun");
     sun.SetEuler({50, -30, 0});

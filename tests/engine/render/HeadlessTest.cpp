@@ -75,7 +75,7 @@ TEST(RenderProjection, ScreenPointsStartBottomLeftAndFollowTheViewport) {
     EXPECT_NEAR(r.GetPoint(10).z, 0, 1e-3);
 }
 
-TEST(RenderProjection, MainCameraPrefersTheTagAndOffScreenCamerasDrawFirst) {
+TEST(RenderProjection, MainCameraIsTheChosenOneAndOffScreenCamerasDrawFirst) {
     auto& a = CameraAt({0, 0, -1}, false);
     auto& b = CameraAt({0, 0, -1}, false);
     auto& off = CameraAt({0, 0, -1}, false);
@@ -83,7 +83,7 @@ TEST(RenderProjection, MainCameraPrefersTheTagAndOffScreenCamerasDrawFirst) {
     off.depth = 10;
     b.depth = -1;
     EXPECT_EQ(Camera::Main(), &b);  // first in depth order that draws into the window
-    a.Owner().SetTag("MainCamera");
+    Camera::SetMain(&a);
     EXPECT_EQ(Camera::Main(), &a);
     const auto all = Camera::All();
     ASSERT_EQ(all.size(), 3u);
@@ -91,6 +91,7 @@ TEST(RenderProjection, MainCameraPrefersTheTagAndOffScreenCamerasDrawFirst) {
     EXPECT_EQ(all[1], &b);
     a.Owner().SetActive(false);
     EXPECT_EQ(Camera::All().size(), 2u);
+    EXPECT_EQ(Camera::Main(), &b);  // the chosen one is inactive
 }
 
 // ---- Particles ----
