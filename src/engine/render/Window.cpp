@@ -53,8 +53,10 @@ bool HasContext() { return State().context != nullptr; }
 bool Window::Open(const Options& options) {
     auto& s = State();
     if (s.window) return true;
-    s.requested = {std::max(options.width, 1), std::max(options.height, 1)};
+    // A resolution the game asked for before the window existed wins over the default size.
+    if (!s.resolutionRequested) s.requested = {std::max(options.width, 1), std::max(options.height, 1)};
     s.allowFullscreen = options.allowFullscreen;
+    s.fullscreen = s.fullscreen && s.allowFullscreen;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -68,6 +70,7 @@ bool Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.requested.x,
                                 s.requested.y, flags);
     if (!s.window) {

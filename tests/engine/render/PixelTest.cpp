@@ -343,6 +343,14 @@ TEST_F(RenderPixels, ARequestedResolutionIsTheRenderSize) {
     const Vec2 topLeft = Window::WindowToRender({0, 0});
     EXPECT_TRUE(NearlyEqual(topLeft, {0, 16}, 1e-3f)) << topLeft.x << " " << topLeft.y;
     Window::Present();
+
+    // Asked for before the window opens, the resolution still holds once it is open.
+    Window::Close();
+    Window::RequestResolution(20, 10, false);
+    Window::Options o;
+    o.hidden = true;
+    ASSERT_TRUE(Window::Open(o));
+    EXPECT_EQ(Window::Size(), IVec2(20, 10));
 }
 
 TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
