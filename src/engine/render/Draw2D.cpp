@@ -233,7 +233,9 @@ std::shared_ptr<Font> Font::Get(int pixelSize, std::string_view face) {
     }
     TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
     if (!f) {
+        // Remembered, so that text drawn every frame does not log every frame.
         Log::Error("font {} does not open: {}", path, TTF_GetError());
+        cache.emplace(key, nullptr);
         return nullptr;
     }
     auto font = std::make_shared<TtfFont>(f, pixelSize);

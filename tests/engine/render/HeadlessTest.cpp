@@ -232,6 +232,17 @@ TEST(RenderText, MeasuresWithoutAWindowAndWrapsLatinAndCjk) {
     EXPECT_TRUE(log.Unexpected().empty());
 }
 
+TEST(RenderText, AMissingFontIsOneLogLineAndNoText) {
+    test::LogWatch log;
+    log.Expect("does not open");
+    EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
+    EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
+    TextStyle style;
+    style.font = Font::Get(20, "/nonexistent/face.ttf");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(Font::Get(20));  // the system face is unaffected
+}
+
 TEST(RenderText, WorldLabelsAreSizedByPixelsPerUnit) {
     auto& o = SceneObject::Create("Label");
     auto& t = o.AddComponent<TextLabel>();
