@@ -237,8 +237,6 @@ TEST(RenderText, AMissingFontIsOneLogLineAndNoText) {
     log.Expect("does not open");
     EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
     EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
-    TextStyle style;
-    style.font = Font::Get(20, "/nonexistent/face.ttf");
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(Font::Get(20));  // the system face is unaffected
 }
