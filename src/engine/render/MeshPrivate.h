@@ -13,6 +13,7 @@ struct MeshVertex {
     Vec2 uv;
 };
 
-std::vector<MeshVertex> BuildShape(MeshShape shape);
+// `coarse` gives fewer segments to the round shapes, for shapes that are small on the screen.
+std::vector<MeshVertex> BuildShape(MeshShape shape, bool coarse = false);
 
 }  // namespace zn::render

@@ -32,10 +32,10 @@ struct Builder {
     }
 };
 
-constexpr int kSegments = 10;
+int gSegments = 10;  // around the round shapes; set by BuildShape
 
 Vec3 Ring(float y, float r, int i) {
-    const float a = 2 * kPi * static_cast<float>(i) / kSegments;
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(gSegments);
     return {std::cos(a) * r, y, std::sin(a) * r};
 }
 
@@ -58,11 +58,11 @@ void Sphere(Builder& b, float radius, float yLow, float yHigh, float shift, int 
         const float t1 = yLow + (yHigh - yLow) * static_cast<float>(r + 1) / rows;
         const float y0 = std::sin(t0) * radius, y1 = std::sin(t1) * radius;
         const float r0 = std::cos(t0) * radius, r1 = std::cos(t1) * radius;
-        for (int i = 0; i < kSegments; ++i) {
+        for (int i = 0; i < gSegments; ++i) {
             const Vec3 a = Ring(y0, r0, i) + Vec3{0, shift, 0}, bb = Ring(y0, r0, i + 1) + Vec3{0, shift, 0};
             const Vec3 c = Ring(y1, r1, i + 1) + Vec3{0, shift, 0}, d = Ring(y1, r1, i) + Vec3{0, shift, 0};
-            const Vec2 ua{static_cast<float>(i) / kSegments, static_cast<float>(r) / rows};
-            const Vec2 uc{static_cast<float>(i + 1) / kSegments, static_cast<float>(r + 1) / rows};
+            const Vec2 ua{static_cast<float>(i) / static_cast<float>(gSegments), static_cast<float>(r) / rows};
+            const Vec2 uc{static_cast<float>(i + 1) / static_cast<float>(gSegments), static_cast<float>(r + 1) / rows};
             b.centre = {0, shift, 0};
             b.Tri(a, bb, c, ua, {uc.x, ua.y}, uc);
             b.Tri(a, c, d, ua, uc, {ua.x, uc.y});
@@ -72,9 +72,10 @@ void Sphere(Builder& b, float radius, float yLow, float yHigh, float shift, int 
 }
 
 void Tube(Builder& b, float y0, float y1, float r0, float r1, bool caps) {
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < gSegments; ++i) {
         const Vec3 a = Ring(y0, r0, i), bb = Ring(y0, r0, i + 1), c = Ring(y1, r1, i + 1), d = Ring(y1, r1, i);
-        const float u0 = static_cast<float>(i) / kSegments, u1 = static_cast<float>(i + 1) / kSegments;
+        const float u0 = static_cast<float>(i) / static_cast<float>(gSegments),
+                    u1 = static_cast<float>(i + 1) / static_cast<float>(gSegments);
         b.Tri(a, bb, c, {u0, 0}, {u1, 0}, {u1, 1});
         if (r1 > 0) b.Tri(a, c, d, {u0, 0}, {u1, 1}, {u0, 1});
         if (caps) {
@@ -87,22 +88,24 @@ void Tube(Builder& b, float y0, float y1, float r0, float r1, bool caps) {
 
 }  // namespace
 
-std::vector<MeshVertex> BuildShape(MeshShape shape) {
+std::vector<MeshVertex> BuildShape(MeshShape shape, bool coarse) {
+    gSegments = coarse ? 6 : 10;
+    const int rows = coarse ? 4 : 6, capRows = coarse ? 1 : 2;
     Builder b;
     switch (shape) {
         case MeshShape::Cube:
             Cube(b);
             break;
         case MeshShape::Sphere:
-            Sphere(b, 0.5f, -kPi / 2, kPi / 2, 0, 6);
+            Sphere(b, 0.5f, -kPi / 2, kPi / 2, 0, rows);
             break;
         case MeshShape::Cylinder:
             Tube(b, -1, 1, 0.5f, 0.5f, true);
             break;
         case MeshShape::Capsule:
             Tube(b, -0.5f, 0.5f, 0.5f, 0.5f, false);
-            Sphere(b, 0.5f, 0, kPi / 2, 0.5f, 2);
-            Sphere(b, 0.5f, -kPi / 2, 0, -0.5f, 2);
+            Sphere(b, 0.5f, 0, kPi / 2, 0.5f, capRows);
+            Sphere(b, 0.5f, -kPi / 2, 0, -0.5f, capRows);
             break;
         case MeshShape::Cone:
             Tube(b, -0.5f, 0.5f, 0.5f, 0, true);

@@ -49,16 +49,19 @@ struct Instance {
 
 struct Program {
     GLuint id = 0;
-    GLint viewProj, tint, glow, fade, cutoff, texST, tex, ambient, sunDir, sunColor, fogMode, fogColor, fogParams,
-        cameraPos;
+    GLint viewProj, tint, glow, fade, cutoff, texST, tex, hasTex, ambient, sunDir, sunColor, fogMode, fogColor,
+        fogParams, cameraPos;
 };
 
 struct Device {
     bool ready = false;
     // [dynamic?][shader kind]
-    Program programs[2][5];
-    GLuint meshVao[8] = {}, meshVbo[8] = {};
-    GLsizei meshCount[8] = {};
+    // [dynamic geometry?][shader kind][cuts off?]: only programs that may discard lose the early depth test.
+    Program programs[2][5][2];
+    // Each shape twice: full, and coarse (index + kCoarse) for shapes small on the screen.
+    static constexpr int kCoarse = 8;
+    GLuint meshVao[16] = {}, meshVbo[16] = {}, meshIbo[16] = {};
+    GLsizei meshCount[16] = {};
     GLuint instanceVbo = 0;
     GLuint dynVao = 0, dynVbo = 0;
     GLuint skyProgram = 0, postProgram = 0, emptyVao = 0;
@@ -130,6 +133,7 @@ uniform float uFade;
 uniform float uCutoff;
 uniform vec4 uTexST;
 uniform sampler2D uTex;
+uniform int uHasTex;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -138,9 +142,12 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vUv * uTexST.xy + uTexST.zw) * uTint * vColor;
+    vec4 c = uTint * vColor;
+    if (uHasTex == 1) c *= texture(uTex, vUv * uTexST.xy + uTexST.zw);
     c.a *= uFade;
+#ifdef CUTOFF
     if (c.a < uCutoff) discard;
+#endif
 #ifdef LIT
     float d = max(dot(normalize(vNormal), -uSunDir), 0.0);
     c.rgb *= uAmbient + uSunColor * d;
@@ -166,10 +173,26 @@ void main() {
     gl_Position = vec4(p, 1.0, 1.0);
 })";
 
+// The sky's view rays: the near and far points of each corner, unprojected in the vertex shader. Homogeneous
+// points interpolate exactly across the screen, so the fragment shader only divides and normalises.
+const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInvViewProj;
+out vec4 vNear;
+out vec4 vFar;
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+})";
+
 const char* kSkyFragment = R"(#version 300 es
 precision highp float;
+in vec4 vNear;
+in vec4 vFar;
 in vec2 vUv;
-uniform mat4 uInvViewProj;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
@@ -179,9 +202,7 @@ uniform float uRotation;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     if (uPicture == 1) {
         float u = atan(dir.x, dir.z) / 6.2831853 + 0.5 + uRotation / 360.0;
         float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
@@ -227,8 +248,9 @@ void main() {
     fragColor = vec4(c.rgb, 1.0);
 })";
 
-Program BuildWorldProgram(bool dynamic, ShaderKind kind) {
+Program BuildWorldProgram(bool dynamic, ShaderKind kind, bool cutoff) {
     std::string defs = "#version 300 es\n";
+    if (cutoff) defs += "#define CUTOFF 1\n";
     if (kind == ShaderKind::Lit) defs += "#define LIT 1\n";
     if (kind == ShaderKind::Additive) defs += "#define ADDITIVE 1\n";
     Program p;
@@ -241,6 +263,7 @@ Program BuildWorldProgram(bool dynamic, ShaderKind kind) {
     p.cutoff = u("uCutoff");
     p.texST = u("uTexST");
     p.tex = u("uTex");
+    p.hasTex = u("uHasTex");
     p.ambient = u("uAmbient");
     p.sunDir = u("uSunDir");
     p.sunColor = u("uSunColor");
@@ -255,17 +278,34 @@ void EnsureDevice() {
     auto& d = D();
     if (d.ready) return;
     for (int dyn = 0; dyn < 2; ++dyn)
-        for (int k = 0; k < 5; ++k) d.programs[dyn][k] = BuildWorldProgram(dyn == 1, static_cast<ShaderKind>(k));
+        for (int k = 0; k < 5; ++k)
+            for (int cut = 0; cut < 2; ++cut)
+                d.programs[dyn][k][cut] = BuildWorldProgram(dyn == 1, static_cast<ShaderKind>(k), cut == 1);
     glGenBuffers(1, &d.instanceVbo);
-    for (int s = 0; s < 8; ++s) {
-        auto verts = render::BuildShape(static_cast<MeshShape>(s));
-        d.meshCount[s] = static_cast<GLsizei>(verts.size());
+    for (int s = 0; s < 16; ++s) {
+        // Corners that faces share (same place, normal and texture point) are stored once, so that the
+        // rasteriser shades them once.
+        std::vector<render::MeshVertex> verts;
+        std::vector<uint16_t> indices;
+        std::map<std::array<float, 8>, uint16_t> seen;
+        for (const auto& v : render::BuildShape(static_cast<MeshShape>(s % Device::kCoarse), s >= Device::kCoarse)) {
+            const std::array<float, 8> key{v.position.x, v.position.y, v.position.z, v.normal.x,
+                                           v.normal.y,   v.normal.z,   v.uv.x,       v.uv.y};
+            auto [it, added] = seen.emplace(key, static_cast<uint16_t>(verts.size()));
+            if (added) verts.push_back(v);
+            indices.push_back(it->second);
+        }
+        d.meshCount[s] = static_cast<GLsizei>(indices.size());
         glGenVertexArrays(1, &d.meshVao[s]);
         glGenBuffers(1, &d.meshVbo[s]);
         glBindVertexArray(d.meshVao[s]);
         glBindBuffer(GL_ARRAY_BUFFER, d.meshVbo[s]);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(render::MeshVertex)), verts.data(),
                      GL_STATIC_DRAW);
+        glGenBuffers(1, &d.meshIbo[s]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.meshIbo[s]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(render::MeshVertex), nullptr);
         glEnableVertexAttribArray(1);
@@ -292,7 +332,7 @@ void EnsureDevice() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DynVertex), reinterpret_cast<void*>(20));
     glBindVertexArray(0);
     glGenVertexArrays(1, &d.emptyVao);
-    d.skyProgram = gl::BuildProgram(kFullScreenVertex, kSkyFragment);
+    d.skyProgram = gl::BuildProgram(kSkyVertex, kSkyFragment);
     d.postProgram = gl::BuildProgram(kFullScreenVertex, kPostFragment);
     const uint8_t px[4] = {255, 255, 255, 255};
     d.white = Texture::FromPixels(1, 1, px, "white");
@@ -379,6 +419,10 @@ public:
         camForward_ = Normalized(cam.Owner().Forward());
         camRight_ = Normalized(cam.Owner().Right());
         camUp_ = Normalized(cam.Owner().Up());
+        // Pixels per world unit at distance 1 (perspective) or anywhere (orthographic).
+        const float half = cam.PixelRect().height * 0.5f;
+        pixelsPerUnit_ = cam.orthographic ? half / std::max(cam.orthographicSize, 1e-6f)
+                                          : half / std::tan(cam.fieldOfView * kDeg2Rad * 0.5f);
     }
 
     void Run() {
@@ -443,7 +487,8 @@ private:
 
     void UseMaterial(const Material& m, bool dynamic, const Texture* overrideTexture) {
         auto& d = D();
-        const Program& p = d.programs[dynamic ? 1 : 0][static_cast<int>(m.Shader())];
+        const bool cuts = m.Cutoff() > 0;
+        const Program& p = d.programs[dynamic ? 1 : 0][static_cast<int>(m.Shader())][cuts ? 1 : 0];
         if (current_ != &p) {
             glUseProgram(p.id);
             glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
@@ -461,10 +506,11 @@ private:
         glUniform4f(p.tint, t.r, t.g, t.b, t.a);
         glUniform4f(p.glow, g.r, g.g, g.b, g.a);
         glUniform1f(p.fade, m.Fade());
-        glUniform1f(p.cutoff, m.Cutoff() > 0 ? m.Cutoff() : -1.f);
+        glUniform1f(p.cutoff, m.Cutoff());
         const Vec4 st = overrideTexture ? Vec4{1, 1, 0, 0} : m.MainTextureTransform();
         glUniform4f(p.texST, st.x, st.y, st.z, st.w);
         const Texture* tex = overrideTexture ? overrideTexture : m.MainTexture();
+        glUniform1i(p.hasTex, tex ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(tex ? *tex : *d.white));
         if (m.Shader() == ShaderKind::Additive)
@@ -480,12 +526,23 @@ private:
         bool operator<(const MeshKey& o) const { return std::tie(material, shape) < std::tie(o.material, o.shape); }
     };
 
+    // Round shapes smaller than this on the screen (radius, pixels) are drawn with fewer segments.
+    static constexpr float kCoarseBelowPixels = 24;
+
+    float ScreenRadius(const Bounds& b) const {
+        const float r = glm::length(b.extents);
+        if (cam_.orthographic) return r * pixelsPerUnit_;
+        const float d = Distance(b.center);
+        return d > 1e-3f ? r / d * pixelsPerUnit_ : 1e9f;
+    }
+
     void GatherMeshes() {
         for (MeshRenderer* r : render::Registry<MeshRenderer>::List()) {
             if (!Sees(*r)) continue;
             const Bounds b = r->WorldBounds();
             if (!frustum_.Sees(b)) continue;
             const Mat4& model = r->Owner().LocalToWorld();
+            const int shape = static_cast<int>(r->shape) + (ScreenRadius(b) < kCoarseBelowPixels ? Device::kCoarse : 0);
             static const auto fallback = Material::Create(ShaderKind::Lit, "Default");
             const size_t slots = std::max<size_t>(r->materials.size(), 1);
             for (size_t s = 0; s < slots; ++s) {
@@ -493,11 +550,11 @@ private:
                 // Overlays keep their list order, so they join the blended things right behind their base.
                 if (s > 0 || m->IsTransparent()) {
                     BlendItem item{r->sortingOrder, Distance(b.center), m, nullptr};
-                    item.shape = static_cast<int>(r->shape);
+                    item.shape = shape;
                     item.model = model;
                     blended_.push_back(item);
                 } else {
-                    opaque_[MeshKey{m, static_cast<int>(r->shape)}].emplace_back(model);
+                    opaque_[MeshKey{m, shape}].emplace_back(model);
                 }
             }
         }
@@ -511,8 +568,8 @@ private:
         glDisable(GL_BLEND);
         for (auto& [key, models] : opaque_) {
             UseMaterial(*key.material, false, nullptr);
-            const bool flat =
-                key.shape == static_cast<int>(MeshShape::Quad) || key.shape == static_cast<int>(MeshShape::Plane);
+            const int base = key.shape % Device::kCoarse;
+            const bool flat = base == static_cast<int>(MeshShape::Quad) || base == static_cast<int>(MeshShape::Plane);
             if (flat)
                 glDisable(GL_CULL_FACE);
             else
@@ -521,7 +578,8 @@ private:
             glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Instance)), models.data(),
                          GL_STREAM_DRAW);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, d.meshCount[key.shape], static_cast<GLsizei>(models.size()));
+            glDrawElementsInstanced(GL_TRIANGLES, d.meshCount[key.shape], GL_UNSIGNED_SHORT, nullptr,
+                                    static_cast<GLsizei>(models.size()));
         }
         glDisable(GL_CULL_FACE);
     }
@@ -734,7 +792,8 @@ private:
                 glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Instance)), models.data(),
                              GL_STREAM_DRAW);
-                glDrawArraysInstanced(GL_TRIANGLES, 0, d.meshCount[head.shape], static_cast<GLsizei>(models.size()));
+                glDrawElementsInstanced(GL_TRIANGLES, d.meshCount[head.shape], GL_UNSIGNED_SHORT, nullptr,
+                                        static_cast<GLsizei>(models.size()));
             }
             i = j;
         }
@@ -747,6 +806,7 @@ private:
     Frustum frustum_;
     Mat4 viewProj_;
     Vec3 camPos_, camForward_, camRight_, camUp_;
+    float pixelsPerUnit_ = 1;
     std::map<MeshKey, std::vector<Instance>> opaque_;
     std::vector<BlendItem> blended_;
     std::vector<DynVertex> verts_;
@@ -829,10 +889,12 @@ void DeviceOpened() { D().drawn = false; }
 void DeviceClosing() {
     auto& d = D();
     if (d.ready) {
-        for (auto& row : d.programs)
-            for (auto& p : row) glDeleteProgram(p.id);
-        glDeleteVertexArrays(8, d.meshVao);
-        glDeleteBuffers(8, d.meshVbo);
+        for (auto& byKind : d.programs)
+            for (auto& byCut : byKind)
+                for (auto& p : byCut) glDeleteProgram(p.id);
+        glDeleteVertexArrays(16, d.meshVao);
+        glDeleteBuffers(16, d.meshVbo);
+        glDeleteBuffers(16, d.meshIbo);
         glDeleteBuffers(1, &d.instanceVbo);
         glDeleteVertexArrays(1, &d.dynVao);
         glDeleteBuffers(1, &d.dynVbo);
