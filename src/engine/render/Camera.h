@@ -73,6 +73,10 @@ public:
     const std::shared_ptr<Texture>& TargetTexture() const { return target_; }
     void SetTargetTexture(std::shared_ptr<Texture> t) { target_ = std::move(t); }
 
+    // Draws this camera now into a new picture the size of its rectangle and reads the pixels back, as a
+    // screenshot of one view; null without a window.
+    std::shared_ptr<Texture> Capture();
+
     bool ShowsLayer(int layer) const { return (static_cast<uint32_t>(cullingMask) >> (layer & 31)) & 1u; }
     IVec2 TargetSize() const;  // the render target's pixels (the window's render size when null)
     Rect PixelRect() const;

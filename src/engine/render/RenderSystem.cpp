@@ -882,6 +882,32 @@ std::function<void()>& OverlayFn() {
 
 void Overlay::Set(std::function<void()> draw) { OverlayFn() = std::move(draw); }
 
+std::shared_ptr<Texture> Camera::Capture() {
+    if (!Window::IsOpen()) return nullptr;
+    const Rect pr = PixelRect();
+    const int w = static_cast<int>(std::lround(pr.width)), h = static_cast<int>(std::lround(pr.height));
+    if (w <= 0 || h <= 0) return nullptr;
+    EnsureDevice();
+    auto shot = Texture::CreateRenderTarget(w, h, Owner().Name());
+    // The view keeps its shape: the picture is exactly the camera's rectangle.
+    const auto savedTarget = target_;
+    const Vec4 savedViewport = viewport;
+    target_ = shot;
+    viewport = {0, 0, 1, 1};
+    try {
+        RenderCamera(*this, GatherLight());
+    } catch (...) {
+        target_ = savedTarget;
+        viewport = savedViewport;
+        throw;
+    }
+    target_ = savedTarget;
+    viewport = savedViewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shot->ReadBack();
+    return shot;
+}
+
 namespace render {
 
 void DeviceOpened() { D().drawn = false; }

@@ -353,6 +353,19 @@ TEST_F(RenderPixels, ARequestedResolutionIsTheRenderSize) {
     EXPECT_EQ(Window::Size(), IVec2(20, 10));
 }
 
+TEST_F(RenderPixels, ACameraCanBeCapturedOnItsOwn) {
+    auto& cam = MakeCamera();
+    cam.viewport = {0, 0, 0.5f, 1};  // 32 × 64
+    FullQuad(Unlit({1, 0, 1, 1}));
+    auto shot = cam.Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 32);
+    EXPECT_EQ(shot->Height(), 64);
+    EXPECT_TRUE(Near(shot->PixelAt(16, 32), {1, 0, 1}));
+    EXPECT_EQ(cam.TargetTexture(), nullptr);
+    EXPECT_EQ(cam.viewport, Vec4(0, 0, 0.5f, 1));
+}
+
 TEST_F(RenderPixels, ScreenshotsAreWrittenOnlyAfterAFrameWasDrawn) {
     const std::string path = ::testing::TempDir() + "/shot.png";
     EXPECT_FALSE(Window::SaveScreenshot(path));
