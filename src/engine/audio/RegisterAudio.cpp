@@ -1,5 +1,15 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/EngineComponents.h"
 
 namespace zn {
-void RegisterAudioComponents() {}
+void RegisterAudioComponents() {
+    ComponentType::Register<AudioSource>("AudioSource");
+    ComponentType::Register<AudioListener>("AudioListener");
+    Assets::RegisterLoader<AudioClip>({".ogg", ".wav", ".flac"},
+                                      [](const AssetFile& f) { return AudioClip::Decode(f.bytes, f.address); });
+}
 }  // namespace zn

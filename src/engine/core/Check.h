@@ -1,7 +1,7 @@
 #pragma once
 // Failure is an exception, never undefined behaviour. The game's rules often say that a step fails on a missing
 // object, a short list or a bad number and that a caller catches it; these helpers make those places throw.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <concepts>

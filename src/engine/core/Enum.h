@@ -76,17 +76,17 @@ bool IsDefined(E e) {
 #define ZN_ENUM_MEMBER_(name, value) name = (value),
 #define ZN_ENUM_ENTRY_(name, value) {#name, static_cast<int64_t>(value)},
 
-#define ZN_ENUM(Type, Underlying, LIST)                                        \
-    enum class Type : Underlying { LIST(ZN_ENUM_MEMBER_) };                    \
-    inline const ::zn::EnumInfo& ZnEnumInfo(Type) {                            \
+#define ZN_ENUM(Type, Underlying, LIST)                                         \
+    enum class Type : Underlying { LIST(ZN_ENUM_MEMBER_) };                     \
+    inline const ::zn::EnumInfo& ZnEnumInfo(Type) {                             \
         static const ::zn::EnumInfo info(#Type, {LIST(ZN_ENUM_ENTRY_)}, false); \
-        return info;                                                           \
+        return info;                                                            \
     }
 
 // A bit-flag enumeration: its text joins the names of the set bits.
-#define ZN_FLAGS(Type, Underlying, LIST)                                      \
-    enum class Type : Underlying { LIST(ZN_ENUM_MEMBER_) };                   \
-    inline const ::zn::EnumInfo& ZnEnumInfo(Type) {                           \
+#define ZN_FLAGS(Type, Underlying, LIST)                                       \
+    enum class Type : Underlying { LIST(ZN_ENUM_MEMBER_) };                    \
+    inline const ::zn::EnumInfo& ZnEnumInfo(Type) {                            \
         static const ::zn::EnumInfo info(#Type, {LIST(ZN_ENUM_ENTRY_)}, true); \
-        return info;                                                          \
+        return info;                                                           \
     }

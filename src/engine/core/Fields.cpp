@@ -34,7 +34,7 @@ bool FieldType::FromText(void* value, std::string_view text) const {
 }
 
 void FieldList::Add(Field field) {
-    index_[field.Name()] = static_cast<int>(fields_.size());
+    if (index_.count(field.Name())) Fail("{} declares the field \"{}\" twice", typeName_, field.Name());
     fields_.push_back(std::move(field));
     // The index keys view the names inside the vector, which may have moved.
     index_.clear();
@@ -77,6 +77,7 @@ bool FieldList::FromJson(void* obj, const Json& json, FieldReader& reader) const
     bool ok = true;
     for (auto& [key, value] : json.AsObject()) {
         const Field* f = Find(key);
+        if (!f && reader.ignoreUnknownKeys) continue;
         if (!f) {
             reader.AddError(fmt::format("{} has no field \"{}\"", typeName_, key));
             ok = false;
@@ -125,6 +126,21 @@ bool ParseNumber(std::string_view t, N& out) {
     return true;
 }
 
+// A number for a float field: one beyond the float range is an error, not an undefined conversion.
+bool ReadFloat(const Json& j, float& out, FieldReader& r) {
+    if (!j.IsNumber()) {
+        r.AddError("expected a number, got " + j.Dump());
+        return false;
+    }
+    try {
+        out = j.AsFloat();
+        return true;
+    } catch (const Error&) {
+        r.AddError("number out of the float range: " + j.Dump());
+        return false;
+    }
+}
+
 bool ReadNumber(const Json& j, double& out, FieldReader& r) {
     if (!j.IsNumber()) {
         r.AddError("expected a number, got " + j.Dump());
@@ -138,21 +154,15 @@ bool ReadNumber(const Json& j, double& out, FieldReader& r) {
 template <int N>
 bool ReadFloats(const Json& j, float (&out)[N], FieldReader& r) {
     if (j.IsArray() && j.Size() == N) {
-        for (int i = 0; i < N; ++i) {
-            double d;
-            if (!ReadNumber(j[static_cast<size_t>(i)], d, r)) return false;
-            out[i] = static_cast<float>(d);
-        }
+        for (int i = 0; i < N; ++i)
+            if (!ReadFloat(j[static_cast<size_t>(i)], out[i], r)) return false;
         return true;
     }
     if (j.IsObject()) {
         static const char* keys[] = {"x", "y", "z", "w"};
         for (int i = 0; i < N; ++i) {
-            if (const Json* v = j.Find(keys[i])) {
-                double d;
-                if (!ReadNumber(*v, d, r)) return false;
-                out[i] = static_cast<float>(d);
-            }
+            if (const Json* v = j.Find(keys[i]))
+                if (!ReadFloat(*v, out[i], r)) return false;
         }
         return true;
     }
@@ -168,10 +178,14 @@ Json WriteFloats(const float* v) {
 }
 
 bool HexDigit(char c, int& v) {
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else
+        return false;
     return true;
 }
 
@@ -205,25 +219,26 @@ bool BoolType::FromJson(void* v, const Json& j, FieldReader& r) const {
 }
 
 // Integers
-#define ZN_INTEGER_TYPE_(Class, V)                                                                \
-    std::string Class::ToText(const void* v) const { return std::to_string(*static_cast<const V*>(v)); } \
+#define ZN_INTEGER_TYPE_(Class, V)                                                                          \
+    std::string Class::ToText(const void* v) const { return std::to_string(*static_cast<const V*>(v)); }    \
     bool Class::FromText(void* v, std::string_view t) const { return ParseNumber(t, *static_cast<V*>(v)); } \
-    Json Class::ToJson(const void* v) const { return Json(*static_cast<const V*>(v)); }           \
-    bool Class::FromJson(void* v, const Json& j, FieldReader& r) const {                          \
-        try {                                                                                     \
-            if (!j.IsNumber()) throw Error("not a number");                                       \
-            if constexpr (std::is_same_v<V, uint64_t>) *static_cast<V*>(v) = j.AsUInt();          \
-            else {                                                                                \
-                int64_t x = j.AsInt();                                                            \
-                if (x < std::numeric_limits<V>::min() || x > std::numeric_limits<V>::max())       \
-                    throw Error("out of range");                                                  \
-                *static_cast<V*>(v) = static_cast<V>(x);                                          \
-            }                                                                                     \
-            return true;                                                                          \
-        } catch (const Error&) {                                                                  \
-            r.AddError("expected a whole number, got " + j.Dump());                               \
-            return false;                                                                         \
-        }                                                                                         \
+    Json Class::ToJson(const void* v) const { return Json(*static_cast<const V*>(v)); }                     \
+    bool Class::FromJson(void* v, const Json& j, FieldReader& r) const {                                    \
+        try {                                                                                               \
+            if (!j.IsNumber()) throw Error("not a number");                                                 \
+            if constexpr (std::is_same_v<V, uint64_t>)                                                      \
+                *static_cast<V*>(v) = j.AsUInt();                                                           \
+            else {                                                                                          \
+                int64_t x = j.AsInt();                                                                      \
+                if (x < std::numeric_limits<V>::min() || x > std::numeric_limits<V>::max())                 \
+                    throw Error("out of range");                                                            \
+                *static_cast<V*>(v) = static_cast<V>(x);                                                    \
+            }                                                                                               \
+            return true;                                                                                    \
+        } catch (const Error&) {                                                                            \
+            r.AddError("expected a whole number, got " + j.Dump());                                         \
+            return false;                                                                                   \
+        }                                                                                                   \
     }
 ZN_INTEGER_TYPE_(IntType, int)
 ZN_INTEGER_TYPE_(Int64Type, int64_t)
@@ -235,9 +250,7 @@ std::string FloatType::ToText(const void* v) const { return FormatFloat(*static_
 bool FloatType::FromText(void* v, std::string_view t) const { return ParseNumber(t, *static_cast<float*>(v)); }
 Json FloatType::ToJson(const void* v) const { return Json(*static_cast<const float*>(v)); }
 bool FloatType::FromJson(void* v, const Json& j, FieldReader& r) const {
-    if (!j.IsNumber()) return r.AddError("expected a number, got " + j.Dump()), false;
-    *static_cast<float*>(v) = j.AsFloat();
-    return true;
+    return ReadFloat(j, *static_cast<float*>(v), r);
 }
 std::string DoubleType::ToText(const void* v) const { return FormatDouble(*static_cast<const double*>(v)); }
 bool DoubleType::FromText(void* v, std::string_view t) const { return ParseNumber(t, *static_cast<double*>(v)); }
@@ -261,16 +274,16 @@ bool StringType::FromJson(void* v, const Json& j, FieldReader& r) const {
 }
 
 // Vectors and colours
-#define ZN_VECTOR_TYPE_(Class, V, N)                                                                   \
-    std::string Class::ToText(const void* v) const { return ToJson(v).Dump(); }                        \
-    bool Class::FromText(void* v, std::string_view t) const { return FieldType::FromText(v, t); }      \
+#define ZN_VECTOR_TYPE_(Class, V, N)                                                                    \
+    std::string Class::ToText(const void* v) const { return ToJson(v).Dump(); }                         \
+    bool Class::FromText(void* v, std::string_view t) const { return FieldType::FromText(v, t); }       \
     Json Class::ToJson(const void* v) const { return WriteFloats<N>(&(*static_cast<const V*>(v))[0]); } \
-    bool Class::FromJson(void* v, const Json& j, FieldReader& r) const {                               \
-        float f[N];                                                                                    \
-        for (int i = 0; i < N; ++i) f[i] = (*static_cast<V*>(v))[i];                                  \
-        if (!ReadFloats<N>(j, f, r)) return false;                                                     \
-        for (int i = 0; i < N; ++i) (*static_cast<V*>(v))[i] = f[i];                                   \
-        return true;                                                                                   \
+    bool Class::FromJson(void* v, const Json& j, FieldReader& r) const {                                \
+        float f[N];                                                                                     \
+        for (int i = 0; i < N; ++i) f[i] = (*static_cast<V*>(v))[i];                                    \
+        if (!ReadFloats<N>(j, f, r)) return false;                                                      \
+        for (int i = 0; i < N; ++i) (*static_cast<V*>(v))[i] = f[i];                                    \
+        return true;                                                                                    \
     }
 ZN_VECTOR_TYPE_(Vec2Type, Vec2, 2)
 ZN_VECTOR_TYPE_(Vec3Type, Vec3, 3)
@@ -328,35 +341,54 @@ bool ColorType::FromJson(void* v, const Json& j, FieldReader& r) const {
 }
 
 // Enumerations
-EnumTypeBase::EnumTypeBase(const EnumInfo& info, size_t size) : FieldType(FieldKind::Enum, info.TypeName()), size_(size) {
+EnumTypeBase::EnumTypeBase(const EnumInfo& info, size_t size)
+    : FieldType(FieldKind::Enum, info.TypeName()), size_(size) {
     enum_ = &info;
 }
 int64_t EnumTypeBase::Read(const void* v) const {
     switch (size_) {
-        case 1: return *static_cast<const int8_t*>(v);
-        case 2: return *static_cast<const int16_t*>(v);
-        case 4: return *static_cast<const int32_t*>(v);
-        default: return *static_cast<const int64_t*>(v);
+        case 1:
+            return *static_cast<const int8_t*>(v);
+        case 2:
+            return *static_cast<const int16_t*>(v);
+        case 4:
+            return *static_cast<const int32_t*>(v);
+        default:
+            return *static_cast<const int64_t*>(v);
     }
 }
 void EnumTypeBase::Write(void* v, int64_t x) const {
     switch (size_) {
-        case 1: *static_cast<int8_t*>(v) = static_cast<int8_t>(x); break;
-        case 2: *static_cast<int16_t*>(v) = static_cast<int16_t>(x); break;
-        case 4: *static_cast<int32_t*>(v) = static_cast<int32_t>(x); break;
-        default: *static_cast<int64_t*>(v) = x; break;
+        case 1:
+            *static_cast<int8_t*>(v) = static_cast<int8_t>(x);
+            break;
+        case 2:
+            *static_cast<int16_t*>(v) = static_cast<int16_t>(x);
+            break;
+        case 4:
+            *static_cast<int32_t*>(v) = static_cast<int32_t>(x);
+            break;
+        default:
+            *static_cast<int64_t*>(v) = x;
+            break;
     }
 }
 std::string EnumTypeBase::ToText(const void* v) const { return enum_->ToText(Read(v)); }
+// A number that the enumeration's storage cannot hold would be cut to another value.
+bool EnumTypeBase::Fits(int64_t x) const {
+    if (size_ >= 8) return true;
+    const int64_t bits = static_cast<int64_t>(size_) * 8;
+    return x >= -(int64_t{1} << (bits - 1)) && x < (int64_t{1} << bits);
+}
 bool EnumTypeBase::FromText(void* v, std::string_view t) const {
     int64_t x;
-    if (!enum_->Parse(t, x)) return false;
+    if (!enum_->Parse(t, x) || !Fits(x)) return false;
     Write(v, x);
     return true;
 }
 Json EnumTypeBase::ToJson(const void* v) const { return Json(Read(v)); }
 bool EnumTypeBase::FromJson(void* v, const Json& j, FieldReader& r) const {
-    if (j.IsInteger()) return Write(v, j.AsInt()), true;
+    if (j.IsInteger() && j.GetType() == Json::Type::Int && Fits(j.AsInt())) return Write(v, j.AsInt()), true;
     if (j.IsString() && FromText(v, j.AsString())) return true;
     r.AddError(fmt::format("expected a {} name or number, got {}", enum_->TypeName(), j.Dump()));
     return false;

@@ -13,6 +13,7 @@
 //
 // zn::FieldList::Of<ERole>() is built once and lives for the run.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +32,19 @@ namespace zn {
 class FieldList;
 
 enum class FieldKind {
-    Bool, Int, Int64, UInt64, Float, Double, String, Enum,
-    Vec2, Vec3, Vec4, Quat, Color,
+    Bool,
+    Int,
+    Int64,
+    UInt64,
+    Float,
+    Double,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
     Record,     // a nested described record, held by value
     Shared,     // a described record held through a shared pointer; null allowed
     List,       // std::vector of any field type
@@ -67,6 +79,8 @@ public:
     void AddError(std::string message);
     const std::vector<std::string>& Errors() const { return errors_; }
     std::vector<std::string> path;  // field names above the one being read
+    // Keys that name no field are skipped instead of being errors (stored records of other versions).
+    bool ignoreUnknownKeys = false;
 
 private:
     std::vector<std::string> errors_;
@@ -81,7 +95,7 @@ public:
     FieldKind Kind() const { return kind_; }
     std::string_view Name() const { return name_; }
     const EnumInfo* Enum() const { return enum_; }
-    const FieldList* Record() const { return record_; }  // Record and Shared kinds
+    const FieldList* Record() const { return record_; }    // Record and Shared kinds
     const FieldType* Element() const { return element_; }  // List kind
 
     // Scalars as text, locale-free. FromText answers false when the text does not convert and leaves the value.
@@ -170,8 +184,7 @@ public:
     explicit FieldBuilder(FieldList& list) : list_(list) {}
 
     template <class B, class V>
-        requires std::is_base_of_v<B, C>
-    FieldBuilder& operator()(const char* name, V B::*member) {
+    requires std::is_base_of_v<B, C> FieldBuilder& operator()(const char* name, V B::*member) {
         V C::*m = member;
         list_.Add(Field(name, TypeOf<V>(), std::make_unique<MemberAccessor<V>>(m)));
         return *this;
@@ -188,7 +201,9 @@ private:
 };
 
 template <class T>
-concept Described = requires(FieldBuilder<T>& b) { T::DescribeFields(b); };
+concept Described = requires(FieldBuilder<T>& b) {
+    T::DescribeFields(b);
+};
 
 namespace detail {
 std::string_view ShortTypeName(const std::type_info& t);
@@ -197,7 +212,7 @@ std::string_view ShortTypeName(const std::type_info& t);
 
 template <class T>
 const FieldList& FieldList::Of() {
-    static const FieldList& list = [] () -> const FieldList& {
+    static const FieldList& list = []() -> const FieldList& {
         static FieldList l(detail::ShortTypeName(typeid(T)));
         if constexpr (Described<T>) {
             FieldBuilder<T> b(l);
@@ -231,14 +246,14 @@ public:
     }
 };
 
-#define ZN_SCALAR_FIELD_TYPE_(Class, V, kind)                                      \
-    class Class : public ScalarType<V> {                                           \
-    public:                                                                        \
-        Class() : ScalarType<V>(FieldKind::kind, #V) {}                            \
-        std::string ToText(const void* v) const override;                          \
-        bool FromText(void* v, std::string_view t) const override;                 \
-        Json ToJson(const void* v) const override;                                 \
-        bool FromJson(void* v, const Json& j, FieldReader& r) const override;      \
+#define ZN_SCALAR_FIELD_TYPE_(Class, V, kind)                                 \
+    class Class : public ScalarType<V> {                                      \
+    public:                                                                   \
+        Class() : ScalarType<V>(FieldKind::kind, #V) {}                       \
+        std::string ToText(const void* v) const override;                     \
+        bool FromText(void* v, std::string_view t) const override;            \
+        Json ToJson(const void* v) const override;                            \
+        bool FromJson(void* v, const Json& j, FieldReader& r) const override; \
     };
 ZN_SCALAR_FIELD_TYPE_(BoolType, bool, Bool)
 ZN_SCALAR_FIELD_TYPE_(IntType, int, Int)
@@ -268,6 +283,7 @@ public:
 private:
     int64_t Read(const void* v) const;
     void Write(void* v, int64_t x) const;
+    bool Fits(int64_t x) const;
     size_t size_;
 };
 
@@ -319,8 +335,10 @@ public:
     using L = std::vector<E>;
     ListType() : FieldType(FieldKind::List, "list") { element_ = &TypeOf<E>(); }
     Json ToJson(const void* v) const override {
+        auto& l = *static_cast<const L*>(v);
         Json a = Json::MakeArray();
-        for (auto& e : *static_cast<const L*>(v)) a.Push(element_->ToJson(&e));
+        a.AsArray().reserve(l.size());
+        for (auto& e : l) a.Push(element_->ToJson(&e));
         return a;
     }
     bool FromJson(void* v, const Json& j, FieldReader& r) const override {
@@ -353,6 +371,49 @@ public:
     void Resize(void* v, size_t n) const override { static_cast<L*>(v)->resize(n); }
     void* Item(void* v, size_t i) const override { return &(*static_cast<L*>(v))[i]; }
     const void* Item(const void* v, size_t i) const override { return &(*static_cast<const L*>(v))[i]; }
+};
+
+// A dictionary from text to any field type, written as a JSON object in key order.
+template <class V, class Less>
+class DictType : public FieldType {
+public:
+    using D = std::map<std::string, V, Less>;
+    DictType() : FieldType(FieldKind::Custom, "dictionary") { element_ = &TypeOf<V>(); }
+    Json ToJson(const void* v) const override {
+        Json o = Json::MakeObject();
+        for (auto& [k, e] : *static_cast<const D*>(v)) o.AsObject().emplace_back(k, element_->ToJson(&e));
+        return o;
+    }
+    bool FromJson(void* v, const Json& j, FieldReader& r) const override {
+        if (!j.IsObject()) {
+            r.AddError("expected an object, got " + j.Dump());
+            return false;
+        }
+        D fresh;
+        bool ok = true;
+        for (auto& [k, e] : j.AsObject()) {
+            r.path.push_back(k);
+            ok = element_->FromJson(&fresh[k], e, r) && ok;
+            r.path.pop_back();
+        }
+        *static_cast<D*>(v) = std::move(fresh);
+        return ok;
+    }
+    void Copy(void* dst, const void* src, const CloneMap* m) const override {
+        auto& d = *static_cast<D*>(dst);
+        auto& s = *static_cast<const D*>(src);
+        D fresh;
+        for (auto& [k, e] : s) element_->Copy(&fresh[k], &e, m);
+        d = std::move(fresh);
+    }
+    bool Equal(const void* a, const void* b) const override {
+        auto& x = *static_cast<const D*>(a);
+        auto& y = *static_cast<const D*>(b);
+        if (x.size() != y.size()) return false;
+        for (auto i = x.begin(), k = y.begin(); i != x.end(); ++i, ++k)
+            if (i->first != k->first || !element_->Equal(&i->second, &k->second)) return false;
+        return true;
+    }
 };
 
 // References are written as the path of the target; cloning points them at the copy when the target was copied.
@@ -405,22 +466,77 @@ Json RefType<T>::ToJson(const void* v) const {
 
 }  // namespace detail
 
-template <> struct FieldTypeOf<bool> { using Type = detail::BoolType; };
-template <> struct FieldTypeOf<int> { using Type = detail::IntType; };
-template <> struct FieldTypeOf<int64_t> { using Type = detail::Int64Type; };
-template <> struct FieldTypeOf<uint64_t> { using Type = detail::UInt64Type; };
-template <> struct FieldTypeOf<float> { using Type = detail::FloatType; };
-template <> struct FieldTypeOf<double> { using Type = detail::DoubleType; };
-template <> struct FieldTypeOf<std::string> { using Type = detail::StringType; };
-template <> struct FieldTypeOf<Vec2> { using Type = detail::Vec2Type; };
-template <> struct FieldTypeOf<Vec3> { using Type = detail::Vec3Type; };
-template <> struct FieldTypeOf<Vec4> { using Type = detail::Vec4Type; };
-template <> struct FieldTypeOf<Quat> { using Type = detail::QuatType; };
-template <> struct FieldTypeOf<Color> { using Type = detail::ColorType; };
-template <DeclaredEnum E> struct FieldTypeOf<E> { using Type = detail::EnumType<E>; };
-template <Described R> struct FieldTypeOf<R> { using Type = detail::RecordType<R>; };
-template <Described R> struct FieldTypeOf<std::shared_ptr<R>> { using Type = detail::SharedType<R>; };
-template <class E> struct FieldTypeOf<std::vector<E>> { using Type = detail::ListType<E>; };
-template <class T> struct FieldTypeOf<Ref<T>> { using Type = detail::RefType<T>; };
+template <>
+struct FieldTypeOf<bool> {
+    using Type = detail::BoolType;
+};
+template <>
+struct FieldTypeOf<int> {
+    using Type = detail::IntType;
+};
+template <>
+struct FieldTypeOf<int64_t> {
+    using Type = detail::Int64Type;
+};
+template <>
+struct FieldTypeOf<uint64_t> {
+    using Type = detail::UInt64Type;
+};
+template <>
+struct FieldTypeOf<float> {
+    using Type = detail::FloatType;
+};
+template <>
+struct FieldTypeOf<double> {
+    using Type = detail::DoubleType;
+};
+template <>
+struct FieldTypeOf<std::string> {
+    using Type = detail::StringType;
+};
+template <>
+struct FieldTypeOf<Vec2> {
+    using Type = detail::Vec2Type;
+};
+template <>
+struct FieldTypeOf<Vec3> {
+    using Type = detail::Vec3Type;
+};
+template <>
+struct FieldTypeOf<Vec4> {
+    using Type = detail::Vec4Type;
+};
+template <>
+struct FieldTypeOf<Quat> {
+    using Type = detail::QuatType;
+};
+template <>
+struct FieldTypeOf<Color> {
+    using Type = detail::ColorType;
+};
+template <DeclaredEnum E>
+struct FieldTypeOf<E> {
+    using Type = detail::EnumType<E>;
+};
+template <Described R>
+struct FieldTypeOf<R> {
+    using Type = detail::RecordType<R>;
+};
+template <Described R>
+struct FieldTypeOf<std::shared_ptr<R>> {
+    using Type = detail::SharedType<R>;
+};
+template <class E>
+struct FieldTypeOf<std::vector<E>> {
+    using Type = detail::ListType<E>;
+};
+template <class T>
+struct FieldTypeOf<Ref<T>> {
+    using Type = detail::RefType<T>;
+};
+template <class V, class Less>
+struct FieldTypeOf<std::map<std::string, V, Less>> {
+    using Type = detail::DictType<V, Less>;
+};
 
 }  // namespace zn

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Check.h"
@@ -19,6 +20,11 @@ public:
     std::vector<std::string> keys;
     std::string error;
     size_t errorAt = 0;
+
+    bool Open(Json v) {
+        stack.push_back(Place(std::move(v)));
+        return true;
+    }
 
     Json* Place(Json v) {
         if (stack.empty()) {
@@ -45,10 +51,10 @@ public:
     bool number_float(number_float_t v, const string_t&) override { return Place(Json(static_cast<double>(v))), true; }
     bool string(string_t& s) override { return Place(Json(std::move(s))), true; }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return stack.push_back(Place(Json::MakeObject())), true; }
+    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
     bool key(string_t& k) override { return keys.push_back(std::move(k)), true; }
     bool end_object() override { return stack.pop_back(), true; }
-    bool start_array(std::size_t) override { return stack.push_back(Place(Json::MakeArray())), true; }
+    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
     bool end_array() override { return stack.pop_back(), true; }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
         error = ex.what();
@@ -70,37 +76,148 @@ void LineAndColumn(std::string_view text, size_t at, int& line, int& column) {
     }
 }
 
-// Turns trailing commas into spaces, outside strings and comments, when the caller allows them.
-std::string WithoutTrailingCommas(std::string_view text) {
-    std::string out(text);
-    bool inString = false;
-    for (size_t i = 0; i < out.size(); ++i) {
-        char c = out[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
-            while (i < out.size() && out[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
-            size_t end = out.find("*/", i + 2);
-            i = end == std::string::npos ? out.size() : end + 1;
-        } else if (c == ',') {
-            size_t j = i + 1;
-            while (j < out.size() && (out[j] == ' ' || out[j] == '\t' || out[j] == '\r' || out[j] == '\n')) ++j;
-            if (j < out.size() && (out[j] == '}' || out[j] == ']')) out[i] = ' ';
-        }
+// Values are freed and written recursively, so nesting is bounded; no stored file comes near this.
+constexpr int kMaxDepth = 512;
+
+size_t SkipComment(std::string_view t, size_t i) {
+    if (t[i + 1] == '/') {
+        size_t end = t.find('\n', i);
+        return end == std::string_view::npos ? t.size() : end;
     }
-    return out;
+    size_t end = t.find("*/", i + 2);
+    return end == std::string_view::npos ? t.size() : end + 2;
 }
 
+bool StartsComment(std::string_view t, size_t i) {
+    return t[i] == '/' && i + 1 < t.size() && (t[i + 1] == '/' || t[i + 1] == '*');
+}
+
+// One pass outside strings and comments before the parser runs: finds nesting that is too deep (false, with its
+// place), and turns trailing commas into spaces when the caller allows them, keeping every other byte in place.
+bool Prepass(std::string_view text, bool trailingCommas, std::string& out, size_t& tooDeepAt) {
+    if (trailingCommas) out.assign(text);
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            continue;
+        }
+        if (StartsComment(text, i)) {
+            i = SkipComment(text, i) - 1;
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                tooDeepAt = i;
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',' && trailingCommas) {
+            size_t j = i + 1;
+            for (;;) {
+                while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r' || text[j] == '\n'))
+                    ++j;
+                if (j < text.size() && StartsComment(text, j))
+                    j = SkipComment(text, j);
+                else
+                    break;
+            }
+            if (j < text.size() && (text[j] == '}' || text[j] == ']')) out[i] = ' ';
+        }
+    }
+    return true;
+}
+
+// Length of the valid UTF-8 sequence starting at i, or 0 when the bytes there are not one.
+size_t Utf8Length(const std::string& s, size_t i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n;
+    uint32_t min;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, min = 0x80;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, min = 0x800;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, min = 0x10000;
+    else
+        return 0;
+    if (i + n > s.size()) return 0;
+    uint32_t cp = b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Text is written as UTF-8; bytes that are not UTF-8 become U+FFFD, since JSON text must be Unicode.
 void DumpString(std::string& out, const std::string& s) {
-    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t plain = 0;  // start of the run not yet copied
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (size_t n = Utf8Length(s, i)) {
+                i += n;
+                continue;
+            }
+        }
+        out.append(s, plain, i - plain);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (c >= 0x80) {
+                    out += "\xef\xbf\xbd";
+                } else {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                }
+        }
+        plain = ++i;
+    }
+    out.append(s, plain, s.size() - plain);
+    out += '"';
 }
 
 void DumpValue(const Json& v, std::string& out, int indent, int depth);
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+    char buf[24];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, p);
+}
 
 void NewLine(std::string& out, int indent, int depth) {
     if (indent < 0) return;
@@ -110,13 +227,27 @@ void NewLine(std::string& out, int indent, int depth) {
 
 void DumpValue(const Json& v, std::string& out, int indent, int depth) {
     switch (v.GetType()) {
-        case Json::Type::Null: out += "null"; break;
-        case Json::Type::Bool: out += v.AsBool() ? "true" : "false"; break;
-        case Json::Type::Int: out += std::to_string(v.AsInt()); break;
-        case Json::Type::UInt: out += std::to_string(v.AsUInt()); break;
-        case Json::Type::Float: out += FormatFloat(v.AsFloat()); break;
-        case Json::Type::Double: out += FormatDouble(v.AsDouble()); break;
-        case Json::Type::String: DumpString(out, v.AsString()); break;
+        case Json::Type::Null:
+            out += "null";
+            break;
+        case Json::Type::Bool:
+            out += v.AsBool() ? "true" : "false";
+            break;
+        case Json::Type::Int:
+            AppendInteger(out, v.AsInt());
+            break;
+        case Json::Type::UInt:
+            AppendInteger(out, v.AsUInt());
+            break;
+        case Json::Type::Float:
+            out += FormatFloat(v.AsFloat());
+            break;
+        case Json::Type::Double:
+            out += FormatDouble(v.AsDouble());
+            break;
+        case Json::Type::String:
+            DumpString(out, v.AsString());
+            break;
         case Json::Type::Array: {
             auto& a = v.AsArray();
             out += '[';
@@ -160,7 +291,8 @@ bool Json::AsBool() const {
 
 int64_t Json::AsInt() const {
     switch (GetType()) {
-        case Type::Int: return std::get<int64_t>(value_);
+        case Type::Int:
+            return std::get<int64_t>(value_);
         case Type::UInt: {
             auto u = std::get<uint64_t>(value_);
             if (u > static_cast<uint64_t>(INT64_MAX)) Fail("JSON number {} is too large", u);
@@ -172,7 +304,8 @@ int64_t Json::AsInt() const {
             if (d != std::trunc(d)) Fail("JSON number {} is not whole", d);
             return ToInt<int64_t>(d);
         }
-        default: Fail("JSON value is not a number: {}", Dump());
+        default:
+            Fail("JSON value is not a number: {}", Dump());
     }
 }
 
@@ -185,17 +318,31 @@ uint64_t Json::AsUInt() const {
 
 double Json::AsDouble() const {
     switch (GetType()) {
-        case Type::Int: return static_cast<double>(std::get<int64_t>(value_));
-        case Type::UInt: return static_cast<double>(std::get<uint64_t>(value_));
-        case Type::Float: return std::get<float>(value_);
-        case Type::Double: return std::get<double>(value_);
-        default: Fail("JSON value is not a number: {}", Dump());
+        case Type::Int:
+            return static_cast<double>(std::get<int64_t>(value_));
+        case Type::UInt:
+            return static_cast<double>(std::get<uint64_t>(value_));
+        case Type::Float:
+            return std::get<float>(value_);
+        case Type::Double:
+            return std::get<double>(value_);
+        default:
+            Fail("JSON value is not a number: {}", Dump());
     }
 }
 
 float Json::AsFloat() const {
     if (auto* f = std::get_if<float>(&value_)) return *f;
-    return static_cast<float>(AsDouble());
+    const double d = AsDouble();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::fabs(d) > kMax) {
+        // Up to half a unit above the largest float still rounds to it; beyond that no float holds the number.
+        constexpr double kRoundsToMax = kMax + 0x1p103;
+        if (std::fabs(d) < kRoundsToMax)
+            return d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+        Fail("JSON number {} is beyond the float range", d);
+    }
+    return static_cast<float>(d);
 }
 
 const std::string& Json::AsString() const {
@@ -260,6 +407,8 @@ const Json& Json::operator[](size_t i) const {
     return a[i];
 }
 
+Json& Json::operator[](size_t i) { return const_cast<Json&>(std::as_const(*this)[i]); }
+
 bool Json::operator==(const Json& o) const {
     if (IsNumber() && o.IsNumber()) {
         if (IsInteger() && o.IsInteger()) {
@@ -275,10 +424,14 @@ Json Json::Parse(std::string_view text) { return Parse(text, JsonParseOptions{})
 
 Json Json::Parse(std::string_view text, const JsonParseOptions& options) {
     std::string owned;
-    if (options.allowTrailingCommas) {
-        owned = WithoutTrailingCommas(text);
-        text = owned;
+    size_t tooDeepAt = 0;
+    if (!Prepass(text, options.allowTrailingCommas, owned, tooDeepAt)) {
+        JsonError e;
+        e.message = fmt::format("nesting deeper than {} levels", kMaxDepth);
+        LineAndColumn(text, tooDeepAt, e.line, e.column);
+        throw JsonParseError(std::move(e));
     }
+    if (options.allowTrailingCommas) text = owned;
     Builder b;
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json, true,
                                         options.allowComments);
@@ -302,19 +455,28 @@ std::string Json::Dump(int indent) const {
 JsonParseError::JsonParseError(JsonError e)
     : error_(std::move(e)), text_(fmt::format("line {}, column {}: {}", error_.line, error_.column, error_.message)) {}
 
-std::string FormatFloat(float f) {
+namespace {
+template <class F>
+std::string FormatReal(F f) {
     if (!std::isfinite(f)) return "0";  // JSON has no such numbers; callers keep figures finite
-    char buf[32];
+    // "-0" would read back as the integer 0 and lose its sign.
+    if (f == 0 && std::signbit(f)) return "-0.0";
+    char buf[64];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    std::string s(buf, p);
-    return s;
-}
-
-std::string FormatDouble(double d) {
-    if (!std::isfinite(d)) return "0";
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d);
     return std::string(buf, p);
 }
+}  // namespace
+
+// The reader parses every number as a double first. For one float magnitude (7.038531e-26) its shortest text,
+// rounded to double and then to float, lands on the neighbouring float; that float is written with the digits of
+// its exact double value instead, which read back without a second rounding.
+std::string FormatFloat(float f) {
+    std::string s = FormatReal(f);
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
+    if (std::isfinite(f) && static_cast<float>(d) != f) return FormatReal(static_cast<double>(f));
+    return s;
+}
+std::string FormatDouble(double d) { return FormatReal(d); }
 
 }  // namespace zn

@@ -45,9 +45,9 @@ public:
 
     // Typed reads throw zn::Error on a mismatch.
     bool AsBool() const;
-    int64_t AsInt() const;      // integers, and floats that hold a whole number
+    int64_t AsInt() const;  // integers, and floats that hold a whole number
     uint64_t AsUInt() const;
-    double AsDouble() const;    // any number
+    double AsDouble() const;  // any number
     float AsFloat() const;
     const std::string& AsString() const;
     const Array& AsArray() const;
@@ -66,6 +66,7 @@ public:
     void Push(Json v);
     size_t Size() const;  // elements or members; 0 for scalars
     const Json& operator[](size_t i) const;
+    Json& operator[](size_t i);
 
     bool operator==(const Json& o) const;
 

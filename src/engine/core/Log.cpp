@@ -14,6 +14,9 @@ struct SinkEntry {
 
 struct LogState {
     std::mutex mutex;
+    // Lines come from the background worker and the job threads too. Sinks get them one at a time, so a sink
+    // needs no lock of its own; recursive, since a sink may log.
+    std::recursive_mutex delivery;
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool quiet = false;
@@ -26,9 +29,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -43,6 +49,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
         sinks = s.sinks;  // a sink may add or remove sinks
     }
+    std::lock_guard deliver(s.delivery);
     for (auto& e : sinks) e.sink(level, text);
 }
 

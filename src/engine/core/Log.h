@@ -1,6 +1,6 @@
 #pragma once
 // The engine's log. Every line goes to the sinks in order; tests add a sink to catch lines they did not expect.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>

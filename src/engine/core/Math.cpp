@@ -85,34 +85,39 @@ Quat FromEuler(Vec3 e) {
 }
 
 namespace {
-float Wrap360(float deg) {
-    float r = std::fmod(deg, 360.f);
-    if (r < 0) r += 360.f;
+// Worked in double and rounded once at the end, so that a turn of exactly 180 degrees reads 180, not 179.99998.
+float Wrap360(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r < 0) r += 360.0;
+    float f = static_cast<float>(r);
     // Values a hair under 360 read as 0, so (0, -180, 0) and (0, 180, 0) read the same.
-    if (r >= 360.f - 1e-4f) r = 0.f;
-    if (std::fabs(r) < 1e-4f) r = 0.f;
-    return r;
+    if (f >= 360.f - 1e-4f || std::fabs(f) < 1e-4f) f = 0.f;
+    return f;
 }
 }  // namespace
 
-Vec3 ToEuler(Quat q) {
-    q = glm::normalize(q);
-    // The inverse of qy * qx * qz, from the rotation matrix of that product.
-    Mat4 m = glm::mat4_cast(q);
-    // m[col][row]; for R = Ry Rx Rz, element (row 1, col 2) = -sin(x).
-    float sx = -m[2][1];
-    sx = std::clamp(sx, -1.f, 1.f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::fabs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+Vec3 ToEuler(Quat qf) {
+    const double len = std::sqrt(double(qf.w) * qf.w + double(qf.x) * qf.x + double(qf.y) * qf.y + double(qf.z) * qf.z);
+    if (len == 0) return Vec3(0);
+    const double w = qf.w / len, x = qf.x / len, y = qf.y / len, z = qf.z / len;
+    // The rotation matrix of q = qy * qx * qz is Ry Rx Rz; its (row 1, column 2) element is -sin(x).
+    const double m12 = 2 * (y * z - w * x);
+    const double m02 = 2 * (x * z + w * y), m22 = 1 - 2 * (x * x + y * y);
+    const double m10 = 2 * (x * y + w * z), m11 = 1 - 2 * (x * x + z * z);
+    const double m00 = 1 - 2 * (y * y + z * z), m20 = 2 * (x * z - w * y);
+    const double sx = std::clamp(-m12, -1.0, 1.0);
+    const double ax = std::asin(sx);
+    double ay, az;
+    if (std::fabs(sx) < 0.9999999) {
+        ay = std::atan2(m02, m22);
+        az = std::atan2(m10, m11);
     } else {
         // Looking straight up or down: put all the turn into y.
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.f;
+        ay = std::atan2(-m20, m00);
+        az = 0;
     }
-    return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
+    constexpr double kToDegrees = 180.0 / 3.14159265358979323846;
+    return {Wrap360(ax * kToDegrees), Wrap360(ay * kToDegrees), Wrap360(az * kToDegrees)};
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

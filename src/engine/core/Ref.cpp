@@ -19,9 +19,10 @@ struct SlotTable {
     int nextInstanceId = 1;
 };
 
+// Never destroyed: objects that static holders still own at exit retire into it after other statics are gone.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

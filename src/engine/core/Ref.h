@@ -54,8 +54,8 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-    Ref(const Ref<U>& other) : slot_(other.RawSlot()), generation_(other.RawGeneration()) {}
+    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other)
+        : slot_(other.RawSlot()), generation_(other.RawGeneration()) {}
 
     // The target, or null once it is gone.
     T* Get() const {

@@ -7,7 +7,7 @@
 namespace zn {
 namespace {
 
-struct Clock {
+struct GameClock {
     float delta = Time::kFrame;
     float unscaledDelta = Time::kFrame;
     double now = 0;
@@ -18,8 +18,8 @@ struct Clock {
     bool inStep = false;
 };
 
-Clock& C() {
-    static Clock c;
+GameClock& C() {
+    static GameClock c;
     return c;
 }
 

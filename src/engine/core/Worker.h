@@ -1,6 +1,7 @@
 #pragma once
 // One ordered background worker, drained at quit (archive writes run here while play goes on), and parallel jobs
-// for per-element work.
+// for per-element work. Both start their threads on first use; at exit the worker finishes what is queued and
+// the threads are joined. Work handed over after that runs at once on the calling thread.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -9,19 +10,24 @@ namespace zn {
 
 class Worker {
 public:
-    // Runs tasks one after another on a single background thread, in the order posted.
+    // Runs tasks one after another on a single background thread, in the order posted. A task that throws is
+    // logged as an error and the next one runs.
     static void Post(std::function<void()> task);
-    // Waits until every posted task has run.
+    // Waits until every posted task has run, including tasks posted by tasks meanwhile. From inside a task it
+    // logs an error and returns, since it would wait for itself.
     static void Drain();
     // Tasks posted and not yet finished.
     static size_t Pending();
 };
 
-// A batch of parallel work; the main thread waits for it before it touches the same data.
+// A batch of parallel work; the main thread waits for it before it touches the same data. An empty handle is
+// done already.
 class JobHandle {
 public:
     JobHandle() = default;
     bool IsDone() const;
+    // Helps run queued work while it waits. Throws zn::Error when the job (or one it waited for) threw; a failure
+    // that nobody waits for is logged when the last handle goes.
     void Wait() const;
 
 private:
@@ -32,10 +38,14 @@ private:
 
 class Jobs {
 public:
-    // Runs fn(i) for i in [0, count) on the job threads, in batches; `after` waits for another job first.
+    // Runs fn(i) for i in [0, count) on the job threads, in batches; `after` waits for another job first. When
+    // `after` failed, this job does not run and carries the same failure.
     static JobHandle ParallelFor(size_t count, std::function<void(size_t)> fn, const JobHandle& after = {});
     static JobHandle Run(std::function<void()> fn, const JobHandle& after = {});
     static int WorkerCount();
+
+private:
+    struct Detail;
 };
 
 }  // namespace zn

@@ -5,6 +5,9 @@
 //
 // Each asset type registers how it is read, with the file endings it takes:
 //   Assets::RegisterLoader<Texture>({".png", ".jpg", ".svg"}, [](const AssetFile& f) { return Texture::Decode(...); });
+//
+// Object templates (SceneObject, from ".object" files) are known from the start; the content folder is
+// Paths::Content().
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +32,8 @@ public:
     using AnyLoader = std::function<std::shared_ptr<void>(const AssetFile&)>;
 
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const AssetFile&)> fn) {
+    static void RegisterLoader(std::vector<std::string> extensions,
+                               std::function<std::shared_ptr<T>(const AssetFile&)> fn) {
         RegisterAny(typeid(T), std::move(extensions),
                     [fn = std::move(fn)](const AssetFile& f) -> std::shared_ptr<void> { return fn(f); });
     }
@@ -38,7 +42,7 @@ public:
     static std::shared_ptr<T> Load(std::string_view address) {
         return std::static_pointer_cast<T>(LoadAny(typeid(T), address));
     }
-    // Loads in the background of the frame; the request reads done when the asset is in the cache.
+    // The request reads done from the next frame on, with the asset in the cache (or its one log line written).
     template <class T>
     static std::shared_ptr<AsyncRequest> LoadAsync(std::string_view address) {
         return LoadAnyAsync(typeid(T), address);

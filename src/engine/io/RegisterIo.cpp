@@ -1,5 +1,7 @@
+#include "engine/io/Video.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/EngineComponents.h"
 
 namespace zn {
-void RegisterIoComponents() {}
+void RegisterIoComponents() { ComponentType::Register<VideoPlayer>("VideoPlayer"); }
 }  // namespace zn

@@ -1,5 +1,4 @@
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -27,21 +26,18 @@ void RegisterRenderComponents() {
     ComponentType::Register<FracturePiece>("FracturePiece");
 
     const std::vector<std::string> pictures{".png", ".jpg", ".svg"};
-    Assets::RegisterLoader<Texture>(pictures, [](const AssetFile& f) { return Texture::Decode(f.bytes, f.address); });
+    // Loaders throw; the asset cache logs the one line that names the file.
+    Assets::RegisterLoader<Texture>(pictures,
+                                    [](const AssetFile& f) { return Texture::DecodeOrFail(f.bytes, f.address); });
     // A sprite by address is the whole picture; it shares the cached texture.
     Assets::RegisterLoader<Sprite>(pictures, [](const AssetFile& f) -> std::shared_ptr<Sprite> {
         auto texture = Assets::Load<Texture>(f.address);
         if (!texture) return nullptr;
         return Sprite::Whole(std::move(texture), f.address);
     });
-    Assets::RegisterLoader<Material>({".material"}, [](const AssetFile& f) -> std::shared_ptr<Material> {
-        try {
-            const std::string text(f.bytes.begin(), f.bytes.end());
-            return Material::FromJson(Json::Parse(text, JsonParseOptions{true, true}), f.address);
-        } catch (const std::exception& e) {
-            Log::Error("material {} does not read: {}", f.address, e.what());
-            return nullptr;
-        }
+    Assets::RegisterLoader<Material>({".material"}, [](const AssetFile& f) {
+        const std::string text(f.bytes.begin(), f.bytes.end());
+        return Material::FromJson(Json::Parse(text, JsonParseOptions{true, true}), f.address);
     });
 }
 

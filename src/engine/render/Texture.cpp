@@ -68,22 +68,25 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std:
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& bytes, std::string name) {
+    try {
+        return DecodeOrFail(bytes, std::move(name));
+    } catch (const Error& e) {
+        Log::Error("{}", e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Texture> Texture::DecodeOrFail(const std::vector<uint8_t>& bytes, std::string name) {
     EnsureImageLibrary();
     SDL_Surface* raw = nullptr;
     if (!bytes.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         raw = IMG_Load_RW(rw, 1);
     }
-    if (!raw) {
-        Log::Error("picture '{}' does not decode: {}", name, bytes.empty() ? "no bytes" : IMG_GetError());
-        return nullptr;
-    }
+    if (!raw) Fail("picture '{}' does not decode: {}", name, bytes.empty() ? "no bytes" : IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (!rgba) {
-        Log::Error("picture '{}' does not convert: {}", name, SDL_GetError());
-        return nullptr;
-    }
+    if (!rgba) Fail("picture '{}' does not convert: {}", name, SDL_GetError());
     std::shared_ptr<Texture> t;
     try {
         t = FromPixels(rgba->w, rgba->h, nullptr, std::move(name));

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
     // PNG, JPEG or SVG bytes; null and one log line when they do not decode.
     static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, std::string name = {});
+    // The same, throwing zn::Error instead (asset loaders, whose caller logs).
+    static std::shared_ptr<Texture> DecodeOrFail(const std::vector<uint8_t>& bytes, std::string name = {});
     // An off-screen picture that a camera draws into and sprites or interface images show. Its pixels are read
     // back from the device on ReadBack only.
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});

@@ -1,9 +1,9 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Check.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
-#include "engine/scene/Runtime.h"
 
 namespace zn {
 

@@ -101,6 +101,7 @@ public:
 private:
     friend class SceneObject;
     friend class SceneRuntime;
+    friend class SceneFiles;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
@@ -108,6 +109,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool firstFrameDone_ = false;
     bool destroyQueued_ = false;
+    bool destroying_ = false;
     bool watchesTransform_ = false;
     uint32_t scheduledFlags_ = 0;  // which per-frame lists hold it
 };

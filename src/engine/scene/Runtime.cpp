@@ -73,8 +73,10 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
         rt.delayedDestroys.clear();
         for (auto& d : due) {
             if (!d.target) continue;
-            if (d.at <= Time::Now()) SceneObject::Destroy(*d.target);
-            else rt.delayedDestroys.push_back(d);
+            if (d.at <= Time::Now())
+                SceneObject::Destroy(*d.target);
+            else
+                rt.delayedDestroys.push_back(d);
         }
     }
     rt.ProcessDestroys();

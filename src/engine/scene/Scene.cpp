@@ -18,6 +18,13 @@ void Walk(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
 
 }  // namespace
 
+namespace detail {
+void ForEachComponentList(const std::function<void(const std::vector<Component*>&)>& fn) {
+    for (auto& [type, list] : SceneRuntime::Get().byType) fn(list);
+}
+bool IsFindable(const Component& c) { return !c.IsDestroyed() && Findable(&c.Owner()); }
+}  // namespace detail
+
 const std::string& Scene::CurrentName() { return SceneRuntime::Get().currentScene; }
 
 std::vector<SceneObject*> Scene::Roots() {

@@ -1,6 +1,8 @@
 #pragma once
 // The scene: its root objects, scene-wide finds and loading. Finds see active objects only (kept roots included),
 // in a fixed order, and are indexed because the game calls them every frame.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ public:
     static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     static Component* FindComponent(const ComponentType& type);  // exact type
     static std::vector<Component*> FindComponents(const ComponentType& type);
-    // By exact type or a base type: walks the active objects.
+    // By exact type or a base type, oldest first.
     template <class T>
     static T* FindComponent();
     template <class T>
@@ -45,14 +47,26 @@ public:
     static void ForEachActive(const std::function<void(SceneObject&)>& fn);
 };
 
+namespace detail {
+// The component index, one list per run-time type in creation order; finds by base type look at every list whose
+// type derives from the one asked for, so their cost grows with the number of types, not of objects.
+void ForEachComponentList(const std::function<void(const std::vector<Component*>&)>& fn);
+bool IsFindable(const Component& c);
+}  // namespace detail
+
 template <class T>
 T* Scene::FindComponent() {
     if constexpr (std::is_final_v<T>) {
         return static_cast<T*>(FindComponent(ComponentType::Of<T>()));
     } else {
         T* found = nullptr;
-        ForEachActive([&](SceneObject& o) {
-            if (!found) found = o.template GetComponent<T>();
+        detail::ForEachComponentList([&](const std::vector<Component*>& list) {
+            if (list.empty() || !dynamic_cast<T*>(list.front())) return;
+            for (Component* c : list)
+                if (detail::IsFindable(*c)) {
+                    if (!found || c->InstanceId() < found->InstanceId()) found = dynamic_cast<T*>(c);
+                    break;
+                }
         });
         return found;
     }
@@ -61,9 +75,12 @@ T* Scene::FindComponent() {
 template <class T>
 std::vector<T*> Scene::FindComponents() {
     std::vector<T*> out;
-    ForEachActive([&](SceneObject& o) {
-        for (T* t : o.template GetComponents<T>()) out.push_back(t);
+    detail::ForEachComponentList([&](const std::vector<Component*>& list) {
+        if (list.empty() || !dynamic_cast<T*>(list.front())) return;
+        for (Component* c : list)
+            if (detail::IsFindable(*c)) out.push_back(dynamic_cast<T*>(c));
     });
+    std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
     return out;
 }
 

@@ -20,6 +20,7 @@ SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     auto& rt = SceneRuntime::Get();
+    if (parent && parent->IsDestroyed()) Fail("cannot create {} under destroyed {}", name, parent->name_);
     bool isTemplate = parent && parent->isTemplate_;
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), isTemplate));
     SceneObject& o = *owned;
@@ -119,6 +120,9 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) Fail("{} cannot become a child of its own descendant", name_);
+    if (!parent && isTemplate_) Fail("{} cannot move from a template into the scene", name_);
+    if (parent && parent->isTemplate_ != isTemplate_) Fail("{} cannot move between a template and the scene", name_);
+    if (parent && parent->IsDestroyed()) Fail("{} cannot move under destroyed {}", name_, parent->name_);
     auto& rt = SceneRuntime::Get();
     Vec3 wp = Position();
     Quat wr = Rotation();
@@ -256,6 +260,7 @@ void SceneObject::Activate(bool active) {
     if (IsDestroyed() && active) return;
     activeInHierarchy_ = active;
     auto& rt = SceneRuntime::Get();
+    rt.SetFindable(*this, active);
     std::vector<Component*> comps;
     comps.reserve(components_.size());
     for (auto& c : components_) comps.push_back(c.get());
@@ -272,11 +277,14 @@ void SceneObject::Activate(bool active) {
                 rt.Schedule(*c);
                 Runtime::Guard("OnEnable", [c] { c->OnEnable(); });
             }
-        } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            rt.Unschedule(*c);
+        } else {
+            // Routines die with activity, also those of a disabled component.
             c->StopAllRoutines();
-            Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                rt.Unschedule(*c);
+                Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
+            }
         }
     }
     std::vector<Ref<SceneObject>> kids(children_.begin(), children_.end());
@@ -314,7 +322,12 @@ Component& SceneObject::AddComponent(const ComponentType& type, const Component*
     if (!type.CanCreate()) Fail("component {} cannot be created by type", type.Name());
     auto c = type.Create();
     Component& ref = *c;
-    if (fieldsFrom) type.Fields().Copy(&ref, fieldsFrom);
+    if (fieldsFrom) {
+        // Another type's fields would be read at the wrong offsets.
+        if (&fieldsFrom->Type() != &type)
+            Fail("cannot give {} the fields of a {}", type.Name(), fieldsFrom->Type().Name());
+        type.Fields().Copy(&ref, fieldsFrom);
+    }
     Attach(std::move(c), type);
     return ref;
 }
@@ -347,6 +360,7 @@ void SceneObject::Destroy(Component& c) {
 
 void SceneObject::DestroyNow(SceneObject& o) {
     if (!o.IsAlive()) return;
+    if (o.isTemplate_) Fail("templates are not destroyed: {}", o.name_);
     SceneRuntime::Get().DestroyObjectNow(o);
 }
 

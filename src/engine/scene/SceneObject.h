@@ -153,6 +153,12 @@ private:
     void UpdateWorld() const;
     void SetActiveInHierarchy(bool active);
     void Activate(bool active);
+    // Copies of subtrees: built switched off and outside the indexes, then woken whole.
+    static SceneObject& CopyTree(const SceneObject& source, SceneObject* parent, bool asTemplate, CloneMap& map,
+                                 std::vector<std::pair<Component*, const Component*>>& fields);
+    static SceneObject& CopySubtree(const SceneObject& source, SceneObject* parent, bool asTemplate);
+    static void Wake(SceneObject& root);
+    static SceneObject& FinishClone(SceneObject& root);
 
     std::string name_;
     std::string tag_;
@@ -162,6 +168,8 @@ private:
     bool destroyQueued_ = false;
     bool keepOnLoad_ = false;
     bool isTemplate_ = false;
+    bool destroying_ = false;  // inside DestroyObjectNow, which callbacks may re-enter
+    bool indexed_ = false;     // in the find indexes: live and active in its hierarchy
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

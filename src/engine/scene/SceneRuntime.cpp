@@ -27,35 +27,52 @@ void EraseFrom(std::unordered_map<K, std::vector<T*>>& map, const K& key, T* ite
 }  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
-    static SceneRuntime rt;
-    return rt;
+    // Never destroyed: objects still standing at exit would retire their handles after the handle table is gone.
+    static SceneRuntime* rt = new SceneRuntime;
+    return *rt;
 }
 
+// The find indexes hold the objects that are active in their hierarchy, and their components, so that finds
+// cost the same however many inactive (pooled) objects share a name, tag or type.
 void SceneRuntime::Register(SceneObject& o) {
-    InsertOrdered(byName[o.Name()], &o);
-    if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
+    if (o.activeInHierarchy_) SetFindable(o, true);
 }
 
-void SceneRuntime::Unregister(SceneObject& o) {
-    EraseFrom(byName, o.Name(), &o);
-    if (!o.Tag().empty()) EraseFrom(byTag, o.Tag(), &o);
-    for (auto& c : o.Components()) UnindexComponent(*c);
+void SceneRuntime::Unregister(SceneObject& o) { SetFindable(o, false); }
+
+void SceneRuntime::SetFindable(SceneObject& o, bool findable) {
+    if (o.isTemplate_ || o.indexed_ == findable) return;
+    if (findable) {
+        o.indexed_ = true;
+        InsertOrdered(byName[o.Name()], &o);
+        if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
+        for (auto& c : o.components_) InsertOrdered(byType[c->Type().TypeIndex()], c.get());
+    } else {
+        EraseFrom(byName, o.Name(), &o);
+        if (!o.Tag().empty()) EraseFrom(byTag, o.Tag(), &o);
+        for (auto& c : o.components_) EraseFrom(byType, c->Type().TypeIndex(), c.get());
+        o.indexed_ = false;
+    }
 }
 
 void SceneRuntime::IndexName(SceneObject& o, const std::string& oldName) {
+    if (!o.indexed_) return;
     EraseFrom(byName, oldName, &o);
     InsertOrdered(byName[o.Name()], &o);
 }
 
 void SceneRuntime::IndexTag(SceneObject& o, const std::string& oldTag) {
+    if (!o.indexed_) return;
     if (!oldTag.empty()) EraseFrom(byTag, oldTag, &o);
     if (!o.Tag().empty()) InsertOrdered(byTag[o.Tag()], &o);
 }
 
-void SceneRuntime::IndexComponent(Component& c) { InsertOrdered(byType[c.Type().TypeIndex()], &c); }
+void SceneRuntime::IndexComponent(Component& c) {
+    if (c.owner_ && c.owner_->indexed_) InsertOrdered(byType[c.Type().TypeIndex()], &c);
+}
 
 void SceneRuntime::UnindexComponent(Component& c) {
-    if (c.type_) EraseFrom(byType, c.Type().TypeIndex(), &c);
+    if (c.type_ && c.owner_ && c.owner_->indexed_) EraseFrom(byType, c.Type().TypeIndex(), &c);
 }
 
 void SceneRuntime::Schedule(Component& c) {
@@ -97,13 +114,27 @@ void SceneRuntime::RunFirstFrames() {
     Compact(firstFrame, kCallsFirstFrame);
 }
 
+// The per-frame calls, guarded like Runtime::Guard but without wrapping each call in a std::function.
+void SceneRuntime::CallGuarded(Component& c, void (Component::*fn)()) {
+    try {
+        (c.*fn)();
+    } catch (const std::exception& e) {
+        ++caughtErrors;
+        Log::Error("frame callback of {} on {} failed: {}", c.Type().Name(), c.owner_ ? c.owner_->Name() : "",
+                   e.what());
+    } catch (...) {
+        ++caughtErrors;
+        Log::Error("frame callback of {} failed", c.Type().Name());
+    }
+}
+
 void SceneRuntime::CallList(std::vector<Component*>& list, uint32_t flag, void (Component::*fn)()) {
     // Components added during the walk wait for the next frame: their first frame has not run yet.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!(c->scheduledFlags_ & flag) || !c->firstFrameDone_) continue;
-        Runtime::Guard("frame callback", [c, fn] { (c->*fn)(); });
+        CallGuarded(*c, fn);
     }
     Compact(list, flag);
 }
@@ -138,6 +169,8 @@ void SceneRuntime::ProcessDestroys() {
 }
 
 void SceneRuntime::DestroyComponentNow(Component& c) {
+    if (c.destroying_) return;  // asked again from its own OnDisable or OnDestroy
+    c.destroying_ = true;
     c.destroyQueued_ = true;
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -161,6 +194,8 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
 }
 
 void SceneRuntime::DestroyObjectNow(SceneObject& o) {
+    if (o.destroying_) return;  // asked again from a callback of the subtree
+    o.destroying_ = true;
     o.destroyQueued_ = true;
     // Switch the subtree off first: OnDisable everywhere before any OnDestroy.
     if (o.activeInHierarchy_ && !o.isTemplate_) o.Activate(false);
@@ -172,7 +207,8 @@ void SceneRuntime::DestroyObjectNow(SceneObject& o) {
     for (auto& c : o.components_) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.Get();
-        if (!c) continue;
+        if (!c || c->destroying_) continue;
+        c->destroying_ = true;
         c->destroyQueued_ = true;
         Unschedule(*c);
         c->StopAllRoutines();
@@ -212,6 +248,9 @@ void SceneRuntime::FreeGraveyard() {
     Compact(step, kCallsStep);
     Compact(frame, kCallsFrame);
     Compact(late, kCallsLateFrame);
+    // So may the destroy queues, when something was queued after this frame's destruction ran.
+    std::erase_if(componentDestroyQueue, [](const Component* c) { return !c->IsAlive(); });
+    std::erase_if(destroyQueue, [](const SceneObject* o) { return !o->IsAlive(); });
     graveyardComponents.clear();
     graveyardObjects.clear();
 }

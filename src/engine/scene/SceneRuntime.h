@@ -20,7 +20,7 @@ public:
     // Per-frame lists. Entries are removed lazily: a component is called only while its bit is in scheduledFlags_.
     std::vector<Component*> firstFrame, step, frame, late;
 
-    // Find indexes over every scene object and component (templates excluded); finds skip inactive ones.
+    // Find indexes over the objects active in their hierarchy and their components, oldest first.
     std::unordered_map<std::string, std::vector<SceneObject*>> byName;
     std::unordered_map<std::string, std::vector<SceneObject*>> byTag;
     std::unordered_map<std::type_index, std::vector<Component*>> byType;
@@ -48,6 +48,7 @@ public:
     // Lifecycle
     void Register(SceneObject& o);
     void Unregister(SceneObject& o);
+    void SetFindable(SceneObject& o, bool findable);
     void IndexName(SceneObject& o, const std::string& oldName);
     void IndexTag(SceneObject& o, const std::string& oldTag);
     void IndexComponent(Component& c);
@@ -55,6 +56,7 @@ public:
     void Schedule(Component& c);
     void Unschedule(Component& c);
     void RunFirstFrames();
+    void CallGuarded(Component& c, void (Component::*fn)());
     void CallList(std::vector<Component*>& list, uint32_t flag, void (Component::*fn)());
     void Compact(std::vector<Component*>& list, uint32_t flag);
     void ProcessDestroys();

@@ -3,15 +3,15 @@
 // to do in a phase answers at once. Only the runtime calls these.
 namespace zn::systems {
 
-void PhysicsBeforeSteps();           // bring bodies up to date with transforms written since the last step
-void PhysicsSimulate(float step);    // one simulation step
-void PhysicsReportContacts();        // enter, stay and exit reports of that step
-void PointerAndKeys();               // input events of this frame
-void Tweens();                       // after OnFrame, timed calls and routines
-void Animation();                    // state machines, hooks, clip events
-void AudioFrame();                   // sources that ended, listener
-void Draw();                         // the frame's picture, when a window exists
-void SceneUnloading();               // before a scene is torn down for another
+void PhysicsBeforeSteps();         // bring bodies up to date with transforms written since the last step
+void PhysicsSimulate(float step);  // one simulation step
+void PhysicsReportContacts();      // enter, stay and exit reports of that step
+void PointerAndKeys();             // input events of this frame
+void Tweens();                     // after OnFrame, timed calls and routines
+void Animation();                  // state machines, hooks, clip events
+void AudioFrame();                 // sources that ended, listener
+void Draw();                       // the frame's picture, when a window exists
+void SceneUnloading();             // before a scene is torn down for another
 
 }  // namespace zn::systems
 

@@ -334,6 +334,7 @@ TEST(RenderMaterials, LoadFromContentFilesAndRefuseBadOnes) {
     log.Expect("Toon");
     EXPECT_FALSE(Assets::Load<Material>("Materials/Bad"));
     EXPECT_TRUE(log.Saw("Toon"));
+    EXPECT_EQ(log.Lines().size(), 1u);  // one line names the file and the fault
 }
 
 // ---- Pictures ----

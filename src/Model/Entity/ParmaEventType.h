@@ -1,0 +1,120 @@
+#pragma once
+// The skill event kinds. The interpreter compares names, never these numbers.
+#include "engine/core/Enum.h"
+
+namespace Model::Entity {
+
+// clang-format off
+#define ZN_PARMA_EVENT_TYPE_(X) \
+    X(ScreenShake, 1) \
+    X(TimeScaleChange, 2) \
+    X(HPChange, 3) \
+    X(EnergyChange, 4) \
+    X(HitAddEnergy, 5) \
+    X(Interupt, 6) \
+    X(AddForce, 7) \
+    X(PlayEffectByPos, 8) \
+    X(PlayEffectBindObj, 9) \
+    X(PlayEffectSelfWhenHit, 10) \
+    X(WeaponTrail, 11) \
+    X(LockPos, 12) \
+    X(Knockback, 13) \
+    X(Knockdown, 14) \
+    X(BoundFloat, 15) \
+    X(AddStatus, 16) \
+    X(CameraFocus, 17) \
+    X(LaunchStraightMissile, 18) \
+    X(LaunchMultipleMissiles, 19) \
+    X(Illusion, 20) \
+    X(ColorCorrection, 21) \
+    X(PlaySoundEffect, 22) \
+    X(SkillSling, 23) \
+    X(LaunchMissile, 24) \
+    X(RadialBlur, 25) \
+    X(AddCollisionDestroy, 26) \
+    X(ForceMoveX, 27) \
+    X(ForceMoveY, 28) \
+    X(GenerateReplisome, 29) \
+    X(SetForward, 30) \
+    X(TaggerCoolingTime, 31) \
+    X(ClearDisableTime, 32) \
+    X(ForbidChangeForward, 33) \
+    X(NetherImp, 34) \
+    X(CharDead, 35) \
+    X(InvisiableShader, 36) \
+    X(BeHead, 37) \
+    X(Obstacle, 38) \
+    X(CreatGravity, 39) \
+    X(ChangeMaterials, 40) \
+    X(ClearStatus, 41) \
+    X(IgnoreCharCollision, 42) \
+    X(RandomStatus, 43) \
+    X(ClearAllSkillCoolingTime, 44) \
+    X(DamageHigherHpObjects, 45) \
+    X(GraspTheCastBegin, 46) \
+    X(GraspTheCastEnd, 47) \
+    X(BoundingBoxChange, 48) \
+    X(ChangePosition, 49) \
+    X(BlackScreen, 50) \
+    X(FindNearestTargetToMove, 51) \
+    X(ObstacleOnBossPart, 52) \
+    X(ExchangeHPAndMP, 53) \
+    X(ClearOtherSkillCoolingTime, 54) \
+    X(BeHeadOnTolerance, 55) \
+    X(ClearDebufferStatus, 56) \
+    X(PauseMissleMove, 57) \
+    X(Occoecatio, 58) \
+    X(Flicker, 59) \
+    X(PlayerVisable, 60) \
+    X(WarpGatePlayerGo, 61) \
+    X(AddStatusBaseOnHP, 62) \
+    X(ExcuteOtherSkill, 63) \
+    X(CheckMoveAddBuffer, 64) \
+    X(ChangeCharMass, 65) \
+    X(TurnOffRobotBall, 66) \
+    X(TurnOnRobotBall, 67) \
+    X(ObstacleBaseOnSide, 68) \
+    X(CopyAllDebufferOnArea, 69) \
+    X(ShadowDance, 70) \
+    X(CancelForceMove, 71) \
+    X(VisiableShader, 72) \
+    X(ClearMissile, 73) \
+    X(AbsorbReplisome, 74) \
+    X(TimeShift, 75) \
+    X(MoveAroundBack, 76) \
+    X(AddHP, 77) \
+    X(PlayObstacleEffect, 78) \
+    X(NPCGravity, 79) \
+    X(LifeEquality, 80) \
+    X(ExcuteAINextCommand, 81) \
+    X(NetherImp2, 82) \
+    X(DialogTrigger, 83) \
+    X(BeHeadOnToleranceAndLife, 84) \
+    X(BreakObject, 85) \
+    X(MoveToTargetPosition, 86) \
+    X(ChangeMass, 87) \
+    X(ChangEffectToStay, 88) \
+    X(ControllCutoff, 89) \
+    X(ChangeCharPartScale, 90) \
+    X(SetMissileForward, 91) \
+    X(HPRecover, 92) \
+    X(BindBallisticLauncher, 93) \
+    X(DestroySelf, 94) \
+    X(CameraNotPlayerYSpeed, 95) \
+    X(CreateCharPart, 96) \
+    X(DestroyObject, 97) \
+    X(HPRecoverAll, 98) \
+    X(SelfVisable, 99) \
+    X(AreaEventTrigger, 100) \
+    X(BeginStory, 101) \
+    X(BossBattleEnd, 102) \
+    X(SetSkillCast, 103) \
+    X(ExcutePowerStorageSkill, 104) \
+    X(RemoveSelfAllEffect, 105) \
+    X(RemoveSelfEffectByType, 106) \
+    X(EnableOperatingMove, 107)
+// clang-format on
+
+ZN_ENUM(ParmaEventType, int, ZN_PARMA_EVENT_TYPE_)
+
+}  // namespace Model::Entity

@@ -1,0 +1,69 @@
+#include "Model/Logic/data/LBase.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "engine/core/Check.h"
+
+namespace Model::Logic {
+namespace {
+
+// The ID a new row gets: one above the largest in the table, or 1 for an empty table.
+int NextId(const Quarn::CacheDB::Rows& rows) {
+    if (rows.empty()) return 1;
+    int top = INT_MIN;
+    for (auto& r : rows) top = std::max(top, r->ID);
+    if (top == INT_MAX) zn::Fail("no ID is left above {}", top);
+    return top + 1;
+}
+
+}  // namespace
+
+int LBase::SaveObj(const DAL::TableType& type, const std::shared_ptr<Entity::EBase>& obj, NotWrite notWriteCol) {
+    Entity::EBase& row = zn::Deref(obj.get(), "row");
+    Rows list = ListAll(type);
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& r) { return r->ID == row.ID; });
+    if (it != list.end()) {
+        *it = obj;
+    } else {
+        row.ID = NextId(list);
+        list.push_back(obj);
+    }
+    SaveOne(type, list, obj, false, notWriteCol);
+    return row.ID;
+}
+
+void LBase::Delete(const DAL::TableType& type, int id, NotWrite notWriteCol) {
+    Rows list = ListAll(type);
+    const std::string key = std::to_string(id);
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& r) { return std::to_string(r->ID) == key; });
+    if (it == list.end()) return;
+    auto removed = std::static_pointer_cast<Entity::EBase>(*it);
+    list.erase(it);
+    SaveOne(type, list, removed, true, notWriteCol);
+}
+
+void LBase::DeleteAll(const DAL::TableType& type, const std::vector<int>& ids, NotWrite notWriteCol) {
+    Rows list = ListAll(type);
+    Rows removed;
+    for (int id : ids) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& r) { return r->ID == id; });
+        if (it == list.end()) continue;
+        removed.push_back(*it);
+        list.erase(it);
+    }
+    SaveAll(type, list, removed, true, notWriteCol);
+}
+
+void LBase::SaveOne(const DAL::TableType& type, const Rows& list, const std::shared_ptr<Entity::EBase>& changed,
+                    bool isDelete, NotWrite notWriteCol) {
+    SaveAll(type, list, Rows{changed}, isDelete, notWriteCol);
+}
+
+void LBase::SaveAll(const DAL::TableType& type, const Rows& list, const Rows& changed, bool isDelete,
+                    NotWrite notWriteCol) {
+    DAL::DBase::SaveAll(type, list, changed, isDelete, notWriteCol);
+}
+
+}  // namespace Model::Logic

@@ -1,0 +1,289 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorldPrivate.h"
+#include "engine/scene/Runtime.h"
+
+namespace zn::physics {
+namespace {
+
+// Contacts of solids count while their points lie within this distance; triggers need a real overlap.
+constexpr float kSolidTouch = 0.02f;
+// The seam test looks this far beyond the face that was hit, with this tolerance.
+constexpr float kSeamProbe = 0.02f;
+constexpr float kSeamTolerance = 0.01f;
+
+const ColliderData* ShapeCollider(const btCollisionShape* s) {
+    return s ? static_cast<const ColliderData*>(s->getUserPointer()) : nullptr;
+}
+
+bool Inside(const ColliderData& d, const btVector3& worldPoint, float tolerance) {
+    btVector3 local = d.WorldPose().invXform(worldPoint);
+    if (d.isBox) {
+        return std::abs(local.x()) <= d.half.x + tolerance && std::abs(local.y()) <= d.half.y + tolerance &&
+               std::abs(local.z()) <= d.half.z + tolerance;
+    }
+    return local.length() <= d.worldRadius + tolerance;
+}
+
+}  // namespace
+
+// Compound children carry their collider, so that layers and ignored pairs hold per collider within a body.
+bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
+    const ColliderData* ca = ShapeCollider(a);
+    const ColliderData* cb = ShapeCollider(b);
+    if (!ca || !cb) return true;
+    return World::Get().Collides(*ca, *cb);
+}
+
+// Characters slide over floors made of many boxes. Where two static boxes meet, the body's box touches the side
+// face of the next box just below its top, and the solver would stop the body at the seam as if at a wall. Such a
+// point lies on a face that the neighbouring box covers, which no body can reach from outside, so it is dropped:
+// the body rests on the tops alone. A point on the seam's edge, whose normal leans into the covered face, gets the
+// open face's normal instead. The same holds for walls stacked from boxes. Real steps and walls keep their contacts
+// because nothing covers their faces.
+void DynamicsWorld::FilterContacts() {
+    World& w = World::Get();
+    btDispatcher* d = getDispatcher();
+    for (int i = 0; i < d->getNumManifolds(); ++i) {
+        btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (o0->hasContactResponse() == false || o1->hasContactResponse() == false) continue;
+        for (int p = m->getNumContacts() - 1; p >= 0; --p) {
+            btManifoldPoint& cp = m->getContactPoint(p);
+            ColliderData* c0 = w.ColliderOfPoint(o0, cp.m_index0);
+            ColliderData* c1 = w.ColliderOfPoint(o1, cp.m_index1);
+            if (!c0 || !c1) continue;
+            // Bullet's normal points from body 1 to body 0; the seam test wants it out of the static box.
+            btVector3 open;
+            SeamResult seam = SeamResult::Keep;
+            bool staticIs1 = false;
+            if (c1->IsStaticSolid() && c1->isBox && c0->body) {
+                staticIs1 = true;
+                seam = w.Seam(*c1, cp.m_positionWorldOnB, cp.m_normalWorldOnB, *c0, open);
+            } else if (c0->IsStaticSolid() && c0->isBox && c1->body) {
+                seam = w.Seam(*c0, cp.m_positionWorldOnA, -cp.m_normalWorldOnB, *c1, open);
+            }
+            if (seam == SeamResult::Drop) {
+                m->removeContactPoint(p);
+                continue;
+            }
+            if (seam == SeamResult::Replace) {
+                cp.m_normalWorldOnB = staticIs1 ? open : -open;
+                cp.m_distance1 = (cp.m_positionWorldOnA - cp.m_positionWorldOnB).dot(cp.m_normalWorldOnB);
+            }
+            const PhysicsMaterial& a = c0->collider->Material;
+            const PhysicsMaterial& b = c1->collider->Material;
+            // Static friction holds a contact that does not slide, dynamic friction one that does.
+            btVector3 va(0, 0, 0), vb(0, 0, 0);
+            if (auto* ra = btRigidBody::upcast(o0))
+                va = ra->getVelocityInLocalPoint(cp.m_positionWorldOnA - ra->getCenterOfMassPosition());
+            if (auto* rb = btRigidBody::upcast(o1))
+                vb = rb->getVelocityInLocalPoint(cp.m_positionWorldOnB - rb->getCenterOfMassPosition());
+            btVector3 rel = va - vb;
+            rel -= cp.m_normalWorldOnB * rel.dot(cp.m_normalWorldOnB);
+            bool sliding = rel.length2() > 1e-4f;
+            cp.m_combinedFriction =
+                PhysicsMaterial::Combine(sliding ? a.DynamicFriction : a.StaticFriction, a.FrictionCombine,
+                                         sliding ? b.DynamicFriction : b.StaticFriction, b.FrictionCombine);
+            cp.m_combinedRestitution =
+                PhysicsMaterial::Combine(a.Bounciness, a.BounceCombine, b.Bounciness, b.BounceCombine);
+        }
+    }
+}
+
+// ---- Filtering ----
+
+bool World::Collides(const ColliderData& a, const ColliderData& b) const {
+    if (a.body && a.body == b.body) return false;
+    if (&a.collider->Owner() == &b.collider->Owner()) return false;
+    if (!(layerMasks[a.layer] & (1u << b.layer))) return false;
+    return !IsIgnored(a.id, b.id);
+}
+
+bool World::PairAllowed(const btCollisionObject* x, const btCollisionObject* y) const {
+    const bool leafX = x->getUserIndex() == kLeafObject, leafY = y->getUserIndex() == kLeafObject;
+    if (leafX && leafY) {
+        auto* a = static_cast<const ColliderData*>(x->getUserPointer());
+        auto* b = static_cast<const ColliderData*>(y->getUserPointer());
+        // Leaves are statics and triggers: two solids never touch, a static solid meets only moving triggers.
+        if (!a->trigger && !b->trigger) return false;
+        if (!a->body && !b->body && !(a->trigger && b->trigger)) return false;
+        return Collides(*a, *b);
+    }
+    if (leafX != leafY) {
+        auto* leaf = static_cast<const ColliderData*>((leafX ? x : y)->getUserPointer());
+        auto* body = static_cast<const BodyData*>((leafX ? y : x)->getUserPointer());
+        if (leaf->body == body) return false;
+        if (!leaf->trigger && body->kinematic) return false;
+        for (const ColliderData* c : body->solids)
+            if (Collides(*c, *leaf)) return true;
+        return false;
+    }
+    auto* a = static_cast<const BodyData*>(x->getUserPointer());
+    auto* b = static_cast<const BodyData*>(y->getUserPointer());
+    if (a == b || (a->kinematic && b->kinematic)) return false;
+    for (const ColliderData* ca : a->solids)
+        for (const ColliderData* cb : b->solids)
+            if (Collides(*ca, *cb)) return true;
+    return false;
+}
+
+ColliderData* World::ColliderOfPoint(const btCollisionObject* o, int childIndex) const {
+    if (o->getUserIndex() == kLeafObject) return static_cast<ColliderData*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    auto* b = static_cast<BodyData*>(o->getUserPointer());
+    if (childIndex >= 0 && childIndex < static_cast<int>(b->solids.size())) return b->solids[childIndex];
+    return b->solids.size() == 1 ? b->solids[0] : nullptr;
+}
+
+bool World::FaceCovered(ColliderData& box, btVector3 point, btVector3 face, const ColliderData& mover) {
+    if (box.neighborsVersion != staticVersion_) {
+        // The static solids whose bounds reach this box's, found once and kept until a static solid changes.
+        box.neighbors.clear();
+        box.neighborsVersion = staticVersion_;
+        struct Near : btBroadphaseAabbCallback {
+            std::vector<ColliderData*> found;
+            bool process(const btBroadphaseProxy* p) override {
+                auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+                if (o->getUserIndex() == kLeafObject) found.push_back(static_cast<ColliderData*>(o->getUserPointer()));
+                return true;
+            }
+        } near;
+        btVector3 min, max;
+        box.leaf->getCollisionShape()->getAabb(box.leaf->getWorldTransform(), min, max);
+        const btVector3 reach(kSeamProbe * 2, kSeamProbe * 2, kSeamProbe * 2);
+        broadphase_->aabbTest(min - reach, max + reach, near);
+        for (ColliderData* d : near.found)
+            if (d != &box && d->IsStaticSolid()) box.neighbors.push_back(d);
+        std::sort(box.neighbors.begin(), box.neighbors.end(),
+                  [](const ColliderData* x, const ColliderData* y) { return x->id < y->id; });
+    }
+    const btVector3 probe = point + face * kSeamProbe;
+    for (const ColliderData* d : box.neighbors)
+        if (Collides(*d, mover) && Inside(*d, probe, kSeamTolerance)) return true;
+    return false;
+}
+
+// A contact normal on a box points through one to three of its faces (a face, an edge, a corner). Faces that
+// another static solid covers cannot be reached from outside; the normal keeps the open face among them, and a
+// contact whose faces are all covered is dropped.
+SeamResult World::Seam(ColliderData& box, btVector3 point, btVector3 normal, const ColliderData& mover,
+                       btVector3& open) {
+    open = normal;
+    if (normal.length2() < 1e-8f) return SeamResult::Keep;
+    normal.normalize();
+    open = normal;
+    const btMatrix3x3 basis = box.WorldPose().getBasis();
+    int candidates = 0, covered = 0;
+    float bestOpen = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        btVector3 face = basis.getColumn(axis);
+        float along = face.dot(normal);
+        if (std::abs(along) < 0.05f) continue;
+        if (along < 0) {
+            face = -face;
+            along = -along;
+        }
+        ++candidates;
+        if (FaceCovered(box, point, face, mover)) {
+            ++covered;
+        } else if (along > bestOpen) {
+            bestOpen = along;
+            open = face;
+        }
+    }
+    if (covered == 0 || candidates == 0) return SeamResult::Keep;
+    return covered == candidates ? SeamResult::Drop : SeamResult::Replace;
+}
+
+// ---- Contacts ----
+
+void World::CollectTouches() {
+    std::map<PairKey, Touch> now;
+    btDispatcher* disp = world_->getDispatcher();
+    for (int i = 0; i < disp->getNumManifolds(); ++i) {
+        btPersistentManifold* m = disp->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& cp = m->getContactPoint(p);
+            ColliderData* c0 = ColliderOfPoint(o0, cp.m_index0);
+            ColliderData* c1 = ColliderOfPoint(o1, cp.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->trigger || c1->trigger;
+            if (cp.getDistance() > (trigger ? 0.f : kSolidTouch)) continue;
+            const bool firstIs0 = c0->id < c1->id;
+            PairKey key{std::min(c0->id, c1->id), std::max(c0->id, c1->id), trigger};
+            Touch& t = now[key];
+            if (t.points == 0) {
+                t.a = Ref<Collider>(firstIs0 ? c0->collider : c1->collider);
+                t.b = Ref<Collider>(firstIs0 ? c1->collider : c0->collider);
+                auto velocity = [](const ColliderData* c) {
+                    return c->body && c->body->body ? ToVec(c->body->body->getLinearVelocity()) : Vec3(0);
+                };
+                t.velocityA = velocity(firstIs0 ? c0 : c1);
+                t.velocityB = velocity(firstIs0 ? c1 : c0);
+            }
+            // Bullet's normal points from body 1 to body 0.
+            Vec3 n = ToVec(cp.m_normalWorldOnB);
+            t.normal += firstIs0 ? n : -n;
+            t.point += ToVec((cp.m_positionWorldOnA + cp.m_positionWorldOnB) * 0.5f);
+            ++t.points;
+        }
+    }
+    for (auto& [key, t] : now) {
+        t.point /= static_cast<float>(t.points);
+        t.normal = Normalized(t.normal);
+    }
+    reports_.clear();
+    for (auto& [key, t] : now) reports_.push_back({key, t, touching_.count(key) ? 1 : 0});
+    for (auto& [key, t] : touching_)
+        if (!now.count(key) && !IsIgnored(key.a, key.b)) reports_.push_back({key, t, 2});
+    touching_ = std::move(now);
+}
+
+void World::ReportContacts() {
+    // Handlers may destroy objects, switch layers or add colliders: deliver over a copy and check every target.
+    auto reports = std::move(reports_);
+    reports_.clear();
+    for (const Report& r : reports) Deliver(r.key, r.touch, r.kind);
+}
+
+void World::Deliver(const PairKey& key, const Touch& t, int kind) {
+    auto send = [&](const Ref<Collider>& ours, const Ref<Collider>& theirs, Vec3 normal, Vec3 relative) {
+        Collider* c = ours.Get();
+        Collider* o = theirs.Get();
+        if (!c || !o) return;
+        SceneObject& owner = c->Owner();
+        if (!owner.IsAlive() || !owner.ActiveInHierarchy()) return;
+        Contact contact;
+        contact.collider = ours;
+        contact.otherCollider = theirs;
+        contact.other = Ref<SceneObject>(&o->Owner());
+        contact.point = t.point;
+        contact.normal = normal;
+        contact.relativeVelocity = relative;
+        std::vector<Ref<Component>> targets;
+        targets.reserve(owner.Components().size());
+        for (auto& comp : owner.Components()) targets.emplace_back(comp.get());
+        using Handler = void (Component::*)(const Contact&);
+        static constexpr Handler kTrigger[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                               &Component::OnTriggerExit};
+        static constexpr Handler kSolid[] = {&Component::OnContactEnter, &Component::OnContactStay,
+                                             &Component::OnContactExit};
+        Handler h = key.trigger ? kTrigger[kind] : kSolid[kind];
+        for (auto& ref : targets) {
+            Component* comp = ref.Get();
+            if (!comp) continue;
+            if (!owner.IsAlive() || !owner.ActiveInHierarchy()) return;
+            Runtime::Guard("contact report", [&] { (comp->*h)(contact); });
+        }
+    };
+    send(t.a, t.b, t.normal, t.velocityA - t.velocityB);
+    send(t.b, t.a, -t.normal, t.velocityB - t.velocityA);
+}
+
+}  // namespace zn::physics

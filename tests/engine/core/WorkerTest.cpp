@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <numeric>
+#include <thread>
+
+#include "engine/core/Check.h"
+#include "engine/core/Worker.h"
+#include "support/LogWatch.h"
+
+using namespace zn;
+using namespace std::chrono_literals;
+
+TEST(Worker, TasksRunInPostingOrderOffTheMainThread) {
+    std::vector<int> order;
+    std::thread::id ran;
+    for (int i = 0; i < 200; ++i) {
+        Worker::Post([&order, &ran, i] {
+            if (i == 0) std::this_thread::sleep_for(5ms);  // later tasks must still wait their turn
+            order.push_back(i);
+            ran = std::this_thread::get_id();
+        });
+    }
+    Worker::Drain();
+    EXPECT_EQ(Worker::Pending(), 0u);
+    std::vector<int> want(200);
+    std::iota(want.begin(), want.end(), 0);
+    EXPECT_EQ(order, want);
+    EXPECT_NE(ran, std::this_thread::get_id());
+}
+
+TEST(Worker, DrainWaitsForTheRunningTaskAndPendingCounts) {
+    std::atomic<bool> release{false}, done{false};
+    Worker::Post([&] {
+        while (!release) std::this_thread::sleep_for(1ms);
+    });
+    Worker::Post([&] { done = true; });
+    EXPECT_EQ(Worker::Pending(), 2u);
+    std::thread opener([&] {
+        std::this_thread::sleep_for(20ms);
+        release = true;
+    });
+    Worker::Drain();
+    EXPECT_TRUE(done);
+    opener.join();
+}
+
+TEST(Worker, AFailingTaskIsLoggedAndTheNextOnesRun) {
+    test::LogWatch log;
+    log.Expect("background task failed: disk on fire");
+    bool after = false;
+    Worker::Post([] { Fail("disk on fire"); });
+    Worker::Post([] { throw 5; });
+    Worker::Post([&] { after = true; });
+    Worker::Drain();
+    log.Expect("unknown exception");
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(log.Saw("disk on fire"));
+    EXPECT_TRUE(log.Saw("unknown exception"));
+}
+
+TEST(Worker, TasksCanPostMoreTasks) {
+    std::vector<int> order;
+    Worker::Post([&] {
+        order.push_back(1);
+        Worker::Post([&] { order.push_back(3); });
+    });
+    Worker::Post([&] { order.push_back(2); });
+    Worker::Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Worker, DrainInsideATaskDoesNotHang) {
+    test::LogWatch log;
+    log.Expect("Drain called from a worker task");
+    Worker::Post([] { Worker::Drain(); });
+    Worker::Drain();
+    EXPECT_TRUE(log.Saw("Drain called from a worker task"));
+}
+
+// The program may end with tasks still queued; they finish before it exits. Work handed over later still, from
+// code that runs after the threads are gone, is done on the spot.
+TEST(Worker, QueuedTasksFinishAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose worker has not started yet
+    EXPECT_EXIT(
+        {
+            static std::atomic<int> count{0};
+            std::atexit([] {
+                if (count != 50) std::_Exit(1);
+                Worker::Post([] { ++count; });
+                Jobs::ParallelFor(10, [](size_t) { ++count; }).Wait();
+                std::_Exit(count == 61 ? 0 : 2);
+            });
+            for (int i = 0; i < 50; ++i)
+                Worker::Post([] {
+                    std::this_thread::sleep_for(1ms);
+                    ++count;
+                });
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Jobs, ParallelForVisitsEveryIndexOnce) {
+    std::vector<std::atomic<int>> hits(10007);
+    JobHandle h = Jobs::ParallelFor(hits.size(), [&](size_t i) { ++hits[i]; });
+    h.Wait();
+    EXPECT_TRUE(h.IsDone());
+    for (auto& n : hits) ASSERT_EQ(n.load(), 1);
+    EXPECT_GE(Jobs::WorkerCount(), 1);
+    Jobs::ParallelFor(0, [](size_t) { FAIL(); }).Wait();
+    JobHandle none;
+    EXPECT_TRUE(none.IsDone());
+    none.Wait();
+}
+
+TEST(Jobs, DependentJobStartsAfterTheOneItWaitsFor) {
+    std::vector<int> data(1000);
+    std::atomic<bool> release{false};
+    JobHandle fill = Jobs::Run([&] {
+        while (!release) std::this_thread::sleep_for(1ms);
+        std::iota(data.begin(), data.end(), 0);
+    });
+    std::vector<int> doubled(1000);
+    JobHandle twice = Jobs::ParallelFor(
+        data.size(), [&](size_t i) { doubled[i] = data[i] * 2; }, fill);
+    std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(twice.IsDone());
+    release = true;
+    twice.Wait();
+    EXPECT_TRUE(fill.IsDone());
+    for (size_t i = 0; i < doubled.size(); ++i) ASSERT_EQ(doubled[i], static_cast<int>(2 * i));
+    // A job after a finished one starts at once.
+    int x = 0;
+    Jobs::Run([&] { x = 1; }, fill).Wait();
+    EXPECT_EQ(x, 1);
+}
+
+TEST(Jobs, FailureReachesWhoeverWaits) {
+    std::atomic<int> ran{0};
+    JobHandle bad = Jobs::ParallelFor(100, [&](size_t i) {
+        ++ran;
+        if (i == 37) Fail("element {} broke", i);
+    });
+    JobHandle next = Jobs::Run([&] { ran = -1000; }, bad);
+    EXPECT_THROW(
+        {
+            try {
+                next.Wait();
+            } catch (const Error& e) {
+                EXPECT_NE(std::string(e.what()).find("element 37 broke"), std::string::npos);
+                throw;
+            }
+        },
+        Error);
+    EXPECT_GT(ran.load(), 0);  // the job after the failed one did not run
+    EXPECT_THROW(bad.Wait(), Error);
+}
+
+TEST(Jobs, AnUnobservedFailureIsLogged) {
+    test::LogWatch log;
+    log.Expect("nobody waited");
+    // The last holder of the job may be a pool thread, so the line can come a moment after the job is done.
+    std::atomic<bool> seen{false};
+    int sink = Log::AddSink([&](LogLevel, std::string_view text) {
+        if (text.find("lost") != std::string_view::npos) seen = true;
+    });
+    {
+        JobHandle bad = Jobs::Run([] { Fail("lost"); });
+        while (!bad.IsDone()) std::this_thread::sleep_for(1ms);
+    }
+    for (int i = 0; i < 2000 && !seen; ++i) std::this_thread::sleep_for(1ms);
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(seen);
+}
+
+TEST(Jobs, WaitingInsideAJobDoesNotDeadlock) {
+    std::atomic<int> sum{0};
+    JobHandle outer = Jobs::ParallelFor(16, [&](size_t) { Jobs::ParallelFor(64, [&](size_t) { ++sum; }).Wait(); });
+    outer.Wait();
+    EXPECT_EQ(sum.load(), 16 * 64);
+}
