@@ -19,6 +19,11 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
     // PNG, JPEG or SVG bytes; null and one log line when they do not decode.
     static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes, std::string name = {});
+    // The same, throwing zn::Error instead (asset loaders, whose caller logs).
+    static std::shared_ptr<Texture> DecodeOrFail(const std::vector<uint8_t>& bytes, std::string name = {});
+    // An off-screen picture that a camera draws into and sprites or interface images show. Its pixels are read
+    // back from the device on ReadBack only.
+    static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
     ~Texture();
 
     int Width() const { return width_; }
@@ -36,8 +41,12 @@ public:
     uint32_t DeviceHandle() const;
     // Encodes the pixels as PNG.
     std::vector<uint8_t> EncodePng() const;
+    bool IsRenderTarget() const { return renderTarget_; }
+    // Copies what the device holds into Pixels() (render targets; no-op without a device).
+    void ReadBack();
 
 private:
+    friend struct TextureDevice;
     Texture() = default;
     int width_ = 0, height_ = 0;
     std::string name_;
@@ -46,6 +55,10 @@ private:
     Wrap wrap_ = Wrap::Clamp;
     mutable uint32_t handle_ = 0;
     mutable bool dirty_ = true;
+    mutable uint32_t generation_ = 0;  // the device context the handle belongs to
+    mutable uint32_t framebuffer_ = 0, depthBuffer_ = 0;
+    bool renderTarget_ = false;
+    bool paramsDirty_ = true;
 };
 
 // A region of a texture, with a pivot and borders for nine-slicing, as pictures are cut from atlases.

@@ -1,7 +1,9 @@
 #pragma once
 // The program's one window, with an OpenGL ES 3 context. Without it everything still steps: drawing is skipped
 // and interface layout uses the requested size.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -23,6 +25,13 @@ public:
 
     // Drawable size in pixels; the requested size while no window is open.
     static IVec2 Size();
+    // The window's own pixels, which may differ from the render size; the picture is letterboxed into it.
+    static IVec2 DrawableSize();
+    static Rect PresentRect();
+    // A point in window coordinates (as the system reports pointers: top left, in points) to render pixels with
+    // the origin bottom left.
+    static Vec2 WindowToRender(Vec2 windowPoint);
+    static bool IsFullscreen();
     // The game asks for a resolution; that is the size it renders at.
     static void RequestResolution(int width, int height, bool fullscreen);
     // Called by the event pump when the system resized the window.
@@ -32,6 +41,9 @@ public:
 
     // PNG of the last drawn frame; false when nothing was drawn.
     static bool SaveScreenshot(const std::string& path);
+    // The last drawn frame's pixels, RGBA rows bottom first, in render pixels; empty when nothing was drawn.
+    static std::vector<uint8_t> ReadPixels(int x, int y, int width, int height);
+    static Color ReadPixel(int x, int y);
 };
 
 }  // namespace zn
