@@ -124,9 +124,19 @@ std::unordered_map<SDL_JoystickID, std::pair<float, float>>& Triggers() {
     return t;
 }
 
-Vec2 WindowPoint(int x, int y) {
-    const IVec2 size = Window::Size();
-    return {static_cast<float>(x), static_cast<float>(size.y - y)};
+// Pointers arrive in window points from the top left; the game sees render pixels from the bottom left, inside the
+// letterboxed picture.
+Vec2 WindowPoint(int x, int y) { return Window::WindowToRender({static_cast<float>(x), static_cast<float>(y)}); }
+
+// Fingers arrive as fractions of the window.
+Vec2 FingerPoint(uint32_t windowId, float x, float y) {
+    int ww = 0, wh = 0;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &ww, &wh);
+    if (ww <= 0 || wh <= 0) {
+        const IVec2 size = Window::Size();
+        return {x * static_cast<float>(size.x), (1.f - y) * static_cast<float>(size.y)};
+    }
+    return Window::WindowToRender({x * static_cast<float>(ww), y * static_cast<float>(wh)});
 }
 
 void Axis(SDL_JoystickID id, Uint8 axis, Sint16 raw) {
@@ -207,8 +217,7 @@ void Translate(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            const IVec2 size = Window::Size();
-            const Vec2 p(e.tfinger.x * static_cast<float>(size.x), (1.f - e.tfinger.y) * static_cast<float>(size.y));
+            const Vec2 p = FingerPoint(e.tfinger.windowID, e.tfinger.x, e.tfinger.y);
             // Finger ids are arbitrary; keep them positive and away from the mouse's 0.
             const int id = static_cast<int>((e.tfinger.fingerId & 0x3fffffff) + 1);
             Push(TouchEvent{id, p, e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2});
