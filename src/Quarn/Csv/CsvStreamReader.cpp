@@ -8,30 +8,12 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace Quarn::Csv {
 namespace {
 
 std::atomic<bool> traceLines{false};
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::string FromUtf16(std::string_view b, bool big) {
     std::string out;
@@ -51,9 +33,9 @@ std::string FromUtf16(std::string_view b, bool big) {
                 u = 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00);
             }
         }
-        AppendUtf8(out, u);
+        zn::text::AppendUtf8(out, u);
     }
-    if (i < b.size()) AppendUtf8(out, 0xFFFD);  // an odd last byte
+    if (i < b.size()) zn::text::AppendUtf8(out, 0xFFFD);  // an odd last byte
     return out;
 }
 
@@ -64,10 +46,10 @@ std::string FromUtf32(std::string_view b, bool big) {
     for (; i + 3 < b.size(); i += 4) {
         uint32_t c[4];
         for (int k = 0; k < 4; ++k) c[k] = static_cast<uint8_t>(b[i + static_cast<size_t>(k)]);
-        AppendUtf8(out,
-                   big ? (c[0] << 24 | c[1] << 16 | c[2] << 8 | c[3]) : (c[3] << 24 | c[2] << 16 | c[1] << 8 | c[0]));
+        zn::text::AppendUtf8(
+            out, big ? (c[0] << 24 | c[1] << 16 | c[2] << 8 | c[3]) : (c[3] << 24 | c[2] << 16 | c[1] << 8 | c[0]));
     }
-    if (i < b.size()) AppendUtf8(out, 0xFFFD);
+    if (i < b.size()) zn::text::AppendUtf8(out, 0xFFFD);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Check.h"
+#include "engine/core/Text.h"
 
 namespace zn {
 namespace {
@@ -132,28 +133,6 @@ bool Prepass(std::string_view text, bool trailingCommas, std::string& out, size_
 }
 
 // Length of the valid UTF-8 sequence starting at i, or 0 when the bytes there are not one.
-size_t Utf8Length(const std::string& s, size_t i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t n;
-    uint32_t min;
-    if ((b & 0xE0) == 0xC0)
-        n = 2, min = 0x80;
-    else if ((b & 0xF0) == 0xE0)
-        n = 3, min = 0x800;
-    else if ((b & 0xF8) == 0xF0)
-        n = 4, min = 0x10000;
-    else
-        return 0;
-    if (i + n > s.size()) return 0;
-    uint32_t cp = b & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
 
 // Text is written as UTF-8; bytes that are not UTF-8 become U+FFFD, since JSON text must be Unicode.
 void DumpString(std::string& out, const std::string& s) {
@@ -167,7 +146,7 @@ void DumpString(std::string& out, const std::string& s) {
             continue;
         }
         if (c >= 0x80) {
-            if (size_t n = Utf8Length(s, i)) {
+            if (size_t n = text::Utf8SequenceLength(s, i)) {
                 i += n;
                 continue;
             }

@@ -14,35 +14,8 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 // Length of the valid UTF-8 sequence at i, or 1 for a stray byte.
 size_t SequenceLength(std::string_view s, size_t i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t n;
-    uint32_t min;
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0)
-        n = 2, min = 0x80;
-    else if ((b & 0xF0) == 0xE0)
-        n = 3, min = 0x800;
-    else if ((b & 0xF8) == 0xF0)
-        n = 4, min = 0x10000;
-    else
-        return 1;
-    if (i + n > s.size()) return 1;
-    uint32_t cp = b & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return 1;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 1;
-    return n;
-}
-
-uint32_t DecodeAt(std::string_view s, size_t i, size_t n) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (n == 1) return b < 0x80 ? b : 0xFFFD;
-    uint32_t cp = b & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
+    const size_t n = Utf8SequenceLength(s, i);
+    return n ? n : 1;
 }
 
 // Trimmed, a leading "+" taken off; a sign after it makes the text no number at all.
@@ -207,36 +180,72 @@ std::string SubstringChars(std::string_view s, size_t start, size_t count) {
 
 std::u32string ToCodePoints(std::string_view s) {
     std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = SequenceLength(s, i);
-        out += static_cast<char32_t>(DecodeAt(s, i, n));
-        i += n;
-    }
+    for (size_t i = 0; i < s.size();) out += DecodeUtf8(s, i);
     return out;
 }
 
 std::string FromCodePoints(std::u32string_view s) {
     std::string out;
-    for (char32_t c : s) {
-        uint32_t cp = c;
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (char32_t c : s) AppendUtf8(out, c);
     return out;
+}
+
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    if (i >= s.size()) return 0;
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return 1;
+    size_t n;
+    uint32_t min;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, min = 0x80;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, min = 0x800;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, min = 0x10000;
+    else
+        return 0;
+    if (i + n > s.size()) return 0;
+    uint32_t cp = b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+char32_t DecodeUtf8(std::string_view s, size_t& offset) {
+    const size_t n = Utf8SequenceLength(s, offset);
+    if (n == 0) {
+        ++offset;
+        return 0xFFFD;
+    }
+    auto b = static_cast<unsigned char>(s[offset]);
+    uint32_t cp = n == 1 ? b : b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[offset + k]) & 0x3F);
+    offset += n;
+    return static_cast<char32_t>(cp);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    uint32_t cp = c;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 std::string FormatFloat(float f) { return FormatReal(f); }

@@ -39,6 +39,12 @@ std::string SubstringChars(std::string_view s, size_t start, size_t count = std:
 size_t ByteOffsetOfChar(std::string_view s, size_t index);
 std::u32string ToCodePoints(std::string_view s);
 std::string FromCodePoints(std::u32string_view s);
+// Bytes of the valid UTF-8 sequence at byte `i`, or 0 when the bytes there are none.
+size_t Utf8SequenceLength(std::string_view s, size_t i);
+// The character at byte `offset`, moving past it; a byte that starts no valid sequence reads as U+FFFD.
+char32_t DecodeUtf8(std::string_view s, size_t& offset);
+// Values that are no character (surrogates, beyond U+10FFFF) are written as U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // Shortest text that reads back as the same number; "-0" for negative zero, "NaN", "Infinity", "-Infinity".
 std::string FormatFloat(float f);

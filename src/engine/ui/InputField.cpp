@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Draw2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/Utf8.h"
 #include "engine/ui/Visual.h"
 
 namespace zn {
@@ -43,7 +43,7 @@ std::string InputField::Filtered(std::string_view s) const {
     size_t count = 0;
     bool dot = false;
     for (size_t i = 0; i < s.size();) {
-        const char32_t c = utf8::Decode(s, i);
+        const char32_t c = text::DecodeUtf8(s, i);
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
         bool ok = c >= 0x20 && c != 0x7F;
         if (c == '\n') ok = lineType == InputLineType::ManyLines;
@@ -66,14 +66,14 @@ std::string InputField::Filtered(std::string_view s) const {
                      (contentType != InputContentType::Name || !IsDigit(c));
         }
         if (!ok) continue;
-        utf8::Append(out, c);
+        text::AppendUtf8(out, c);
         ++count;
     }
     return out;
 }
 
 void InputField::Commit(std::string next, bool notify) {
-    caret_ = std::clamp(caret_, 0, static_cast<int>(utf8::Length(next)));
+    caret_ = std::clamp(caret_, 0, static_cast<int>(text::CharCount(next)));
     if (next == text_) {
         Refresh();
         return;
@@ -88,20 +88,20 @@ void InputField::SetTextQuietly(std::string text) { Commit(Filtered(text), false
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = std::max(0, limit);
-    if (characterLimit_ > 0 && utf8::Length(text_) > static_cast<size_t>(characterLimit_))
-        Commit(utf8::Prefix(text_, static_cast<size_t>(characterLimit_)), true);
+    if (characterLimit_ > 0 && text::CharCount(text_) > static_cast<size_t>(characterLimit_))
+        Commit(text::SubstringChars(text_, 0, static_cast<size_t>(characterLimit_)), true);
 }
 
 void InputField::SetCaretPosition(int position) {
-    caret_ = std::clamp(position, 0, static_cast<int>(utf8::Length(text_)));
+    caret_ = std::clamp(position, 0, static_cast<int>(text::CharCount(text_)));
 }
 
 void InputField::Insert(std::string_view typed) {
     std::string next = text_;
-    size_t count = utf8::Length(next);
+    size_t count = text::CharCount(next);
     size_t at = static_cast<size_t>(caret_);
     for (size_t i = 0; i < typed.size();) {
-        const char32_t c = utf8::Decode(typed, i);
+        const char32_t c = text::DecodeUtf8(typed, i);
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
         // Decimal and integer rules look at the text as it stands.
         std::swap(text_, next);
@@ -109,8 +109,8 @@ void InputField::Insert(std::string_view typed) {
         std::swap(text_, next);
         if (!ok) continue;
         std::string piece;
-        utf8::Append(piece, c);
-        next.insert(utf8::Offset(next, at), piece);
+        text::AppendUtf8(piece, c);
+        next.insert(text::ByteOffsetOfChar(next, at), piece);
         ++at;
         ++count;
     }
@@ -123,7 +123,7 @@ void InputField::ActivateInputField() {
     if (UiEvents::Selected() != &Owner()) UiEvents::SetSelected(&Owner());
     if (focused_) return;
     focused_ = true;
-    caret_ = static_cast<int>(utf8::Length(text_));
+    caret_ = static_cast<int>(text::CharCount(text_));
     if (!readOnly) Input::SetTextInputActive(true);
 }
 
@@ -154,24 +154,24 @@ void InputField::OnDisable() {
 void InputField::OnUpdateSelected(PointerEvent&) {
     if (!focused_) return;
     if (!readOnly && !Input::TextInput().empty()) Insert(Input::TextInput());
-    const int length = static_cast<int>(utf8::Length(text_));
+    const int length = static_cast<int>(text::CharCount(text_));
     if (!readOnly && Input::GetKeyDown(Key::Backspace) && caret_ > 0) {
         std::string next = text_;
-        const size_t from = utf8::Offset(next, static_cast<size_t>(caret_ - 1));
-        next.erase(from, utf8::Offset(next, static_cast<size_t>(caret_)) - from);
+        const size_t from = text::ByteOffsetOfChar(next, static_cast<size_t>(caret_ - 1));
+        next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_)) - from);
         --caret_;
         Commit(std::move(next), true);
     }
     if (!readOnly && Input::GetKeyDown(Key::Delete) && caret_ < length) {
         std::string next = text_;
-        const size_t from = utf8::Offset(next, static_cast<size_t>(caret_));
-        next.erase(from, utf8::Offset(next, static_cast<size_t>(caret_ + 1)) - from);
+        const size_t from = text::ByteOffsetOfChar(next, static_cast<size_t>(caret_));
+        next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_ + 1)) - from);
         Commit(std::move(next), true);
     }
     if (Input::GetKeyDown(Key::LeftArrow)) SetCaretPosition(caret_ - 1);
     if (Input::GetKeyDown(Key::RightArrow)) SetCaretPosition(caret_ + 1);
     if (Input::GetKeyDown(Key::Home)) SetCaretPosition(0);
-    if (Input::GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(utf8::Length(text_)));
+    if (Input::GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(text::CharCount(text_)));
     const bool enter = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter);
     if (enter && lineType == InputLineType::ManyLines && !readOnly) {
         Insert("\n");
@@ -186,7 +186,7 @@ void InputField::OnUpdateSelected(PointerEvent&) {
 void InputField::Refresh() {
     if (Text* t = textComponent.Get()) {
         if (contentType == InputContentType::Password || contentType == InputContentType::Pin) {
-            t->text = contentType == InputContentType::Password ? std::string(utf8::Length(text_), '*') : text_;
+            t->text = contentType == InputContentType::Password ? std::string(text::CharCount(text_), '*') : text_;
         } else {
             t->text = text_;
         }
@@ -200,7 +200,7 @@ void InputField::DrawOverlay(const UiDrawState& state) const {
     if (!focused_ || !t || !t->IsActiveAndEnabled()) return;
     // Blinks twice a second.
     if (std::fmod(Time::UnscaledNow(), 1.0) >= 0.5) return;
-    const std::string shown = utf8::Prefix(t->text, static_cast<size_t>(caret_));
+    const std::string shown = text::SubstringChars(t->text, 0, static_cast<size_t>(caret_));
     const TextStyle style = t->Style(t->fontSize);
     const float x = Draw2D::MeasureText(std::numeric_limits<float>::infinity(), shown, style).x * state.scale;
     const Rect box = t->Rect().ScreenRect();

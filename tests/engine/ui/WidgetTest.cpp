@@ -1,8 +1,8 @@
 #include "UiFixture.h"
+#include "engine/core/Text.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Utf8.h"
 
 using namespace zn;
 using test::UiTest;
@@ -97,7 +97,7 @@ TEST_F(UiTest, InputFieldLimitCountsCharactersNotBytes) {
     Input::InjectText("こんにちは世界");
     Runtime::Frame();
     EXPECT_EQ(field.GetText(), "こんにちは");
-    EXPECT_EQ(utf8::Length(field.GetText()), 5u);
+    EXPECT_EQ(text::CharCount(field.GetText()), 5u);
     EXPECT_EQ(shown.text, "こんにちは");
     EXPECT_EQ(field.CaretPosition(), 5);
 
