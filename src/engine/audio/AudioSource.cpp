@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/Audio.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -209,7 +211,7 @@ float AudioSource::HeardGain() const {
         distance = glm::length(Owner().Position() - ear);
     }
     const float attenuation = blend > 0 ? Rolloff(*this, distance) : 1.f;
-    return std::max(volume, 0.f) * (1 - blend + blend * attenuation);
+    return std::max(volume, 0.f) * Audio::MasterVolume() * (1 - blend + blend * attenuation);
 }
 
 Vec3 AudioSource::HeardDirection() const {

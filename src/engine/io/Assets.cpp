@@ -72,7 +72,7 @@ std::shared_ptr<void> LoadNormalized(const std::type_info& type, const std::stri
     // Copied: a loader may register other loaders (or load other assets) while it runs.
     Assets::AnyLoader fn = loader->second.loader;
     std::shared_ptr<void> asset = fn(file);
-    if (!asset) Fail("{} did not load as {}", path.string(), TypeName(type));
+    if (!asset) return nullptr;  // the loader logged why; one line is enough
     r.cache[std::type_index(type)][address] = asset;
     return asset;
 }

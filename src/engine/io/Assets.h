@@ -3,7 +3,8 @@
 // separator; absolute addresses and ".." are refused. Loads block, are cached for the run, and a missing asset
 // answers null with one log line, never a placeholder.
 //
-// Each asset type registers how it is read, with the file endings it takes:
+// Each asset type registers how it is read, with the file endings it takes. A loader that cannot read its file
+// either throws (the cache logs one line that names the file) or logs its own line and answers null.
 //   Assets::RegisterLoader<Texture>({".png", ".jpg", ".svg"}, [](const AssetFile& f) { return Texture::Decode(...); });
 //
 // Object templates (SceneObject, from ".object" files) are known from the start; the content folder is

@@ -80,8 +80,9 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
+// Particles made by hand live out their lives whether or not the system is playing.
 void ParticleSystem::OnFrame() {
-    if (!playing_ || paused_) return;
+    if (paused_ || (!playing_ && particles_.empty())) return;
     const float dt = useUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
     if (dt > 0) Advance(dt);
 }

@@ -243,6 +243,10 @@ TEST(AudioMix, SpatialBlendMixesFlatAndRolledOffSound) {
         s.source.spatialBlend = c.blend;
         EXPECT_NEAR(s.source.HeardGain(), c.gain, 1e-5);
     }
+    // The listener's global volume counts too, as the voices pick the loudest.
+    s.source.spatialBlend = 0;
+    Audio::SetMasterVolume(0.5f);
+    EXPECT_NEAR(s.source.HeardGain(), 0.5f, 1e-5);
 }
 
 TEST(AudioMix, PanAndPositionPickTheSide) {

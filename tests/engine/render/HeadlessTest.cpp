@@ -114,6 +114,19 @@ TEST(RenderParticles, LivesAdvanceHeadlessWithRateBurstsAndLifetime) {
     EXPECT_NEAR(ps.ParticleCount(), 30, 1);
 }
 
+TEST(RenderParticles, EmittedByHandTheyLiveOutTheirLivesWithoutPlaying) {
+    auto& ps = SceneObject::Create("P").AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.startLifetime = 0.5f;
+    Runtime::Frame();
+    ps.Emit(10);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    Runtime::Frames(20);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    Runtime::Frames(20);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
 TEST(RenderParticles, PauseStopClearAndSimulateByHand) {
     auto& ps = SceneObject::Create("P").AddComponent<ParticleSystem>();
     ps.playOnAwake = false;
