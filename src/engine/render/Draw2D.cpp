@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/render/GLPrivate.h"
 #include "engine/render/RenderPrivate.h"
 #include "engine/render/Texture.h"
@@ -219,18 +221,55 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& FontCache() {
     return cache;
 }
 
+// The system's font files by lower-case family name and by file name without its ending, read once.
+const std::unordered_map<std::string, std::string>& InstalledFaces() {
+    static const std::unordered_map<std::string, std::string> faces = [] {
+        std::unordered_map<std::string, std::string> out;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            const auto& p = it->path();
+            const std::string ext = text::ToLower(p.extension().string());
+            if (ext != ".ttf" && ext != ".ttc" && ext != ".otf") continue;
+            out.try_emplace(text::ToLower(p.stem().string()), p.string());
+            if (TTF_Font* f = TTF_OpenFontIndex(p.string().c_str(), 12, 0)) {
+                if (const char* family = TTF_FontFaceFamilyName(f)) out.try_emplace(text::ToLower(family), p.string());
+                TTF_CloseFont(f);
+            }
+        }
+        return out;
+    }();
+    return faces;
+}
+
+// A face is a font file, a family name or a file name; a face that is none of these falls back to the default, so
+// that the text still shows.
+std::string FacePath(std::string_view face) {
+    if (face.empty()) return kDefaultFace;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(face), ec)) return std::string(face);
+    const auto& faces = InstalledFaces();
+    if (auto it = faces.find(text::ToLower(face)); it != faces.end()) return it->second;
+    static std::vector<std::string> reported;
+    if (std::find(reported.begin(), reported.end(), face) == reported.end()) {
+        reported.emplace_back(face);
+        Log::Warn("no font {} on this system; text uses the default face", face);
+    }
+    return kDefaultFace;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Get(int pixelSize, std::string_view face) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    std::string path(face.empty() ? kDefaultFace : face);
-    auto key = std::make_pair(path, pixelSize);
     auto& cache = FontCache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(std::make_pair(std::string(face), pixelSize)); it != cache.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error("the text library does not start: {}", TTF_GetError());
         return nullptr;
     }
+    const std::string path = FacePath(face);
+    auto key = std::make_pair(std::string(face), pixelSize);
     TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
     if (!f) {
         // Remembered, so that text drawn every frame does not log every frame.

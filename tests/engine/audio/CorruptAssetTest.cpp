@@ -30,8 +30,8 @@ TEST(CorruptAssets, SayOneLineAndAnswerNothing) {
     for (auto& c : cases) {
         test::LogWatch watch;
         watch.Expect("Broken");
-        const bool loaded = c.sound ? Assets::Load<AudioClip>(c.address) != nullptr
-                                    : Assets::Load<Sprite>(c.address) != nullptr;
+        const bool loaded =
+            c.sound ? Assets::Load<AudioClip>(c.address) != nullptr : Assets::Load<Sprite>(c.address) != nullptr;
         EXPECT_FALSE(loaded) << c.address;
         EXPECT_EQ(watch.Lines().size(), 1u) << c.address;
     }

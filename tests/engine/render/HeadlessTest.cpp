@@ -245,13 +245,17 @@ TEST(RenderText, MeasuresWithoutAWindowAndWrapsLatinAndCjk) {
     EXPECT_TRUE(log.Unexpected().empty());
 }
 
-TEST(RenderText, AMissingFontIsOneLogLineAndNoText) {
+// Scenes name faces by family; a face the system lacks is one line, and the text shows in the default face.
+TEST(RenderText, FacesAreFoundByFamilyAndAMissingOneFallsBackOnce) {
     test::LogWatch log;
-    log.Expect("does not open");
-    EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
-    EXPECT_FALSE(Font::Get(20, "/nonexistent/face.ttf"));
+    log.Expect("no font");
+    EXPECT_TRUE(Font::Get(20, "WenQuanYi Micro Hei"));
+    EXPECT_TRUE(log.Lines().empty());
+    auto missing = Font::Get(20, "/nonexistent/face.ttf");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(Font::Get(20, "/nonexistent/face.ttf"));
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(Font::Get(20));  // the system face is unaffected
+    EXPECT_FLOAT_EQ(missing->Measure("Hello"), Font::Get(20)->Measure("Hello"));
 }
 
 TEST(RenderText, WorldLabelsAreSizedByPixelsPerUnit) {
