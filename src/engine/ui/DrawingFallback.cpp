@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -104,6 +105,11 @@ ZN_WEAK std::shared_ptr<Texture> Texture::FromPixels(int width, int height, cons
     t->name_ = std::move(name);
     t->pixels_.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     return t;
+}
+// Without the drawing layer no picture decodes: null and one log line, as for bytes that do not decode.
+ZN_WEAK std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>&, std::string name) {
+    Log::Error("cannot decode the picture \"{}\": this program has no drawing layer", name);
+    return nullptr;
 }
 ZN_WEAK Texture::~Texture() = default;
 ZN_WEAK Color Texture::PixelAt(int x, int y) const {
