@@ -7,6 +7,7 @@
 // fails on the other.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 namespace zn {
 class Animator;
+class Camera;
 class Component;
 class FieldType;
 class Routine;
@@ -106,6 +108,10 @@ public:
     static zn::Routine LoadTextureFromLocal(
         std::string path, zn::Ref<zn::SceneObject> sender,
         std::function<void(std::shared_ptr<zn::Texture>, zn::Ref<zn::SceneObject>)> loadComplated);
+    // Renders the camera once into the rectangle, writes the pixels as PNG to savePath (creating its folder) and
+    // answers the picture. The engine has no camera to render with yet: it answers null.
+    static std::shared_ptr<zn::Texture> CaptureCamera(zn::Camera* camera, const zn::Rect& rect,
+                                                      std::string_view savePath);
     static float GetMinDistanceToRect(zn::Vec2 point, const zn::Rect& rect);
     // 10 to the power length.
     static double GetLengthNum(int length);

@@ -10,6 +10,7 @@
 #include "engine/io/Http.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
+#include "utility/NotBuilt.h"
 #include "utility/Utility.h"
 
 namespace {
@@ -68,6 +69,11 @@ zn::Routine Utility::LoadTextureFromLocal(
     std::shared_ptr<zn::Texture> texture;
     if (request->Succeeded()) texture = zn::Texture::Decode(request->Body(), path);
     if (loadComplated) loadComplated(texture, sender);
+}
+
+std::shared_ptr<zn::Texture> Utility::CaptureCamera(zn::Camera*, const zn::Rect&, std::string_view) {
+    NotBuilt("Utility::CaptureCamera");
+    return nullptr;
 }
 
 float Utility::GetMinDistanceToRect(zn::Vec2 point, const zn::Rect& rect) {
