@@ -6,10 +6,12 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "Scratch.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/Delay.h"
@@ -212,4 +214,27 @@ TEST(ObjectHelpers, TeleportPointsCountWhenTheirDoorIsOpen) {
     // In a roguelike run only the player's block counts; with no block known, none does.
     status->GameModel = Model::Entity::GameModelType::Roguelike;
     EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 0);
+}
+
+TEST(ObjectHelpers, ALocalPictureIsHandedOnWithItsSenderAndOnlyShippedFilesRead) {
+    toolbox::ContentFolder content;
+    content.Write("Shots/one.png", "not really a picture");
+    test::LogWatch watch;
+    watch.Expect("cannot decode");
+    watch.Expect("only shipped files");
+    SceneObject& host = SceneObject::Create("Page");
+    auto& behaviour = host.AddComponent<Behaviour>();
+    SceneObject& sender = SceneObject::Create("Slot");
+    std::vector<std::string> answers;
+    auto note = [&](std::shared_ptr<Texture> texture, Ref<SceneObject> from) {
+        answers.push_back((from ? from->Name() : std::string("none")) + (texture ? ":picture" : ":null"));
+    };
+    const auto inside = std::filesystem::weakly_canonical(content.Dir() / "Shots/one.png").string();
+    behaviour.StartRoutine(Utility::LoadTextureFromLocal(inside, Ref<SceneObject>(sender), note));
+    behaviour.StartRoutine(Utility::LoadTextureFromLocal("/etc/hostname", Ref<SceneObject>(sender), note));
+    for (int i = 0; i < 10 && answers.size() < 2; ++i) Runtime::Frame();
+    // Headless, nothing decodes; the answer still comes, once per request.
+    EXPECT_EQ(answers, (std::vector<std::string>{"Slot:null", "Slot:null"}));
+    EXPECT_TRUE(watch.Saw("cannot decode"));
+    EXPECT_TRUE(watch.Saw("only shipped files"));
 }
