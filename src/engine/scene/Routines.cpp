@@ -42,8 +42,10 @@ public:
         entries_.emplace(raw->id, std::move(e));
         order_.push_back(raw->id);
         byOwner_[&owner].push_back(raw->id);
+        // A routine that ends without waiting is freed inside Step, so the id is read first.
+        const uint64_t id = raw->id;
         Step(*raw);
-        return raw->id;
+        return id;
     }
 
     bool IsRunning(uint64_t id) const {

@@ -1,0 +1,5 @@
+#include "presentation/Delay.h"
+
+#include "utility/NotBuilt.h"
+
+void Delay::DelayStart() { NotBuilt("Delay::DelayStart"); }

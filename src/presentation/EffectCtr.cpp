@@ -1,0 +1,5 @@
+#include "presentation/EffectCtr.h"
+
+#include "utility/NotBuilt.h"
+
+void EffectCtr::Begin() { NotBuilt("EffectCtr::Begin"); }

@@ -1,0 +1,5 @@
+#include "presentation/RayLineEffectCtr.h"
+
+#include "utility/NotBuilt.h"
+
+void RayLineEffectCtr::Init() { NotBuilt("RayLineEffectCtr::Init"); }

@@ -1,0 +1,8 @@
+#include "world/GateController.h"
+
+#include "utility/NotBuilt.h"
+
+MapBlockCtr* GateController::GetPlayerInArea() {
+    NotBuilt("GateController::GetPlayerInArea");
+    return nullptr;
+}

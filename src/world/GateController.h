@@ -1,0 +1,20 @@
+#pragma once
+// The controller of the gate being played: its loaded objects by name, in loading order.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+class MapBlockCtr;
+
+class GateController : public zn::Component {
+public:
+    std::vector<std::pair<std::string, zn::Ref<zn::SceneObject>>> allObjList;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {}
+    // The map block the player stands in.
+    MapBlockCtr* GetPlayerInArea();
+};
