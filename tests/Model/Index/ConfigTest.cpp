@@ -4,6 +4,7 @@
 
 #include "Model/Logic/data/LConfig.h"
 #include "Model/TableFixture.h"
+#include "utility/Utility.h"
 
 using Model::Logic::LConfig;
 
@@ -85,4 +86,16 @@ TEST_F(Config, GetValueComparesKeysExactlyAndTheFirstRowWins) {
     EXPECT_EQ(LConfig::GetValue(rows, "A"), "1");
     EXPECT_EQ(LConfig::GetValue(rows, "a"), "2");
     EXPECT_EQ(LConfig::GetValue(rows, "B"), "");
+}
+
+TEST(ShippedConfig, NamesALanguageAndTwoDropChances) {
+    Model::DAL::DStorage::SetContentRoot(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    LConfig::LoadAll();
+    EXPECT_FALSE(LConfig::Language.empty());
+    EXPECT_FALSE(LConfig::Version.empty());
+    const auto comma = LConfig::DropConfiguration.find(',');
+    ASSERT_NE(comma, std::string::npos);
+    EXPECT_GE(Utility::ToInt(LConfig::DropConfiguration.substr(0, comma)), 0);
+    EXPECT_LE(Utility::ToInt(LConfig::DropConfiguration.substr(comma + 1)), 100);
+    EXPECT_GT(LConfig::Damage_LevelDefendCoefficient, 0);
 }
