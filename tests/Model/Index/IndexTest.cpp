@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
+#include "Model/Entity/ActionRecords.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateRecords.h"
+#include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
@@ -206,4 +209,42 @@ TEST_F(Index, AFailedTableLoadReachesTheCallerAndTheTypedIndexStaysEmptyUntilCle
     EXPECT_EQ(LObjectIndex::GetGateObjectByName("Door")->ID, 1);
     LObjectIndex::ClearIndex(typeid(EGateObject));
     EXPECT_EQ(LObjectIndex::ListGateObjByGateID(3).size(), 3u);
+}
+
+// Each lookup reads the column its rows belong by: rows 1 and 3 belong to owner 5, row 2 to owner 6.
+TEST_F(Index, EachListLooksRowsUpByItsOwnColumn) {
+    const struct {
+        const char* table;
+        const char* header;
+        std::function<std::vector<int>()> lookup;
+    } cases[] = {
+        {"DramaItem", "ID,DramaID", [] { return Ids(LObjectIndex::ListDramaItemByDramaID(5)); }},
+        {"TaskExcute", "ID,TaskID", [] { return Ids(LObjectIndex::ListTaskExcuteByTaskID(5)); }},
+        {"GameObjectEvent", "ID,ObjectID", [] { return Ids(LObjectIndex::ListGameObjectEventByObjectID(5)); }},
+        {"CharActionList", "ID,ConfigID", [] { return Ids(LObjectIndex::ListCharActionByModelID(5)); }},
+        {"CharFightActionStep", "ID,ModelID", [] { return Ids(LObjectIndex::ListCharFightActionStepByModelID(5)); }},
+        {"Greeting", "ID,OwnerID", [] { return Ids(LObjectIndex::ListGreetingByOwnerID(5)); }},
+        {"StatusFuncEvent", "ID,OwnerID", [] { return Ids(LObjectIndex::ListStatusFuncByModelID(5)); }},
+        {"GameEvent", "ID,Type,OwnerID",
+         [] { return Ids(LObjectIndex::ListGameEventByTypeAndOwnerID(ModelType::Role, 5)); }},
+        {"GateGameCondition", "ID,Type,OwnerID",
+         [] { return Ids(LObjectIndex::ListGateGameConditionByTypeAndOwnerID(GateModelType::Tips, 5)); }},
+        {"ActionEvent", "ID,OwnerID,Frame", [] { return Ids(LObjectIndex::ListActionEventByOwnerIDAndFrame(5, 2)); }},
+        {"CharGroupEvent", "ID,OwnerID,Frame",
+         [] { return Ids(LObjectIndex::ListCharGroupEventByOwnerIDAndFrame(5, 2)); }},
+        {"FBX", "ID,Name", [] { return Ids(LObjectIndex::ListFBXEffectByCharName("5")); }},
+        {"RoleSkillCastInit", "ID,RoleName", [] { return Ids(LObjectIndex::ListRoleSkillCastInitByCharName("5")); }},
+        {"RoleLevel", "ID,ModelName", [] { return Ids(LObjectIndex::ListRoleLevelByModelName("5")); }},
+    };
+    for (const auto& c : cases) {
+        const std::string header = c.header;
+        const std::string table = c.table;
+        // Owner kinds: gate rows read a GateModelType, the others a ModelType.
+        const std::string kind =
+            header.find("Type") == std::string::npos ? "" : (table.starts_with("Gate") ? "Tips," : "Role,");
+        const std::string frame = header.ends_with("Frame") ? ",2" : "";
+        WriteTable(c.table, header + "\n1," + kind + "5" + frame + "\n2," + kind + "6" + frame + "\n3," + kind + "5" +
+                                frame + "\n");
+        EXPECT_EQ(c.lookup(), (std::vector<int>{1, 3})) << c.table;
+    }
 }
