@@ -7,6 +7,7 @@
 #include <fstream>
 #include <new>
 
+#include "BenchAllocations.h"
 #include "Model/DAL/DBase.h"
 #include "Model/DAL/DStorage.h"
 #include "Model/Logic/data/LBase.h"
@@ -92,6 +93,8 @@ void LookUpById(benchmark::State& state) {
 BENCHMARK(LookUpById);
 
 }  // namespace
+
+size_t BenchAllocations() { return allocations; }
 
 // Counts allocations for the lookup benchmark; for the rest of the program it only adds one increment.
 #pragma GCC diagnostic push

@@ -21,6 +21,8 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "csv");
         Model::DAL::DStorage::SetContentRoot(root);
+        // The cache reads the configuration first of all; the game always ships one.
+        WriteTable("Config", "ID,Key,Value\n");
         sink = Log::AddSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Info) info.emplace_back(text);
         });

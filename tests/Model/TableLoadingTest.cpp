@@ -233,7 +233,6 @@ TEST_F(TableLoading, TheStartUpListLoadsTheRegisteredTables) {
 
 TEST_F(TableLoading, TheAuthoringWriteBackStoresTablesAndRefreshesTheCache) {
     Model::DAL::RunMode::InEditor = true;
-    log.Expect("not built yet: LObjectIndex::ClearIndex");
     WriteTable("Sample", "ID,Name\n2,a\n5,b\n");
     auto fresh = std::make_shared<ESample>();
     fresh->Name = "c";

@@ -2,6 +2,8 @@
 
 #include "Model/DAL/TableType.h"
 #include "Model/Entity/ActionRecords.h"
+#include "Model/Entity/EConfig.h"
+#include "Model/Entity/ELanguageInfo.h"
 #include "Model/Entity/EParametModel.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateRecords.h"
@@ -18,6 +20,8 @@ namespace Model::Entity {
 void RegisterTableRecords() {
     using Model::DAL::TableTypes;
     TableTypes::Register<EParametModel>();
+    TableTypes::Register<EConfig>();
+    TableTypes::Register<ELanguageInfo>();
 
     // Skills, statuses, missiles and progression.
     TableTypes::Register<ESkills>();

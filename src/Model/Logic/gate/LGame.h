@@ -1,5 +1,8 @@
 #pragma once
-// The game's start-up and run state. This part holds the two logging switches that the data layer consults.
+// The game's start-up and run state. This part holds the two logging switches that the data layer consults and
+// the current language.
+#include <string>
+
 namespace Model::Logic {
 
 class LGame {
@@ -9,6 +12,11 @@ public:
     static inline bool ShowLogInfo = true;
     // While on, error messages are written: table cells that fail to convert, index keys that do not read.
     static inline bool ShowLogError = true;
+
+    // The language of the texts: the settings' language, or the configured one while the settings name none.
+    static std::string CurrentLanguage();
+    // True only for simplified Chinese.
+    static bool CurrentLanguageIsChinese();
 };
 
 }  // namespace Model::Logic

@@ -1,0 +1,5 @@
+#pragma once
+// Allocations made so far on the calling thread; the benchmark program counts every operator new.
+#include <cstddef>
+
+size_t BenchAllocations();
