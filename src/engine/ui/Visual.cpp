@@ -192,8 +192,9 @@ void Text::Draw(const UiDrawState& state) const {
     TextStyle st = Style(static_cast<int>(std::lround(static_cast<float>(ShownFontSize()) * state.scale)));
     st.color = c;
     const zn::Rect box = Rect().ScreenRect();
+    // Truncating cuts lines off below the box; sideways the text keeps to its own horizontal rule.
     const bool clip = verticalOverflow == VerticalWrap::Truncate;
-    if (clip) Draw2D::PushClip(box);
+    if (clip) Draw2D::PushClip({box.x - 1e6f, box.y, box.width + 2e6f, box.height});
     Draw2D::Text(box, text, st);
     if (clip) Draw2D::PopClip();
 }
