@@ -4,6 +4,7 @@
 #include "Model/Entity/ActionRecords.h"
 #include "Model/Entity/EParametModel.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
@@ -18,6 +19,7 @@ namespace Model::Entity {
 void RegisterTableRecords() {
     using Model::DAL::TableTypes;
     TableTypes::Register<EParametModel>();
+    RegisterFightRecords();
 
     // Skills, statuses, missiles and progression.
     TableTypes::Register<ESkills>();

@@ -1,5 +1,6 @@
 #include "Model/Logic/data/LObjectIndex.h"
 
+#include "Model/Entity/StatusAttributeRecords.h"
 #include "utility/NotBuilt.h"
 
 namespace Model::Logic {
@@ -19,7 +20,8 @@ void LObjectIndex::ClearIndex(const std::type_info&) { NotBuilt("LObjectIndex::C
 std::shared_ptr<Entity::EStatusFightAttribute> LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID(Entity::ModelType,
                                                                                                      int) {
     NotBuilt("LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID");
-    return nullptr;
+    static const auto empty = std::make_shared<Entity::EStatusFightAttribute>();
+    return empty;
 }
 
 const std::vector<std::shared_ptr<Entity::EGameObjectEvent>>& LObjectIndex::ListGameObjectEventByObjectID(int) {
@@ -45,7 +47,8 @@ std::shared_ptr<Entity::ERole> LObjectIndex::GetRoleByRoleName(std::string_view)
 std::shared_ptr<Entity::EFightRoleAttribute> LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType,
                                                                                                  int) {
     NotBuilt("LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID");
-    return nullptr;
+    static const auto empty = std::make_shared<Entity::EFightRoleAttribute>();
+    return empty;
 }
 std::shared_ptr<Entity::ECharActionModel> LObjectIndex::GetCharActionModelByModelName(std::string_view) {
     NotBuilt("LObjectIndex::GetCharActionModelByModelName");
