@@ -84,14 +84,14 @@ float QualityFactor(const std::shared_ptr<Entity::EProps>& item, Entity::Quality
 // The rules shared by inventory entries and worn pieces; H is either holder.
 template <class H>
 struct Holder {
-    static int BaseInt(H& h, int EFightRoleAttribute::* field, Entity::QualityType q) {
+    static int BaseInt(H& h, int EFightRoleAttribute::*field, Entity::QualityType q) {
         const auto row = h.GetPropBaseAttribute();
         if (!row) return 0;
         const float k = QualityFactor(h.GetPropsEntity(), q);
         const int v = (*row).*field;
         return k == 1.0f ? v : zn::ToInt(static_cast<float>(v) * k);
     }
-    static float BaseFloat(H& h, float EFightRoleAttribute::* field, Entity::QualityType q) {
+    static float BaseFloat(H& h, float EFightRoleAttribute::*field, Entity::QualityType q) {
         const auto row = h.GetPropBaseAttribute();
         if (!row) return 0;
         return (*row).*field * QualityFactor(h.GetPropsEntity(), q);
@@ -107,11 +107,13 @@ struct Holder {
     }
     static std::string BaseCritical(H& h) {
         const double current = h.GetCriticalStrikeOddsValue();
-        const double gain = AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
+        const double gain =
+            AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
         return Text::Fixed((current - gain) * 100, 1) + "%";
     }
     static std::optional<std::string> CriticalGain(H& h) {
-        const double gain = AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
+        const double gain =
+            AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
         if (gain > static_cast<double>(0.01f)) return Text::Fixed(gain * 100, 1) + "%";
         return std::nullopt;
     }
@@ -128,47 +130,45 @@ std::shared_ptr<EPropsFightAttribute> FindItemAttribute(int itemId) {
 
 // The operations of both holders, written once over the item id ID_ and the quality Q_.
 #define MODEL_ITEM_HOLDER_OPERATIONS_(H, ID_, Q_)                                                                     \
-    int H::BaseAttackValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Attack, Q_); }                 \
-    int H::BaseDefendValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Defend, Q_); }                 \
-    int H::BaseLifeLimit() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::LifeLimit, Q_); }                \
-    float H::BaseEnergyRevertSpeed() {                                                                              \
-        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::EnergyRevertSpeed, Q_);                             \
-    }                                                                                                                \
+    int H::BaseAttackValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Attack, Q_); }                  \
+    int H::BaseDefendValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Defend, Q_); }                  \
+    int H::BaseLifeLimit() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::LifeLimit, Q_); }                 \
+    float H::BaseEnergyRevertSpeed() {                                                                                \
+        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::EnergyRevertSpeed, Q_);                              \
+    }                                                                                                                 \
     float H::BaseLifeRevertSpeed() { return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::LifeRevertSpeed, Q_); } \
-    float H::BaseCriticalStrikeOdds() {                                                                             \
-        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::CriticalStrikeOdds, Q_);                            \
-    }                                                                                                                \
-    int H::GetAttackValue() const { return Text::WrapAdd(AttributeOf(Attribute).Attack, LevelBonus(ID_, 1)); }      \
-    int H::GetDefendValue() const { return Text::WrapAdd(AttributeOf(Attribute).Defend, LevelBonus(ID_, 1)); }      \
-    int H::GetLifeLimitValue() const {                                                                              \
-        return Text::WrapAdd(AttributeOf(Attribute).LifeLimit, LevelBonus(ID_, 5));                                  \
-    }                                                                                                                \
-    double H::GetCriticalStrikeOddsValue() const { return AttributeOf(Attribute).CriticalStrikeOdds; }              \
-    double H::GetCriticalValue() const { return AttributeOf(Attribute).Critical; }                                  \
-    std::string H::GetBaseAttackValue() {                                                                           \
-        return std::to_string(GetAttackValue() - (AttributeOf(Attribute).Attack - BaseAttackValue()));               \
-    }                                                                                                                \
-    std::string H::GetBaseLifeLimit() {                                                                             \
-        return std::to_string(GetLifeLimitValue() - (AttributeOf(Attribute).LifeLimit - BaseLifeLimit()));           \
-    }                                                                                                                \
-    std::string H::GetBaseEnergyRevertSpeed() { return Text::Fixed(BaseEnergyRevertSpeed(), 1); }                   \
-    std::string H::GetBaseLifeRevertSpeed() { return Text::Fixed(BaseLifeRevertSpeed(), 1); }                       \
-    std::string H::GetBaseCriticalStrikeOdds() { return Holder<H>::BaseCritical(*this); }                           \
-    std::optional<std::string> H::GetStrengthenAttackValue() {                                                      \
-        return Holder<H>::IntGain(AttributeOf(Attribute).Attack, BaseAttackValue());                                 \
-    }                                                                                                                \
-    std::optional<std::string> H::GetStrengthenDefendValue() {                                                      \
-        return Holder<H>::IntGain(AttributeOf(Attribute).Defend, BaseDefendValue());                                 \
-    }                                                                                                                \
-    std::optional<std::string> H::GetStrengthenifeLimit() {                                                         \
-        return Holder<H>::IntGain(AttributeOf(Attribute).LifeLimit, BaseLifeLimit());                                \
-    }                                                                                                                \
-    std::optional<std::string> H::GetStrengthenEnergyRevertSpeed() {                                                \
-        return Holder<H>::FloatGain(AttributeOf(Attribute).EnergyRevertSpeed, BaseEnergyRevertSpeed());              \
-    }                                                                                                                \
-    std::optional<std::string> H::GetStrengthenLifeRevertSpeed() {                                                  \
-        return Holder<H>::FloatGain(AttributeOf(Attribute).LifeRevertSpeed, BaseLifeRevertSpeed());                  \
-    }                                                                                                                \
+    float H::BaseCriticalStrikeOdds() {                                                                               \
+        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::CriticalStrikeOdds, Q_);                             \
+    }                                                                                                                 \
+    int H::GetAttackValue() const { return Text::WrapAdd(AttributeOf(Attribute).Attack, LevelBonus(ID_, 1)); }        \
+    int H::GetDefendValue() const { return Text::WrapAdd(AttributeOf(Attribute).Defend, LevelBonus(ID_, 1)); }        \
+    int H::GetLifeLimitValue() const { return Text::WrapAdd(AttributeOf(Attribute).LifeLimit, LevelBonus(ID_, 5)); }  \
+    double H::GetCriticalStrikeOddsValue() const { return AttributeOf(Attribute).CriticalStrikeOdds; }                \
+    double H::GetCriticalValue() const { return AttributeOf(Attribute).Critical; }                                    \
+    std::string H::GetBaseAttackValue() {                                                                             \
+        return std::to_string(GetAttackValue() - (AttributeOf(Attribute).Attack - BaseAttackValue()));                \
+    }                                                                                                                 \
+    std::string H::GetBaseLifeLimit() {                                                                               \
+        return std::to_string(GetLifeLimitValue() - (AttributeOf(Attribute).LifeLimit - BaseLifeLimit()));            \
+    }                                                                                                                 \
+    std::string H::GetBaseEnergyRevertSpeed() { return Text::Fixed(BaseEnergyRevertSpeed(), 1); }                     \
+    std::string H::GetBaseLifeRevertSpeed() { return Text::Fixed(BaseLifeRevertSpeed(), 1); }                         \
+    std::string H::GetBaseCriticalStrikeOdds() { return Holder<H>::BaseCritical(*this); }                             \
+    std::optional<std::string> H::GetStrengthenAttackValue() {                                                        \
+        return Holder<H>::IntGain(AttributeOf(Attribute).Attack, BaseAttackValue());                                  \
+    }                                                                                                                 \
+    std::optional<std::string> H::GetStrengthenDefendValue() {                                                        \
+        return Holder<H>::IntGain(AttributeOf(Attribute).Defend, BaseDefendValue());                                  \
+    }                                                                                                                 \
+    std::optional<std::string> H::GetStrengthenifeLimit() {                                                           \
+        return Holder<H>::IntGain(AttributeOf(Attribute).LifeLimit, BaseLifeLimit());                                 \
+    }                                                                                                                 \
+    std::optional<std::string> H::GetStrengthenEnergyRevertSpeed() {                                                  \
+        return Holder<H>::FloatGain(AttributeOf(Attribute).EnergyRevertSpeed, BaseEnergyRevertSpeed());               \
+    }                                                                                                                 \
+    std::optional<std::string> H::GetStrengthenLifeRevertSpeed() {                                                    \
+        return Holder<H>::FloatGain(AttributeOf(Attribute).LifeRevertSpeed, BaseLifeRevertSpeed());                   \
+    }                                                                                                                 \
     std::optional<std::string> H::GetStrengthenCriticalStrikeOdds() { return Holder<H>::CriticalGain(*this); }
 
 MODEL_ITEM_HOLDER_OPERATIONS_(IMRoleProps, PropID, quality)
@@ -198,12 +198,18 @@ Entity::EquipmentSlot IMRoleEquipment::SlotOf(Entity::EquipmentType part) {
     using Entity::EquipmentSlot;
     using Entity::EquipmentType;
     switch (part) {
-        case EquipmentType::Body: return EquipmentSlot::Body;
-        case EquipmentType::Weapon: return EquipmentSlot::Weapon;
-        case EquipmentType::Boots: return EquipmentSlot::Boots;
-        case EquipmentType::MChip: return EquipmentSlot::MChip;
-        case EquipmentType::Fashion: return EquipmentSlot::Fashion;
-        case EquipmentType::Hair: return EquipmentSlot::Hair;
+        case EquipmentType::Body:
+            return EquipmentSlot::Body;
+        case EquipmentType::Weapon:
+            return EquipmentSlot::Weapon;
+        case EquipmentType::Boots:
+            return EquipmentSlot::Boots;
+        case EquipmentType::MChip:
+            return EquipmentSlot::MChip;
+        case EquipmentType::Fashion:
+            return EquipmentSlot::Fashion;
+        case EquipmentType::Hair:
+            return EquipmentSlot::Hair;
     }
     return EquipmentSlot::None;
 }

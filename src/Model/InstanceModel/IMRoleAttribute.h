@@ -141,7 +141,7 @@ public:
 
     std::string ID;  // a new GUID text
     int PropsID = 0;
-    int Num = 0;  // equipping leaves it 0
+    int Num = 0;                                      // equipping leaves it 0
     std::optional<std::string> PropsPassiveSkillIDs;  // the item row's passive skills, joined by "|"
     Entity::EquipmentSlot Slot = Entity::EquipmentSlot::None;
     Entity::EquipmentType Type{};
