@@ -1,5 +1,7 @@
 #include "Model/Entity/MissileRecords.h"
 
+#include "Model/Entity/FightRecords.h"
+
 #include <algorithm>
 #include <array>
 
@@ -184,6 +186,9 @@ std::string EGameObjectEvent::ToSkillEventText() const {
 
 // ---- Components ----
 
-void RegisterEntityComponents() { zn::ComponentType::Register<EGoameObjetEventFormation>("EGoameObjetEventFormation"); }
+void RegisterEntityComponents() {
+    zn::ComponentType::Register<EGoameObjetEventFormation>("EGoameObjetEventFormation");
+    zn::ComponentType::Register<::EEquipment>("EEquipment");
+}
 
 }  // namespace Model::Entity

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Entity/SplitText.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
 #include "engine/core/Check.h"
-#include "utility/NotBuilt.h"
 #include "utility/Utility.h"
 
 namespace Model::Entity {
@@ -52,10 +53,10 @@ std::string EProps::GetIcon() const {
 
 std::shared_ptr<ERandomAttribute> EProps::GetRandomAttribute(EquipmentType eType) const {
     if (eType != EquipmentType::Weapon && eType != EquipmentType::Body && eType != EquipmentType::Boots) return nullptr;
-    // The row of WeaponIntensify, ClothesIntensify or BootsIntensify by id, once the random attribute table has
-    // its record.
-    NotBuilt("EProps::GetRandomAttribute");
-    return nullptr;
+    const int id = eType == EquipmentType::Weapon ? WeaponIntensify
+                   : eType == EquipmentType::Body ? ClothesIntensify
+                                                  : BootsIntensify;
+    return Logic::LBase::Get<ERandomAttribute>(id);
 }
 
 const std::vector<std::shared_ptr<EGameCondition>>& EProps::ConditionList() const {

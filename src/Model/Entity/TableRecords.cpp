@@ -6,6 +6,7 @@
 #include "Model/Entity/ELanguageInfo.h"
 #include "Model/Entity/EParametModel.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
@@ -22,6 +23,7 @@ void RegisterTableRecords() {
     TableTypes::Register<EParametModel>();
     TableTypes::Register<EConfig>();
     TableTypes::Register<ELanguageInfo>();
+    RegisterFightRecords();
 
     // Skills, statuses, missiles and progression.
     TableTypes::Register<ESkills>();

@@ -5,11 +5,13 @@
 
 #include "Model/Entity/ActionRecords.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
+#include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/Logic/data/LObjectIndex.h"
@@ -248,3 +250,23 @@ TEST_F(Index, EachListLooksRowsUpByItsOwnColumn) {
         EXPECT_EQ(c.lookup(), (std::vector<int>{1, 3})) << c.table;
     }
 }
+
+namespace Model::Logic {
+
+// Attribute rows of an owner: the first row, or one shared empty set for an owner without any.
+TEST_F(Index, AttributeRowsOfAnOwnerAreNeverNone) {
+    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,Attack\n1,Role,540,12\n2,Role,540,99\n3,Props,540,7\n");
+    WriteTable("StatusFightAttribute", "ID,Type,OwnerID\n1,Status,30\n");
+    WriteTable("RoleBaseAttributeList", "ID,RoleName\n1,Zirireve\n");
+    EXPECT_EQ(LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType::Role, 540)->Attack, 12);
+    EXPECT_EQ(LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType::Props, 540)->Attack, 7);
+    auto none = LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType::Role, 1);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none, LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType::Gate, 540));
+    EXPECT_EQ(LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID(Entity::ModelType::Status, 30)->ID, 1);
+    EXPECT_TRUE(LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID(Entity::ModelType::Status, 31));
+    EXPECT_EQ(LObjectIndex::GetRoleBaseAttributeByRoleName("Zirireve")->ID, 1);
+    EXPECT_FALSE(LObjectIndex::GetRoleBaseAttributeByRoleName("Nobody"));
+}
+
+}  // namespace Model::Logic

@@ -4,11 +4,13 @@
 
 #include "Model/Entity/ActionRecords.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
+#include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/Logic/data/EntityIndex.h"
@@ -68,6 +70,8 @@ TypedIndexes& Typed() {
     }
 
 ZN_TYPED_INDEX_(SkillByCode, EntityOneIndex, ESkills)
+ZN_TYPED_INDEX_(StatusFightAttributeByTypeAndOwnerID, EntityTwoIndex, EStatusFightAttribute)
+ZN_TYPED_INDEX_(FightRoleAttributeByTypeAndOwnerID, EntityTwoIndex, EFightRoleAttribute)
 ZN_TYPED_INDEX_(DropModelByPropsID, EntityOneIndex, EDropModel)
 ZN_TYPED_INDEX_(DramaItemByDramaID, EntityOneIndex, EDramaItem)
 ZN_TYPED_INDEX_(GameConditionByTypeAndOwnerID, EntityTwoIndex, EGameCondition)
@@ -181,10 +185,9 @@ std::shared_ptr<EGateObject> LObjectIndex::GetGateObjectByName(std::string_view 
     return FirstOrNone(GetObjectBy<EGateObject>("Name", {name}, {[](EGateObject& o) { return o.Name; }}));
 }
 
-// The base-attribute record comes with the fight attribute model; until it exists the lookup finds nothing.
-std::shared_ptr<ERoleBaseAttributeList> LObjectIndex::GetRoleBaseAttributeByRoleName(std::string_view) {
-    NotBuilt("LObjectIndex::GetRoleBaseAttributeByRoleName");
-    return nullptr;
+std::shared_ptr<ERoleBaseAttributeList> LObjectIndex::GetRoleBaseAttributeByRoleName(std::string_view roleName) {
+    return FirstOrNone(GetObjectBy<ERoleBaseAttributeList>("RoleName", {roleName},
+                                                           {[](ERoleBaseAttributeList& r) { return r.RoleName; }}));
 }
 
 std::shared_ptr<ESkillEndParam> LObjectIndex::GetSkillEndParamByRoleNameAndClipName(std::string_view roleName,
@@ -236,15 +239,24 @@ LObjectIndex::List<EDropModel> LObjectIndex::ListDropModelByModelName(std::strin
 
 // ---- Typed indexes
 
-// The attribute records come with the fight attribute model; until they exist these lookups find nothing.
-std::shared_ptr<EStatusFightAttribute> LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID(ModelType, int) {
-    NotBuilt("LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID");
-    return nullptr;
+// Never none: an owner without a row reads as the one shared empty set.
+std::shared_ptr<EStatusFightAttribute> LObjectIndex::GetStatusFightAttributeByTypeAndOwnerID(ModelType type,
+                                                                                             int ownerID) {
+    static const auto empty = std::make_shared<EStatusFightAttribute>();
+    auto& index = StatusFightAttributeByTypeAndOwnerID();
+    if (!index.IsInit)
+        index.Init([](const EStatusFightAttribute& a) { return static_cast<int>(a.Type); },
+                   [](const EStatusFightAttribute& a) { return a.OwnerID; });
+    return FirstOr(index.ListBy(AsKey(type), ownerID), empty);
 }
 
-std::shared_ptr<EFightRoleAttribute> LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(ModelType, int) {
-    NotBuilt("LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID");
-    return nullptr;
+std::shared_ptr<EFightRoleAttribute> LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(ModelType type, int ownerID) {
+    static const auto empty = std::make_shared<EFightRoleAttribute>();
+    auto& index = FightRoleAttributeByTypeAndOwnerID();
+    if (!index.IsInit)
+        index.Init([](const EFightRoleAttribute& a) { return static_cast<int>(a.Type); },
+                   [](const EFightRoleAttribute& a) { return a.OwnerID; });
+    return FirstOr(index.ListBy(AsKey(type), ownerID), empty);
 }
 
 std::shared_ptr<ESkills> LObjectIndex::GetSkillByCode(int code) {

@@ -11,6 +11,11 @@ zn::Ref<zn::SceneObject> LPlayerStatus::GetCurrentPlayer() {
     return nullptr;
 }
 
+std::shared_ptr<InstanceModel::IMRole> LPlayerStatus::GetCurrentPlayerStatus() {
+    NotBuilt("LPlayerStatus::GetCurrentPlayerStatus");
+    return nullptr;
+}
+
 std::optional<std::string> LPlayerStatus::GetSkillRelatedRoleName(std::string_view roleName) {
     const auto related = LObjectIndex::GetSkillRelatedRoleByRoleName(roleName);
     if (!related) return std::nullopt;

@@ -16,4 +16,10 @@ float Status::LoadingAccelerator(const zn::Ref<zn::SceneObject>& launcher, float
     return oldTime;
 }
 
+int Status::SoulCageAttackAdd(const zn::Ref<zn::SceneObject>& character) {
+    if (!character) return 0;
+    NotBuilt("Status::SoulCageAttackAdd");
+    return 0;
+}
+
 }  // namespace Model::Logic

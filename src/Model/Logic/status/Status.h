@@ -14,6 +14,8 @@ public:
     static bool IsFuncTypeCanExecute(const zn::Ref<zn::SceneObject>& launcher, Entity::StatusFuncType funcType);
     // oldTime shortened by each runnable "LoadingAccelerator" function row of the character; 0 for no character.
     static float LoadingAccelerator(const zn::Ref<zn::SceneObject>& launcher, float oldTime);
+    // The attack bonus of a "SoulCage" status that may run now: the archive's kills / 100, at most 999; else 0.
+    static int SoulCageAttackAdd(const zn::Ref<zn::SceneObject>& character);
 };
 
 }  // namespace Model::Logic
