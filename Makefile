@@ -19,8 +19,11 @@ configure: deps
 build: deps build/$(PRESET)/build.ninja
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# The game's content once it has its first scene; until then the engine's showcase.
+RUN_CONTENT = $(if $(wildcard content/Scenes/Logo_qv.scene),content,tests/data/showcase)
+
 run: build
-	build/$(PRESET)/zintel --windowed $(ARGS)
+	build/$(PRESET)/zintel --content $(RUN_CONTENT) --windowed $(ARGS)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)

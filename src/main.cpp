@@ -1,16 +1,38 @@
-// The program: flags, then the loop.
+// The program: flags, then the loop. It opens the game's first scene, or the engine's showcase in a content folder
+// that has no game in it.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/render/Host.h"
-#include "engine/render/Showcase.h"
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// The game's first scene comes first; the showcase stands in where the folder holds no game.
+constexpr const char* kFirstScenes[] = {"Logo_qv", "Showcase"};
+
+// The first of the scenes the content folder holds, or empty.
+std::string FirstScene(const std::filesystem::path& content) {
+    for (const char* name : kFirstScenes) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(content / "Scenes" / (std::string(name) + ".scene"), ec)) return name;
+    }
+    return {};
+}
+
+uint32_t ClockSeed() {
+    return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Zintel: a side-scrolling action game"};
@@ -18,51 +40,46 @@ int main(int argc, char** argv) {
     std::string content = "content";
     std::string userDir;
     std::string screenshot;
-    std::string scene;
     bool windowed = false;
-    bool unpaced = false;
     int frames = -1;
     uint32_t seed = 0;
     app.add_option("--content", content, "the folder of the game's content")->capture_default_str();
     app.add_option("--user-dir", userDir, "the folder for saves and preferences (default: the XDG data folder)");
     app.add_flag("--windowed", windowed, "never go full screen");
-    app.add_option("--seed", seed, "seed of the game's random source");
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the game's random source (default: from the clock)");
     auto* framesOpt =
         app.add_option("--frames", frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "save the last frame's picture as PNG (with --frames)")
         ->needs(framesOpt);
-    app.add_flag("--unpaced", unpaced, "run frames back to back instead of 60 a second");
-    app.add_option("scene", scene, "a scene to show instead of the built-in showcase");
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(content)) {
         zn::Log::Error("no content folder at {}", content);
         return 2;
     }
+    const std::string scene = FirstScene(content);
+    if (scene.empty()) {
+        zn::Log::Error("the content folder {} holds neither Scenes/{}.scene nor Scenes/{}.scene", content,
+                       kFirstScenes[0], kFirstScenes[1]);
+        return 2;
+    }
     zn::Paths::SetContent(content);
     if (!userDir.empty()) zn::Paths::SetUser(userDir);
-    // TODO(lead): seed the game's random source with `seed` once core/Random.h is in main.
-    (void)seed;
+    zn::Random::Seed(seedOpt->count() > 0 ? seed : ClockSeed());
 
     zn::RegisterEngineComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;
     if (!zn::Window::Open(window)) return 3;  // Open logged the one line that says why
 
-    if (!scene.empty()) {
-        if (!zn::Scene::LoadNow(scene)) {
-            zn::Log::Error("scene {} cannot be read", scene);
-            zn::Window::Close();
-            return 4;
-        }
-    } else {
-        zn::Showcase::Build();
+    if (!zn::Scene::LoadNow(scene)) {  // the loader logged the line that names the fault
+        zn::Window::Close();
+        return 4;
     }
 
     zn::HostOptions host;
     host.frames = frames;
     host.screenshot = screenshot;
-    host.paced = !unpaced;
     const int code = zn::Host::Run(host);
     zn::Window::Close();
     return code;

@@ -45,7 +45,6 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
-#include "engine/render/Showcase.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"

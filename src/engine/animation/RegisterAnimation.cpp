@@ -33,7 +33,10 @@ std::shared_ptr<T> LoadLogged(const AssetFile& f, Parse parse) {
 }  // namespace
 
 void RegisterAnimationComponents() {
-    ComponentType::Register<Animator>("Animator");
+    // A stored call or clip event names the state to play.
+    ComponentType::Register<Animator>("Animator").Operation("Play", [](Component& c, const MessageArg& arg) {
+        static_cast<Animator&>(c).Play(detail::FromMessageArg<std::string>(arg));
+    });
     ComponentType::Register<ClipPlayer>("ClipPlayer");
     Assets::RegisterLoader<AnimationClip>({".clip"}, [](const AssetFile& f) {
         return LoadLogged<AnimationClip>(f, [&] {

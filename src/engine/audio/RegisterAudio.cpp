@@ -7,7 +7,11 @@
 
 namespace zn {
 void RegisterAudioComponents() {
-    ComponentType::Register<AudioSource>("AudioSource");
+    ComponentType::Register<AudioSource>("AudioSource")
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause);
     ComponentType::Register<AudioListener>("AudioListener");
     Assets::RegisterLoader<AudioClip>({".ogg", ".wav", ".flac"},
                                       [](const AssetFile& f) { return AudioClip::Decode(f.bytes, f.address); });

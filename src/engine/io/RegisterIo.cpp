@@ -3,5 +3,10 @@
 #include "engine/scene/EngineComponents.h"
 
 namespace zn {
-void RegisterIoComponents() { ComponentType::Register<VideoPlayer>("VideoPlayer"); }
+void RegisterIoComponents() {
+    ComponentType::Register<VideoPlayer>("VideoPlayer")
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
+}
 }  // namespace zn

@@ -21,6 +21,7 @@ extern "C" {
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Http.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Texture.h"
 
 namespace zn {
@@ -467,6 +468,8 @@ void VideoPlayer::ShowDecoded() {
         texture_ = Texture::FromPixels(d.width, d.height, d.rgba.data(), openedSource_);
     else
         texture_->Update(d.rgba.data());
+    if (Renderer* r = screen.Get(); r && r->GetMaterial()->GetTexture("_MainTex") != texture_)
+        r->GetMaterial()->SetTexture("_MainTex", texture_);
 }
 
 void VideoPlayer::Finish() {

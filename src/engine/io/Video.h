@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/render/Renderers.h"
 #include "engine/scene/Component.h"
 
 namespace zn {
@@ -23,11 +25,14 @@ public:
     bool loop = false;
     float playbackSpeed = 1;  // sound plays only at 1
     float volume = 1;
+    // Shows the film as this renderer's main texture (on its own copy of the material), when set.
+    Ref<Renderer> screen;
 
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         f("source", &VideoPlayer::source)("playOnAwake", &VideoPlayer::playOnAwake)("loop", &VideoPlayer::loop)(
-            "playbackSpeed", &VideoPlayer::playbackSpeed)("volume", &VideoPlayer::volume);
+            "playbackSpeed", &VideoPlayer::playbackSpeed)("volume", &VideoPlayer::volume)("screen",
+                                                                                          &VideoPlayer::screen);
     }
 
     // Called at the end of the film (also at each loop's end) and by Skip; and when it cannot be played.

@@ -35,6 +35,18 @@ Vec3 Light::Direction() const { return Normalized(Owner().Forward()); }
 void Light::OnEnable() { render::Registry<Light>::Add(this); }
 void Light::OnDisable() { render::Registry<Light>::Remove(this); }
 
+void Atmosphere::Apply() const {
+    RenderSettings::SetAmbientLight(ambientLight);
+    RenderSettings::SetFogEnabled(fog);
+    RenderSettings::SetFogMode(fogMode);
+    RenderSettings::SetFogColor(fogColor);
+    RenderSettings::SetFogStart(fogStart);
+    RenderSettings::SetFogEnd(fogEnd);
+    RenderSettings::SetFogDensity(fogDensity);
+    RenderSettings::SetSkyMode(SkyMode::Gradient);
+    RenderSettings::SetSkyGradient(skyTop, skyHorizon, skyBottom);
+}
+
 Color RenderSettings::AmbientLight() { return S().ambient; }
 void RenderSettings::SetAmbientLight(Color c) { S().ambient = c; }
 float RenderSettings::AmbientIntensity() { return S().ambientIntensity; }

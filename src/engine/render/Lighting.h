@@ -39,6 +39,29 @@ public:
     void OnDisable() override;
 };
 
+// The scene's air as a scene file writes it: when it is enabled it sets the ambient light, the fog and the sky
+// gradient of the render settings, so that a scene brings its own look along.
+class Atmosphere : public Component {
+public:
+    Color ambientLight{0.4f, 0.4f, 0.45f, 1};
+    bool fog = false;
+    FogMode fogMode = FogMode::Linear;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    float fogStart = 10, fogEnd = 60, fogDensity = 0.02f;
+    Color skyTop{0.2f, 0.36f, 0.66f, 1}, skyHorizon{0.8f, 0.8f, 0.85f, 1}, skyBottom{0.3f, 0.3f, 0.3f, 1};
+
+    template <class C>
+    static void DescribeFields(FieldBuilder<C>& f) {
+        f("ambientLight", &Atmosphere::ambientLight)("fog", &Atmosphere::fog)("fogMode", &Atmosphere::fogMode);
+        f("fogColor", &Atmosphere::fogColor)("fogStart", &Atmosphere::fogStart)("fogEnd", &Atmosphere::fogEnd);
+        f("fogDensity", &Atmosphere::fogDensity)("skyTop", &Atmosphere::skyTop)("skyHorizon", &Atmosphere::skyHorizon);
+        f("skyBottom", &Atmosphere::skyBottom);
+    }
+    // Writes the fields into the render settings.
+    void Apply() const;
+    void OnEnable() override { Apply(); }
+};
+
 class RenderSettings {
 public:
     static Color AmbientLight();

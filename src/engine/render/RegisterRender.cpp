@@ -14,6 +14,7 @@ namespace zn {
 void RegisterRenderComponents() {
     ComponentType::Register<Camera>("Camera");
     ComponentType::Register<Light>("Light");
+    ComponentType::Register<Atmosphere>("Atmosphere");
     ComponentType::Register<MeshRenderer>("MeshRenderer");
     ComponentType::Register<SpriteRenderer>("SpriteRenderer");
     ComponentType::Register<TextLabel>("TextLabel");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
@@ -58,7 +59,8 @@ public:
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         Visual::DescribeFields(f);
-        f("type", &Image::type)("fillMethod", &Image::fillMethod)("fillAmount", &Image::fillAmount_);
+        f("sprite", &Image::sprite)("type", &Image::type)("fillMethod", &Image::fillMethod)("fillAmount",
+                                                                                            &Image::fillAmount_);
         f("fillOrigin", &Image::fillOrigin)("fillClockwise", &Image::fillClockwise);
         f("preserveAspect", &Image::preserveAspect);
         f("alphaHitThreshold", &Image::alphaHitThreshold);

@@ -41,7 +41,10 @@ Result RunProgram(const std::string& args, const std::string& env = "SDL_VIDEODR
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
-fs::path Content() {
+// A content folder without the game: the program opens the engine's showcase from it.
+fs::path Content() { return fs::path(ZN_TEST_DATA) / "showcase"; }
+
+fs::path EmptyContent() {
     auto dir = fs::path(::testing::TempDir()) / "program-content";
     fs::create_directories(dir);
     return dir;
@@ -66,6 +69,12 @@ TEST(RenderProgram, MissingContentOrDisplayIsOneClearLineAndAFailure) {
     EXPECT_EQ(Lines(noContent.output), 1) << noContent.output;
     EXPECT_NE(noContent.output.find("content"), std::string::npos);
 
+    // A folder with neither the game's first scene nor the showcase is no better.
+    const auto noScene = RunProgram("--content " + EmptyContent().string() + " --frames 1");
+    EXPECT_NE(noScene.code, 0);
+    EXPECT_EQ(Lines(noScene.output), 1) << noScene.output;
+    EXPECT_NE(noScene.output.find("Scenes/"), std::string::npos);
+
     const auto noDisplay =
         RunProgram("--content " + Content().string() + " --frames 1", "DISPLAY= SDL_VIDEODRIVER=x11");
     EXPECT_NE(noDisplay.code, 0);
@@ -77,7 +86,7 @@ TEST(RenderProgram, FramesWithAScreenshotSaveTheLastPicture) {
     const auto shot = fs::path(::testing::TempDir()) / "program-shot.png";
     fs::remove(shot);
     const auto r = RunProgram("--content " + Content().string() + " --user-dir " + ::testing::TempDir() +
-                              " --windowed --unpaced --frames 5 --screenshot " + shot.string());
+                              " --windowed --frames 5 --screenshot " + shot.string());
     EXPECT_EQ(r.code, 0) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream in(shot, std::ios::binary);
@@ -86,12 +95,9 @@ TEST(RenderProgram, FramesWithAScreenshotSaveTheLastPicture) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 
     // No frame means no picture: a failure, not a silent success; so is a screenshot that cannot be written.
-    EXPECT_NE(
-        RunProgram("--content " + Content().string() + " --unpaced --frames 0 --screenshot " + shot.string()).code, 0);
-    EXPECT_NE(
-        RunProgram("--content " + Content().string() + " --unpaced --frames 2 --screenshot /nonexistent/dir/x.png")
-            .code,
-        0);
+    EXPECT_NE(RunProgram("--content " + Content().string() + " --frames 0 --screenshot " + shot.string()).code, 0);
+    EXPECT_NE(RunProgram("--content " + Content().string() + " --frames 2 --screenshot /nonexistent/dir/x.png").code,
+              0);
 }
 
 TEST(RenderProgram, PacedFramesRunNoFasterThanSixtyASecond) {
@@ -112,7 +118,7 @@ TEST(RenderProgram, SigtermQuitsCleanly) {
         execl(Program().c_str(), "zintel", "--content", content.c_str(), "--windowed", static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i)
