@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "support/ContentFolder.h"
 #include "support/LogWatch.h"
 
 namespace zn::test {
@@ -83,29 +84,5 @@ inline void RegisterTestComponents() {
         .Operation("Bump", &Probe::Bump);
     ComponentType::Register<Holder>("Holder").Operation("Ping", &Holder::Ping);
 }
-
-// A content folder of its own for each test.
-class ContentFolder {
-public:
-    ContentFolder() {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("zn-scene-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Paths::SetContent(dir_);
-        Assets::ClearCache();
-    }
-    ~ContentFolder() { std::filesystem::remove_all(dir_); }
-    void Write(const std::string& relative, const std::string& text) const {
-        auto p = dir_ / relative;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    const std::filesystem::path& Dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
 
 }  // namespace zn::test
