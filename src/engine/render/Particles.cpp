@@ -229,9 +229,13 @@ void FracturePiece::OnFrame() {
     auto& o = Owner();
     o.SetPosition(o.Position() + velocity * dt);
     o.SetRotation(FromEuler(spin * dt) * o.Rotation());
-    // The last third of the life shrinks the piece away.
+    // The last third of the life fades the piece away, on its own copy of the material.
     const float left = lifetime - age;
-    if (left < lifetime / 3 && lifetime > 0) o.SetLocalScale(o.LocalScale() * std::max(0.f, 1.f - dt * 3 / lifetime));
+    if (lifetime > 0 && left < lifetime / 3) {
+        const float fade = std::clamp(left / (lifetime / 3), 0.f, 1.f);
+        for (auto* r : o.GetComponents<Renderer>())
+            if (auto m = r->GetMaterial()) m->SetFloat("_Alpha", fade);
+    }
     if (age >= lifetime) SceneObject::Destroy(o);
 }
 

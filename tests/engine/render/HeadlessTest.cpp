@@ -211,7 +211,13 @@ TEST(RenderFracture, PiecesFlyFallAndDisappear) {
     Runtime::Frames(30);
     ASSERT_TRUE(pieces[0]);
     EXPECT_GT(glm::length(pieces[0]->Position() - start), 0.5f);
-    Runtime::Frames(40);
+    EXPECT_EQ(pieces[0]->GetComponent<Renderer>()->GetMaterial()->Fade(), 1.f);
+    const Vec3 size = pieces[0]->LocalScale();
+    Runtime::Frames(20);  // into the last third of the life: fading, not shrinking
+    ASSERT_TRUE(pieces[0]);
+    EXPECT_LT(pieces[0]->GetComponent<Renderer>()->GetMaterial()->Fade(), 0.9f);
+    EXPECT_EQ(pieces[0]->LocalScale(), size);
+    Runtime::Frames(20);
     for (auto& p : pieces) EXPECT_FALSE(p);
 }
 
