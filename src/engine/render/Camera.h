@@ -8,6 +8,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace zn {
@@ -54,13 +55,18 @@ public:
     Color background{0.19f, 0.3f, 0.47f, 1};
     Vec4 viewport{0, 0, 1, 1};  // x, y, width, height, 0..1 of the target
     CameraEffects effects;
+    // Full-screen passes over the finished picture, in order, after the effects above: each draws its material
+    // with the picture so far as the main texture, so the material's tint, fade and texture offset show. A
+    // lit material would shade the picture by the scene's light and is skipped (logged once).
+    std::vector<std::shared_ptr<Material>> effectMaterials;
 
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
         f("orthographic", &Camera::orthographic)("fieldOfView", &Camera::fieldOfView)(
             "orthographicSize", &Camera::orthographicSize)("nearClip", &Camera::nearClip)("farClip", &Camera::farClip)(
             "depth", &Camera::depth)("cullingMask", &Camera::cullingMask)("clearMode", &Camera::clearMode)(
-            "background", &Camera::background)("viewport", &Camera::viewport)("effects", &Camera::effects);
+            "background", &Camera::background)("viewport", &Camera::viewport)("effects", &Camera::effects)(
+            "effectMaterials", &Camera::effectMaterials);
     }
 
     // The camera set as the main one while it is active, else the first active camera that draws into the window.

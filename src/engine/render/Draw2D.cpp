@@ -387,7 +387,9 @@ struct Command {
 
 struct Batch2D {
     bool active = false;
-    IVec2 size{0};
+    IVec2 size{0};      // the space that quads and clips are given in: window pixels
+    IVec2 viewport{0};  // the pixels of the frame drawn into
+    Texture* target = nullptr;
     std::vector<Vertex2D> vertices;
     std::vector<Command> commands;
     std::vector<Rect> clips;
@@ -467,14 +469,17 @@ void Begin2D(IVec2 size) {
     auto& b = B();
     b.active = true;
     b.size = size;
+    b.viewport = size;
+    b.target = nullptr;
     b.vertices.clear();
     b.commands.clear();
     b.clips.clear();
 }
 
-void End2D() {
+namespace {
+
+void Flush2D() {
     auto& b = B();
-    b.active = false;
     if (b.commands.empty() || !gl::HasContext()) return;
     if (!b.program) {
         b.program = gl::BuildProgram(kVertex2D, kFragment2D);
@@ -498,7 +503,9 @@ void End2D() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, b.size.x, b.size.y);
+    glViewport(0, 0, b.viewport.x, b.viewport.y);
+    const float sx = static_cast<float>(b.viewport.x) / static_cast<float>(std::max(b.size.x, 1));
+    const float sy = static_cast<float>(b.viewport.y) / static_cast<float>(std::max(b.size.y, 1));
     glUseProgram(b.program);
     glUniform2f(b.uSize, static_cast<float>(b.size.x), static_cast<float>(b.size.y));
     glUniform1i(b.uTex, 0);
@@ -512,8 +519,9 @@ void End2D() {
         glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(*t));
         if (c.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(c.clip.x)), static_cast<GLint>(std::floor(c.clip.y)),
-                      static_cast<GLsizei>(std::ceil(c.clip.width)), static_cast<GLsizei>(std::ceil(c.clip.height)));
+            glScissor(static_cast<GLint>(std::floor(c.clip.x * sx)), static_cast<GLint>(std::floor(c.clip.y * sy)),
+                      static_cast<GLsizei>(std::ceil(c.clip.width * sx)),
+                      static_cast<GLsizei>(std::ceil(c.clip.height * sy)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -521,6 +529,15 @@ void End2D() {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+}  // namespace
+
+void End2D() {
+    B().active = false;
+    Flush2D();
+    B().commands.clear();
+    B().vertices.clear();
 }
 
 void DeviceClosing2D() {
@@ -657,6 +674,28 @@ Vec2 Draw2D::MeasureText(float maxWidth, std::string_view utf8, const TextStyle&
 void Draw2D::PushClip(const Rect& screen) {
     auto& b = B();
     b.clips.push_back(b.clips.empty() ? screen : Intersect(b.clips.back(), screen));
+}
+
+void Draw2D::DrawInto(Texture* target) {
+    auto& b = B();
+    if (!b.active || target == b.target || !gl::HasContext()) return;
+    GLuint fbo = gl::MainFrame().fbo;
+    IVec2 viewport = b.size;
+    if (target) {
+        if (!TextureDevice::IsRenderTarget(*target)) {
+            Log::Warn("the interface cannot draw into {}: it is not a render target", target->Name());
+            return;
+        }
+        fbo = TextureDevice::Framebuffer(*target);
+        if (!fbo) return;
+        viewport = {target->Width(), target->Height()};
+    }
+    render::Flush2D();
+    b.commands.clear();
+    b.vertices.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    b.target = target;
+    b.viewport = viewport;
 }
 
 void Draw2D::PopClip() {

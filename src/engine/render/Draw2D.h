@@ -60,6 +60,10 @@ public:
     // Clipping: rectangles nest by intersection.
     static void PushClip(const Rect& screen);
     static void PopClip();
+
+    // Sends what is drawn after it into an off-screen picture (a render target), the window's pixels stretched
+    // over the picture; null returns to the window. Outside the interface pass it does nothing.
+    static void DrawInto(Texture* target);
 };
 
 }  // namespace zn

@@ -18,6 +18,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/render/AssetField.h"
 
 namespace zn {
 
@@ -97,6 +98,12 @@ private:
     bool instance_ = false;
     std::vector<Prop> props_;
     std::vector<RoleBinding> roles_;
+};
+
+// Material fields (renderers' lists, cameras' effect passes) name the material's address.
+template <>
+struct FieldTypeOf<std::shared_ptr<Material>> {
+    using Type = detail::AssetType<Material>;
 };
 
 }  // namespace zn

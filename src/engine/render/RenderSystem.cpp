@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
@@ -66,8 +67,9 @@ struct Device {
     GLuint dynVao = 0, dynVbo = 0;
     GLuint skyProgram = 0, postProgram = 0, emptyVao = 0;
     std::shared_ptr<Texture> white;
-    std::shared_ptr<Texture> dot;  // particles without a picture of their own are soft round dots
-    gl::FrameBuffer effectFrame;
+    std::shared_ptr<Texture> dot;               // particles without a picture of their own are soft round dots
+    gl::FrameBuffer effectFrame, effectFrame2;  // the picture between effect passes, back and forth
+    std::set<std::weak_ptr<const Material>, std::owner_less<>> refusedEffects;  // logged once each
     bool drawn = false;
 };
 
@@ -834,6 +836,111 @@ void ApplyEffects(const CameraEffects& fx, GLuint source, int w, int h) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+// A material pass shows the picture through the material; a lit one would shade it by the scene's light instead.
+bool UsesThePicture(const Material& m) { return m.Shader() != ShaderKind::Lit; }
+
+std::vector<const Material*> EffectPasses(const Camera& cam) {
+    auto& d = D();
+    std::vector<const Material*> passes;
+    for (const auto& m : cam.effectMaterials) {
+        if (!m) continue;
+        if (UsesThePicture(*m)) {
+            passes.push_back(m.get());
+        } else if (d.refusedEffects.insert(m).second) {
+            Log::Warn("camera {} skips effect material {}: its shader does not show the picture", cam.Owner().Name(),
+                      m->Name());
+        }
+    }
+    return passes;
+}
+
+// Draws the picture in `source` through the material over what the bound frame holds (a copy of that picture),
+// so that the material's fade blends between the plain and the changed picture.
+void DrawMaterialPass(const Material& m, GLuint source) {
+    auto& d = D();
+    const Program& p = d.programs[1][static_cast<int>(m.Shader())][m.Cutoff() > 0 ? 1 : 0];
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    if (m.Shader() == ShaderKind::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(p.id);
+    const Mat4 identity{1};
+    const Vec3 zero{0};
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &identity[0][0]);
+    glUniform3fv(p.cameraPos, 1, &zero.x);
+    glUniform3f(p.ambient, 1, 1, 1);
+    glUniform3fv(p.sunDir, 1, &zero.x);
+    glUniform3fv(p.sunColor, 1, &zero.x);
+    glUniform1i(p.fogMode, 0);
+    glUniform1i(p.tex, 0);
+    const Color t = m.Tint(), g = m.Glow();
+    glUniform4f(p.tint, t.r, t.g, t.b, t.a);
+    glUniform4f(p.glow, g.r, g.g, g.b, g.a);
+    glUniform1f(p.fade, m.Fade());
+    glUniform1f(p.cutoff, m.Cutoff());
+    const Vec4 st = m.MainTextureTransform();
+    glUniform4f(p.texST, st.x, st.y, st.z, st.w);
+    glUniform1i(p.hasTex, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    const DynVertex quad[6] = {{{-1, -1, 0}, {0, 0}, 255, 255, 255, 255}, {{1, -1, 0}, {1, 0}, 255, 255, 255, 255},
+                               {{1, 1, 0}, {1, 1}, 255, 255, 255, 255},   {{-1, -1, 0}, {0, 0}, 255, 255, 255, 255},
+                               {{1, 1, 0}, {1, 1}, 255, 255, 255, 255},   {{-1, 1, 0}, {0, 1}, 255, 255, 255, 255}};
+    glBindVertexArray(d.dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.dynVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+// Runs the effects and then the material passes over the picture in the first effect frame, the last step
+// writing into the camera's rectangle of `target`.
+void FinishEffects(const Camera& cam, const std::vector<const Material*>& passes, GLuint target, GLint x, GLint y,
+                   GLsizei w, GLsizei h) {
+    auto& d = D();
+    gl::FrameBuffer* frames[2] = {&d.effectFrame, &d.effectFrame2};
+    int src = 0;
+    const size_t steps = (cam.effects.Any() ? 1 : 0) + passes.size();
+    size_t step = 0;
+    // Binds where the next step writes: the other effect frame, or the target for the last step.
+    auto bindNext = [&](GLuint& fbo, GLint& dx, GLint& dy) {
+        if (++step == steps) {
+            fbo = target;
+            dx = x;
+            dy = y;
+        } else {
+            frames[1 - src]->Ensure(w, h);
+            fbo = frames[1 - src]->fbo;
+            dx = dy = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(dx, dy, w, h);
+    };
+    glDisable(GL_SCISSOR_TEST);
+    if (cam.effects.Any()) {
+        GLuint fbo;
+        GLint dx, dy;
+        bindNext(fbo, dx, dy);
+        ApplyEffects(cam.effects, frames[src]->color, w, h);
+        src = 1 - src;
+    }
+    for (const Material* m : passes) {
+        GLuint fbo;
+        GLint dx, dy;
+        bindNext(fbo, dx, dy);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frames[src]->fbo);
+        glBlitFramebuffer(0, 0, w, h, dx, dy, dx + w, dy + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        DrawMaterialPass(*m, frames[src]->color);
+        src = 1 - src;
+    }
+}
+
 void RenderCamera(Camera& cam, const FrameLight& light) {
     auto& d = D();
     GLuint target = gl::MainFrame().fbo;
@@ -848,7 +955,8 @@ void RenderCamera(Camera& cam, const FrameLight& light) {
     const GLint x = static_cast<GLint>(std::lround(pr.x)), y = static_cast<GLint>(std::lround(pr.y));
     const GLsizei w = static_cast<GLsizei>(std::lround(pr.width)), h = static_cast<GLsizei>(std::lround(pr.height));
     if (w <= 0 || h <= 0) return;
-    const bool effects = cam.effects.Any();
+    const std::vector<const Material*> passes = EffectPasses(cam);
+    const bool effects = cam.effects.Any() || !passes.empty();
     if (effects) {
         d.effectFrame.Ensure(w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, d.effectFrame.fbo);
@@ -865,11 +973,7 @@ void RenderCamera(Camera& cam, const FrameLight& light) {
         glScissor(x, y, w, h);
     }
     CameraPass(cam, light).Run();
-    if (effects) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(x, y, w, h);
-        ApplyEffects(cam.effects, d.effectFrame.color, w, h);
-    }
+    if (effects) FinishEffects(cam, passes, target, x, y, w, h);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -928,6 +1032,7 @@ void DeviceClosing() {
         glDeleteProgram(d.skyProgram);
         glDeleteProgram(d.postProgram);
         d.effectFrame.Release();
+        d.effectFrame2.Release();
     }
     DeviceClosing2D();
     d = Device{};

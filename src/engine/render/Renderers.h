@@ -18,10 +18,6 @@
 namespace zn {
 
 template <>
-struct FieldTypeOf<std::shared_ptr<Material>> {
-    using Type = detail::AssetType<Material>;
-};
-template <>
 struct FieldTypeOf<std::shared_ptr<Sprite>> {
     using Type = detail::AssetType<Sprite>;
 };

@@ -1,8 +1,11 @@
 // The interface's drawing pass: every shown canvas in sorting order, each element with the clip and group alpha
-// that the objects above it give.
+// that the objects above it give. A canvas shown through a camera that draws off-screen draws into that camera's
+// picture instead of the window.
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Systems.h"
 #include "engine/ui/Canvas.h"
@@ -11,11 +14,22 @@
 
 namespace zn::systems {
 
+namespace {
+
+Texture* TargetOf(const Canvas& canvas) {
+    if (canvas.renderMode != CanvasRenderMode::CameraView) return nullptr;
+    const auto* cam = dynamic_cast<const Camera*>(canvas.camera.Get());
+    return cam ? cam->TargetTexture().get() : nullptr;
+}
+
+}  // namespace
+
 void DrawInterface() {
     Canvas::UpdateAll();
     std::vector<UiItem> items;
     for (Canvas* canvas : Canvas::ShownRoots()) {
         items.clear();
+        Draw2D::DrawInto(TargetOf(*canvas));
         ui::CollectItems(*canvas, items);
         for (const UiItem& item : items) {
             if (item.state.clipped) {
@@ -31,6 +45,7 @@ void DrawInterface() {
             if (item.state.clipped) Draw2D::PopClip();
         }
     }
+    Draw2D::DrawInto(nullptr);
 }
 
 }  // namespace zn::systems

@@ -10,6 +10,9 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 using namespace zn;
 using zn::test::Near;
@@ -217,6 +220,85 @@ TEST_F(RenderPixels, CameraEffectsChangeThePicture) {
     EXPECT_GT(near.r, 0.3f);
     EXPECT_GT(near.r, far.r);
     EXPECT_LT(Pixel(16, 32).r, 1.01f);
+}
+
+TEST_F(RenderPixels, EffectMaterialsPassOverThePictureInOrder) {
+    auto& cam = MakeCamera();
+    auto& o = SceneObject::Create("Half");  // white on the left, black on the right
+    o.SetPosition({-0.5f, 0, 0});
+    o.SetLocalScale({1, 2, 1});
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.shape = MeshShape::Quad;
+    r.materials = {Unlit({1, 1, 1, 1})};
+    auto red = Unlit({1, 0, 0, 1});
+    cam.effectMaterials = {red};
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {0, 0, 0}));
+
+    // Half faded: half the plain picture shows through.
+    red->SetFloat("_Alpha", 0.5f);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 0.5f, 0.5f}));
+    red->SetFloat("_Alpha", 1);
+
+    // The offset moves the picture: the white half slides under the right side.
+    red->SetTextureOffset("_MainTex", {-0.5f, 0});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 0, 0}));
+    red->SetTextureOffset("_MainTex", {0, 0});
+
+    // The built-in effects come first, then each material on what the one before left.
+    cam.effects.negative = true;
+    auto green = Unlit({0, 1, 0, 1}, ShaderKind::Additive);
+    cam.effectMaterials = {red, green};
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 1, 0}));
+    cam.effects.negative = false;
+
+    // A lit material would shade the picture by the scene's light: it is skipped, with one line however many
+    // frames it stays.
+    log.Expect("skips effect material");
+    cam.effectMaterials = {Unlit({1, 0, 0, 1}, ShaderKind::Lit), nullptr};
+    DrawFrame();
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 1, 1}));
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    cam.effectMaterials.clear();
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(16, 32), {1, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {0, 0, 0}));
+}
+
+TEST_F(RenderPixels, ACanvasBoundToAnOffScreenCameraDrawsIntoItsPicture) {
+    auto target = Texture::CreateRenderTarget(16, 16, "interface");
+    auto& uiCam = MakeCamera();
+    uiCam.cullingMask = 0;
+    uiCam.SetTargetTexture(target);
+    auto& cam = MakeCamera();
+    cam.cullingMask = 0;
+    auto& canvasObject = SceneObject::Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::CameraView;
+    canvas.camera = &uiCam;
+    canvas.scaleMode = CanvasScaleMode::FixedScale;
+    auto& panel = SceneObject::Create("Panel", &canvasObject);
+    UiRect::Of(panel).SetAnchors({0.5f, 0}, {1, 1});  // the right half
+    UiRect::Of(panel).SetSizeDelta({0, 0});
+    panel.AddComponent<Image>().SetColor({0, 1, 0, 1});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(48, 32), {0, 0, 0}));
+    target->ReadBack();
+    EXPECT_TRUE(Near(target->PixelAt(12, 8), {0, 1, 0}));
+    EXPECT_TRUE(Near(target->PixelAt(3, 8), {0, 0, 0}));
+
+    // Bound to a camera that draws into the window, the canvas is over the window as before.
+    canvas.camera = &cam;
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(48, 32), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(16, 32), {0, 0, 0}));
 }
 
 TEST_F(RenderPixels, AnOffScreenCameraFeedsASprite) {
