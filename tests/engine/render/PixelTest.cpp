@@ -250,11 +250,12 @@ TEST_F(RenderPixels, EffectMaterialsPassOverThePictureInOrder) {
 
     // The built-in effects come first, then each material on what the one before left.
     cam.effects.negative = true;
-    auto green = Unlit({0, 1, 0, 1}, ShaderKind::Additive);
-    cam.effectMaterials = {red, green};
+    auto blue = Unlit({1, 1, 1, 1}, ShaderKind::Additive);  // adds the picture and blue to it
+    blue->SetColor("_EmissionColor", {0, 0, 1, 1});
+    cam.effectMaterials = {red, blue};
     DrawFrame();
-    EXPECT_TRUE(Near(Pixel(16, 32), {0, 1, 0}));
-    EXPECT_TRUE(Near(Pixel(48, 32), {1, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(16, 32), {0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(48, 32), {1, 0, 1}));
     cam.effects.negative = false;
 
     // A lit material would shade the picture by the scene's light: it is skipped, with one line however many
