@@ -1,13 +1,12 @@
 // One drawn frame of a busy scene at 1280 × 720 on the software renderer: 1,000 visible shapes, 2,000
-// particles and 200 interface quads. The budget is 16 ms a frame.
+// particles and 200 interface elements (a canvas with 100 images and 100 labels in a grid). The budget is 16 ms a
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Draw2D.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Overlay.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Window.h"
@@ -15,6 +14,10 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 
 namespace {
 
@@ -52,13 +55,29 @@ void BuildBusyScene(int parts) {
         ps.maxParticles = 500;
         ps.startSize = 0.3f;
     }
-    if (parts & 4)
-        Overlay::Set([] {
-            for (int i = 0; i < 200; ++i) {
-                const float x = static_cast<float>(i % 20) * 64.f, y = static_cast<float>(i / 20) * 72.f;
-                Draw2D::Quad({x, y, 48, 48}, nullptr, {0, 0, 1, 1}, {1, 1, 1, 0.5f});
-            }
-        });
+    if (parts & 4) {
+        // A grid of 100 cells, each a half-transparent image under a label: 200 toolkit elements.
+        auto& canvasObject = SceneObject::Create("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        auto& grid = canvasObject.AddComponent<GridLayoutGroup>();
+        grid.cellSize = {150, 120};
+        grid.spacing = {40, 20};
+        grid.constraint = GridConstraint::FixedColumnCount;
+        grid.constraintCount = 10;
+        for (int i = 0; i < 100; ++i) {
+            auto& cell = SceneObject::Create("Cell", &canvasObject);
+            UiRect::Of(cell);
+            cell.AddComponent<Image>().SetColor({1, 1, 1, 0.5f});
+            auto& label = SceneObject::Create("Label", &cell);
+            UiRect& r = UiRect::Of(label);
+            r.SetAnchors(Vec2(0), Vec2(1));
+            r.SetSizeDelta(Vec2(0));
+            auto& text = label.AddComponent<Text>();
+            text.text = "Item " + std::to_string(i);
+            text.fontSize = 28;
+            text.alignment = TextAlign::MiddleCenter;
+        }
+    }
 }
 
 void BM_BusyFrame(benchmark::State& state) {
@@ -76,11 +95,10 @@ void BM_BusyFrame(benchmark::State& state) {
         Runtime::Frame(1.0 / 60.0, true);
         benchmark::DoNotOptimize(Window::ReadPixel(0, 0));  // waits for the frame to be finished
     }
-    Overlay::Set(nullptr);
     Scene::Clear();
     Window::Close();
 }
-// 7: everything; 1 shapes, 2 particles, 4 interface quads alone.
+// 7: everything; 1 shapes, 2 particles, 4 interface elements alone.
 BENCHMARK(BM_BusyFrame)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

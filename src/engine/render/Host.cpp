@@ -33,8 +33,15 @@ int WatchEvents(void*, SDL_Event* e) {
 
 int Host::FramesRun() { return gFramesRun; }
 
+void Host::PostWindowClose() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
 int Host::Run(const HostOptions& options) {
     using Clock = std::chrono::steady_clock;
+    gSignalled = false;  // a signal from an earlier run was answered by that run
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
     SDL_AddEventWatch(WatchEvents, nullptr);

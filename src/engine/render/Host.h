@@ -21,6 +21,8 @@ public:
     static constexpr int kMaxCatchUpFrames = 5;
     // Frames run since Run started.
     static int FramesRun();
+    // Queues the event the system sends when the player closes the window.
+    static void PostWindowClose();
 };
 
 }  // namespace zn
