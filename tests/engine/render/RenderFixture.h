@@ -10,21 +10,14 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "support/LogWatch.h"
+#include "support/TestWindow.h"
 
 namespace zn::test {
 
 class RenderTest : public ::testing::Test {
 protected:
     static constexpr int kSize = 64;
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        RegisterEngineComponents();
-        Window::Options o;
-        o.width = kSize;
-        o.height = kSize;
-        o.hidden = true;
-        ASSERT_TRUE(Window::Open(o));
-    }
+    void SetUp() override { ASSERT_TRUE(test::OpenTestWindow(kSize, kSize)); }
     void TearDown() override {
         Window::Close();
         EXPECT_TRUE(log.Unexpected().empty()) << log.Unexpected().front();

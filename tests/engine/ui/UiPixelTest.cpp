@@ -16,6 +16,7 @@
 #include "engine/ui/Visual.h"
 #include "support/GraphicsTestEnvironment.h"
 #include "support/LogWatch.h"
+#include "support/TestWindow.h"
 
 using namespace zn;
 
@@ -30,13 +31,7 @@ class UiPixels : public ::testing::Test {
 protected:
     static constexpr int kSize = 128;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        RegisterEngineComponents();
-        Window::Options o;
-        o.width = kSize;
-        o.height = kSize;
-        o.hidden = true;
-        ASSERT_TRUE(Window::Open(o));
+        ASSERT_TRUE(test::OpenTestWindow(kSize, kSize));
         auto& cam = SceneObject::Create("Camera");
         cam.SetPosition({0, 0, -5});
         auto& c = cam.AddComponent<Camera>();
