@@ -13,6 +13,7 @@
 #include "Model/Entity/EquipmentType.h"
 #include "Model/Entity/PropsType.h"
 #include "Model/Entity/QualityType.h"
+#include "engine/core/Fields.h"
 
 namespace Model::Entity {
 class EFightRoleAttribute;
@@ -58,6 +59,22 @@ public:
     // The item's random-attribute descriptions ("name_value"); none in a new record.
     std::shared_ptr<std::vector<std::string>> attrList;
 
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        using A = IMRoleAttribute;
+        f("LifeLimit", &A::LifeLimit)("LifeRevertSpeed", &A::LifeRevertSpeed)("EnergyLimit", &A::EnergyLimit);
+        f("EnergyRevertSpeed", &A::EnergyRevertSpeed)("Attack", &A::Attack)("Defend", &A::Defend);
+        f("Tolerance", &A::Tolerance)("Sunder", &A::Sunder)("CriticalStrikeOdds", &A::CriticalStrikeOdds);
+        f("Critical", &A::Critical)("Penetrate", &A::Penetrate)("PenetrateScale", &A::PenetrateScale);
+        f("MoveSpeed", &A::MoveSpeed)("Jump1Height", &A::Jump1Height)("CanJump2", &A::CanJump2);
+        f("Jump2Height", &A::Jump2Height)("SwordDamageAdd", &A::SwordDamageAdd)("BlowDamageAdd", &A::BlowDamageAdd);
+        f("EnergyDamageAdd", &A::EnergyDamageAdd)("SwordDamageDerate", &A::SwordDamageDerate);
+        f("BlowDamageDerate", &A::BlowDamageDerate)("EnergyDamageDerate", &A::EnergyDamageDerate);
+        f("ChaosDamageAdd", &A::ChaosDamageAdd)("ChaosDamageDerate", &A::ChaosDamageDerate);
+        f("AttackScale", &A::AttackScale)("DefendScale", &A::DefendScale)("LifeLimitScale", &A::LifeLimitScale);
+        f("ArmorType", &A::ArmorType)("SATK", &A::SATK)("attrList", &A::attrList);
+    }
+
     // A working set with these figures, the attack raised by the fraction `attPer` (single precision, cut toward
     // zero); the attribute list is shared.
     std::shared_ptr<Entity::EFightRoleAttribute> ConvertToEntity(float attPer) const;
@@ -73,6 +90,12 @@ public:
     int MaterialID = 0;  // item row
     int Num = 0;
     std::string AttributeName;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("MaterialID", &IMIntensifyMaterial::MaterialID)("Num", &IMIntensifyMaterial::Num);
+        f("AttributeName", &IMIntensifyMaterial::AttributeName);
+    }
 };
 
 // One inventory entry: one item kind, countable items stacked in Num. The value operations read Attribute, which
@@ -94,6 +117,15 @@ public:
     std::vector<std::shared_ptr<IMIntensifyMaterial>> IntensifyMaterialLog;
     std::vector<std::string> IntensifyLevelMaterialLog;
     int GateID = 0;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        using P = IMRoleProps;
+        f("ID", &P::ID)("PropID", &P::PropID)("Num", &P::Num)("Type", &P::Type)("EquippedPart", &P::EquippedPart);
+        f("quality", &P::quality)("Attribute", &P::Attribute)("IsNew", &P::IsNew)("Level", &P::Level);
+        f("IntensifyMaterialLog", &P::IntensifyMaterialLog)("IntensifyLevelMaterialLog", &P::IntensifyLevelMaterialLog);
+        f("GateID", &P::GateID);
+    }
 
     // The item row, kept once found.
     std::shared_ptr<Entity::EProps> GetPropsEntity();
@@ -152,6 +184,15 @@ public:
     int Pow = 0;
     std::vector<std::shared_ptr<IMIntensifyMaterial>> IntensifyMaterialLog;
     std::vector<std::string> IntensifyLevelMaterialLog;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        using E = IMRoleEquipment;
+        f("ID", &E::ID)("PropsID", &E::PropsID)("Num", &E::Num)("PropsPassiveSkillIDs", &E::PropsPassiveSkillIDs);
+        f("Slot", &E::Slot)("Type", &E::Type)("Attribute", &E::Attribute)("Quality", &E::Quality)("Level", &E::Level);
+        f("CurrentUse", &E::CurrentUse)("Pow", &E::Pow)("IntensifyMaterialLog", &E::IntensifyMaterialLog);
+        f("IntensifyLevelMaterialLog", &E::IntensifyLevelMaterialLog);
+    }
 
     // The slot an item of that equipment part wears in.
     static Entity::EquipmentSlot SlotOf(Entity::EquipmentType part);

@@ -92,6 +92,11 @@ bool FieldList::FromJson(void* obj, const Json& json, FieldReader& reader) const
 
 namespace detail {
 
+bool& WritingAbsentAsDefault() {
+    thread_local bool on = false;
+    return on;
+}
+
 std::string_view ShortTypeName(const std::type_info& t) {
     // Demangled once per type and kept for the run.
     static std::mutex mutex;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -303,6 +304,9 @@ public:
     bool Equal(const void* a, const void* b) const override { return record_->Equal(a, b); }
 };
 
+// Set while a record is written in its stored form (see RecordWriteOptions in Records.h).
+bool& WritingAbsentAsDefault();
+
 // A shared record: copies share the target (records that several owners hold are shared, not copied).
 template <class R>
 class SharedType : public FieldType {
@@ -310,7 +314,14 @@ public:
     SharedType() : FieldType(FieldKind::Shared, "shared record") { record_ = &FieldList::Of<R>(); }
     Json ToJson(const void* v) const override {
         auto& p = *static_cast<const std::shared_ptr<R>*>(v);
-        return p ? record_->ToJson(p.get()) : Json();
+        if (p) return record_->ToJson(p.get());
+        if constexpr (std::is_default_constructible_v<R>) {
+            if (detail::WritingAbsentAsDefault()) {
+                const R fresh;
+                return record_->ToJson(&fresh);
+            }
+        }
+        return Json();
     }
     bool FromJson(void* v, const Json& j, FieldReader& r) const override {
         auto& p = *static_cast<std::shared_ptr<R>*>(v);
@@ -371,6 +382,83 @@ public:
     void Resize(void* v, size_t n) const override { static_cast<L*>(v)->resize(n); }
     void* Item(void* v, size_t i) const override { return &(*static_cast<L*>(v))[i]; }
     const void* Item(const void* v, size_t i) const override { return &(*static_cast<const L*>(v))[i]; }
+};
+
+// A text that may be absent: null in JSON, or "" when written in the stored form.
+class OptionalStringType : public FieldType {
+public:
+    using V = std::optional<std::string>;
+    OptionalStringType() : FieldType(FieldKind::Custom, "optional text") {}
+    Json ToJson(const void* v) const override {
+        auto& o = *static_cast<const V*>(v);
+        if (o) return Json(*o);
+        return detail::WritingAbsentAsDefault() ? Json(std::string()) : Json();
+    }
+    bool FromJson(void* v, const Json& j, FieldReader& r) const override {
+        auto& o = *static_cast<V*>(v);
+        if (j.IsNull()) {
+            o.reset();
+            return true;
+        }
+        if (!j.IsString()) {
+            r.AddError("expected a text");
+            return false;
+        }
+        o = j.AsString();
+        return true;
+    }
+    void Copy(void* dst, const void* src, const CloneMap*) const override {
+        *static_cast<V*>(dst) = *static_cast<const V*>(src);
+    }
+    bool Equal(const void* a, const void* b) const override {
+        return *static_cast<const V*>(a) == *static_cast<const V*>(b);
+    }
+};
+
+// A list held through a shared pointer, so that several owners see one list; null allowed (written as [] in the
+// stored form). Copies share the list.
+template <class E>
+class SharedListType : public FieldType {
+public:
+    using L = std::vector<E>;
+    using P = std::shared_ptr<L>;
+    SharedListType() : FieldType(FieldKind::List, "shared list") { element_ = &TypeOf<E>(); }
+    Json ToJson(const void* v) const override {
+        auto& p = *static_cast<const P*>(v);
+        if (!p) return detail::WritingAbsentAsDefault() ? Json::MakeArray() : Json();
+        return list_.ToJson(p.get());
+    }
+    bool FromJson(void* v, const Json& j, FieldReader& r) const override {
+        auto& p = *static_cast<P*>(v);
+        if (j.IsNull()) {
+            p.reset();
+            return true;
+        }
+        auto fresh = std::make_shared<L>();
+        bool ok = list_.FromJson(fresh.get(), j, r);
+        p = std::move(fresh);
+        return ok;
+    }
+    void Copy(void* dst, const void* src, const CloneMap*) const override {
+        *static_cast<P*>(dst) = *static_cast<const P*>(src);
+    }
+    bool Equal(const void* a, const void* b) const override {
+        return *static_cast<const P*>(a) == *static_cast<const P*>(b);
+    }
+    size_t Size(const void* v) const override {
+        auto& p = *static_cast<const P*>(v);
+        return p ? p->size() : 0;
+    }
+    void Resize(void* v, size_t n) const override {
+        auto& p = *static_cast<P*>(v);
+        if (!p) p = std::make_shared<L>();
+        p->resize(n);
+    }
+    void* Item(void* v, size_t i) const override { return &(**static_cast<P*>(v))[i]; }
+    const void* Item(const void* v, size_t i) const override { return &(**static_cast<const P*>(v))[i]; }
+
+private:
+    ListType<E> list_;
 };
 
 // A dictionary from text to any field type, written as a JSON object in key order.
@@ -529,6 +617,14 @@ struct FieldTypeOf<std::shared_ptr<R>> {
 template <class E>
 struct FieldTypeOf<std::vector<E>> {
     using Type = detail::ListType<E>;
+};
+template <>
+struct FieldTypeOf<std::optional<std::string>> {
+    using Type = detail::OptionalStringType;
+};
+template <class E>
+struct FieldTypeOf<std::shared_ptr<std::vector<E>>> {
+    using Type = detail::SharedListType<E>;
 };
 template <class T>
 struct FieldTypeOf<Ref<T>> {

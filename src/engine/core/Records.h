@@ -22,8 +22,22 @@ struct RecordReadOptions {
     bool allowComments = false;
 };
 
+// The stored form of saved records writes an absent nested record as a newly constructed one, an absent list as
+// [] and an absent text as "", so that reading gives every field a value.
+struct RecordWriteOptions {
+    bool absentAsDefault = false;
+};
+
 template <Described T>
-Json ToJson(const T& record) {
+Json ToJson(const T& record, const RecordWriteOptions& options = {}) {
+    bool& flag = detail::WritingAbsentAsDefault();
+    const bool before = flag;
+    flag = options.absentAsDefault;
+    struct Restore {
+        bool& f;
+        bool v;
+        ~Restore() { f = v; }
+    } restore{flag, before};
     return FieldList::Of<T>().ToJson(&record);
 }
 
@@ -43,6 +57,10 @@ bool FromJson(T& record, const Json& json, std::vector<std::string>* errors = nu
 template <Described T>
 std::string ToJsonText(const T& record, int indent = -1) {
     return ToJson(record).Dump(indent);
+}
+template <Described T>
+std::string ToJsonText(const T& record, const RecordWriteOptions& options, int indent = -1) {
+    return ToJson(record, options).Dump(indent);
 }
 
 // Text that does not parse is an error too, reported with its line and column.

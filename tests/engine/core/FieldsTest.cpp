@@ -3,6 +3,8 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "engine/core/Check.h"
 #include "engine/core/Fields.h"
@@ -407,4 +409,66 @@ TEST(Fields, DamagedRecordTextOnlyGivesErrors) {
         readOk += ok;
     }
     EXPECT_GT(readOk, 0);
+}
+
+namespace {
+
+struct Counted {
+    int Count = 7;
+    template <class C>
+    static void DescribeFields(FieldBuilder<C>& f) {
+        f("Count", &Counted::Count);
+    }
+};
+
+struct Holder {
+    std::shared_ptr<Counted> Nested;
+    std::optional<std::string> Note;
+    std::shared_ptr<std::vector<std::string>> Tags;
+    template <class C>
+    static void DescribeFields(FieldBuilder<C>& f) {
+        f("Nested", &Holder::Nested)("Note", &Holder::Note)("Tags", &Holder::Tags);
+    }
+};
+
+}  // namespace
+
+// Saved records write what is absent as its default, so that every field reads back with a value; everywhere
+// else absent stays null and reads back absent.
+TEST(Records, AbsentValuesAsNullOrAsDefaults) {
+    Holder h;
+    EXPECT_EQ(ToJsonText(h), R"({"Nested":null,"Note":null,"Tags":null})");
+    EXPECT_EQ(ToJsonText(h, RecordWriteOptions{.absentAsDefault = true}),
+              R"({"Nested":{"Count":7},"Note":"","Tags":[]})");
+    // The option does not outlive the call.
+    EXPECT_EQ(ToJsonText(h), R"({"Nested":null,"Note":null,"Tags":null})");
+
+    Holder back;
+    ASSERT_TRUE(FromJsonText(back, ToJsonText(h, RecordWriteOptions{.absentAsDefault = true})));
+    ASSERT_TRUE(back.Nested && back.Tags && back.Note);
+    EXPECT_EQ(back.Nested->Count, 7);
+    EXPECT_TRUE(back.Tags->empty());
+
+    Holder absent;
+    ASSERT_TRUE(FromJsonText(absent, ToJsonText(h)));
+    EXPECT_FALSE(absent.Nested || absent.Tags || absent.Note);
+}
+
+// A shared list is one list for every holder: copies share it, and lists are walked through the field's items.
+TEST(Records, SharedListsAreSharedByCopies) {
+    Holder a;
+    a.Tags = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"x", "y"});
+    a.Note = "kept";
+    Holder b;
+    FieldList::Of<Holder>().Copy(&b, &a);
+    EXPECT_EQ(b.Tags, a.Tags);
+    EXPECT_EQ(b.Note, std::optional<std::string>("kept"));
+    const Field* tags = FieldList::Of<Holder>().Find("Tags");
+    ASSERT_NE(tags, nullptr);
+    EXPECT_EQ(tags->Type().Size(tags->At(&a)), 2u);
+    EXPECT_EQ(*static_cast<const std::string*>(tags->Type().Item(tags->At(&a), 1)), "y");
+    Holder bad;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(FromJsonText(bad, R"({"Note":3})", &errors));
+    EXPECT_FALSE(errors.empty());
 }

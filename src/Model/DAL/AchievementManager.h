@@ -1,0 +1,21 @@
+#pragma once
+// The store of the achievement list, one per device, read at login.
+#include <memory>
+#include <string>
+
+#include "Model/InstanceModel/IMAchievement.h"
+
+namespace Model::DAL {
+
+class AchievementManager {
+public:
+    static AchievementManager& Instance();
+
+    const std::string StorageName = "Achievement";
+    std::shared_ptr<InstanceModel::IMAchievementData> AchievementData;  // absent until read
+
+    void Read();
+    void Save();
+};
+
+}  // namespace Model::DAL
