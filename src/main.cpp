@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/SceneFlow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     zn::Random::Seed(seedOpt->count() > 0 ? seed : ClockSeed());
 
     zn::RegisterEngineComponents();
+    RegisterAppComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;
     if (!zn::Window::Open(window)) return 3;  // Open logged the one line that says why

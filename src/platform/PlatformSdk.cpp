@@ -17,10 +17,3 @@ std::string PlatformSdk::ReadStatus(const std::string&) {
     NotBuilt("PlatformSdk::ReadStatus");
     return {};
 }
-
-void PlatformSdk::UploadCloud(const std::string&, const std::string&, bool) { NotBuilt("PlatformSdk::UploadCloud"); }
-void PlatformSdk::SetAchievement(const std::string&) { NotBuilt("PlatformSdk::SetAchievement"); }
-std::string PlatformSdk::GetLanguage() {
-    NotBuilt("PlatformSdk::GetLanguage");
-    return {};
-}

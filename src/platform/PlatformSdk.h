@@ -1,7 +1,14 @@
 #pragma once
 // The platform facade: the edition, the writable folder, the stored files and their save stamp, and the
 // publisher's services. All class-level.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/PlatformRecords.h"
+#include "platform/PublisherSdk.h"
 
 class PlatformSdk {
 public:
@@ -29,7 +36,85 @@ public:
     static std::string ReadStatus(const std::string& name);
 
     // ---- Publisher services ----
-    static void UploadCloud(const std::string& name, const std::string& data, bool zip);
+    // Each pending answer holds one callback: a new request of its kind replaces it and an answer does not clear
+    // it, so at most one request of a kind is in flight and a callback may be answered more than once.
+    using LoginBack = std::function<void(bool ok, const std::optional<std::string>& userId)>;
+
+    // Runs as inside the editing tool: answers come at once and the cloud is the folder "Cloud/".
+    static inline bool IsEditor = false;
+    // The user of the last successful login; a logout keeps it.
+    static inline std::optional<std::string> UserID;
+    // The report name of the product being bought.
+    static inline std::string GoodsID;
+    static inline LoginBack OnLoginBackEvent;
+    static inline std::function<void(const BrmLoadGameBackData&)> OnLoadGameBackEvent;
+    static inline std::function<void(bool)> OnPayBackEvent;
+    static inline std::function<void(bool)> OnPlayADBackEvent;
+    static inline std::function<void(bool)> OnShareBackEvent;
+    static inline std::function<void(const std::string&)> OnQueryGoodsBackEvent;
+    // What a failed cloud download calls.
+    static inline std::function<void()> SyncCloudFailedEvent;
+
+    // The global edition's publisher service; the local one unless a test set another.
+    static PublisherSdk& Sdk();
+    static void SetSdk(std::unique_ptr<PublisherSdk> sdk);
+    // The edition's part of Init: starts the publisher's service and registers the answer handlers.
+    static void InitServices();
+    // Lets the publisher's service deliver its answers; once a frame.
+    static void Update();
+
+    static void Login(bool ys, LoginBack onLoginBack);
+    static void SilentLogin(LoginBack onLoginBack);
+    static void ReLogin(bool ys, LoginBack onLoginBack);
+    static void LoginOut(std::function<void(const std::string&)> loginOutCallback);
+    static void License();
+    static void Privacy();
+    static void Helper();
+    static void UserCenter();
+    static void Quit();
+    static void HideSplash();
     static void SetAchievement(const std::string& name);
+    static void SetStat(const std::string& name, int val);
+    // type 500: ten resurrection coins; 800: the starter pack.
+    static void Pay(int type, std::function<void(bool)> onPayCallBack);
+    static void QueryGoods(const std::string& goodsid, std::function<void(const std::string&)> queryBack);
+    static void OpenRewardedAd(std::function<void(bool)> playADBackEvent);
+    // Reminders at 19:00 on each of the next thirty days, replacing any scheduled before.
+    static void SetNotification();
+    static void Evaluate();
+    static void OpenBBS();
+    static void OpenFeedback();
+    static void OpenShare(std::function<void(bool)> shareBackEvent);
     static std::string GetLanguage();
+    static void StartLevel(const std::string& levelName);
+    static void FinishLevel(const std::string& levelName);
+    static void FailLevel(const std::string& levelName);
+
+    // The China edition's login answer: admits an adult or a player of unknown age.
+    static void TorvaneLoginAnswer(const std::string& data, const LoginBack& onLoginBack);
+
+    // Answers of the global edition's service.
+    static void OnLoginCallBack(const std::string& data);
+    static void OnBrimlowPayResultEvent(const std::string& state);
+    static void BrimlowReadStatusCallBack(const std::string& data);
+    static void MsaveGameEvent(const std::string& data);
+    static void MOnRewardedVideoLoadedEvent(const std::string& advert);
+    static void MOnRewardedVideoFailedEvent(const std::string& advert, const std::string& errorCode);
+    static void MOnRewardedVideoShownEvent(const std::string& advert);
+    static void MOnRewardedVideoReceivedRewardEvent(const std::string& advert, const std::string& reward, float amount);
+    static void MOnRewardedVideoClosedEvent(const std::string& advert);
+    static void UserLoginResponsesEvent(const std::string& data);
+    static void MShareCompleteEvent(const std::string& ret);
+    static void MOnSkuDetailEvent(const std::string& data);
+
+    // ---- Cloud copies ----
+    // Copies one text to the cloud, compressed when zip; nothing for an empty name.
+    static void UploadCloud(const std::string& name, const std::string& data, bool zip);
+    // Brings the local records up to the cloud's when the cloud's stamp is newer, then calls syncCloudFinished,
+    // also after a failure. Nothing is written unless every text arrived and read.
+    static void SyncCloud(std::function<void()> syncCloudFinished);
+    static void DownloadCloud(const std::string& name, std::function<void(const BrmLoadGameBackData&)> callBack);
+    // Downloads the archives of the ids one after the other and hands all of them on.
+    static void RecursionDownloadFile(std::vector<std::string> gid, std::vector<statusTemp> result,
+                                      std::function<void(std::vector<statusTemp>)> allDownloadCallBack);
 };

@@ -1,6 +1,11 @@
 #pragma once
 // The state of the gate being played. This part holds the current gate's controller.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 class GateController;
 
@@ -10,6 +15,16 @@ class LMapStatus {
 public:
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+
+    // Shows the scene transition, then loads the gate's scene; the gate controller then loads the archive.
+    static void EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
+                          const std::optional<std::string>& statusID, bool isPlayEffect, bool needToBornPosition,
+                          bool isTiaoZhan);
+    // Saves the archive and the archive list on a background task, then stamps them and sends the cloud copies.
+    static void SaveGame(const std::string& statusID, const std::string& mapName);
+    // Warps the player to a gate, playing the warp motion first when isPlayEffect.
+    static void WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayEffect, bool forceReplace,
+                              const std::optional<std::string>& statusId, const zn::Ref<zn::SceneObject>& targetObjP);
 };
 
 }  // namespace Model::Logic

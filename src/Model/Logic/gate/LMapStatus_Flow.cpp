@@ -1,0 +1,15 @@
+#include "Model/Logic/gate/LMapStatus.h"
+#include "utility/NotBuilt.h"
+
+namespace Model::Logic {
+
+void LMapStatus::EnterGate(const std::string&, zn::Vec3, const std::optional<std::string>&, bool, bool, bool) {
+    NotBuilt("LMapStatus::EnterGate");
+}
+void LMapStatus::SaveGame(const std::string&, const std::string&) { NotBuilt("LMapStatus::SaveGame"); }
+void LMapStatus::WarpGateStart(int, zn::Vec3, bool, bool, const std::optional<std::string>&,
+                               const zn::Ref<zn::SceneObject>&) {
+    NotBuilt("LMapStatus::WarpGateStart");
+}
+
+}  // namespace Model::Logic

@@ -1,0 +1,13 @@
+#include "characters/CharCtr.h"
+
+#include "characters/CharStatesParams.h"
+#include "utility/NotBuilt.h"
+
+CharCtr::CharCtr() : m_CharStatesParams(std::make_shared<CharStatesParams>()) {}
+
+void CharCtr::CancelForceMove(bool, bool) { NotBuilt("CharCtr::CancelForceMove"); }
+void CharCtr::RecoverInitMovePower() { NotBuilt("CharCtr::RecoverInitMovePower"); }
+void CharCtr::ChangeToDramaController(bool) { NotBuilt("CharCtr::ChangeToDramaController"); }
+void CharCtr::ChangeToSelfController(bool) { NotBuilt("CharCtr::ChangeToSelfController"); }
+void CharCtr::LookAtSomeOneTalk(const zn::Ref<zn::SceneObject>&, bool) { NotBuilt("CharCtr::LookAtSomeOneTalk"); }
+void CharCtr::CancelLookAtSomeOne() { NotBuilt("CharCtr::CancelLookAtSomeOne"); }

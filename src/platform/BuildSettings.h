@@ -1,0 +1,41 @@
+#pragma once
+// The settings of the build, from the commented file "BuildSettings.json" of the content folder: the edition, the
+// debug and editor flags, the store's product ids, the links, and the statistics address (empty: nothing is sent
+// anywhere). Missing keys keep the defaults below.
+#include <string>
+
+#include "engine/core/Fields.h"
+
+class BuildSettings {
+public:
+    int platformType = 5;
+    bool isDebug = false;
+    // Runs as inside the editing tool: the publisher's answers come at once and the cloud is a local folder.
+    bool isEditor = false;
+    std::string gameShortName = "zintel";
+    std::string coinProductId = "com.zintel.varnik.resurrectioncoin10_0.99";
+    std::string starterPackProductId = "com.zintel.varnik.novicepack_1.99";
+    std::string communityLink;
+    std::string statisticsAddress;
+    // The user that the local publisher service logs in, and where it keeps the cloud copies (empty: the folder
+    // "LocalCloud" in the user folder).
+    std::string localUser = "player1";
+    std::string localCloudFolder;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        using T = BuildSettings;
+        f("platformType", &T::platformType)("isDebug", &T::isDebug)("isEditor", &T::isEditor);
+        f("gameShortName", &T::gameShortName)("coinProductId", &T::coinProductId);
+        f("starterPackProductId", &T::starterPackProductId)("communityLink", &T::communityLink);
+        f("statisticsAddress", &T::statisticsAddress)("localUser", &T::localUser);
+        f("localCloudFolder", &T::localCloudFolder);
+    }
+
+    // The settings, read from the content folder on first use.
+    static BuildSettings& Current();
+    // Reads the file again and sets the facade's edition and flags from it.
+    static void Load();
+
+    static constexpr const char* kFileName = "BuildSettings.json";
+};

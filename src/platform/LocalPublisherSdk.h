@@ -1,0 +1,84 @@
+#pragma once
+// The publisher service of a build without the publisher's library: it logs in a local user, keeps the cloud
+// copies as files in a folder of their own, answers purchases and adverts without any money changing hands, gives
+// the system's language and writes notifications and reports to the log. It answers on a later frame with the same
+// texts as the publisher's service, so the facade's real answer handlers run. Tests can make it refuse or wait.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/PublisherSdk.h"
+
+class LocalPublisherSdk : public PublisherSdk {
+public:
+    struct Options {
+        std::string UserId = "player1";     // the local user
+        std::filesystem::path CloudFolder;  // where the cloud copies are kept
+        int DelayFrames = 1;                // answers come this many frames after the request (at least one)
+        bool Hold = false;                  // while set, no answer is delivered
+        bool RefuseLogin = false;
+        bool RefusePurchase = false;
+        bool AdvertReady = true;
+        bool AdvertFails = false;
+        std::set<std::string> RefusedDownloads;  // cloud names whose download answers an error code
+        std::string Price = "HK$0.00";
+    };
+    struct Notification {
+        int Id = 0;
+        std::string Title;
+        std::string Body;
+        int64_t DelaySeconds = 0;
+    };
+
+    explicit LocalPublisherSdk(Options options) : options_(std::move(options)) {}
+
+    Options& Settings() { return options_; }
+    const std::vector<Notification>& Notifications() const { return notifications_; }
+    // Every request in the order it came, as "Operation arguments".
+    const std::vector<std::string>& Requests() const { return requests_; }
+    size_t PendingAnswers() const { return pending_.size(); }
+
+    void Start() override;
+    std::string DeviceId() override;
+    void ServicesLogin(const std::string& deviceId, int number, const std::string& gameName,
+                       const std::string& extra) override;
+    void GameLogin(int mode) override;
+    void BuyProduct(const std::string& productId, const std::string& activityId) override;
+    void ProductDetails(const std::vector<std::string>& productIds) override;
+    void SaveNamedText(const std::string& name, const std::string& text) override;
+    void LoadNamedText(const std::string& name) override;
+    bool RewardedVideoReady() override;
+    void ShowRewardedVideo() override;
+    void ShareImage(const std::string& path) override;
+    void ReviewPrompt() override;
+    void FeedbackPage() override;
+    void HideLoadingScreen() override;
+    void CancelAllNotifications() override;
+    void ScheduleNotification(int id, const std::string& title, const std::string& body, int64_t delaySeconds) override;
+    std::string Language() override;
+    void LevelStart(const std::string& levelName) override;
+    void LevelFinish(const std::string& levelName) override;
+    void LevelFail(const std::string& levelName) override;
+    void CustomEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& labels) override;
+
+    void Update() override;
+
+private:
+    struct Pending {
+        int64_t dueFrame;
+        std::function<void()> deliver;
+    };
+    // Queues an answer `extraFrames` after the usual delay.
+    void Answer(std::function<void()> deliver, int extraFrames = 0);
+    void Note(std::string request);
+
+    Options options_;
+    int64_t frame_ = 0;
+    std::deque<Pending> pending_;
+    std::vector<Notification> notifications_;
+    std::vector<std::string> requests_;
+};

@@ -1,0 +1,16 @@
+#include "platform/TorvaneSdk.h"
+
+#include "utility/NotBuilt.h"
+
+TorvaneSdk& TorvaneSdk::Instance() {
+    static TorvaneSdk bridge;
+    return bridge;
+}
+void TorvaneSdk::Init() { NotBuilt("TorvaneSdk::Init"); }
+void TorvaneSdk::Login(Answer) { NotBuilt("TorvaneSdk::Login"); }
+void TorvaneSdk::Logout(Answer) { NotBuilt("TorvaneSdk::Logout"); }
+void TorvaneSdk::Quit(Answer) { NotBuilt("TorvaneSdk::Quit"); }
+void TorvaneSdk::HideSplash() { NotBuilt("TorvaneSdk::HideSplash"); }
+void TorvaneSdk::AccountCenter() { NotBuilt("TorvaneSdk::AccountCenter"); }
+void TorvaneSdk::Helper() { NotBuilt("TorvaneSdk::Helper"); }
+void TorvaneSdk::Start(const std::string&, const std::string&, const std::string&) { NotBuilt("TorvaneSdk::Start"); }

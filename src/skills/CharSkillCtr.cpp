@@ -1,0 +1,7 @@
+#include "skills/CharSkillCtr.h"
+
+#include "utility/NotBuilt.h"
+
+void CharSkillCtr::OnSkillEnds(const std::optional<std::string>&, bool, bool, bool) {
+    NotBuilt("CharSkillCtr::OnSkillEnds");
+}

@@ -1,0 +1,13 @@
+#include "world/SharedBattleCtr.h"
+
+#include "utility/NotBuilt.h"
+
+SharedBattleCtr* SharedBattleCtr::GetSharedBattleCtr() {
+    NotBuilt("SharedBattleCtr::GetSharedBattleCtr");
+    return nullptr;
+}
+EffectMgr* SharedBattleCtr::GetSharedEffectMgr() {
+    NotBuilt("SharedBattleCtr::GetSharedEffectMgr");
+    return nullptr;
+}
+void SharedBattleCtr::TimeScaleChange(float, float, bool, bool) { NotBuilt("SharedBattleCtr::TimeScaleChange"); }
