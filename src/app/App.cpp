@@ -20,7 +20,7 @@ void App::OnCreate() {
     logSink_ = zn::Log::AddSink([this](zn::LogLevel level, std::string_view text) {
         Application_logMessageReceived(std::string(text), "", static_cast<int>(level));
     });
-    BuildSettings::Current();
+    BuildSettings::LoadOnce();
     Model::Logic::LConfig::LoadAll();
 }
 
@@ -62,6 +62,6 @@ void App::CheckJoystick() {
 void GameApp::OnCreate() {
     Instance = this;
     Owner().KeepOnLoad();
-    BuildSettings::Current();
+    BuildSettings::LoadOnce();
     PlatformSdk::HideSplash();
 }

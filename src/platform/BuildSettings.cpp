@@ -1,6 +1,6 @@
-#include <fmt/ranges.h>
-
 #include "platform/BuildSettings.h"
+
+#include <fmt/ranges.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -10,22 +10,40 @@
 
 namespace {
 bool loaded = false;
+bool applied = false;
 BuildSettings& Stored() {
     static BuildSettings settings;
     return settings;
 }
+BuildSettings Read();
 }  // namespace
 
 BuildSettings& BuildSettings::Current() {
-    if (!loaded) Load();
+    if (!loaded) {
+        loaded = true;
+        Stored() = Read();
+    }
     return Stored();
 }
 
+void BuildSettings::LoadOnce() {
+    if (!applied) Load();
+}
+
 void BuildSettings::Load() {
-    loaded = true;
+    loaded = applied = true;
+    const BuildSettings settings = Read();
+    Stored() = settings;
+    PlatformSdk::PlatformType = settings.platformType;
+    PlatformSdk::IsDebug = settings.isDebug;
+    PlatformSdk::IsEditor = settings.isEditor;
+}
+
+namespace {
+BuildSettings Read() {
     BuildSettings settings;
     std::string text;
-    const auto file = zn::Paths::Content() / kFileName;
+    const auto file = zn::Paths::Content() / BuildSettings::kFileName;
     if (zn::Files::TryReadText(file, text)) {
         std::vector<std::string> errors;
         if (!zn::FromJsonText(settings, text, &errors, zn::RecordReadOptions{.allowComments = true})) {
@@ -33,8 +51,6 @@ void BuildSettings::Load() {
             settings = BuildSettings{};
         }
     }
-    Stored() = settings;
-    PlatformSdk::PlatformType = settings.platformType;
-    PlatformSdk::IsDebug = settings.isDebug;
-    PlatformSdk::IsEditor = settings.isEditor;
+    return settings;
 }
+}  // namespace

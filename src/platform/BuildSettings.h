@@ -36,6 +36,8 @@ public:
     static BuildSettings& Current();
     // Reads the file again and sets the facade's edition and flags from it.
     static void Load();
+    // Load, once per run: the start-up objects call it when they are created.
+    static void LoadOnce();
 
     static constexpr const char* kFileName = "BuildSettings.json";
 };

@@ -1,0 +1,207 @@
+// The cloud copies of the save files: what an upload stores, and a sync that replaces every local record named
+// in the cloud or none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Model/InstanceModel/IMAchievement.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMGameSetting.h"
+#include "Model/InstanceModel/IMGameTable.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "PlatformKit.h"
+#include "engine/core/Files.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Records.h"
+#include "utility/ZipHelper.h"
+
+namespace {
+
+using namespace Model::InstanceModel;
+using zn::test::LogWatch;
+using zn::test::PlatformKit;
+
+template <class T>
+std::string Stored(const T& record) {
+    return zn::ToJsonText(record, zn::RecordWriteOptions{.absentAsDefault = true});
+}
+
+std::string ListOf(const std::vector<std::string>& ids) {
+    IMGameTableList list;
+    for (const auto& id : ids) {
+        auto entry = std::make_shared<IMGameTable>();
+        entry->ID = id;
+        list.List.push_back(entry);
+    }
+    return Stored(list);
+}
+
+std::string ArchiveOf(const std::string& id) {
+    IMGame game;
+    game.ID = id;
+    return Stored(game);
+}
+
+// A whole cloud set: the records, the list and its archives, and the stamp.
+void FillCloud(const std::vector<std::string>& ids, const std::string& stamp) {
+    IMGameSetting setting;
+    setting.Language = "ja";
+    PlatformSdk::UploadCloud("GameSetting", Stored(setting), true);
+    PlatformSdk::UploadCloud("Achievement", Stored(IMAchievementData{}), true);
+    PlatformSdk::UploadCloud("OtherStatus", Stored(IMOtherStatus{}), true);
+    PlatformSdk::UploadCloud("GameStatusTable", ListOf(ids), true);
+    for (const auto& id : ids) PlatformSdk::UploadCloud(id + "_GStatus", ArchiveOf(id), true);
+    PlatformSdk::UploadCloud(PlatformSdk::StatusDateticksKey, stamp, false);
+}
+
+// Every file under the user folder but the cloud's, with its bytes.
+std::map<std::string, std::string> LocalFiles(const PlatformKit& kit) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(kit.User())) {
+        if (!e.is_regular_file()) continue;
+        const auto rel = std::filesystem::relative(e.path(), kit.User()).string();
+        if (rel.rfind("LocalCloud", 0) == 0) continue;
+        files[rel] = zn::Files::ReadText(e.path());
+    }
+    return files;
+}
+
+std::vector<std::string> Downloads(PlatformKit& kit) {
+    std::vector<std::string> names;
+    for (const auto& r : kit.Sdk().Requests())
+        if (r.rfind("LoadNamedText ", 0) == 0) names.push_back(r.substr(14));
+    return names;
+}
+
+// Runs a sync to its end and answers how often it finished.
+int Sync(PlatformKit& kit) {
+    int finished = 0;
+    PlatformSdk::SyncCloud([&] { ++finished; });
+    kit.Frames(20);
+    return finished;
+}
+
+TEST(Cloud, AnUploadStoresThePlainTextOrItsCompressedForm) {
+    PlatformKit kit;
+    const std::string json = Stored(IMGameSetting{});
+    PlatformSdk::UploadCloud("savestatus_dateticks", "638000000000000000", false);
+    PlatformSdk::UploadCloud("GameSetting", json, true);
+    PlatformSdk::UploadCloud("", "ignored", false);
+    EXPECT_EQ(zn::Files::ReadText(kit.CloudFolder() / "savestatus_dateticks.txt"), "638000000000000000");
+    const std::string zipped = zn::Files::ReadText(kit.CloudFolder() / "GameSetting.txt");
+    EXPECT_NE(zipped, json);
+    EXPECT_EQ(ZipHelper::GZipDeCompress(zipped), json);
+    EXPECT_EQ(kit.Sdk().Requests().size(), 4u);  // start, services login and the two saves
+}
+
+TEST(Cloud, ANewerCloudReplacesEveryRecordAndTheArchivesInListOrder) {
+    PlatformKit kit;
+    FillCloud({"c", "a", "b"}, "500");
+    EXPECT_EQ(Sync(kit), 1);
+    EXPECT_EQ(Downloads(kit),
+              (std::vector<std::string>{"savestatus_dateticks", "GameSetting", "Achievement", "OtherStatus",
+                                        "GameStatusTable", "c_GStatus", "a_GStatus", "b_GStatus"}));
+    EXPECT_EQ(PlatformSdk::ReadFile("GameStatusTable", false), ListOf({"c", "a", "b"}));
+    for (const std::string id : {"a", "b", "c"})
+        EXPECT_EQ(PlatformSdk::ReadFile(id + "_GStatus", false), ArchiveOf(id));
+    EXPECT_NE(PlatformSdk::ReadFile("GameSetting", false).find("\"ja\""), std::string::npos);
+    // The sync leaves the local stamp as it was, so the next login downloads again.
+    EXPECT_FALSE(zn::Prefs::Has(PlatformSdk::StatusDateticksKey));
+}
+
+TEST(Cloud, AnOlderOrEqualCloudDownloadsNothingMore) {
+    PlatformKit kit;
+    FillCloud({"a"}, "500");
+    for (const char* local : {"500", "501"}) {
+        zn::Prefs::Set(PlatformSdk::StatusDateticksKey, local);
+        const auto before = Downloads(kit).size();
+        EXPECT_EQ(Sync(kit), 1) << local;
+        EXPECT_EQ(Downloads(kit).size(), before + 1) << local;
+    }
+    EXPECT_EQ(PlatformSdk::ReadFile("GameStatusTable", false), "");
+}
+
+TEST(Cloud, AnyTextThatFailsLeavesEveryLocalFileAsItWas) {
+    LogWatch log;
+    log.Expect("cloud download failed");
+    PlatformKit kit;
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        std::function<void(PlatformKit&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"an archive missing", {"a", "b"}, [](PlatformKit& k) { k.Sdk().Settings().RefusedDownloads = {"b_GStatus"}; }},
+        {"text that is no base64", {"a"}, [](PlatformKit&) { PlatformSdk::UploadCloud("Achievement", "%%%", false); }},
+        {"an empty record", {"a"}, [](PlatformKit&) { PlatformSdk::UploadCloud("OtherStatus", "", false); }},
+        {"a stamp that is no number",
+         {"a"},
+         [](PlatformKit&) { PlatformSdk::UploadCloud("savestatus_dateticks", "12x", false); }},
+        {"an archive that is no game",
+         {"a"},
+         [](PlatformKit&) { PlatformSdk::UploadCloud("a_GStatus", R"({"ID":[1]})", true); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(kit.CloudFolder());
+        kit.Sdk().Settings().RefusedDownloads.clear();
+        PlatformSdk::SaveFile("GameSetting", "the device's own", false);
+        FillCloud(c.ids, "900");
+        c.spoil(kit);
+        const auto before = LocalFiles(kit);
+        EXPECT_EQ(Sync(kit), 1) << c.what;
+        EXPECT_EQ(LocalFiles(kit), before) << c.what;
+    }
+    EXPECT_EQ(PlatformSdk::ReadFile("GameSetting", false), "the device's own");
+}
+
+TEST(Cloud, ArchiveIdsThatCouldLeaveTheSaveFolderEndTheSyncBeforeAnyWrite) {
+    LogWatch log;
+    log.Expect("cloud download failed");
+    PlatformKit kit;
+    const std::vector<std::string> bad = {"../escape", "a/b", "a\\b", "..", std::string("a\0b", 3)};
+    for (const auto& id : bad) {
+        std::filesystem::remove_all(kit.CloudFolder());
+        FillCloud({"good"}, "900");
+        PlatformSdk::UploadCloud("GameStatusTable", ListOf({"good", id}), true);
+        const auto before = LocalFiles(kit);
+        const auto asked = Downloads(kit).size();
+        EXPECT_EQ(Sync(kit), 1);
+        EXPECT_EQ(LocalFiles(kit), before);
+        // Not even the good archive was fetched: the list was refused whole.
+        EXPECT_EQ(Downloads(kit).size(), asked + 5);
+    }
+    EXPECT_FALSE(std::filesystem::exists(kit.User().parent_path() / "escape_GStatus"));
+}
+
+TEST(Cloud, AListThatReadsAsNothingEndsTheSyncWithoutWriting) {
+    PlatformKit kit;
+    FillCloud({"a"}, "900");
+    PlatformSdk::UploadCloud("GameStatusTable", "null", true);
+    const auto before = LocalFiles(kit);
+    EXPECT_EQ(Sync(kit), 1);
+    EXPECT_EQ(LocalFiles(kit), before);
+}
+
+TEST(Cloud, OtherEditionsFinishAtOnce) {
+    PlatformKit kit(3);
+    int finished = 0;
+    PlatformSdk::SyncCloud([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(kit.Sdk().Requests().empty());
+}
+
+TEST(Cloud, InTheEditorTheCloudIsAFolderBesideTheSaves) {
+    PlatformKit kit(5, true);
+    FillCloud({"a"}, "700");
+    EXPECT_EQ(PlatformSdk::ReadFile("savestatus_dateticks", true), "700");
+    int finished = 0;
+    PlatformSdk::SyncCloud([&] { ++finished; });
+    EXPECT_EQ(finished, 1);  // every answer came at once
+    EXPECT_EQ(PlatformSdk::ReadFile("a_GStatus", false), ArchiveOf("a"));
+    EXPECT_TRUE(Downloads(kit).empty());
+}
+
+}  // namespace

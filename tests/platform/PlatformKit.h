@@ -1,0 +1,55 @@
+#pragma once
+// A user folder of its own, the edition and flags a test asks for, and the local publisher service installed and
+// started, so that the facade's real answer handlers run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
+#include "platform/LocalPublisherSdk.h"
+#include "platform/PlatformSdk.h"
+#include "support/ContentFolder.h"
+#include "support/LogWatch.h"
+
+namespace zn::test {
+
+class PlatformKit {
+public:
+    explicit PlatformKit(int platformType = 5, bool editor = false) {
+        user_ =
+            std::filesystem::temp_directory_path() / ("zn-user-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(user_);
+        std::filesystem::create_directories(user_);
+        zn::Paths::SetUser(user_);
+        PlatformSdk::WriteAblePath = user_.string() + "/";
+        PlatformSdk::PlatformType = platformType;
+        PlatformSdk::IsEditor = editor;
+        LocalPublisherSdk::Options options;
+        options.CloudFolder = CloudFolder();
+        auto sdk = std::make_unique<LocalPublisherSdk>(options);
+        sdk_ = sdk.get();
+        PlatformSdk::SetSdk(std::move(sdk));
+        PlatformSdk::InitServices();
+    }
+    ~PlatformKit() { std::filesystem::remove_all(user_); }
+
+    LocalPublisherSdk& Sdk() { return *sdk_; }
+    std::filesystem::path CloudFolder() const { return user_ / "LocalCloud"; }
+    const std::filesystem::path& User() const { return user_; }
+    // One frame of the publisher's service per call.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) PlatformSdk::Update();
+    }
+
+private:
+    ContentFolder content_;
+    std::filesystem::path user_;
+    LocalPublisherSdk* sdk_ = nullptr;
+};
+
+}  // namespace zn::test
