@@ -1,0 +1,173 @@
+// The start-up scenes on the game's own content, the application object's gamepad plan and the opening.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "Model/Logic/data/LConfig.h"
+#include "app/App.h"
+#include "app/SceneFlow.h"
+#include "engine/core/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "support/LogWatch.h"
+#include "ui/AppUI.h"
+#include "ui/controls/Control_TouchTextButton.h"
+
+namespace {
+
+using zn::SceneObject;
+using zn::test::LogWatch;
+
+// The game's content folder and a user folder of the test's own.
+class GameFolders {
+public:
+    GameFolders() {
+        user_ =
+            std::filesystem::temp_directory_path() / ("zn-user-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(user_);
+        zn::Paths::SetUser(user_);
+        zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+        zn::RegisterEngineComponents();
+        RegisterAppComponents();
+    }
+    ~GameFolders() { std::filesystem::remove_all(user_); }
+
+private:
+    std::filesystem::path user_;
+};
+
+TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
+    LogWatch log;
+    log.Expect("not built yet");
+    GameFolders folders;
+    ASSERT_TRUE(zn::Scene::LoadNow("Logo_qv"));
+    zn::Runtime::Frames(60);
+    EXPECT_EQ(zn::Scene::CurrentName(), "Logo_qv");
+    zn::Runtime::Frames(120);
+    EXPECT_EQ(zn::Scene::CurrentName(), "Logo_jt");
+    zn::Runtime::Frames(160);
+    ASSERT_EQ(zn::Scene::CurrentName(), "GateLoading");
+
+    App* app = App::Instance.Get();
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(GameApp::Instance.Get(), nullptr);
+    EXPECT_EQ(Model::Logic::LConfig::Language, "en");  // read when the application object was created
+    ASSERT_NE(app->WeatherObj.Get(), nullptr);
+    EXPECT_EQ(app->WeatherObj->Name(), "Weather");
+
+    // A later scene replaces the logos' kind of scene but not the host and what stands under it.
+    zn::Scene::Load("Logo_jt");
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(zn::Scene::CurrentName(), "Logo_jt");
+    EXPECT_EQ(App::Instance.Get(), app);
+    EXPECT_NE(zn::Scene::Find("objectpool"), nullptr);
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
+    LogWatch log;
+    log.Expect("not built yet");
+    auto& status = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    status = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+    auto& obj = SceneObject::Create("App");
+    App& app = obj.AddComponent<App>();
+
+    status->HandlePlan = 5;
+    app.CheckJoystick();  // no pad at all
+    EXPECT_EQ(status->HandlePlan, 0);
+
+    zn::Input::InjectPadAdded(0, "");
+    zn::Input::InjectPadAdded(1, "   ");
+    zn::Runtime::Frame();
+    status->HandlePlan = 5;
+    app.CheckJoystick();  // only pads without a name
+    EXPECT_EQ(status->HandlePlan, 0);
+    EXPECT_EQ(app.GetCurJoystickName(), "");
+
+    struct Case {
+        const char* name;
+        int plan;
+    };
+    const Case cases[] = {{"Wireless Controller", 1}, {"Controller (Xbox One For Windows)", 2}, {"Arcade Stick", 2}};
+    std::vector<int> connected = {0, 1};
+    int next = 2;
+    for (const auto& c : cases) {
+        for (int d : connected) zn::Input::InjectPadRemoved(d);
+        connected = {next};
+        zn::Input::InjectPadAdded(next++, c.name);
+        zn::Runtime::Frame();
+        app.CheckJoystick();
+        EXPECT_EQ(status->HandlePlan, c.plan) << c.name;
+        EXPECT_EQ(app.GetCurJoystickName(), c.name);
+        // The same pad seen again changes nothing.
+        status->HandlePlan = 9;
+        app.CheckJoystick();
+        EXPECT_EQ(status->HandlePlan, 9) << c.name;
+    }
+}
+
+// The opening's world: the application object with its weather object, the UI root and the skip button.
+struct Opening {
+    SceneObject& weather = SceneObject::Create("Weather");
+    SceneObject& ui = SceneObject::Create("UI Root");
+    SceneObject& skip = SceneObject::Create("Skip");
+    SceneObject& script = SceneObject::Create("startop");
+    StartOPScene* op = nullptr;
+
+    Opening() {
+        auto& appObj = SceneObject::Create("App");
+        appObj.AddComponent<App>().WeatherObj = &weather;
+        ui.AddComponent<AppUI>();
+        auto& button = skip.AddComponent<Control_TouchTextButton>();
+        op = &script.AddComponent<StartOPScene>();
+        op->SkipTips = &button;
+    }
+};
+
+TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
+    LogWatch log;
+    log.Expect("not built yet");
+    log.Expect("文件不存在");
+    zn::RegisterEngineComponents();
+    RegisterAppComponents();
+    Opening o;
+    zn::Runtime::Frame();
+    EXPECT_FALSE(o.weather.ActiveSelf());
+    EXPECT_FALSE(o.ui.ActiveSelf());
+    EXPECT_TRUE(o.op->IsInvoking("OnComplated"));
+
+    auto clicked = o.op->SkipTips->OnClicked;
+    ASSERT_TRUE(clicked);
+    clicked(o.skip);
+    EXPECT_FALSE(o.script.ActiveSelf());
+    EXPECT_FALSE(o.op->IsInvoking());
+    EXPECT_FALSE(o.skip.ActiveSelf());
+    EXPECT_TRUE(o.weather.ActiveSelf());
+    EXPECT_TRUE(o.ui.ActiveSelf());
+}
+
+TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
+    LogWatch log;
+    log.Expect("not built yet");
+    log.Expect("文件不存在");
+    zn::RegisterEngineComponents();
+    RegisterAppComponents();
+    Opening o;
+    zn::Runtime::Frames(29 * 60);
+    EXPECT_FALSE(o.ui.ActiveSelf());
+    EXPECT_TRUE(o.skip.ActiveSelf());
+    zn::Runtime::Frames(62);
+    EXPECT_TRUE(o.ui.ActiveSelf());
+    EXPECT_TRUE(o.weather.ActiveSelf());
+    EXPECT_FALSE(o.skip.ActiveSelf());
+    EXPECT_FALSE(o.op->IsInvoking());
+}
+
+}  // namespace
