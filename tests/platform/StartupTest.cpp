@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
 #include "ui/controls/Control_TouchTextButton.h"
@@ -113,6 +114,21 @@ TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     }
 }
 
+TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout) {
+    LogWatch log;
+    log.Expect("not built yet");
+    log.Expect("文件不存在");
+    SceneObject::Create("App").AddComponent<App>();
+    PlatformSdk::PlatformType = 4;  // the edition whose quit reaches its publisher's bridge
+    zn::Runtime::Quit();
+    std::vector<std::string> order;
+    for (const auto& line : log.Lines())
+        for (const char* what : {"TorvaneSdk::Quit", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
+            if (line.find(what) != std::string::npos) order.push_back(what);
+    EXPECT_EQ(order, (std::vector<std::string>{"TorvaneSdk::Quit", "LAntiAddictionSystem::Save",
+                                               "LOperationalEvent::LoginOut"}));
+}
+
 // The opening's world: the application object with its weather object, the UI root and the skip button.
 struct Opening {
     SceneObject& weather = SceneObject::Create("Weather");
@@ -151,6 +167,10 @@ TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
     EXPECT_FALSE(o.skip.ActiveSelf());
     EXPECT_TRUE(o.weather.ActiveSelf());
     EXPECT_TRUE(o.ui.ActiveSelf());
+    // Nothing is left to end it a second time.
+    o.ui.SetActive(false);
+    zn::Runtime::Frames(31 * 60);
+    EXPECT_FALSE(o.ui.ActiveSelf());
 }
 
 TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
