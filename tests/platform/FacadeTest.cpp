@@ -93,6 +93,25 @@ TEST(Facade, GlobalLoginAnswersOnALaterFrameAndKeepsTheUser) {
     EXPECT_TRUE(log.Unexpected().empty());
 }
 
+TEST(Facade, TheLocalServiceCanHoldOrDelayItsAnswers) {
+    PlatformKit kit;
+    LoginAnswers login;
+    kit.Sdk().Settings().DelayFrames = 3;
+    PlatformSdk::Login(true, login.Callback());
+    kit.Frames(2);
+    EXPECT_TRUE(login.got.empty());
+    kit.Frames(1);
+    EXPECT_EQ(login.got.size(), 1u);
+
+    kit.Sdk().Settings().Hold = true;
+    PlatformSdk::Login(true, login.Callback());
+    kit.Frames(10);
+    EXPECT_EQ(login.got.size(), 1u);
+    kit.Sdk().Settings().Hold = false;
+    kit.Frames(1);
+    EXPECT_EQ(login.got.size(), 2u);
+}
+
 TEST(Facade, LoginAnswersByCode) {
     LogWatch log;
     log.Expect("DialogBoxWindow::Show");
