@@ -14,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Scene.h"
+#include "ui/RegisterUi.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     zn::Random::Seed(seedOpt->count() > 0 ? seed : ClockSeed());
 
     zn::RegisterEngineComponents();
+    RegisterUiComponents();
     RegisterAppComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;

@@ -18,6 +18,7 @@
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
+#include "ui/RegisterUi.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 namespace {
@@ -36,6 +37,7 @@ public:
         zn::Paths::SetUser(user_);
         zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
         zn::RegisterEngineComponents();
+        RegisterUiComponents();
         RegisterAppComponents();
     }
     ~GameFolders() { std::filesystem::remove_all(user_); }
@@ -60,6 +62,8 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     ASSERT_NE(app, nullptr);
     ASSERT_NE(GameApp::Instance.Get(), nullptr);
     EXPECT_EQ(Model::Logic::LConfig::Language, "en");  // read when the application object was created
+    EXPECT_EQ(app->UI.Get(), AppUI::Instance.Get());
+    EXPECT_NE(app->UI.Get(), nullptr);
     ASSERT_NE(app->WeatherObj.Get(), nullptr);
     EXPECT_EQ(app->WeatherObj->Name(), "Weather");
 
@@ -127,6 +131,27 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
             if (line.find(what) != std::string::npos) order.push_back(what);
     EXPECT_EQ(order, (std::vector<std::string>{"TorvaneSdk::Quit", "LAntiAddictionSystem::Save",
                                                "LOperationalEvent::LoginOut"}));
+}
+
+TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {
+    LogWatch log;
+    log.Expect("not built yet");
+    GameFolders folders;
+    ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
+    zn::Runtime::Frames(2);
+    zn::Scene::Load("startop");
+    zn::Runtime::Frames(3);
+    ASSERT_EQ(zn::Scene::CurrentName(), "startop");
+    EXPECT_FALSE(AppUI::Instance->Owner().ActiveSelf());
+    EXPECT_FALSE(App::Instance->WeatherObj->ActiveSelf());
+    auto* op = zn::Scene::FindComponent<StartOPScene>();
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(op->SkipTips->OnClicked);
+    op->SkipTips->OnClicked(op->SkipTips->Owner());
+    EXPECT_TRUE(AppUI::Instance->Owner().ActiveSelf());
+    EXPECT_TRUE(App::Instance->WeatherObj->ActiveSelf());
+    EXPECT_FALSE(op->SkipTips->Owner().ActiveSelf());
+    EXPECT_TRUE(log.Unexpected().empty());
 }
 
 // The opening's world: the application object with its weather object, the UI root and the skip button.
