@@ -67,10 +67,10 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     ASSERT_NE(app->WeatherObj.Get(), nullptr);
     EXPECT_EQ(app->WeatherObj->Name(), "Weather");
 
-    // A later scene replaces the logos' kind of scene but not the host and what stands under it.
-    zn::Scene::Load("Logo_jt");
+    // A later scene, the title's, replaces the main scene but not the host and what stands under it.
+    zn::Scene::Load("main");
     zn::Runtime::Frames(2);
-    EXPECT_EQ(zn::Scene::CurrentName(), "Logo_jt");
+    EXPECT_EQ(zn::Scene::CurrentName(), "main");
     EXPECT_EQ(App::Instance.Get(), app);
     EXPECT_NE(zn::Scene::Find("objectpool"), nullptr);
     EXPECT_TRUE(log.Unexpected().empty());
