@@ -1,4 +1,5 @@
 #include "platform/BuildSettings.h"
+#include "Model/DAL/RunMode.h"
 
 #include <fmt/ranges.h>
 
@@ -36,7 +37,7 @@ void BuildSettings::Load() {
     Stored() = settings;
     PlatformSdk::PlatformType = settings.platformType;
     PlatformSdk::IsDebug = settings.isDebug;
-    PlatformSdk::IsEditor = settings.isEditor;
+    Model::DAL::RunMode::InEditor = settings.isEditor;
 }
 
 namespace {

@@ -10,7 +10,8 @@ class BuildSettings {
 public:
     int platformType = 5;
     bool isDebug = false;
-    // Runs as inside the editing tool: the publisher's answers come at once and the cloud is a local folder.
+    // Runs as inside the editing tool (the data layer's editor switch): the publisher's answers come at once and
+    // the cloud is a local folder.
     bool isEditor = false;
     std::string gameShortName = "zintel";
     std::string coinProductId = "com.zintel.varnik.resurrectioncoin10_0.99";

@@ -40,8 +40,6 @@ public:
     // it, so at most one request of a kind is in flight and a callback may be answered more than once.
     using LoginBack = std::function<void(bool ok, const std::optional<std::string>& userId)>;
 
-    // Runs as inside the editing tool: answers come at once and the cloud is the folder "Cloud/".
-    static inline bool IsEditor = false;
     // The user of the last successful login; a logout keeps it.
     static inline std::optional<std::string> UserID;
     // The report name of the product being bought.

@@ -6,6 +6,7 @@
 
 #include <fmt/ranges.h>
 
+#include "Model/DAL/RunMode.h"
 #include "Model/InstanceModel/IMAchievement.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMGameSetting.h"
@@ -88,7 +89,7 @@ void PlatformSdk::UploadCloud(const std::string& name, const std::string& data, 
     if (name.empty()) return;
     if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("upload to the cloud: {} {}", name, data);
     const std::string text = zip ? ZipHelper::GZipCompress(data) : data;
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         SaveFile(name, text, true);
         return;
     }
@@ -97,7 +98,7 @@ void PlatformSdk::UploadCloud(const std::string& name, const std::string& data, 
 
 void PlatformSdk::DownloadCloud(const std::string& name, std::function<void(const BrmLoadGameBackData&)> callBack) {
     OnLoadGameBackEvent = std::move(callBack);
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         BrmLoadGameBackData answer;
         answer.Code = 200;
         try {

@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "Model/DAL/RunMode.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Check.h"
@@ -115,7 +116,7 @@ void PlatformSdk::Login(bool ys, LoginBack onLoginBack) {
         TorvaneSdk::Instance().Login([onLoginBack](const std::string& data) { TorvaneLoginAnswer(data, onLoginBack); });
         return;
     }
-    if (PlatformType == kBrimlow && !IsEditor) {
+    if (PlatformType == kBrimlow && !Model::DAL::RunMode::InEditor) {
         OnLoginBackEvent = std::move(onLoginBack);
         Trace("game login 0");
         Sdk().GameLogin(0);
@@ -150,7 +151,7 @@ void PlatformSdk::TorvaneLoginAnswer(const std::string& data, const LoginBack& o
 
 void PlatformSdk::SilentLogin(LoginBack onLoginBack) {
     if (PlatformType != kBrimlow) return;
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         if (onLoginBack) onLoginBack(false, kTestUser);
         return;
     }
@@ -253,7 +254,7 @@ void PlatformSdk::Pay(int type, std::function<void(bool)> onPayCallBack) {
         GoodsID = goods;
     }
     OnPayBackEvent = std::move(onPayCallBack);
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         // The editor's purchase succeeds at once; asking the service as well would answer it a second time.
         Answer(OnPayBackEvent, true);
     } else {
@@ -275,7 +276,7 @@ void PlatformSdk::OnBrimlowPayResultEvent(const std::string& state) {
 void PlatformSdk::QueryGoods(const std::string& goodsid, std::function<void(const std::string&)> queryBack) {
     if (PlatformType != kBrimlow) return;
     OnQueryGoodsBackEvent = std::move(queryBack);
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         BrimlowSkuDetail detail;
         detail.price = "HK$78.00";
         zn::Json list = zn::Json::MakeArray();
@@ -353,7 +354,7 @@ void PlatformSdk::OpenFeedback() {
 void PlatformSdk::OpenShare(std::function<void(bool)> shareBackEvent) {
     OnShareBackEvent = std::move(shareBackEvent);
     if (PlatformType != kBrimlow) return;
-    if (IsEditor) {
+    if (Model::DAL::RunMode::InEditor) {
         MShareCompleteEvent("0");
         return;
     }
@@ -366,7 +367,7 @@ void PlatformSdk::MsaveGameEvent(const std::string& data) { Trace(fmt::format("c
 
 std::string PlatformSdk::GetLanguage() {
     if (PlatformType != kBrimlow) return {};
-    if (IsEditor) return "zh";
+    if (Model::DAL::RunMode::InEditor) return "zh";
     return Sdk().Language();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Model/DAL/RunMode.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "platform/LocalPublisherSdk.h"
@@ -28,7 +29,7 @@ public:
         zn::Paths::SetUser(user_);
         PlatformSdk::WriteAblePath = user_.string() + "/";
         PlatformSdk::PlatformType = platformType;
-        PlatformSdk::IsEditor = editor;
+        Model::DAL::RunMode::InEditor = editor;
         LocalPublisherSdk::Options options;
         options.CloudFolder = CloudFolder();
         auto sdk = std::make_unique<LocalPublisherSdk>(options);
