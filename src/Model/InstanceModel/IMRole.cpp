@@ -141,7 +141,7 @@ std::shared_ptr<IMRoleLicense> IMRole::GetLastLicense() const {
     std::shared_ptr<IMRoleLicense> last;
     std::optional<Entity::LicenseType> lastType;
     for (const auto& entry : LicenseList) {
-        const auto row = entry->Entity();
+        const auto row = Logic::LBase::Get<Entity::ELicense>(entry->LicenseID);
         if (!row) continue;
         if (!lastType || row->Type > *lastType) {
             last = entry;

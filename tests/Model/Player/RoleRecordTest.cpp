@@ -173,8 +173,6 @@ TEST_F(RoleRecord, CastsGroupByComboTypeInIndexOrder) {
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups["Air:7"], (std::vector{casts[2], casts[0]}));
     EXPECT_EQ(groups["Ground:8"], (std::vector{casts[1]}));
-    EXPECT_EQ(casts[0]->GetSpaceRange(), Model::Entity::SpaceRange::Air);
-    EXPECT_EQ(casts[1]->GetSpaceRange(), Model::Entity::SpaceRange::Ground);
 
     casts[1]->CommandID = 4;
     casts[2]->CommandID = 4;

@@ -186,6 +186,9 @@ std::shared_ptr<IMRoleAttribute> LPlayerStatus::RecalculateRoleAttribute(
     const int previousLifeLimit = zn::Deref(role.FightAttribute.get(), "fight attributes").LifeLimit;
     const auto row = LObjectIndex::GetFightRoleAttributeByTypeAndOwnerID(Entity::ModelType::Role, role.RoleID);
     const auto& roleRow = zn::Deref(LBase::Get<Entity::ERole>(role.RoleID).get(), "role row");
+    // The lookup stands in an empty set for a missing row, and a role without its row cannot be recalculated.
+    if (row->Type != Entity::ModelType::Role || row->OwnerID != role.RoleID)
+        zn::Fail("{} has no fight attribute row", roleRow.RoleName);
     EFightRoleAttribute base;
     base.Merge(row);
 

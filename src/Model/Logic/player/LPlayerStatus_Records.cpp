@@ -180,7 +180,8 @@ LPlayerStatus::IMRolePtr LPlayerStatus::CreateRoleStatus(const zn::Ref<zn::Scene
     record->BulidGroupCastSkill();
 
     const auto attributes = role->FightAttribute();
-    if (!attributes) {
+    // The attribute lookup stands in an empty set for a missing row; only the role's own row will do.
+    if (!attributes || attributes->Type != Entity::ModelType::Role || attributes->OwnerID != role->ID) {
         if (LGame::ShowLogInfo) zn::Log::Info("{} not find FightAttribute!", roleName);
         zn::Fail("{} not find FightAttribute!", roleName);
     }
