@@ -4,7 +4,9 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Player/PlayerFixture.h"
+#include "characters/CharacterComponents.h"
 #include "engine/core/Check.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
 #include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
@@ -116,6 +118,18 @@ TEST_F(RolePlayerRecords, ANewPlayerGetsTheRolesGoldOneJumpAndARecalculatedRecor
     EXPECT_TRUE(log.Saw("LPlayerStatus::InitEquipment"));
     EXPECT_TRUE(log.Saw("LUpgradeFunctional::Init"));
     EXPECT_TRUE(log.Saw("LPlayerPropsStatus::InitFashion"));
+}
+
+TEST_F(RolePlayerRecords, ScenesAddTheStatusHolderByName) {
+    RegisterCharacterComponents();
+    const auto* type = zn::ComponentType::Find("CharInstanceModel");
+    ASSERT_NE(type, nullptr);
+    auto& object = MakeCharacter("Slime_1", "Slime");
+    object.AddComponent(*type);
+    LPlayerStatus::InitRoleData(&object, 1);
+    EXPECT_EQ(object.GetComponents<CharInstanceModel>().size(), 1u);
+    EXPECT_TRUE(Holder(object).RoleStatus);
+    EXPECT_NE(zn::ComponentType::Find("CharCtr"), nullptr);
 }
 
 TEST_F(RolePlayerRecords, ANewNPCRecordIsSavedWithoutThePlayersItems) {

@@ -58,7 +58,10 @@ TEST_F(RoleRecord, HPStaysBetweenZeroAndTheLifeLimit) {
         auto record = RecordWithLife(c.curHP, c.lifeLimit);
         record->AddCurHP(c.change, nullptr);
         EXPECT_EQ(record->CurHP, c.expected) << c.curHP << " " << c.change;
-        EXPECT_EQ(record->GetWillHP(nullptr, -c.change), std::clamp(c.expected - c.change, 0, c.lifeLimit));
+        // What the same change would give once more, changing nothing.
+        const int64_t again = std::clamp<int64_t>(int64_t{c.expected} + c.change, 0, c.lifeLimit);
+        EXPECT_EQ(record->GetWillHP(nullptr, c.change), again);
+        EXPECT_EQ(record->CurHP, c.expected);
     }
     auto record = RecordWithLife(10, 100);
     record->ChangeCurHP(-7, nullptr);
