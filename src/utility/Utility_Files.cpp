@@ -94,7 +94,7 @@ std::shared_ptr<zn::Texture> Utility::CaptureCamera(zn::Camera* camera, const zn
     }
     cam.SetTargetTexture(savedTarget);
     if (!view) {
-        zn::Log::Warn("camera {} was not captured: there is no window to draw with", cam.Owner().Name());
+        zn::Log::Warn("camera {} was not captured: no window to draw with, or an empty view", cam.Owner().Name());
         return nullptr;
     }
 
