@@ -307,11 +307,13 @@ TEST_F(ContentChecks, TheLoadCheckReportsAnUnknownColumnAndACellThatDoesNotConve
     WriteTable("Role", "ID,RoleName,DisableDistance,Nmae\n1,Hero,,x\n");
     WriteTable("Gate", "ID,Name\n1,A\n");
     WriteTable("Mystery", "ID\n1\n");
+    WriteTable("Tips", "ID,Content\n1,a,\n");  // one cell wider than the header
     const auto problems = LoadProblems(root);
     const std::string all = Joined(problems);
     EXPECT_NE(all.find("Role: the record has no column Nmae"), std::string::npos) << all;
     EXPECT_NE(all.find("Role: "), all.rfind("Role: ")) << "the empty float cell is reported too:\n" << all;
     EXPECT_NE(all.find("DisableDistance"), std::string::npos) << all;
     EXPECT_NE(all.find("Mystery: no record type reads it"), std::string::npos) << all;
+    EXPECT_NE(all.find("Tips: "), std::string::npos) << all;
     EXPECT_EQ(all.find("Gate:"), std::string::npos) << all;
 }
