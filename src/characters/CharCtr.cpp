@@ -5,9 +5,10 @@
 
 CharCtr::CharCtr() : m_CharStatesParams(std::make_shared<CharStatesParams>()) {}
 
+void CharCtr::InitCharForword() { NotBuilt("CharCtr::InitCharForword"); }
 void CharCtr::CancelForceMove(bool, bool) { NotBuilt("CharCtr::CancelForceMove"); }
-void CharCtr::RecoverInitMovePower() { NotBuilt("CharCtr::RecoverInitMovePower"); }
+void CharCtr::CancelLookAtSomeOne() { NotBuilt("CharCtr::CancelLookAtSomeOne"); }
 void CharCtr::ChangeToDramaController(bool) { NotBuilt("CharCtr::ChangeToDramaController"); }
 void CharCtr::ChangeToSelfController(bool) { NotBuilt("CharCtr::ChangeToSelfController"); }
 void CharCtr::LookAtSomeOneTalk(const zn::Ref<zn::SceneObject>&, bool) { NotBuilt("CharCtr::LookAtSomeOneTalk"); }
-void CharCtr::CancelLookAtSomeOne() { NotBuilt("CharCtr::CancelLookAtSomeOne"); }
+void CharCtr::RecoverInitMovePower() { NotBuilt("CharCtr::RecoverInitMovePower"); }

@@ -1,5 +1,6 @@
 #pragma once
-// The controller of one character. This part holds what pausing and drama mode use.
+// The character controller: moves a character's body, and holds the role name and jump allowance that the player
+// logic reads and sets.
 #include <memory>
 #include <string>
 
@@ -12,7 +13,11 @@ class CharStatesParams;
 
 class CharCtr : public zn::Component {
 public:
+    // The character's role: the RoleName of its role row.
     std::string m_RoleName;
+    // How many jumps after the first the character may make.
+    float m_ExtraJumpingLimit = 0;
+    // The character's state record.
     std::shared_ptr<CharStatesParams> m_CharStatesParams;
     // A story or static character under scripted control, which a pause leaves running.
     bool IsStatic = false;
@@ -23,12 +28,19 @@ public:
     CharCtr();
 
     template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>& f) {}
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("m_RoleName", &CharCtr::m_RoleName)("m_ExtraJumpingLimit", &CharCtr::m_ExtraJumpingLimit);
+    }
 
+    // Ends the forced move on each chosen axis.
     void CancelForceMove(bool cancelX, bool cancelY);
-    void RecoverInitMovePower();
+    void CancelLookAtSomeOne();
+    // Scripted control, and back to the character's own.
     void ChangeToDramaController(bool playAnimator);
     void ChangeToSelfController(bool playAnimator);
+    // Sets the facing flag from the rotation.
+    void InitCharForword();
     void LookAtSomeOneTalk(const zn::Ref<zn::SceneObject>& target, bool talk);
-    void CancelLookAtSomeOne();
+    // Restores the move power of the role's base attributes.
+    void RecoverInitMovePower();
 };

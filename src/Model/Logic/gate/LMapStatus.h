@@ -1,5 +1,6 @@
 #pragma once
-// The state of the gate being played. This part holds the current gate's controller.
+// The state of the gate being played. This part holds the current gate's row and controller and the DLC level.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,21 @@
 
 class GateController;
 
+namespace Model::Entity {
+class EGate;
+}
+
 namespace Model::Logic {
 
 class LMapStatus {
 public:
+    // The row of the gate being played; absent outside a gate.
+    static inline std::shared_ptr<Entity::EGate> CurrentGate;
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+    static inline bool IsInDlcLevel = false;
+    // The number of the DLC level being played.
+    static inline int DlcLevelNum = 0;
 
     // Shows the scene transition, then loads the gate's scene; the gate controller then loads the archive.
     static void EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
