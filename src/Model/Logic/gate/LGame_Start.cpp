@@ -52,7 +52,7 @@ void LGame::ReStart() {
     auto& record = zn::Deref(player.get(), "player record");
     record.TaskList = tasks;
 
-    LPlayerStatus::ChangePlayerPosition(record.Name, kTownRestPoint, record.IsForword);
+    LPlayerStatus::ChangePlayerPosition(LPlayerStatus::CurrentPlayer, kTownRestPoint, record.IsForword);
 
     DAL::StatusManager::Instance().ClearRoundStatus(player);
     record.CurTime = 0;
