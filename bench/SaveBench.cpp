@@ -89,9 +89,8 @@ void BM_ArchiveSaveMainThread(benchmark::State& state) {
     for (auto _ : state) {
         std::string text = store.Snapshot();
         bytes = text.size();
-        zn::Worker::Post([&store, entry, text = std::move(text)]() mutable {
-            store.SaveAllStatus(entry, std::move(text));
-        });
+        zn::Worker::Post(
+            [&store, entry, text = std::move(text)]() mutable { store.SaveAllStatus(entry, std::move(text)); });
         state.PauseTiming();
         zn::Worker::Drain();
         state.ResumeTiming();

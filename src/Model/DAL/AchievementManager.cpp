@@ -31,8 +31,8 @@ void AchievementManager::Read() {
 }
 
 bool AchievementManager::Save() {
-    return PlatformSdk::StorageStatus(StorageName, StoredRecord::ToText(zn::Deref(AchievementData.get(), "achievements")),
-                                      false);
+    return PlatformSdk::StorageStatus(StorageName,
+                                      StoredRecord::ToText(zn::Deref(AchievementData.get(), "achievements")), false);
 }
 
 }  // namespace Model::DAL

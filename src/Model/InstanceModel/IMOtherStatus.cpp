@@ -43,18 +43,27 @@ constexpr InputType A = InputType::Axis;
 
 const std::vector<FixedRow>& FixedItems() {
     static const std::vector<FixedRow> rows = {
-        {InputCode::Up, {{K, "UpArrow", false}}, {{A, "AxisY", true}, {A, "Axis8", false}},
+        {InputCode::Up,
+         {{K, "UpArrow", false}},
+         {{A, "AxisY", true}, {A, "Axis8", false}},
          {{A, "AxisY", true}, {A, "Axis7", false}}},
-        {InputCode::Down, {{K, "DownArrow", false}}, {{A, "AxisY", false}, {A, "Axis8", true}},
+        {InputCode::Down,
+         {{K, "DownArrow", false}},
+         {{A, "AxisY", false}, {A, "Axis8", true}},
          {{A, "AxisY", false}, {A, "Axis7", true}}},
-        {InputCode::Left, {{K, "LeftArrow", false}}, {{A, "AxisX", true}, {A, "Axis7", true}},
+        {InputCode::Left,
+         {{K, "LeftArrow", false}},
+         {{A, "AxisX", true}, {A, "Axis7", true}},
          {{A, "AxisX", true}, {A, "Axis6", true}}},
-        {InputCode::Right, {{K, "RightArrow", false}}, {{A, "AxisX", false}, {A, "Axis7", false}},
+        {InputCode::Right,
+         {{K, "RightArrow", false}},
+         {{A, "AxisX", false}, {A, "Axis7", false}},
          {{A, "AxisX", false}, {A, "Axis6", false}}},
-        {InputCode::UIEnter, {{K, "KeypadEnter", false}, {K, "Return", false}}, {{B, "JoystickButton1", false}},
+        {InputCode::UIEnter,
+         {{K, "KeypadEnter", false}, {K, "Return", false}},
+         {{B, "JoystickButton1", false}},
          {{B, "JoystickButton0", false}}},
-        {InputCode::UICancel, {{K, "Escape", false}}, {{B, "JoystickButton2", false}},
-         {{B, "JoystickButton1", false}}},
+        {InputCode::UICancel, {{K, "Escape", false}}, {{B, "JoystickButton2", false}}, {{B, "JoystickButton1", false}}},
         {InputCode::TabLeft, {{K, "Q", false}}, {{B, "JoystickButton6", false}}, {{A, "Axis3", true}}},
         {InputCode::TabRight, {{K, "E", false}}, {{B, "JoystickButton7", false}}, {{A, "Axis3", false}}},
         {InputCode::CameraLeft, {}, {{A, "Axis3", true}}, {{A, "Axis4", true}}},
@@ -65,8 +74,7 @@ const std::vector<FixedRow>& FixedItems() {
         {InputCode::MapRight, {{K, "L", false}}, {{A, "Axis3", false}}, {{A, "Axis4", false}}},
         {InputCode::MapUp, {{K, "I", false}}, {{A, "Axis6", true}}, {{A, "Axis5", true}}},
         {InputCode::MapDown, {{K, "K", false}}, {{A, "Axis6", false}}, {{A, "Axis5", false}}},
-        {InputCode::UIDelete, {{K, "Delete", false}}, {{B, "JoystickButton0", false}},
-         {{B, "JoystickButton2", false}}},
+        {InputCode::UIDelete, {{K, "Delete", false}}, {{B, "JoystickButton0", false}}, {{B, "JoystickButton2", false}}},
         {InputCode::MapZoomOut, {{K, "O", false}}, {{K, "JoystickButton6", false}}, {{A, "Axis3", true}}},
         {InputCode::MapZoomIn, {{K, "P", false}}, {{K, "JoystickButton7", false}}, {{A, "Axis3", false}}},
     };
@@ -85,22 +93,34 @@ using Defaults = std::vector<std::pair<InputCode, const char*>>;
 
 const Defaults& Plan0Defaults() {
     static const Defaults d = {
-        {InputCode::Up, "W"},           {InputCode::Down, "S"},           {InputCode::Left, "A"},
-        {InputCode::Right, "D"},        {InputCode::Dodge, "L"},          {InputCode::Attack1, "J"},
-        {InputCode::Attack2, "K"},      {InputCode::ShortcutUsed, "H"},   {InputCode::Jump, "Space"},
-        {InputCode::Skill1, "U"},       {InputCode::Skill2, "I"},         {InputCode::UIOpen, "Home"},
-        {InputCode::GameInteraction, "R"}, {InputCode::MiniMap, "Tab"},   {InputCode::CameraLeft, "Keypad1"},
-        {InputCode::CameraRight, "Keypad3"}, {InputCode::CameraUp, "Keypad5"}, {InputCode::CameraDown, "Keypad6"},
+        {InputCode::Up, "W"},
+        {InputCode::Down, "S"},
+        {InputCode::Left, "A"},
+        {InputCode::Right, "D"},
+        {InputCode::Dodge, "L"},
+        {InputCode::Attack1, "J"},
+        {InputCode::Attack2, "K"},
+        {InputCode::ShortcutUsed, "H"},
+        {InputCode::Jump, "Space"},
+        {InputCode::Skill1, "U"},
+        {InputCode::Skill2, "I"},
+        {InputCode::UIOpen, "Home"},
+        {InputCode::GameInteraction, "R"},
+        {InputCode::MiniMap, "Tab"},
+        {InputCode::CameraLeft, "Keypad1"},
+        {InputCode::CameraRight, "Keypad3"},
+        {InputCode::CameraUp, "Keypad5"},
+        {InputCode::CameraDown, "Keypad6"},
     };
     return d;
 }
 
 const Defaults& Plan1Defaults() {
     static const Defaults d = {
-        {InputCode::Dodge, "JoystickButton2"},   {InputCode::Attack1, "JoystickButton0"},
-        {InputCode::Attack2, "JoystickButton3"}, {InputCode::Jump, "JoystickButton1"},
-        {InputCode::Skill1, "JoystickButton6"},  {InputCode::Skill2, "JoystickButton7"},
-        {InputCode::UIOpen, "JoystickButton9"},  {InputCode::ShortcutUsed, "JoystickButton4"},
+        {InputCode::Dodge, "JoystickButton2"},           {InputCode::Attack1, "JoystickButton0"},
+        {InputCode::Attack2, "JoystickButton3"},         {InputCode::Jump, "JoystickButton1"},
+        {InputCode::Skill1, "JoystickButton6"},          {InputCode::Skill2, "JoystickButton7"},
+        {InputCode::UIOpen, "JoystickButton9"},          {InputCode::ShortcutUsed, "JoystickButton4"},
         {InputCode::GameInteraction, "JoystickButton5"}, {InputCode::MiniMap, "JoystickButton8"},
     };
     return d;
@@ -108,11 +128,16 @@ const Defaults& Plan1Defaults() {
 
 const Defaults& Plan2Defaults() {
     static const Defaults d = {
-        {InputCode::Dodge, "JoystickButton1"},   {InputCode::Attack1, "JoystickButton2"},
-        {InputCode::Attack2, "JoystickButton3"}, {InputCode::Jump, "JoystickButton0"},
-        {InputCode::Skill1, "Axis3-invert"},     {InputCode::Skill2, "Axis3"},
-        {InputCode::UIOpen, "JoystickButton7"},  {InputCode::ShortcutUsed, "JoystickButton4"},
-        {InputCode::GameInteraction, "JoystickButton5"}, {InputCode::MiniMap, "JoystickButton6"},
+        {InputCode::Dodge, "JoystickButton1"},
+        {InputCode::Attack1, "JoystickButton2"},
+        {InputCode::Attack2, "JoystickButton3"},
+        {InputCode::Jump, "JoystickButton0"},
+        {InputCode::Skill1, "Axis3-invert"},
+        {InputCode::Skill2, "Axis3"},
+        {InputCode::UIOpen, "JoystickButton7"},
+        {InputCode::ShortcutUsed, "JoystickButton4"},
+        {InputCode::GameInteraction, "JoystickButton5"},
+        {InputCode::MiniMap, "JoystickButton6"},
     };
     return d;
 }
@@ -125,19 +150,39 @@ void FillWhenEmpty(PlanMapping& map, const Defaults& defaults) {
 }  // namespace
 
 InputItem::InputItem(InputType type, InputCode code, std::string name, bool canSet, bool invert)
-    : Type(type), Code(code), Name(std::move(name)), Invert(invert), PressType(Entity::KeyPressType::None), CanSet(canSet) {
+    : Type(type),
+      Code(code),
+      Name(std::move(name)),
+      Invert(invert),
+      PressType(Entity::KeyPressType::None),
+      CanSet(canSet) {
     if (Type == InputType::Key) KeyCode = KeyByName(Name);
 }
 
 bool InputItem::IsHandle() const { return IsHandleName(Name); }
 
 bool InputItem::IsHandleName(std::string_view name) {
-    static const std::array<std::string_view, 21> names = {
-        "AxisY",           "AxisX",           "Axis3",           "Axis4",           "Axis5",
-        "Axis6",           "Axis7",           "Axis8",           "JoystickButton0", "JoystickButton1",
-        "JoystickButton2", "JoystickButton3", "JoystickButton4", "JoystickButton5", "JoystickButton6",
-        "JoystickButton7", "JoystickButton8", "JoystickButton9", "JoystickButton10", "JoystickButton11",
-        "JoystickButton12"};
+    static const std::array<std::string_view, 21> names = {"AxisY",
+                                                           "AxisX",
+                                                           "Axis3",
+                                                           "Axis4",
+                                                           "Axis5",
+                                                           "Axis6",
+                                                           "Axis7",
+                                                           "Axis8",
+                                                           "JoystickButton0",
+                                                           "JoystickButton1",
+                                                           "JoystickButton2",
+                                                           "JoystickButton3",
+                                                           "JoystickButton4",
+                                                           "JoystickButton5",
+                                                           "JoystickButton6",
+                                                           "JoystickButton7",
+                                                           "JoystickButton8",
+                                                           "JoystickButton9",
+                                                           "JoystickButton10",
+                                                           "JoystickButton11",
+                                                           "JoystickButton12"};
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -188,7 +233,8 @@ std::shared_ptr<KeyMapping> MappingOf(const IMOtherStatus& status, InputCode cod
     auto list = std::make_shared<InputItemList>();
     if (auto settable = status.GetInputItemByPlan(code, plan)) list->push_back(std::move(settable));
     if (const std::vector<Fixed>* fixed = FixedOf(code, plan))
-        for (const Fixed& f : *fixed) list->push_back(std::make_shared<InputItem>(f.type, code, f.name, false, f.invert));
+        for (const Fixed& f : *fixed)
+            list->push_back(std::make_shared<InputItem>(f.type, code, f.name, false, f.invert));
     return std::make_shared<KeyMapping>(code, std::move(list));
 }
 

@@ -86,7 +86,7 @@ public:
     PlanMapping Plan0Mapping;  // keyboard: key names
     PlanMapping Plan1Mapping;  // pad layout 1: button or axis names, "-invert" for the negative direction
     PlanMapping Plan2Mapping;  // pad layout 2
-    int MaxTiaoZhan = 0;  // best count reached in the challenge mode
+    int MaxTiaoZhan = 0;       // best count reached in the challenge mode
 
     // Fills every plan map that is empty with its default bindings.
     void InitMapping();

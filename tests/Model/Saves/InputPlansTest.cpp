@@ -71,12 +71,12 @@ TEST_F(InputPlans, EveryPlanAnswersToTheKeyboardAndOnePadLayout) {
     IMOtherStatus& s = Status();
     s.SetHandlePlan(0);
     EXPECT_EQ(Items(MappingOf(s, InputCode::Jump)),
-              (std::vector<Item>{{InputType::Key, "Space", true, false}, {InputType::Button, "JoystickButton0", true, false}}));
-    EXPECT_EQ(Items(MappingOf(s, InputCode::Up)),
-              (std::vector<Item>{{InputType::Key, "W", true, false},
-                                 {InputType::Key, "UpArrow", false, false},
-                                 {InputType::Axis, "AxisY", false, true},
-                                 {InputType::Axis, "Axis7", false, false}}));
+              (std::vector<Item>{{InputType::Key, "Space", true, false},
+                                 {InputType::Button, "JoystickButton0", true, false}}));
+    EXPECT_EQ(Items(MappingOf(s, InputCode::Up)), (std::vector<Item>{{InputType::Key, "W", true, false},
+                                                                     {InputType::Key, "UpArrow", false, false},
+                                                                     {InputType::Axis, "AxisY", false, true},
+                                                                     {InputType::Axis, "Axis7", false, false}}));
     EXPECT_EQ(Items(MappingOf(s, InputCode::UIEnter)),
               (std::vector<Item>{{InputType::Key, "KeypadEnter", false, false},
                                  {InputType::Key, "Return", false, false},
@@ -88,7 +88,8 @@ TEST_F(InputPlans, EveryPlanAnswersToTheKeyboardAndOnePadLayout) {
 
     s.SetHandlePlan(1);
     EXPECT_EQ(Items(MappingOf(s, InputCode::Jump)),
-              (std::vector<Item>{{InputType::Key, "Space", true, false}, {InputType::Button, "JoystickButton1", true, false}}));
+              (std::vector<Item>{{InputType::Key, "Space", true, false},
+                                 {InputType::Button, "JoystickButton1", true, false}}));
     // Layout 1 zooms the map with pad buttons bound as keys.
     auto zoom = Items(MappingOf(s, InputCode::MapZoomOut));
     EXPECT_EQ(zoom.back(), (Item{InputType::Key, "JoystickButton6", false, false}));

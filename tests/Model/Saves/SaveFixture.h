@@ -10,9 +10,9 @@
 #include <string>
 
 #include "Quarn/Security/CryptoHelper.h"
+#include "engine/core/Check.h"
 #include "engine/core/Paths.h"
 #include "platform/PlatformSdk.h"
-#include "engine/core/Check.h"
 #include "support/LogWatch.h"
 
 namespace zn::test {
@@ -35,6 +35,8 @@ protected:
         PlatformSdk::WriteAblePath = user.string() + "/";
     }
     void TearDown() override {
+        // The first run learns from this mark that the second one ran the test and passed it.
+        if (keep && !HasFailure()) std::ofstream(user / kPassedMark) << "passed";
         if (!keep) std::filesystem::remove_all(user);
     }
     std::filesystem::path Stored(const std::string& key) const { return user / "PlayerPrefs" / (key + ".prefs"); }
@@ -57,8 +59,10 @@ protected:
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         const std::string command = "ZN_SAVES_USER_DIR='" + user.string() + "' '" + self +
                                     "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
+        std::filesystem::remove(user / kPassedMark);
+        return std::system(command.c_str()) == 0 && std::filesystem::exists(user / kPassedMark);
     }
+    static constexpr const char* kPassedMark = "second-run-passed";
     static bool InSecondProcess() { return std::getenv("ZN_SAVES_USER_DIR") != nullptr; }
 
     std::filesystem::path user;

@@ -31,13 +31,27 @@ using MarkTable = std::unordered_map<std::string, std::string>;
 // The marks printed on the two pad layouts' buttons and sticks; an inverted axis is looked up with "-invert".
 const MarkTable& Layout1Marks() {
     static const MarkTable marks = {
-        {"JoystickButton0", "□"},     {"JoystickButton1", "╳"},       {"JoystickButton2", "〇"},
-        {"JoystickButton3", "△"},     {"JoystickButton4", "L1"},      {"JoystickButton5", "R1"},
-        {"JoystickButton6", "L2"},    {"JoystickButton7", "R2"},      {"JoystickButton8", "SHARE"},
-        {"JoystickButton9", "OPTIONS"}, {"AxisX", "L"},              {"AxisX-invert", "L"},
-        {"AxisY", "L"},               {"AxisY-invert", "L"},          {"Axis7", "L"},
-        {"Axis7-invert", "L"},        {"Axis8", "L"},                 {"Axis8-invert", "L"},
-        {"Axis6", "R"},               {"Axis6-invert", "R"},          {"Axis3", "R"},
+        {"JoystickButton0", "□"},
+        {"JoystickButton1", "╳"},
+        {"JoystickButton2", "〇"},
+        {"JoystickButton3", "△"},
+        {"JoystickButton4", "L1"},
+        {"JoystickButton5", "R1"},
+        {"JoystickButton6", "L2"},
+        {"JoystickButton7", "R2"},
+        {"JoystickButton8", "SHARE"},
+        {"JoystickButton9", "OPTIONS"},
+        {"AxisX", "L"},
+        {"AxisX-invert", "L"},
+        {"AxisY", "L"},
+        {"AxisY-invert", "L"},
+        {"Axis7", "L"},
+        {"Axis7-invert", "L"},
+        {"Axis8", "L"},
+        {"Axis8-invert", "L"},
+        {"Axis6", "R"},
+        {"Axis6-invert", "R"},
+        {"Axis3", "R"},
         {"Axis3-invert", "R"},
     };
     return marks;
@@ -45,13 +59,27 @@ const MarkTable& Layout1Marks() {
 
 const MarkTable& Layout2Marks() {
     static const MarkTable marks = {
-        {"JoystickButton0", "A"},  {"JoystickButton1", "B"},      {"JoystickButton2", "X"},
-        {"JoystickButton3", "Y"},  {"JoystickButton4", "LB"},     {"JoystickButton5", "RB"},
-        {"JoystickButton6", "MinMap"}, {"JoystickButton7", "OpenUI"}, {"AxisX", "L"},
-        {"AxisX-invert", "L"},     {"AxisY", "L"},                {"AxisY-invert", "L"},
-        {"Axis7", "L"},            {"Axis7-invert", "L"},         {"Axis6", "L"},
-        {"Axis6-invert", "L"},     {"Axis3", "RT"},               {"Axis3-invert", "LT"},
-        {"Axis4", "R"},            {"Axis4-invert", "R"},         {"Axis5", "R"},
+        {"JoystickButton0", "A"},
+        {"JoystickButton1", "B"},
+        {"JoystickButton2", "X"},
+        {"JoystickButton3", "Y"},
+        {"JoystickButton4", "LB"},
+        {"JoystickButton5", "RB"},
+        {"JoystickButton6", "MinMap"},
+        {"JoystickButton7", "OpenUI"},
+        {"AxisX", "L"},
+        {"AxisX-invert", "L"},
+        {"AxisY", "L"},
+        {"AxisY-invert", "L"},
+        {"Axis7", "L"},
+        {"Axis7-invert", "L"},
+        {"Axis6", "L"},
+        {"Axis6-invert", "L"},
+        {"Axis3", "RT"},
+        {"Axis3-invert", "LT"},
+        {"Axis4", "R"},
+        {"Axis4-invert", "R"},
+        {"Axis5", "R"},
         {"Axis5-invert", "R"},
     };
     return marks;
@@ -148,7 +176,8 @@ std::string LGameSetting::GetInputKeyLabel(InputCode inputCode) {
 }
 
 std::string LGameSetting::GetHandleLabel(InputCode inputCode) {
-    auto item = First(InputManager::GetInputItemByInputCode(inputCode), [](const InputItem& i) { return i.IsHandle(); });
+    auto item =
+        First(InputManager::GetInputItemByInputCode(inputCode), [](const InputItem& i) { return i.IsHandle(); });
     if (!item) return "";
     return MarkOf(*item);
 }
@@ -183,8 +212,8 @@ zn::Vec2 LGameSetting::GetHandleMarkSize(std::string_view mark) {
 
 std::shared_ptr<zn::Sprite> LGameSetting::GetHandleMarkSprite(std::string_view mark) {
     static const std::unordered_map<std::string, std::string> icons = {
-        {"J", "OtherUI/attack1"},   {"K", "OtherUI/attack2"},     {"Space", "OtherUI/jump"},
-        {"L", "OtherUI/shanbi"},    {"W", "DirectionIcon/up"},    {"S", "DirectionIcon/down"},
+        {"J", "OtherUI/attack1"},    {"K", "OtherUI/attack2"},     {"Space", "OtherUI/jump"},
+        {"L", "OtherUI/shanbi"},     {"W", "DirectionIcon/up"},    {"S", "DirectionIcon/down"},
         {"A", "DirectionIcon/left"}, {"D", "DirectionIcon/right"},
     };
     auto it = icons.find(std::string(mark));
