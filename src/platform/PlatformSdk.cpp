@@ -17,7 +17,7 @@
 
 namespace {
 
-// Serialises the stored-file writes (and the reads beside them), so that two writes of one file never interleave.
+// Serialises the stored-file writes, so that two writes of one file never interleave.
 std::mutex& FileLock() {
     static std::mutex lock;
     return lock;
@@ -65,11 +65,12 @@ void PlatformSdk::SaveFile(const std::string& name, const std::string& data, boo
 
 std::string PlatformSdk::ReadFile(const std::string& name, bool iscloud) {
     const std::string path = StoredPath(name, iscloud);
+    // Files are replaced by a rename, so a read sees the old content or the new one and needs no lock: the main
+    // thread never waits here for the save task's write.
     std::string raw;
-    {
-        std::lock_guard lock(FileLock());
+    if (!zn::Files::TryReadText(path, raw)) {
         if (!zn::Files::Exists(path)) return {};
-        raw = zn::Files::ReadText(path);
+        raw = zn::Files::ReadText(path);  // fails with the reason
     }
     return Quarn::Security::CryptoHelper::HttpBase64Decode(raw);
 }
