@@ -271,6 +271,8 @@ TEST_F(SaveStore, AFolderThatCannotBeWrittenLosesNothing) {
     EXPECT_EQ(Raw("GameStatusTable"), list);
     EXPECT_EQ(Raw("GameSetting"), setting);
     EXPECT_FALSE(std::filesystem::exists(Stored("B_GStatus")));
+    // The texts for the cloud copies are still those of the last written save.
+    EXPECT_EQ(store.GStatusContent(), Decoded("A_GStatus"));
     for (auto& f : std::filesystem::directory_iterator(user / "PlayerPrefs"))
         EXPECT_EQ(f.path().extension(), ".prefs") << "left behind: " << f.path();
 }

@@ -113,6 +113,10 @@ TEST_F(Settings, MarkBoxesAndIcons) {
     EXPECT_EQ(LGameSetting::GetHandleMarkSize("L"), zn::Vec2(39, 26));
     EXPECT_EQ(LGameSetting::GetHandleMarkSprite("Q"), nullptr);
     EXPECT_EQ(LGameSetting::GetHandleMarkSprite("LB"), nullptr);
+    // A code without bindings has no key and no labels.
+    EXPECT_EQ(LGameSetting::GetInputKeyboardKey(InputCode::None), std::nullopt);
+    EXPECT_EQ(LGameSetting::GetInputKeyLabel(InputCode::None), "");
+    EXPECT_EQ(LGameSetting::GetHandleLabel(InputCode::None), "");
 }
 
 TEST_F(Settings, ApplyingSetsTheScreenAndTheMusic) {
