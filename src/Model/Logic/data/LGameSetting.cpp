@@ -112,6 +112,8 @@ int LGameSetting::CurrentPlan() {
     return status ? status->HandlePlan : 0;
 }
 
+// The engine's window has no quality levels, swap interval or multisample count to set yet: of those three
+// settings only the quality is used, to choose the render height.
 void LGameSetting::ReadSetting() {
     const auto& setting = zn::Deref(DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
     const int height = setting.GraphicsQuality == 3 || setting.GraphicsQuality == 4 ? 720 : 540;
