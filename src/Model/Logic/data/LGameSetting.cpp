@@ -1,6 +1,6 @@
 #include "Model/Logic/data/LGameSetting.h"
 
-#include <regex>
+#include <algorithm>
 #include <unordered_map>
 
 #include "Model/DAL/GameSettingManager.h"
@@ -135,8 +135,10 @@ void LGameSetting::SetPlatformLanguage(std::string_view platformLanguage) {
 }
 
 void LGameSetting::SetKeyboardKey(InputCode inputCode, std::string newKeyCode) {
-    static const std::regex digits("^\\d+$");
-    if (std::regex_match(newKeyCode, digits)) newKeyCode = "Keypad" + newKeyCode;
+    // Digits alone name a keypad key.
+    if (!newKeyCode.empty() &&
+        std::all_of(newKeyCode.begin(), newKeyCode.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        newKeyCode = "Keypad" + newKeyCode;
     auto status = OtherStatus();
     if (!status) return;
     for (const auto& mapping : status->KeyCodeList) {
