@@ -39,10 +39,16 @@ std::string ListOf(const std::vector<std::string>& ids) {
     return Stored(list);
 }
 
+// One text per id: a new game record draws new ids of its own.
 std::string ArchiveOf(const std::string& id) {
-    IMGame game;
-    game.ID = id;
-    return Stored(game);
+    static std::map<std::string, std::string> texts;
+    auto [at, added] = texts.try_emplace(id);
+    if (added) {
+        IMGame game;
+        game.ID = id;
+        at->second = Stored(game);
+    }
+    return at->second;
 }
 
 // A whole cloud set: the records, the list and its archives, and the stamp.
@@ -76,14 +82,6 @@ std::vector<std::string> Downloads(PlatformKit& kit) {
     return names;
 }
 
-// The local files come with the save store; until it stands, the tests that write them wait for it.
-bool StoreStands() {
-    PlatformSdk::SaveFile("probe", "x", false);
-    return PlatformSdk::ReadFile("probe", false) == "x";
-}
-#define SKIP_WITHOUT_STORE() \
-    if (!StoreStands()) GTEST_SKIP() << "the stored files are not built yet"
-
 // Runs a sync to its end and answers how often it finished.
 int Sync(PlatformKit& kit) {
     int finished = 0;
@@ -107,7 +105,6 @@ TEST(Cloud, AnUploadStoresThePlainTextOrItsCompressedForm) {
 
 TEST(Cloud, ANewerCloudReplacesEveryRecordAndTheArchivesInListOrder) {
     PlatformKit kit;
-    SKIP_WITHOUT_STORE();
     FillCloud({"c", "a", "b"}, "500");
     EXPECT_EQ(Sync(kit), 1);
     EXPECT_EQ(Downloads(kit),
@@ -134,10 +131,9 @@ TEST(Cloud, AnOlderOrEqualCloudDownloadsNothingMore) {
 }
 
 TEST(Cloud, AnyTextThatFailsLeavesEveryLocalFileAsItWas) {
-    PlatformKit kit;
-    SKIP_WITHOUT_STORE();
     LogWatch log;
     log.Expect("cloud download failed");
+    PlatformKit kit;
     struct Case {
         const char* what;
         std::vector<std::string> ids;
@@ -205,7 +201,6 @@ TEST(Cloud, OtherEditionsFinishAtOnce) {
 
 TEST(Cloud, InTheEditorTheCloudIsAFolderBesideTheSaves) {
     PlatformKit kit(5, true);
-    SKIP_WITHOUT_STORE();
     FillCloud({"a"}, "700");
     EXPECT_EQ(PlatformSdk::ReadFile("savestatus_dateticks", true), "700");
     int finished = 0;
