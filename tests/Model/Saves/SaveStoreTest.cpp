@@ -110,7 +110,8 @@ TEST_F(SaveStore, AStampedWriteNotesTheTimeAndAnArchiveWriteLeavesStampAndUpload
     EXPECT_TRUE(PlatformSdk::StorageStatus("GameSetting", "{}", false));
     EXPECT_EQ(PlatformSdk::StatusVersion(), std::to_string(t1));
     EXPECT_EQ(zn::Prefs::Get(PlatformSdk::StatusDateticksKey), std::to_string(t1));
-    EXPECT_TRUE(log.Saw("UploadCloud"));
+    // The global edition's copy went to the publisher's cloud save (the local one keeps it as a file).
+    EXPECT_TRUE(std::filesystem::exists(user / "LocalCloud" / "GameSetting.txt"));
 
     zn::Clock::Advance(5);
     EXPECT_TRUE(PlatformSdk::StorageStatus("X_GStatus", "{}", true));
