@@ -78,17 +78,19 @@ bool PieceOf(bool isInBody, const LPlayerPropsStatus::PropsPtr& props, const LPl
              Piece& out) {
     if (isInBody) {
         if (!worn) return false;
-        out = {&worn->Attribute,        &worn->Level,
-               &worn->IntensifyMaterialLog, &worn->IntensifyLevelMaterialLog,
-               worn->Quality,           worn->GetPropsEntity(),
-               worn->GetPropBaseAttribute(), worn->Type};
+        out = {&worn->Attribute, &worn->Level,           &worn->IntensifyMaterialLog,  &worn->IntensifyLevelMaterialLog,
+               worn->Quality,    worn->GetPropsEntity(), worn->GetPropBaseAttribute(), worn->Type};
     } else {
         if (!props) return false;
         const auto item = props->GetPropsEntity();
-        out = {&props->Attribute,        &props->Level,
-               &props->IntensifyMaterialLog, &props->IntensifyLevelMaterialLog,
-               props->quality,           item,
-               props->GetPropBaseAttribute(), item ? item->EquippedPart : EquipmentType{}};
+        out = {&props->Attribute,
+               &props->Level,
+               &props->IntensifyMaterialLog,
+               &props->IntensifyLevelMaterialLog,
+               props->quality,
+               item,
+               props->GetPropBaseAttribute(),
+               item ? item->EquippedPart : EquipmentType{}};
     }
     return true;
 }
@@ -188,12 +190,12 @@ void LPlayerPropsStatus::DressUpForHairColor() {
     };
     auto rgb = [](int r, int g, int b) { return zn::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); };
     const Shade shades[] = {
-        {rgb(214, 186, 0), rgb(255, 203, 0)},     // Yellow
-        {rgb(161, 4, 153), rgb(163, 20, 153)},    // Purple
-        {rgb(20, 20, 20), rgb(50, 50, 50)},       // Black
-        {rgb(75, 136, 236), rgb(36, 146, 255)},   // Blue
-        {rgb(255, 255, 255), rgb(212, 212, 212)}, // Brown
-        {rgb(139, 17, 35), rgb(210, 22, 22)},     // Red
+        {rgb(214, 186, 0), rgb(255, 203, 0)},      // Yellow
+        {rgb(161, 4, 153), rgb(163, 20, 153)},     // Purple
+        {rgb(20, 20, 20), rgb(50, 50, 50)},        // Black
+        {rgb(75, 136, 236), rgb(36, 146, 255)},    // Blue
+        {rgb(255, 255, 255), rgb(212, 212, 212)},  // Brown
+        {rgb(139, 17, 35), rgb(210, 22, 22)},      // Red
     };
     const auto player = LPlayerStatus::GetCurrentPlayer();
     const auto record = ItemsShared::PlayerRecord();
@@ -217,7 +219,8 @@ void LPlayerPropsStatus::UpgradeEquipment(const std::shared_ptr<InstanceModel::I
     const auto record = ItemsShared::PlayerRecord();
     if (!record) return;
     const auto worn = *record->EquipmentList;
-    const EquipmentSlot slot = nextRow.EquippedPart == EquipmentType::MChip ? EquipmentSlot::MChip : EquipmentSlot::Weapon;
+    const EquipmentSlot slot =
+        nextRow.EquippedPart == EquipmentType::MChip ? EquipmentSlot::MChip : EquipmentSlot::Weapon;
     for (const auto& piece : worn) {
         const auto item = piece->GetPropsEntity();
         if (!item || item->SignName != nextRow.SignName) continue;
@@ -260,8 +263,8 @@ bool LPlayerPropsStatus::ValidateIntensifyParameter(bool isInBody, const PropsPt
     return true;
 }
 
-void LPlayerPropsStatus::IntensifyEquipment(bool isInBody, const PropsPtr& roleProps,
-                                            const EquipmentPtr& roleEquipment, int materialID) {
+void LPlayerPropsStatus::IntensifyEquipment(bool isInBody, const PropsPtr& roleProps, const EquipmentPtr& roleEquipment,
+                                            int materialID) {
     Piece piece;
     if (!ValidateIntensifyParameter(isInBody, roleProps, roleEquipment, materialID) ||
         !PieceOf(isInBody, roleProps, roleEquipment, piece) || *piece.level >= kMaxIntensifyLevel) {

@@ -88,9 +88,8 @@ int Between(int min, int max) { return zn::Random::Range(min, max + 1); }
 
 }  // namespace
 
-LPlayerPropsStatus::PropsPtr LPlayerPropsStatus::GetProps(int propsID, int propNum, bool isNotInit,
-                                                          QualityType quality, const AttributePtr& attribute, int level,
-                                                          bool isDrop) {
+LPlayerPropsStatus::PropsPtr LPlayerPropsStatus::GetProps(int propsID, int propNum, bool isNotInit, QualityType quality,
+                                                          const AttributePtr& attribute, int level, bool isDrop) {
     const auto player = LPlayerStatus::GetCurrentPlayer();
     const auto record = ItemsShared::PlayerRecord();
     const auto item = LBase::Get<EProps>(propsID);
@@ -168,7 +167,8 @@ LPlayerPropsStatus::PropsPtr LPlayerPropsStatus::GetProps(const std::shared_ptr<
     switch (item->Type) {
         case PropsType::Equipment: {
             if (item->IsIngoreQuailty) quality = item->Quality;
-            const bool single = item->EquippedPart == EquipmentType::Fashion || item->EquippedPart == EquipmentType::Hair;
+            const bool single =
+                item->EquippedPart == EquipmentType::Fashion || item->EquippedPart == EquipmentType::Hair;
             if (single) {
                 for (const auto& worn : *record.EquipmentList)
                     if (worn->PropsID == propsID) return nullptr;

@@ -54,8 +54,8 @@ constexpr FloatField kFloatFields[] = {{"LifeLimitScale", &EFightRoleAttribute::
 
 const std::vector<std::string>& CommonPool() {
     static const std::vector<std::string> names = {
-        "DefendScale",        "AttackScale",   "LifeLimitScale",    "Tolerance",         "Critical",
-        "CriticalStrikeOdds", "Penetrate",     "SwordDamageAdd",    "BlowDamageAdd",     "EnergyDamageAdd",
+        "DefendScale",        "AttackScale",      "LifeLimitScale",     "Tolerance",         "Critical",
+        "CriticalStrikeOdds", "Penetrate",        "SwordDamageAdd",     "BlowDamageAdd",     "EnergyDamageAdd",
         "SwordDamageDerate",  "BlowDamageDerate", "EnergyDamageDerate", "ChaosDamageDerate", "ChaosDamageAdd",
         "LifeRevertSpeed",    "LifeLimit"};
     return names;
@@ -175,8 +175,7 @@ void LPlayerPropsStatus::SetRandomAttributeValue(std::string_view item, float ra
                                                  EFightRoleAttribute& propsAttribute) {
     for (const auto& f : kIntFields)
         if (f.name == item) {
-            propsAttribute.*f.field =
-                Entity::AttributeText::WrapAdd(propsAttribute.*f.field, zn::ToInt(randValue));
+            propsAttribute.*f.field = Entity::AttributeText::WrapAdd(propsAttribute.*f.field, zn::ToInt(randValue));
             return;
         }
     for (const auto& f : kFloatFields)

@@ -26,9 +26,9 @@
 
 namespace Model::Logic {
 
+using Entity::EProps;
 using Entity::EquipmentSlot;
 using Entity::EquipmentType;
-using Entity::EProps;
 using Entity::PropsType;
 using InstanceModel::IMRoleEquipment;
 using InstanceModel::IMRoleOtherWeapon;
