@@ -309,23 +309,23 @@ TEST_F(EquipmentTest, HairColourIsSetOnTheHairMeshes) {
 }
 
 TEST_F(EquipmentTest, UpgradingReplacesEveryWornPieceOfTheFamily) {
-    WriteTable("Props",
-               std::string(kPropsHeader) + kProps +
-                   "130,Sword2,Equipment,Weapon,Ordinary,Sword,2,1,,GP02,false,true,Others,0,0,0,10,0,0,false\n");
-    const auto a = Wear(kSword, EquipmentSlot::Weapon);
-    auto twin = std::make_shared<Model::InstanceModel::IMRoleEquipment>(*a);
-    record->EquipmentList->push_back(twin);
+    WriteTable("Props", std::string(kPropsHeader) + kProps +
+                            "120,Chip2,Equipment,MChip,Ordinary,Chip,2,1,,,false,true,Others,0,0,0,10,0,0,false\n");
+    Wear(kChip, EquipmentSlot::MChip);
+    Wear(kChip, EquipmentSlot::MChip);
+    const auto sword = Wear(kSword, EquipmentSlot::Weapon);
     auto source = std::make_shared<Model::InstanceModel::IMRoleEquipmentUpgrade>();
-    source->PropsID = kSword;
-    LPlayerPropsStatus::UpgradeEquipment(source, Model::Logic::LBase::Get<Model::Entity::EProps>(130));
-    EXPECT_EQ(source->PropsID, 130);
+    source->PropsID = kChip;
+    LPlayerPropsStatus::UpgradeEquipment(source, Model::Logic::LBase::Get<Model::Entity::EProps>(120));
+    EXPECT_EQ(source->PropsID, 120);
     int upgraded = 0;
-    for (const auto& piece : *record->EquipmentList) {
-        EXPECT_EQ(piece->PropsID, 130);
-        upgraded += piece->PropsID == 130;
-    }
+    for (const auto& piece : *record->EquipmentList)
+        upgraded += piece->PropsID == 120 && piece->Slot == EquipmentSlot::MChip;
     EXPECT_EQ(upgraded, 2);
-    EXPECT_EQ(Owned(kSword), 0);
+    EXPECT_EQ(record->EquipmentList->size(), 3u);
+    EXPECT_EQ(WornIn(EquipmentSlot::Weapon), sword);
+    EXPECT_EQ(Owned(kChip), 0);
+    EXPECT_EQ(Owned(120), 0);
 }
 
 TEST_F(EquipmentTest, RandomListsKeepTheirElements) {

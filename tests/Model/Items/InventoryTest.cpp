@@ -51,6 +51,7 @@ TEST_F(InventoryTest, AFashionPieceIsOwnedOnce) {
     record->PropsList.clear();
     auto worn = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
     worn->PropsID = kDress;
+    worn->Attribute = std::make_shared<Model::InstanceModel::IMRoleAttribute>();
     record->EquipmentList->push_back(worn);
     EXPECT_EQ(Gain(kDress, 1), nullptr);
     EXPECT_TRUE(record->PropsList.empty());

@@ -103,6 +103,20 @@ double IntensifyCost(const EProps& item, int steps) {
     return item.SellPrice * b * std::pow(g, steps) * std::pow(q + 1, static_cast<int>(item.Quality) - 1);
 }
 
+// The random-attribute row a material names for strengthening a piece of that part; 0 for other parts.
+int IntensifyRowOf(const EProps& material, EquipmentType part) {
+    switch (part) {
+        case EquipmentType::Weapon:
+            return material.WeaponIntensify;
+        case EquipmentType::Body:
+            return material.ClothesIntensify;
+        case EquipmentType::Boots:
+            return material.BootsIntensify;
+        default:
+            return 0;
+    }
+}
+
 int UnitsNeeded(int level) { return 2 * (level + 1); }
 
 bool DrawsAttribute(int level) { return level == 0 || level == 3 || level == 6; }
@@ -247,10 +261,10 @@ bool LPlayerPropsStatus::ValidateIntensifyParameter(bool isInBody, const PropsPt
     const int level = *piece.level;
     const auto material = LBase::Get<EProps>(materialID);
     if (!piece.item || piece.item->Type != PropsType::Equipment || !material) return false;
-    const auto attribute = material->GetRandomAttribute(piece.part);
     const bool strengthened =
         piece.part == EquipmentType::Body || piece.part == EquipmentType::Weapon || piece.part == EquipmentType::Boots;
-    if (strengthened && !attribute) return false;
+    if (strengthened && IntensifyRowOf(*material, piece.part) == 0) return false;
+    const auto attribute = material->GetRandomAttribute(piece.part);
     if (level >= kMaxIntensifyLevel) return false;
     const auto record = ItemsShared::PlayerRecord();
     if (!record || record->Gold < IntensifyCost(*piece.item, level + 1)) return false;
@@ -356,7 +370,7 @@ std::vector<std::pair<LPlayerPropsStatus::PropsPtr, bool>> LPlayerPropsStatus::L
         if (!material || material->Type != PropsType::Props || material->UseType != Entity::PropUseType::Materials)
             continue;
         const bool valid = ValidateIntensifyParameter(isInBody, roleProps, roleEquipment, owned->PropID);
-        if (material->GetRandomAttribute(piece.part)) out.emplace_back(owned, valid);
+        if (IntensifyRowOf(*material, piece.part) != 0) out.emplace_back(owned, valid);
     }
     return out;
 }
