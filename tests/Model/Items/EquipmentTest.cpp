@@ -144,6 +144,18 @@ TEST_F(EquipmentTest, PuttingOnAFashionPieceSwitchesTheFigure) {
     EXPECT_FALSE(other.ActiveSelf());
 }
 
+TEST_F(EquipmentTest, RefreshingTheFigureRemountsWhatIsWorn) {
+    auto& gp02 = Part("Zirireve_weapon_GP02");
+    auto& dress = Part("Zirireve_Fashion_9_mobile");
+    Wear(kSword, EquipmentSlot::Weapon);
+    Wear(kDress, EquipmentSlot::Fashion);
+    LPlayerStatus::CloseAllFashionOrHairOrWeapon(player);
+    ASSERT_FALSE(gp02.ActiveSelf());
+    LPlayerStatus::RefreshPlayerFigure(player);
+    EXPECT_TRUE(gp02.ActiveSelf());
+    EXPECT_TRUE(dress.ActiveSelf());
+}
+
 TEST_F(EquipmentTest, ASideWeaponGoesToAFreeSlotOrDisplacesTheFirst) {
     for (int i = 0; i < 2; ++i)
         record->OtherWeaponList.push_back(std::make_shared<Model::InstanceModel::IMRoleOtherWeapon>());

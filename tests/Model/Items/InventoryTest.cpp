@@ -63,6 +63,16 @@ TEST_F(InventoryTest, GoldIsAddedNotKept) {
     EXPECT_TRUE(record->PropsList.empty());
 }
 
+TEST_F(InventoryTest, AHealingItemHealsWhenGainedAndIsKept) {
+    WriteTable("Props", "ID,Name,Type,PropsMaxNum,HPRecover\n114,Herb,HPRecover,9,0.25\n");
+    record->CurHP = 50;
+    LPlayerPropsStatus::GetProps(114, 1, true, QualityType::Ordinary, nullptr, 0, false);
+    EXPECT_EQ(record->CurHP, 75);
+    EXPECT_EQ(Owned(114), 1);
+    LPlayerPropsStatus::GetProps(114, 1, false, QualityType::Ordinary, nullptr, 0, false);  // no notice, no heal
+    EXPECT_EQ(record->CurHP, 75);
+}
+
 TEST_F(InventoryTest, UsingItems) {
     const auto book = Own(kBook, 2);
     EXPECT_TRUE(LPlayerPropsStatus::UseProps(book->ID, EquipmentSlot::None, false));
