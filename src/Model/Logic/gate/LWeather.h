@@ -1,5 +1,6 @@
 #pragma once
-// The weather and light of the gate being played. This part holds the gameplay camera's object.
+// The weather holder. This part holds the object that carries the music's audio source and the gameplay camera's
+// object.
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,6 +8,8 @@ namespace Model::Logic {
 
 class LWeather {
 public:
+    // Empty until the weather objects are loaded.
+    static inline zn::Ref<zn::SceneObject> SoundListener;
     // The loaded gate's camera object; empty while no gate is loaded.
     static inline zn::Ref<zn::SceneObject> GateCameraObj;
 };
