@@ -16,10 +16,20 @@ float Status::LoadingAccelerator(const zn::Ref<zn::SceneObject>& launcher, float
     return oldTime;
 }
 
+void Status::RoleStatusTrigger(const zn::Ref<zn::SceneObject>&, Entity::StatusFuncType, bool) {
+    NotBuilt("Status::RoleStatusTrigger");
+}
+
 int Status::SoulCageAttackAdd(const zn::Ref<zn::SceneObject>& character) {
     if (!character) return 0;
     NotBuilt("Status::SoulCageAttackAdd");
     return 0;
+}
+
+std::any Status::TriggerStatusByReturnValue(Entity::StatusFuncType, const zn::Ref<zn::SceneObject>&,
+                                            const zn::Ref<zn::SceneObject>&, const std::vector<std::any>&) {
+    NotBuilt("Status::TriggerStatusByReturnValue");
+    return {};
 }
 
 }  // namespace Model::Logic

@@ -1,0 +1,18 @@
+#include "presentation/PropsModelPoolManager.h"
+
+#include <string>
+
+#include "Model/Logic/gate/LGame.h"
+#include "engine/core/Log.h"
+#include "utility/ZkrvResource.h"
+
+zn::Ref<zn::SceneObject> PropsModelPoolManager::CreatePropsModel(std::string_view name) {
+    const std::shared_ptr<zn::SceneObject> model = ZkrvResource::Load("Prefabs/Props/" + std::string(name));
+    if (!model) {
+        if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("没找到道具模型{}", name);
+        return {};
+    }
+    zn::SceneObject& made = zn::SceneObject::Clone(*model);
+    made.SetActive(true);
+    return made;
+}
