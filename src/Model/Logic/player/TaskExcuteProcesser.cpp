@@ -97,7 +97,7 @@ bool TaskExcuteProcesser::KillMonster(TaskContext& context, const TaskPtr& task,
     if (!step->OtherInfo.empty()) {
         const Place place = ReadPlace(step->OtherInfo);
         const auto dead = context.GetParamsValue<zn::Ref<zn::SceneObject>>("bekilled");
-        if (!dead || DistanceTo(dead, place.point) > static_cast<float>(Utility::ToInt(place.radius))) return false;
+        if (!dead || DistanceTo(dead, place.point) > Utility::ToFloat(place.radius)) return false;
     }
     return Count(task, step);
 }
