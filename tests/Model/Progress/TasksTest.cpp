@@ -189,3 +189,15 @@ TEST_F(Tasks, ParametersConvertBetweenTextAndNumbersAndRefuseOtherKinds) {
     context.SetParamsValue("TipsHappened", 13);
     EXPECT_EQ(context.GetParamsValue<int>("TipsHappened"), 13);
 }
+
+TEST_F(Tasks, AStepKindWithoutAnEvaluatorIsLoggedAndStopsJudgingThatTask) {
+    WriteTable("TaskExcute",
+               "ID,TaskID,ExcuteType,TargetValue,TargetNum,OtherInfo\n"
+               "10,1,20,x,1,\n"
+               "11,1,20,y,1,\n");
+    const auto task = Give(1);
+    TaskContext context;
+    LPlayerTaskStatus::TaskExcuteSweep(context, static_cast<TaskExcuteType>(20));
+    EXPECT_EQ(InfoLinesWith("TaskExcute need Define ConditionType:20"), 1);
+    EXPECT_EQ(task->State, IMRoleTaskState::Progress);
+}
