@@ -37,6 +37,9 @@ protected:
                    "ID,Name,SignName,Level,Type\n6,Potion,Potion,1,HPRecover\n60,Big Potion,Potion,2,HPRecover\n"
                    "7,Elixir,Elixir,1,HPRecover\n");
         WriteTable("LanguageInfo", "ID,Tag,en\n1,fe_3,Heals four times\n");
+        WriteTable("Role", "ID,RoleName,LevelMode\n540,Zirireve,Player\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax\n1,Player,0,100\n");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit,EnergyLimit\n1,Role,540,100,50\n");
         MakePlayer();
     }
     static std::shared_ptr<EFunctionalEnhancement> Row(int id) { return LBase::Get<EFunctionalEnhancement>(id); }
@@ -68,6 +71,7 @@ TEST_F(Functional, ANewRecordStartsAtLevelOneForItsFiveFirstEnhancements) {
     EXPECT_EQ(player->MaxTreatmentPotionNum, 2);
     EXPECT_EQ(player->MaxPow, 10);
     EXPECT_EQ(player->EntityLimitAdd, 20);
+    EXPECT_EQ(player->FightAttribute->EnergyLimit, 50 + 20);  // recalculated with the larger energy limit
     EXPECT_EQ(LUpgradeFunctional::GetFuncationalCurLevelByID(10), 1);
     EXPECT_EQ(LUpgradeFunctional::GetFuncationalCurLevelByID(99), 0);
 
@@ -107,6 +111,7 @@ TEST_F(Functional, EachLevelHasItsEffect) {
     EXPECT_TRUE(player->CanAbsorbGold);
     Buy(10, 2);
     EXPECT_EQ(player->EntityLimitAdd, 40);
+    EXPECT_EQ(player->FightAttribute->EnergyLimit, 50 + 40);
     LUpgradeFunctional::Upgrade(Row(2), 2);  // an enhancement without an effect here
 }
 

@@ -3,6 +3,7 @@
 
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/PropsRecords.h"
+#include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -39,7 +40,8 @@ Share Skills(const IMRole& player) {
     Share s;
     for (const auto& cast : *player.SkillCastList) {
         if (!cast || !cast->IsInherentSkills) continue;
-        s.reached += cast->Level();
+        const auto emphasis = LBase::Get<Entity::ESkillEmphasis>(cast->EmphasisID);
+        s.reached += emphasis ? emphasis->Level : 0;
         s.total += 5;
     }
     return s;
