@@ -2,6 +2,7 @@
 #include "Model/DAL/AchievementManager.h"
 #include "Model/Logic/player/LAchievement.h"
 #include "ProgressFixture.h"
+#include "platform/PlatformSdk.h"
 
 using namespace zn;
 using namespace zn::test;
@@ -99,4 +100,20 @@ TEST_F(Achievements, TwoCountRowsFinishOneAtATime) {
     LAchievement::AchievementNum();
     EXPECT_TRUE(Entry(6)->IsFinished);
     EXPECT_EQ(Entry(6)->Value, "2");
+}
+
+TEST_F(Achievements, FinishingWritesTheListSoThatItReadsBackFinished) {
+    PlatformSdk::WriteAblePath = (root / "user").string() + "/";
+    LAchievement::DoAchievement(AchievementType::KillTheMonster, "2", 0);
+    auto& manager = Model::DAL::AchievementManager::Instance();
+    manager.AchievementData = std::make_shared<Model::InstanceModel::IMAchievementData>();
+    manager.Read();
+    EXPECT_TRUE(LAchievement::AchievementList().empty());  // nothing finished, nothing written
+
+    LAchievement::DoAchievement(AchievementType::NoviceTest, "", 0);
+    manager.AchievementData = std::make_shared<Model::InstanceModel::IMAchievementData>();
+    manager.Read();
+    ASSERT_NE(Entry(3), nullptr);
+    EXPECT_TRUE(Entry(3)->IsFinished);
+    EXPECT_TRUE(Entry(5)->IsFinished);
 }
