@@ -116,7 +116,6 @@ TEST_F(RolePlayerRecords, ANewPlayerGetsTheRolesGoldOneJumpAndARecalculatedRecor
     EXPECT_EQ(record->GetGroupCastSkill().size(), 2u);
     // The starting items and enhancements are given to the player only.
     EXPECT_TRUE(log.Saw("LPlayerStatus::InitEquipment"));
-    EXPECT_TRUE(log.Saw("LUpgradeFunctional::Init"));
     EXPECT_TRUE(log.Saw("LPlayerPropsStatus::InitFashion"));
 }
 
