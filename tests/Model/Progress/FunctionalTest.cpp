@@ -69,6 +69,9 @@ TEST_F(Functional, ANewRecordStartsAtLevelOneForItsFiveFirstEnhancements) {
         EXPECT_EQ(entry->Level, first ? 1 : 0) << entry->EntityID;
     }
     EXPECT_EQ(player->MaxTreatmentPotionNum, 2);
+    ASSERT_FALSE(player->ShortcutKeyList.empty());  // the first potions wait on the hot bar
+    EXPECT_EQ(player->ShortcutKeyList.front()->PropsID, 6);
+    EXPECT_EQ(player->ShortcutKeyList.front()->Num, 2);
     EXPECT_EQ(player->MaxPow, 10);
     EXPECT_EQ(player->EntityLimitAdd, 20);
     EXPECT_EQ(player->FightAttribute->EnergyLimit, 50 + 20);  // recalculated with the larger energy limit

@@ -204,9 +204,9 @@ void LPlayerStatus::CreatDropProps(const zn::Ref<zn::SceneObject>& source, const
 
 zn::Ref<zn::SceneObject> LPlayerStatus::CreateDropPropsModel(const zn::Ref<zn::SceneObject>& source, int propsID,
                                                              int count, std::string_view dropModelName) {
-    if (count < 1) return {};
     const auto itemRow = LBase::Get<EProps>(propsID);
-    const EProps& item = zn::Deref(itemRow.get(), "item row");
+    if (count < 1 || !itemRow) return {};
+    const EProps& item = *itemRow;
     const zn::Vec3 from = zn::Deref(source.Get(), "drop source").Position();
     zn::Ref<zn::SceneObject> last;
     for (int i = 0; i < count; ++i) {

@@ -99,4 +99,17 @@ std::any Status::TriggerStatusByReturnValue(Entity::StatusFuncType, const zn::Re
     return {};
 }
 
+void Status::TriggerDropGoldNumAdd(const zn::Ref<zn::SceneObject>&) { NotBuilt("Status::TriggerDropGoldNumAdd"); }
+
+float Status::TriggerDropPropNumPercent(const zn::Ref<zn::SceneObject>&, bool) {
+    NotBuilt("Status::TriggerDropPropNumPercent");
+    return 0;
+}
+
+void Status::TriggerUseShortcutKey(const zn::Ref<zn::SceneObject>&) { NotBuilt("Status::TriggerUseShortcutKey"); }
+
+void Status::UpdateStatusTime(const zn::Ref<zn::SceneObject>&, const zn::Ref<CharInstanceModel>&, bool) {
+    NotBuilt("Status::UpdateStatusTime");
+}
+
 }  // namespace Model::Logic
