@@ -74,6 +74,20 @@ TEST_F(Tasks, ALastKillInMidAirFinishesAfterLandingAndPaysOnce) {
     EXPECT_EQ(task->State, IMRoleTaskState::GetRewards);
 }
 
+// A task handed over by hand: finishing it again, as the scripted "FinishTask" does, never makes it payable again.
+TEST_F(Tasks, FinishingARewardedTaskLeavesItRewarded) {
+    WriteTable("Task", "ID,Name,AutoHandover,AutoReceive\n1,Hunt,false,false\n");
+    const auto task = Give(1);
+    KillSlime();
+    KillSlime();
+    EXPECT_EQ(task->State, IMRoleTaskState::Completed);
+    TaskContext context;
+    LPlayerTaskStatus::TaskGetRewards(context, 1);
+    EXPECT_EQ(task->State, IMRoleTaskState::GetRewards);
+    LPlayerTaskStatus::TaskFinish(context, task, LPlayerTaskStatus::GetTaskData(1));
+    EXPECT_EQ(task->State, IMRoleTaskState::GetRewards);
+}
+
 TEST_F(Tasks, ReceivingMakesOneProgressRecordPerStepAndOnlyOnce) {
     const auto task = Give(3);
     ASSERT_EQ(task->ExcuteList.size(), 2u);

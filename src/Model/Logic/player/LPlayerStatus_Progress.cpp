@@ -8,6 +8,8 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 
+#include "engine/core/Check.h"
+
 namespace Model::Logic {
 
 using Entity::EquipmentType;
@@ -38,7 +40,7 @@ Share Functional(const IMRole& player) {
 
 Share Skills(const IMRole& player) {
     Share s;
-    for (const auto& cast : *player.SkillCastList) {
+    for (const auto& cast : zn::Deref(player.SkillCastList.get(), "skill cast list")) {
         if (!cast || !cast->IsInherentSkills) continue;
         const auto emphasis = LBase::Get<Entity::ESkillEmphasis>(cast->EmphasisID);
         s.reached += emphasis ? emphasis->Level : 0;
