@@ -1,9 +1,6 @@
 #include "characters/CharCtr.h"
 
-#include "characters/CharStatesParams.h"
 #include "utility/NotBuilt.h"
-
-CharCtr::CharCtr() : m_CharStatesParams(std::make_shared<CharStatesParams>()) {}
 
 void CharCtr::InitCharForword() { NotBuilt("CharCtr::InitCharForword"); }
 void CharCtr::CancelForceMove(bool, bool) { NotBuilt("CharCtr::CancelForceMove"); }

@@ -1,15 +1,14 @@
 #pragma once
 // The character controller: moves a character's body, and holds the role name and jump allowance that the player
 // logic reads and sets.
-#include <memory>
 #include <string>
 
+#include "characters/CharStatesParams.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 
 class CharSkillCtr;
-class CharStatesParams;
 
 class CharCtr : public zn::Component {
 public:
@@ -17,15 +16,13 @@ public:
     std::string m_RoleName;
     // How many jumps after the first the character may make.
     float m_ExtraJumpingLimit = 0;
-    // The character's state record.
-    std::shared_ptr<CharStatesParams> m_CharStatesParams;
+    // What the movement is doing now; a task does not finish while the character is in the air.
+    CharStatesParams m_CharStatesParams;
     // A story or static character under scripted control, which a pause leaves running.
     bool IsStatic = false;
     zn::Ref<CharSkillCtr> skillCtr;
     zn::Ref<zn::Animator> ani;
     zn::Ref<zn::Rigidbody> body;
-
-    CharCtr();
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

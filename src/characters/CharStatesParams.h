@@ -1,9 +1,13 @@
 #pragma once
-// The state record of one character. This part holds what pausing reads and writes.
-#include "characters/MoveType.h"
+// The state record of a character controller: what its movement is doing right now.
+#include "Model/Entity/MoveType.h"
 
 class CharStatesParams {
 public:
+    // 1 while the character floats (falls without having jumped).
+    int m_FloatPara = 0;
+    // Jumps made since the character left the ground.
+    int m_JumpTimes = 0;
     bool m_IsInDeadSkill = false;
     bool m_IsMoving = false;
     bool m_IsWalk = false;
@@ -11,11 +15,10 @@ public:
     // The character ignores control for m_DisableLastTime seconds.
     bool m_IsDisable = false;
     float m_DisableLastTime = 0;
-    int m_JumpTimes = 0;
 
     // Moving while running or walking; walking also sets m_IsWalk.
-    void SetMoving(MoveType m) {
-        m_IsMoving = m == MoveType::Run || m == MoveType::Walk;
-        if (m == MoveType::Walk) m_IsWalk = true;
+    void SetMoving(Model::Entity::MoveType m) {
+        m_IsMoving = m == Model::Entity::MoveType::Run || m == Model::Entity::MoveType::Walk;
+        if (m == Model::Entity::MoveType::Walk) m_IsWalk = true;
     }
 };

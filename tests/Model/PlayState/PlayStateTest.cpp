@@ -41,7 +41,7 @@ SceneObject& Player() {
     return obj;
 }
 
-CharStatesParams& States(SceneObject& o) { return *o.GetComponent<CharCtr>()->m_CharStatesParams; }
+CharStatesParams& States(SceneObject& o) { return o.GetComponent<CharCtr>()->m_CharStatesParams; }
 bool Listed(const SceneObject& o) {
     return std::find(LGame::charList.begin(), LGame::charList.end(),
                      zn::Ref<SceneObject>(const_cast<SceneObject*>(&o))) != LGame::charList.end();

@@ -36,7 +36,7 @@ void HaltCharacter(CharCtr& ctr) {
     if (CharSkillCtr* skills = ctr.skillCtr.Get()) skills->OnSkillEnds(std::nullopt, false, false, true);
 }
 
-CharStatesParams& StatesOf(CharCtr& ctr) { return zn::Deref(ctr.m_CharStatesParams.get(), "character state"); }
+CharStatesParams& StatesOf(CharCtr& ctr) { return ctr.m_CharStatesParams; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void LGame::Pause(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, bo
         CharCtr& ctr = zn::Deref(player->Owner().GetComponent<CharCtr>(), "player's character controller");
         CharStatesParams& states = StatesOf(ctr);
         if (zn::Animator* ani = ctr.ani.Get()) ani->SetInt("Moving", 0);
-        states.SetMoving(MoveType::None);
+        states.SetMoving(Entity::MoveType::None);
         ctr.CancelForceMove(true, true);
         states.TimeOut = true;
         HaltCharacter(ctr);
