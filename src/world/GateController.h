@@ -12,6 +12,8 @@ class MapBlockCtr;
 class GateController : public zn::Component {
 public:
     std::vector<std::pair<std::string, zn::Ref<zn::SceneObject>>> allObjList;
+    // Set once every stage of the gate's loading has finished.
+    bool IsAllLoadComplated = false;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {}
