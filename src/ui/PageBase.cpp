@@ -1,0 +1,5 @@
+#include "ui/PageBase.h"
+
+#include "ui/AppUI.h"
+
+AppUI* PageBase::UI() const { return AppUI::Instance.Get(); }

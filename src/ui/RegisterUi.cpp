@@ -1,0 +1,49 @@
+#include "ui/RegisterUi.h"
+
+#include "engine/scene/ComponentType.h"
+#include "ui/AppUI.h"
+#include "ui/DataLoadingWindow.h"
+#include "ui/EventListener.h"
+#include "ui/PagesWindow.h"
+#include "ui/SignalObjectManager.h"
+#include "ui/controls/Control_ListView.h"
+#include "ui/controls/Control_ListViewItem.h"
+#include "ui/controls/Control_MenuItemBase.h"
+#include "ui/controls/Control_OptionalNum.h"
+#include "ui/controls/Control_PressToMove.h"
+#include "ui/controls/Control_TextLanguage.h"
+#include "ui/controls/Control_TouchImageButton.h"
+#include "ui/controls/Control_TouchTextButton.h"
+#include "ui/controls/ListViewControl.h"
+#include "ui/controls/ListViewLoadingControl.h"
+#include "ui/controls/PageTitleControl.h"
+#include "ui/controls/TabControl.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "ui/pages/TipsBoxWindow.h"
+
+void RegisterUiComponents() {
+    using zn::ComponentType;
+    ComponentType::Register<AppUI>("AppUI");
+    ComponentType::Register<ButtonClickListener>("ButtonClickListener");
+    ComponentType::Register<ContentPage>("ContentPage");
+    ComponentType::Register<Control_ListView>("Control_ListView");
+    ComponentType::Register<Control_ListViewItem>("Control_ListViewItem");
+    ComponentType::Register<Control_MenuItemBase>("Control_MenuItemBase");
+    ComponentType::Register<Control_OptionalNum>("Control_OptionalNum");
+    ComponentType::Register<Control_PressToMove>("Control_PressToMove");
+    ComponentType::Register<Control_TextLanguage>("Control_TextLanguage");
+    ComponentType::Register<Control_TouchImageButton>("Control_TouchImageButton");
+    ComponentType::Register<Control_TouchTextButton>("Control_TouchTextButton");
+    ComponentType::Register<DataItemControl>("DataItemControl");
+    ComponentType::Register<DataLoadingWindow>("DataLoadingWindow");
+    ComponentType::Register<ListViewControl>("ListViewControl");
+    ComponentType::Register<ListViewLoadingControl>("ListViewLoadingControl");
+    ComponentType::Register<MenuControl>("MenuControl");
+    ComponentType::Register<MenuPage>("MenuPage");
+    ComponentType::Register<PageTitleControl>("PageTitleControl");
+    ComponentType::Register<PagesWindow>("PagesWindow");
+    ComponentType::Register<PropInfoBoxWindow>("PropInfoBoxWindow");
+    ComponentType::Register<SignalObjectManager>("SignalObjectManager");
+    ComponentType::Register<TabControl>("TabControl");
+    ComponentType::Register<TipsBoxWindow>("TipsBoxWindow");
+}
