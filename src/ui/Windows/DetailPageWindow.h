@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "ui/WindowBase.h"
 
-class Control_TouchTextButton;
-class DetailPage;
+#include "ui/Windows/DetailPage.h"
+#include "ui/controls/Control_TouchTextButton.h"
 
 class DetailPageWindow : public WindowBase {
 public:

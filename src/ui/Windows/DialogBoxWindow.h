@@ -11,8 +11,8 @@
 #include "engine/ui/Visual.h"
 #include "ui/WindowBase.h"
 
-class Control_TouchTextButton;
-class DialogPage;
+#include "ui/Windows/DialogPage.h"
+#include "ui/controls/Control_TouchTextButton.h"
 
 class DialogBoxWindow : public WindowBase {
 public:
@@ -42,12 +42,12 @@ public:
         f("PageTitle", &DialogBoxWindow::PageTitle)("Content", &DialogBoxWindow::Content);
         f("BtnSubmit", &DialogBoxWindow::BtnSubmit)("BtnCancel", &DialogBoxWindow::BtnCancel);
         f("BoxContent", &DialogBoxWindow::BoxContent)("LbMsg", &DialogBoxWindow::LbMsg)("Field",
-                                                                                           &DialogBoxWindow::Field);
+                                                                                        &DialogBoxWindow::Field);
     }
 
     // Any text may be empty; w and h in interface units; pars go to a hosted page.
-    void Show(const std::string& title, const std::string& contentName, const std::string& content, float w,
-              float h, Handler submitEvent, Handler cancelEvent, const std::vector<std::any>& pars = {});
+    void Show(const std::string& title, const std::string& contentName, const std::string& content, float w, float h,
+              Handler submitEvent, Handler cancelEvent, const std::vector<std::any>& pars = {});
     // A box with the input field in place of the message. pars is not used.
     void ShowImportBox(const std::string& title, float w, float h, Handler submitEvent, Handler cancelEvent,
                        const std::vector<std::any>& pars = {});

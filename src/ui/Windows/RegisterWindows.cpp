@@ -20,7 +20,8 @@ void RegisterWindowComponents() {
         .Operation("Hide", &CommandLineWindow::Hide)
         .Operation("CreateAllObjName", &CommandLineWindow::CreateAllObjName)
         .Operation("ClearAllObjName", &CommandLineWindow::ClearAllObjName);
-    ComponentType::Register<Control_ZintelView>("Control_ZintelView").Operation("PlayMove", &Control_ZintelView::PlayMove);
+    ComponentType::Register<Control_ZintelView>("Control_ZintelView")
+        .Operation("PlayMove", &Control_ZintelView::PlayMove);
     ComponentType::Register<DetailPage>("DetailPage");
     ComponentType::Register<DetailPageWindow>("DetailPageWindow").Operation("Hide", &DetailPageWindow::Hide);
     ComponentType::Register<DialogBoxWindow>("DialogBoxWindow").Operation("Hide", &DialogBoxWindow::Hide);
@@ -29,7 +30,8 @@ void RegisterWindowComponents() {
     ComponentType::Register<NavigatePage>("NavigatePage");
     ComponentType::Register<NotificationBoxWindow>("NotificationBoxWindow")
         .Operation("Hide", &NotificationBoxWindow::Hide);
-    ComponentType::Register<SceneTransitionWindow>("SceneTransitionWindow").Operation("Hide", &SceneTransitionWindow::Hide);
+    ComponentType::Register<SceneTransitionWindow>("SceneTransitionWindow")
+        .Operation("Hide", &SceneTransitionWindow::Hide);
     ComponentType::Register<UIParticleUnsacleTime>("UIParticleUnsacleTime")
         .Operation("Replay", &UIParticleUnsacleTime::Replay)
         .Operation("ResetFenzi", &UIParticleUnsacleTime::ResetFenzi)

@@ -64,10 +64,10 @@ void SceneTransitionWindow::Show(float transitionTime, Action beginEvent, Action
 
 void SceneTransitionWindow::ShowZintel(const std::string& gatename) {
     for (const auto& gate : Model::Logic::LBase::ListAll<Model::Entity::EGate>()) {
-        if (gate->Name != gatename) continue;
-        if (gate->IsMagicZintel) {
+        if (gate.Name != gatename) continue;
+        if (gate.IsMagicZintel) {
             ZintelView->Owner().SetActive(true);
-            ZintelView->Begin(gate->ID);
+            ZintelView->Begin(gate.ID);
         }
         return;
     }

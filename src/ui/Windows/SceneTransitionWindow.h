@@ -10,7 +10,7 @@
 #include "engine/ui/Visual.h"
 #include "ui/WindowBase.h"
 
-class Control_ZintelView;
+#include "ui/Windows/Control_ZintelView.h"
 
 class SceneTransitionWindow : public WindowBase {
 public:
