@@ -6,9 +6,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/RegisterPresentation.h"
+#include "presentation/SoundCtr.h"
+#include "presentation/SoundObj.h"
 #include "support/LogWatch.h"
 
 using namespace zn;
@@ -38,5 +43,29 @@ TEST(ShippedClips, InterfaceSoundsAndMusicLoopsDecode) {
         for (size_t i = 2; i < s.size(); i += 2) inside = std::max(inside, std::abs(s[i] - s[i - 2]));
         EXPECT_LE(std::abs(s[0] - s[s.size() - 2]), inside) << name;
     }
+    EXPECT_TRUE(watch.Unexpected().empty());
+}
+
+// The templates that scenes place: every pooled sound is named by its full address and plays its own clip.
+TEST(ShippedClips, TheAudioTemplatesNameTheirClipsByFullAddress) {
+    test::LogWatch watch;
+    RegisterEngineComponents();
+    RegisterPresentationComponents();
+    Audio::OpenSilent();
+    Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    auto pool = Assets::Load<SceneObject>("Prefabs/Audio/AudioResourcePool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_GE(pool->ChildCount(), 7);
+    for (const SceneObject* sound : pool->Children()) {
+        const auto* source = sound->GetComponent<AudioSource>();
+        ASSERT_TRUE(source && source->clip) << sound->Name();
+        EXPECT_EQ(source->clip->Address(), sound->Name());
+        EXPECT_NE(sound->GetComponent<SoundCtr>(), nullptr) << sound->Name();
+    }
+    auto title = Assets::Load<SceneObject>("Prefabs/Audio/TitleMusic");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<SoundObj>()->Directory, "BackGroundMusic");
+    EXPECT_TRUE(title->GetComponent<AudioSource>()->loop);
+    EXPECT_NE(Assets::Load<SceneObject>("Prefabs/UI/3dText"), nullptr);
     EXPECT_TRUE(watch.Unexpected().empty());
 }

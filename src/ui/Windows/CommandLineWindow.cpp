@@ -87,6 +87,16 @@ void CommandLineWindow::ClearAllObjName() {
     objs.clear();
 }
 
+std::shared_ptr<Model::Logic::OneEvent> CommandLineWindow::ParseCommand(const std::string& line) {
+    const std::vector<std::string> words = zn::text::Split(line, ' ');
+    Model::Entity::GameEventType type{};
+    if (!zn::ParseEnum(words[0], type)) return nullptr;
+    auto event = std::make_shared<Model::Logic::OneEvent>();
+    event->Name = type;
+    event->Params.assign(words.begin() + 1, words.end());
+    return event;
+}
+
 void CommandLineWindow::OnFrame() {
     if (zn::Input::GetKeyDown(zn::Key::Return) || zn::Input::GetKeyDown(zn::Key::KeypadEnter)) {
         const std::string line = CommandInput ? CommandInput->GetText() : std::string();
@@ -94,12 +104,8 @@ void CommandLineWindow::OnFrame() {
             Hide();
             return;
         }
-        const std::vector<std::string> words = zn::text::Split(line, ' ');
-        Model::Entity::GameEventType type{};
-        if (!zn::ParseEnum(words[0], type)) return;  // no such event: the console stays open with its text
-        auto event = std::make_shared<Model::Logic::OneEvent>();
-        event->Name = type;
-        event->Params.assign(words.begin() + 1, words.end());
+        const std::shared_ptr<Model::Logic::OneEvent> event = ParseCommand(line);
+        if (!event) return;  // no such event: the console stays open with its text
         Model::Logic::EventManager::ExcuteEvent(event);
         CommandInput->SetText("");
         Hide();

@@ -2,10 +2,16 @@
 // The developer console over play: one typed line runs one scripted event, its first word the event type (by
 // name or number) and the other words its parameters. Opening it stops the game and labels the gate's objects
 // and every character with their names.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Selectable.h"
 #include "ui/WindowBase.h"
+
+namespace Model::Logic {
+class OneEvent;
+}
 
 class CommandLineWindow : public WindowBase {
 public:
@@ -24,6 +30,10 @@ public:
     // Labels the objects, or removes the labels when there are some.
     void CreateAllObjName();
     void ClearAllObjName();
+
+    // The event a line names: the first word is the type by name or number, the other words its parameters
+    // (empty ones between double blanks too); none when the first word names no type.
+    static std::shared_ptr<Model::Logic::OneEvent> ParseCommand(const std::string& line);
 
     void OnFrame() override;
 
