@@ -1,5 +1,6 @@
 #pragma once
-// The controller of one character. This part holds what the sound requests read to name motion sounds.
+// The character controller: moves a character's body, and holds the role name and jump allowance that the player
+// logic reads and sets, and the ground, ladder and wall under it that name its motion sounds.
 #include <string>
 
 #include "characters/GroundType.h"
@@ -8,11 +9,19 @@
 
 class CharCtr : public zn::Component {
 public:
+    // The character's role: the RoleName of its role row.
     std::string m_RoleName;
+    // How many jumps after the first the character may make.
+    float m_ExtraJumpingLimit = 0;
     GroundType CurrentGroundType = GroundType::Default;
     LadderType CurrentLadderType = LadderType::None;
     std::string CurrentMirrorWallType;
 
     template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>& f) {}
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("m_RoleName", &CharCtr::m_RoleName)("m_ExtraJumpingLimit", &CharCtr::m_ExtraJumpingLimit);
+    }
+
+    // Sets the facing flag from the rotation.
+    void InitCharForword();
 };

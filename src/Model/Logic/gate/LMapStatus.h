@@ -1,5 +1,5 @@
 #pragma once
-// The state of the gate being played. This part holds the current gate's row and controller.
+// The state of the gate being played. This part holds the current gate's row and controller and the DLC level.
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -18,6 +18,9 @@ public:
     static inline std::shared_ptr<Entity::EGate> CurrentGate;
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+    static inline bool IsInDlcLevel = false;
+    // The number of the DLC level being played.
+    static inline int DlcLevelNum = 0;
 };
 
 }  // namespace Model::Logic
