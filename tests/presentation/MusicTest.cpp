@@ -7,7 +7,9 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "SoundStage.h"
+#include "characters/PlayerController.h"
 #include "engine/core/Time.h"
 #include "presentation/Sound.h"
 #include "support/ContentFolder.h"
@@ -167,4 +169,17 @@ TEST(BackgroundMusic, ASwitchWithoutTimeHappensAtOnceWithoutTheMenuFactor) {
     EXPECT_LT(s.Music().Time(), 0.01f);
     Runtime::Frame();
     EXPECT_FLOAT_EQ(s.Music().volume, 0.25f);
+}
+
+TEST(BackgroundMusic, TheMusicIsSilentWhileTheHeroineRests) {
+    MusicStage s;
+    Sound::PlayBackGroundMusic("Town", 0, false);
+    SceneObject& hero = SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer);
+    auto& controller = hero.AddComponent<PlayerController>();
+    controller.InRestPoint = true;
+    Runtime::Frame();
+    EXPECT_EQ(s.Music().volume, 0.f);
+    controller.InRestPoint = false;
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(s.Music().volume, 0.5f);
 }

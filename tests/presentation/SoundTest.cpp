@@ -232,6 +232,23 @@ TEST(SoundEffects, ObjectSoundsArePlacedAtTheObjectAndNotAttached) {
     EXPECT_TRUE(NearlyEqual(step->Position(), Vec3(10, 3, 0)));
 }
 
+TEST(SoundEffects, JapaneseVoicesOfTheHeroineComeFromTheirOwnFolder) {
+    Stage s;
+    s.Template("SoundClips/Motion/", "SC2_Attack1");
+    s.Template("SoundClips/Motion/JP/", "SC2_Attack1");
+    s.Pool();
+    SceneObject& hero = Character(GroundType::Rock, LadderType::None);
+    auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
+    auto voice = [&] {
+        SceneObject* o = Sound::PlaySoundEffect("SC2_Attack1", &hero, true, "SoundClips/Motion/");
+        return o ? SourceOf(o).clip->Address() : std::string();
+    };
+    setting.LanguageSound = "ja";
+    EXPECT_EQ(voice(), "SoundClips/Motion/JP/SC2_Attack1");
+    setting.LanguageSound = "en";
+    EXPECT_EQ(voice(), "SoundClips/Motion/SC2_Attack1");
+}
+
 TEST(SoundEffects, HitSoundsAreChosenByTheTwoMaterials) {
     Stage s;
     for (const char* n : {"HitBladeToMetal1", "HitBladeToMetal2", "HitBladeToMetal3", "HitBladeToMetalHeavy", "Clang"})
@@ -345,12 +362,13 @@ TEST(VoiceClips, VoiceFoldersComeFromTheLanguagesFolderOutsideChinese) {
     RegisterEngineComponents();
     Audio::OpenSilent();
 
-    Model::Logic::LConfig::Language = "zh_CN";
+    auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
+    setting.Language = "zh_CN";
     auto zh = Sound::GetAudioClip("SoundClips/Story/s1");
     ASSERT_NE(zh, nullptr);
     EXPECT_EQ(zh->Address(), "SoundClips/Story/s1");
 
-    Model::Logic::LConfig::Language = "ko";
+    setting.Language = "ko";
     auto ko = Sound::GetAudioClip("SoundClips/Story/s1");
     ASSERT_NE(ko, nullptr);
     EXPECT_EQ(ko->Address(), "SoundClips_ko/Story/s1");
