@@ -1,6 +1,6 @@
 #pragma once
-// The game's start-up and run state. This part holds the two logging switches that the data layer consults and
-// the current language.
+// The game's start-up and run state. This part holds the two logging switches that the data layer consults, the
+// current language and whether a drama is running.
 #include <string>
 
 namespace Model::Logic {
@@ -16,6 +16,8 @@ public:
     static inline bool IsStop = false;
     // True while a menu or front-end page is open.
     static inline bool IsUIOpen = false;
+    // A drama is running.
+    static inline bool InDrama = false;
 
     // Stops the game (time scale 0, effects paused) and sets IsStop.
     static void Stop();
