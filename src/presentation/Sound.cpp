@@ -73,12 +73,12 @@ std::string_view LastFolder(std::string_view path) {
 
 }  // namespace
 
-zn::SceneObject* Sound::PlaySoundEffect(const std::string& ResName, zn::Vec3 worldpos, bool repeatPlay,
-                                        const std::string& lodeAddress, float volumeRatio, float maxDistance,
+zn::SceneObject* Sound::PlaySoundEffect(std::string_view ResName, zn::Vec3 worldpos, bool repeatPlay,
+                                        std::string_view lodeAddress, float volumeRatio, float maxDistance,
                                         float minDistance) {
     if (ResName.empty()) return nullptr;
-    zn::SceneObject* audio =
-        CreateSoundEffect(ResName, repeatPlay, lodeAddress, volumeRatio, false, false, maxDistance, minDistance);
+    zn::SceneObject* audio = CreateSoundEffect(std::string(ResName), repeatPlay, std::string(lodeAddress), volumeRatio,
+                                               false, false, maxDistance, minDistance);
     if (!audio) return nullptr;
     audio->SetParent(nullptr);
     audio->SetPosition(worldpos);
@@ -206,13 +206,13 @@ void Sound::PlaySoundByTag(const std::string& tag, const std::string& attMateria
     PlaySoundEffect(name, obj, true, soundDir, 0, 0, 0, volumeRatio, false, false, 0, -1);
 }
 
-zn::SceneObject* Sound::PlayUISoundClip(const std::string& soundName, float, const std::string& address, bool isLoop) {
+zn::SceneObject* Sound::PlayUISoundClip(std::string_view soundName, float, std::string_view address, bool isLoop) {
     zn::SceneObject* audio = AudioPoolManager::CreateAudio(address, soundName, true);
     if (!audio) return nullptr;
     // Without a listener the object, never started, goes back to its pool in its next frame.
     auto* listener = zn::Scene::FindComponent<zn::AudioListener>();
     if (!listener) return nullptr;
-    SetAudioSource(audio, soundName, address, true, false, isLoop, 1, false, 0, -1);
+    SetAudioSource(audio, std::string(soundName), std::string(address), true, false, isLoop, 1, false, 0, -1);
     if (AudioPoolManager::AudioPool.IsInPool(audio) || audio->IsDestroyed()) return nullptr;
 
     zn::SceneObject* soundListener = LWeather::SoundListener.Get();

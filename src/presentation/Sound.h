@@ -21,9 +21,9 @@ class SceneObject;
 class Sound {
 public:
     // A sound at a world position; none for an empty name or when nothing could be played.
-    static zn::SceneObject* PlaySoundEffect(const std::string& ResName, zn::Vec3 worldpos, bool repeatPlay,
-                                            const std::string& lodeAddress, float volumeRatio = 1,
-                                            float maxDistance = 0, float minDistance = -1);
+    static zn::SceneObject* PlaySoundEffect(std::string_view ResName, zn::Vec3 worldpos, bool repeatPlay,
+                                            std::string_view lodeAddress, float volumeRatio = 1, float maxDistance = 0,
+                                            float minDistance = -1);
     // A sound at an object's position plus an offset; it is not attached to the object. "@" names are resolved
     // on the object's character; minDistance is not used (the default 3 applies).
     static zn::SceneObject* PlaySoundEffect(const std::string& ResName, const zn::Ref<zn::SceneObject>& obj,
@@ -44,7 +44,7 @@ public:
                                const zn::Ref<zn::SceneObject>& obj, float volumeRatio, const std::string& soundDir);
     // An interface sound under the listener, not positional; none without a pooled object or a listener.
     // soundTime is not used: the sound lives until its clip stops.
-    static zn::SceneObject* PlayUISoundClip(const std::string& soundName, float soundTime, const std::string& address,
+    static zn::SceneObject* PlayUISoundClip(std::string_view soundName, float soundTime, std::string_view address,
                                             bool isLoop);
     // Switches the gate's music over excessiveTime seconds; true when switched and audible.
     static bool PlayBackGroundMusic(const std::string& resName, float excessiveTime, bool saveStatus);
