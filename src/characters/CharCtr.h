@@ -1,9 +1,11 @@
 #pragma once
 // The character controller: moves a character's body, and holds the role name and jump allowance that the player
-// logic reads and sets.
+// logic reads and sets, and the ground, ladder and wall under it that name its motion sounds.
 #include <string>
 
 #include "characters/CharStatesParams.h"
+#include "characters/GroundType.h"
+#include "characters/LadderType.h"
 #include "engine/scene/Component.h"
 
 class CharCtr : public zn::Component {
@@ -14,6 +16,9 @@ public:
     float m_ExtraJumpingLimit = 0;
     // What the movement is doing now; a task does not finish while the character is in the air.
     CharStatesParams m_CharStatesParams;
+    GroundType CurrentGroundType = GroundType::Default;
+    LadderType CurrentLadderType = LadderType::None;
+    std::string CurrentMirrorWallType;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -12,8 +12,17 @@ public:
     static inline bool ShowLogInfo = true;
     // While on, error messages are written: table cells that fail to convert, index keys that do not read.
     static inline bool ShowLogError = true;
+    // While set the game stands still: pooled sounds pause, the camera only clears its shake.
+    static inline bool IsStop = false;
+    // True while a menu or front-end page is open.
+    static inline bool IsUIOpen = false;
     // A drama is running.
     static inline bool InDrama = false;
+
+    // Stops the game (time scale 0, effects paused) and sets IsStop.
+    static void Stop();
+    // Undoes Stop.
+    static void Run();
 
     // The language of the texts: the settings' language, or the configured one while the settings name none.
     static std::string CurrentLanguage();
