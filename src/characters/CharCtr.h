@@ -1,9 +1,11 @@
 #pragma once
 // The character controller: moves a character's body, and holds the role name and jump allowance that the player
-// logic reads and sets.
+// logic reads and sets, and the ground, ladder and wall under it that name its motion sounds.
 #include <string>
 
 #include "characters/CharStatesParams.h"
+#include "characters/GroundType.h"
+#include "characters/LadderType.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
@@ -23,6 +25,9 @@ public:
     zn::Ref<CharSkillCtr> skillCtr;
     zn::Ref<zn::Animator> ani;
     zn::Ref<zn::Rigidbody> body;
+    GroundType CurrentGroundType = GroundType::Default;
+    LadderType CurrentLadderType = LadderType::None;
+    std::string CurrentMirrorWallType;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -21,8 +21,9 @@
 #include "platform/PlatformSdk.h"
 #include "platform/PlatformType.h"
 #include "platform/TorvaneSdk.h"
-#include "ui/DialogBoxWindow.h"
-#include "ui/HintBoxWindow.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/Windows/HintBoxWindow.h"
 #include "utility/FileHelper.h"
 #include "utility/Serialization.h"
 
@@ -46,8 +47,14 @@ void Answer(const F& slot, A&&... args) {
 
 // A message box with an empty title whose confirm only hides it.
 void ShowMessage(const std::string& text) {
-    DialogBoxWindow::Show(
-        "", "", text, 700, 400, [](zn::SceneObject&, zn::PointerEvent&) { DialogBoxWindow::Hide(); }, nullptr);
+    AppUI* ui = AppUI::Instance.Get();
+    DialogBoxWindow* box = ui ? ui->GetWindow<DialogBoxWindow>() : nullptr;
+    if (!box) {
+        zn::Log::Warn("no message box to show: {}", text);
+        return;
+    }
+    box->Show(
+        "", "", text, 700, 400, [box](zn::SceneObject&, zn::PointerEvent&) { box->Hide(); }, nullptr);
 }
 
 void Trace(std::string_view what) {
@@ -270,7 +277,9 @@ void PlatformSdk::OnBrimlowPayResultEvent(const std::string& state) {
         return;
     }
     Answer(OnPayBackEvent, false);
-    HintBoxWindow::Show(Model::Logic::LLanguageInfo::GetValue("ui_1702").value_or(""), true);
+    AppUI* ui = AppUI::Instance.Get();
+    if (HintBoxWindow* hint = ui ? ui->GetWindow<HintBoxWindow>() : nullptr)
+        hint->Show(Model::Logic::LLanguageInfo::GetValue("ui_1702").value_or(""), true);
 }
 
 void PlatformSdk::QueryGoods(const std::string& goodsid, std::function<void(const std::string&)> queryBack) {

@@ -19,6 +19,8 @@ public:
     // The row of the gate.
     std::shared_ptr<Model::Entity::EGate> MyGate;
     std::vector<std::pair<std::string, zn::Ref<zn::SceneObject>>> allObjList;
+    // Set once every stage of the gate's loading has finished.
+    bool IsAllLoadComplated = false;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {}

@@ -1,11 +1,14 @@
 #pragma once
-// The gate hub, shared by every gate: owner of the global time scale.
+// The gate hub, shared by every gate. This part holds the hit freeze that pooled sounds wait on.
 #include "engine/scene/Component.h"
 
 class EffectMgr;
 
 class SharedBattleCtr : public zn::Component {
 public:
+    // Seconds left of the hit freeze; while above 0 pooled sounds neither time out nor are given back.
+    static inline float FixWaitTime = 0;
+
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {}
 

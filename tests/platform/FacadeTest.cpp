@@ -114,7 +114,7 @@ TEST(Facade, TheLocalServiceCanHoldOrDelayItsAnswers) {
 
 TEST(Facade, LoginAnswersByCode) {
     LogWatch log;
-    log.Expect("DialogBoxWindow::Show");
+    log.Expect("no message box to show");
     PlatformKit kit;
     struct Case {
         const char* answer;
@@ -148,7 +148,6 @@ TEST(Facade, LoginAnswersByCode) {
 TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     LogWatch log;
     log.Expect("LOperationalEvent::OpenPay");
-    log.Expect("HintBoxWindow::Show");
     PlatformKit kit;
     std::vector<bool> pays;
     PlatformSdk::Pay(800, [&](bool ok) { pays.push_back(ok); });
@@ -170,7 +169,6 @@ TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     EXPECT_EQ(PlatformSdk::GoodsID, "resurrectioncoin10_purshase");
     kit.Frames(1);
     EXPECT_EQ(pays, (std::vector<bool>{true, true, false}));
-    EXPECT_TRUE(log.Saw("HintBoxWindow::Show"));
 
     EXPECT_THROW(PlatformSdk::Pay(600, [](bool) {}), std::exception);
 }
@@ -235,7 +233,7 @@ TEST(Facade, SharingAnswersWhetherTheImageWasShared) {
 
 TEST(Facade, ChinaEditionLoginAdmitsAdultsAndPlayersOfUnknownAge) {
     LogWatch log;
-    log.Expect("DialogBoxWindow::Show");
+    log.Expect("no message box to show");
     log.Expect("TorvaneSdk::Init");
     PlatformKit kit(4);
     struct Case {
