@@ -12,6 +12,8 @@ public:
     static inline bool ShowLogInfo = true;
     // While on, error messages are written: table cells that fail to convert, index keys that do not read.
     static inline bool ShowLogError = true;
+    // True while a menu or front-end page is open.
+    static inline bool IsUIOpen = false;
 
     // The language of the texts: the settings' language, or the configured one while the settings name none.
     static std::string CurrentLanguage();

@@ -10,6 +10,8 @@ class LMapStatus {
 public:
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+    // True while a gate change runs.
+    static inline bool InGateChange = false;
 };
 
 }  // namespace Model::Logic
