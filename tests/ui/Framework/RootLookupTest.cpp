@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
@@ -123,7 +129,11 @@ protected:
         std::filesystem::remove_all(userDir);
     }
     void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) zn::Runtime::Frame();
+        // The request runs on the network thread: give it real time.
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            zn::Runtime::Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     std::filesystem::path userDir;
     zn::Image* image = nullptr;
@@ -140,6 +150,74 @@ TEST_F(ShowImageTest, AFailedRequestKeepsThePictureAndWritesNoLocalCopy) {
     EXPECT_TRUE(log.Saw("127.0.0.1"));
     EXPECT_EQ(image->sprite, before);
     EXPECT_FALSE(zn::Files::Exists(AppUI::LocalCopyPath("http://127.0.0.1:9/share.png")));
+}
+
+namespace {
+
+// Answers one request on a local port with a fixed status and a PNG body, then closes.
+class OneAnswerServer {
+public:
+    OneAnswerServer(int status, std::vector<uint8_t> body) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listener_, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this, status, body = std::move(body)] {
+            const int c = ::accept(listener_, nullptr, nullptr);
+            if (c < 0) return;
+            char buffer[4096];
+            (void)::recv(c, buffer, sizeof buffer, 0);
+            const std::string head = "HTTP/1.0 " + std::to_string(status) + " X\r\nContent-Type: image/png\r\n" +
+                                     "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+            (void)::send(c, head.data(), head.size(), 0);
+            (void)::send(c, body.data(), body.size(), 0);
+            ::close(c);
+        });
+    }
+    ~OneAnswerServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url(const std::string& file) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + file; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+std::vector<uint8_t> RedPixelPng() {
+    const uint8_t red[4] = {255, 0, 0, 255};
+    return zn::Texture::FromPixels(1, 1, red)->EncodePng();
+}
+
+}  // namespace
+
+// An error page that happens to hold a picture is still an error: nothing shows and nothing is kept.
+TEST_F(ShowImageTest, AnErrorAnswerIsNeitherShownNorKept) {
+    log.Expect("404");
+    OneAnswerServer server(404, RedPixelPng());
+    const std::string url = server.Url("missing.png");
+    root->ShowImage(*image, url);
+    RunUntil([&] { return log.Saw("404"); });
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(image->sprite, nullptr);
+    EXPECT_FALSE(zn::Files::Exists(AppUI::LocalCopyPath(url)));
+}
+
+TEST_F(ShowImageTest, AWebPictureIsShownAndKeptForTheNextCall) {
+    OneAnswerServer server(200, RedPixelPng());
+    const std::string url = server.Url("share.png");
+    root->ShowImage(*image, url);
+    RunUntil([&] { return image->sprite != nullptr; });
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_TRUE(zn::Files::Exists(AppUI::LocalCopyPath(url)));
 }
 
 TEST_F(ShowImageTest, ALocalCopyIsLoadedInsteadOfTheWeb) {
