@@ -4,11 +4,14 @@
 #include "Model/DAL/DStorage.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/input/TouchManager.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UiRootFixture.h"
 #include "ui/controls/Control_OptionalNum.h"
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
+#include "ui/controls/PageTitleControl.h"
+#include "ui/controls/TabControl.h"
 
 using Model::Entity::InputCode;
 using Model::Entity::KeyPressType;
@@ -122,4 +125,82 @@ TEST_F(ControlsTest, ReloadingTheLanguageReachesLabelsOnHiddenPagesToo) {
     zn::Runtime::Frame();
     EXPECT_TRUE(Control_TextLanguage::control_TextLanguagesCache.empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ControlsTest, TabsMarkTheChosenTabAndTheInitialTabCountsAsClicked) {
+    zn::SceneObject& strip = zn::SceneObject::Create("Tabs", rootObject);
+    for (const char* name : {"weapons", "armour", "chips"}) Box(name, {0, 0}, {100, 40}).SetParent(&strip);
+    auto& tabs = strip.AddComponent<TabControl>();
+    tabs.TabItemList = &strip;
+    tabs.SelectedTab = &strip.Child(1);
+    std::vector<std::string> clicked;
+    const zn::Color gold{1, 0.8f, 0.2f, 1};
+    tabs.Init([&](zn::SceneObject& tab) { clicked.push_back(tab.Name()); }, gold);
+    EXPECT_EQ(clicked, std::vector<std::string>{"armour"});
+    zn::PointerEvent tap;
+    tabs.TabItem_OnClicked(strip.Child(2), tap);
+    EXPECT_EQ(clicked.back(), "chips");
+    EXPECT_EQ(tabs.SelectedTab.Get(), &strip.Child(2));
+    EXPECT_EQ(strip.Child(1).GetComponent<zn::Image>()->GetColor(), zn::Color::White());
+    EXPECT_EQ(strip.Child(2).GetComponent<zn::Image>()->GetColor(), gold);
+}
+
+TEST_F(ControlsTest, AMenuEntryOpensThePageOfItsNameAsARootPage) {
+    auto& weapons = AddPage("Page_Weapons");
+    auto& chips = AddPage("Page_MChips");
+    zn::SceneObject& bar = zn::SceneObject::Create("Menu", rootObject);
+    zn::SceneObject& row = zn::SceneObject::Create("Row", &bar);
+    for (const char* name : {"Page_Weapons", "Page_MChips"}) Box(name, {0, 0}, {100, 40}).SetParent(&row);
+    auto& menu = bar.AddComponent<MenuControl>();
+    menu.MenuItemList = &row;
+    stack->ShowPage("Page_Weapons", true);
+    zn::PointerEvent tap;
+    menu.MenuItem_OnClicked(row.Child(1), tap);
+    EXPECT_EQ(weapons.frees, 1);
+    EXPECT_EQ(chips.Owner().Parent(), stackObject);
+    EXPECT_EQ(chips.inits, 1);
+    EXPECT_EQ(stack->PageCount(), 1);
+    menu.SetItemSelected("Page_Weapons");
+    EXPECT_EQ(row.Child(1).GetComponent<zn::Image>()->GetColor(), zn::Color::White());
+}
+
+TEST_F(ControlsTest, ATitleBarShowsOnlyTheButtonsThatHaveAnEventAndAddsCopiesOfItsTemplate) {
+    zn::SceneObject& bar = Box("Title", {960, 1000}, {1920, 80});
+    auto& title = bar.AddComponent<PageTitleControl>();
+    auto button = [&](const char* name) {
+        zn::SceneObject& o = Box(name, {0, 0}, {80, 80});
+        o.SetParent(&bar);
+        return &o.AddComponent<zn::Button>();
+    };
+    title.BtnBack = button("Back");
+    title.BtnMenu = button("Menu");
+    zn::SceneObject& right = zn::SceneObject::Create("Right", &bar);
+    zn::SceneObject& templ = Box("Extra", {0, 0}, {80, 80});
+    templ.SetParent(&right);
+    Box("Label", {0, 0}, {80, 30}).SetParent(&templ);
+    templ.Child(0).AddComponent<zn::Text>();
+    templ.AddComponent<zn::Button>();
+    templ.SetActive(false);
+    title.TitleRight = &right;
+    title.BtnTemplated = &templ;
+    title.LbTitle = &zn::SceneObject::Create("Caption", &bar).AddComponent<zn::Text>();
+
+    int backs = 0, extras = 0;
+    title.Init("Skills", zn::Color::Black(), zn::Color::White(), [&] { ++backs; }, {});
+    EXPECT_EQ(title.LbTitle->text, "Skills");
+    EXPECT_TRUE(title.BtnBack->Owner().ActiveSelf());
+    EXPECT_FALSE(title.BtnMenu->Owner().ActiveSelf());
+    title.BtnBack->Press();
+    EXPECT_EQ(backs, 1);
+    title.AddButton("Sort", nullptr, [&] { ++extras; });
+    ASSERT_EQ(right.ChildCount(), 2);
+    zn::SceneObject& added = right.Child(1);
+    EXPECT_TRUE(added.ActiveSelf());
+    EXPECT_FALSE(added.GetComponent<zn::Image>()->Enabled());  // no picture given
+    EXPECT_EQ(added.GetComponentInChildren<zn::Text>()->text, "Sort");
+    added.GetComponent<zn::Button>()->Press();
+    EXPECT_EQ(extras, 1);
+    title.Init("Skills", zn::Color::Black(), zn::Color::White(), {}, {});
+    zn::Runtime::Frame();
+    EXPECT_EQ(right.ChildCount(), 1);  // only the template stays
 }
