@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "ui/DataLoadingWindow.h"
 #include "ui/MultiObjectManager.h"
 #include "ui/UiRootFixture.h"
 #include "ui/controls/Control_ListView.h"
@@ -202,4 +203,21 @@ TEST_F(ScrollingListTest, HoldingTheStartInViewAsksOnceForARefresh) {
     loading->ValueChangeCheck({0, 0});  // still in view: no second request
     zn::Runtime::Frames(130);
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(ListTest, TheBusyIndicatorHidesItselfAfterFifteenSeconds) {
+    auto& busy = AddWindow<DataLoadingWindow>("DataLoading");
+    busy.Owner().SetActive(false);
+    busy.Show();
+    EXPECT_TRUE(busy.Owner().ActiveSelf());
+    zn::Runtime::Frames(14 * 60);
+    EXPECT_TRUE(busy.Owner().ActiveSelf());
+    zn::Runtime::Frames(61);
+    EXPECT_FALSE(busy.Owner().ActiveSelf());
+    busy.Show();
+    zn::Runtime::Frames(10 * 60);
+    busy.Hide();  // cancels the pending hide, so the next showing gets its full time
+    busy.Show();
+    zn::Runtime::Frames(10 * 60);
+    EXPECT_TRUE(busy.Owner().ActiveSelf());
 }
