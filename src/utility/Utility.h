@@ -108,8 +108,9 @@ public:
     static zn::Routine LoadTextureFromLocal(
         std::string path, zn::Ref<zn::SceneObject> sender,
         std::function<void(std::shared_ptr<zn::Texture>, zn::Ref<zn::SceneObject>)> loadComplated);
-    // Renders the camera once into the rectangle, writes the pixels as PNG to savePath (creating its folder) and
-    // answers the picture. The engine has no camera to render with yet: it answers null.
+    // Renders the camera once into a picture of the rectangle's size, reads the rectangle's pixels (origin
+    // bottom left, opaque), gives the camera back its target, writes the picture as PNG to savePath (creating its
+    // folder) and answers it. Without a window nothing is drawn or written: null, with a log line.
     static std::shared_ptr<zn::Texture> CaptureCamera(zn::Camera* camera, const zn::Rect& rect,
                                                       std::string_view savePath);
     static float GetMinDistanceToRect(zn::Vec2 point, const zn::Rect& rect);

@@ -3,14 +3,15 @@
 #include <filesystem>
 
 #include "Model/Logic/gate/LGame.h"
+#include "engine/core/Check.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Text.h"
 #include "engine/io/Http.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
-#include "utility/NotBuilt.h"
 #include "utility/Utility.h"
 
 namespace {
@@ -71,9 +72,56 @@ zn::Routine Utility::LoadTextureFromLocal(
     if (loadComplated) loadComplated(texture, sender);
 }
 
-std::shared_ptr<zn::Texture> Utility::CaptureCamera(zn::Camera*, const zn::Rect&, std::string_view) {
-    NotBuilt("Utility::CaptureCamera");
-    return nullptr;
+std::shared_ptr<zn::Texture> Utility::CaptureCamera(zn::Camera* camera, const zn::Rect& rect,
+                                                    std::string_view savePath) {
+    zn::Camera& cam = zn::Deref(camera, "camera to capture");
+    const int width = zn::ToInt(rect.width), height = zn::ToInt(rect.height);
+    if (width <= 0 || height <= 0) zn::Fail("cannot capture a picture of {} x {} pixels", width, height);
+    const int left = zn::ToInt(rect.x), bottom = zn::ToInt(rect.y);
+
+    // The camera draws once into a picture of the rectangle's size, its viewport applying within it, and then
+    // goes back to the target it had.
+    const std::shared_ptr<zn::Texture> savedTarget = cam.TargetTexture();
+    cam.SetTargetTexture(zn::Texture::CreateRenderTarget(width, height, "Capture"));
+    zn::Rect drawn;
+    std::shared_ptr<zn::Texture> view;
+    try {
+        drawn = cam.PixelRect();
+        view = cam.Capture();
+    } catch (...) {
+        cam.SetTargetTexture(savedTarget);
+        throw;
+    }
+    cam.SetTargetTexture(savedTarget);
+    if (!view) {
+        zn::Log::Warn("camera {} was not captured: no window to draw with, or an empty view", cam.Owner().Name());
+        return nullptr;
+    }
+
+    // The rectangle's pixels (origin bottom left) in a picture without transparency. Pixels outside what the
+    // camera drew are black.
+    const int viewLeft = zn::ToInt(std::round(drawn.x)), viewBottom = zn::ToInt(std::round(drawn.y));
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    const std::vector<uint8_t>& source = view->Pixels();
+    for (int row = 0; row < height; ++row) {
+        const int vy = bottom + row - viewBottom;  // from the bottom of the drawn view
+        for (int column = 0; column < width; ++column) {
+            const int vx = left + column - viewLeft;
+            uint8_t* out = &rgb[(static_cast<size_t>(height - 1 - row) * width + column) * 4];
+            out[3] = 255;
+            if (vx < 0 || vy < 0 || vx >= view->Width() || vy >= view->Height()) continue;
+            const size_t in = (static_cast<size_t>(view->Height() - 1 - vy) * view->Width() + vx) * 4;
+            out[0] = source[in];
+            out[1] = source[in + 1];
+            out[2] = source[in + 2];
+        }
+    }
+    auto shot = zn::Texture::FromPixels(width, height, rgb.data(), cam.Owner().Name());
+
+    const std::filesystem::path file{std::string(savePath)};
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    zn::Files::WriteSafely(file, shot->EncodePng());
+    return shot;
 }
 
 float Utility::GetMinDistanceToRect(zn::Vec2 point, const zn::Rect& rect) {

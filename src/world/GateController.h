@@ -1,5 +1,6 @@
 #pragma once
 // The controller of the gate being played: its loaded objects by name, in loading order.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +10,14 @@
 
 class MapBlockCtr;
 
+namespace Model::Entity {
+class EGate;
+}
+
 class GateController : public zn::Component {
 public:
+    // The row of the gate.
+    std::shared_ptr<Model::Entity::EGate> MyGate;
     std::vector<std::pair<std::string, zn::Ref<zn::SceneObject>>> allObjList;
 
     template <class C>

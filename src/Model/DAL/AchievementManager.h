@@ -14,8 +14,10 @@ public:
     const std::string StorageName = "Achievement";
     std::shared_ptr<InstanceModel::IMAchievementData> AchievementData;  // absent until read
 
+    // A damaged list is logged and keeps what this run already holds; no list at all gives an empty one.
     void Read();
-    void Save();
+    // False when the file was not written.
+    bool Save();
 };
 
 }  // namespace Model::DAL

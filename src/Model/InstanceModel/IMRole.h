@@ -27,7 +27,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
-class NPCAIController;
+class AIContorller;
 
 namespace Model::Entity {
 class ELicense;
@@ -356,7 +356,7 @@ public:
     void AddCurHP(int addHP, const zn::Ref<zn::SceneObject>& charObj);
     void ChangeCurHP(int curHP, const zn::Ref<zn::SceneObject>& charObj);
     // The HP a change would give, changing nothing.
-    int GetWillHP(const zn::Ref<NPCAIController>& aictr, int changHP) const;
+    int GetWillHP(const zn::Ref<AIContorller>& aictr, int changHP) const;
 
     // ---- Licences ----
     std::shared_ptr<IMRoleLicense> ObtainALicense(Entity::LicenseType licenseType);

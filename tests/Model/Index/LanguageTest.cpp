@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/data/LanguageTable.h"
@@ -15,12 +16,14 @@ class Language : public zn::test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        // The settings record, which would name the chosen language, comes later.
-        log.Expect("not built yet: LGame::CurrentLanguage");
         WriteTable("LanguageInfo",
                    "ID,Tag,en,zh_CN,ja\n"
                    "1,ui_1675,Start,开始,スタート\n"
                    "2,ui_2,Quit,,\n");
+    }
+    // The player chooses a language in the settings; until then the configured one is taken into them.
+    static void Choose(const std::string& language) {
+        Model::DAL::GameSettingManager::Instance().GameSetting->Language = language;
     }
 };
 
@@ -29,9 +32,9 @@ protected:
 TEST_F(Language, ATagReadsTheCellOfTheCurrentLanguageChosenAtEachLookup) {
     LConfig::Language = "ja";
     EXPECT_EQ(LLanguageInfo::GetValue("ui_1675"), "スタート");
-    LConfig::Language = "en";
+    Choose("en");
     EXPECT_EQ(LLanguageInfo::GetValue("ui_1675"), "Start");
-    LConfig::Language = "zh_CN";
+    Choose("zh_CN");
     EXPECT_TRUE(Model::Logic::LGame::CurrentLanguageIsChinese());
     EXPECT_EQ(LLanguageInfo::GetValue("ui_1675"), "开始");
     // An empty cell is empty text.

@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "Model/DAL/RunMode.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateModelType.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/ModelType.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/data/LEventsAndConditons.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/TableFixture.h"
 #include "engine/core/Check.h"
 
@@ -160,4 +163,39 @@ TEST_F(Records1Events, GateObjectsAndTheToolTablesLoad) {
     EXPECT_EQ(weather->Type, IsNotSetDateWeaher::WordDateWeather);
     EXPECT_EQ(weather->Year, 1990);
     EXPECT_EQ(weather->Weather, WeatherType::Rain);
+}
+
+TEST_F(Records1Events, AnOwnersConditionsAndEventsAreDeletedFromTheirTables) {
+    Model::DAL::RunMode::InEditor = true;
+    WriteTable("GameEvent",
+               "ID,Type,OwnerID,EventName\n"
+               "1,Props,6,GetGold\n2,GetProps,6,GetGold\n3,Props,6,GetGold\n4,Props,7,GetGold\n");
+    WriteTable("GameCondition", "ID,Type,OwnerID,SystemVariable\n5,Props,6,PlayerGold\n6,Gate,6,PlayerGold\n");
+    WriteTable("GateGameEvent", "ID,Type,OwnerID,EventName\n1,Task,3,GetGold\n2,TaskFailure,3,GetGold\n");
+    WriteTable("GateGameCondition", "ID,Type,OwnerID,SystemVariable\n1,Task,3,PlayerGold\n2,Task,4,PlayerGold\n");
+    auto ids = [](const auto& rows) {
+        std::vector<int> out;
+        for (size_t i = 0; i < rows.size(); ++i) out.push_back(rows[i].ID);
+        return out;
+    };
+
+    Model::Logic::LEventsAndConditons::DeleteEvents(ModelType::Props, 6);
+    Model::Logic::LEventsAndConditons::DeleteConditons(ModelType::Props, 6);
+    Model::Logic::LGateEventsAndConditons::DeleteEvents(GateModelType::Task, 3);
+    Model::Logic::LGateEventsAndConditons::DeleteConditons(GateModelType::Task, 3);
+    // Only the owner's rows of that kind go, from the cache, the index and the written table alike.
+    EXPECT_EQ(ids(LBase::ListAll<EGameEvent>()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(ids(LBase::ListAll<EGameCondition>()), (std::vector<int>{6}));
+    EXPECT_EQ(ids(LBase::ListAll<EGateGameEvent>()), (std::vector<int>{2}));
+    EXPECT_EQ(ids(LBase::ListAll<EGateGameCondition>()), (std::vector<int>{2}));
+    EXPECT_TRUE(Model::Logic::LObjectIndex::ListGameEventByTypeAndOwnerID(ModelType::Props, 6).empty());
+    EXPECT_EQ(Model::Logic::LObjectIndex::ListGameEventByTypeAndOwnerID(ModelType::Props, 7).size(), 1u);
+    EXPECT_EQ(ReadTable("GameEvent").find("\"1\",\"Props\""), std::string::npos);
+    EXPECT_NE(ReadTable("GameEvent").find("\"4\""), std::string::npos);
+
+    // An owner without rows writes the table unchanged.
+    const std::string before = ReadTable("GateGameEvent");
+    Model::Logic::LGateEventsAndConditons::DeleteEvents(GateModelType::Drama, 9);
+    EXPECT_EQ(ReadTable("GateGameEvent"), before);
+    EXPECT_EQ(LBase::ListAll<EGateGameEvent>().size(), 1u);
 }

@@ -5,6 +5,7 @@
 
 #include "Model/DAL/RunMode.h"
 #include "Model/Entity/ActionRecords.h"
+#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/PropsRecords.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/Logic/data/LBase.h"
@@ -88,19 +89,34 @@ TEST_F(Records1Story, APromptKeyMatchesWhenEveryNamedInputIsHeld) {
 
 TEST_F(Records1Story, ADramaWithoutChoicesHasAnEmptyListAndDeletionCascades) {
     Model::DAL::RunMode::InEditor = true;
-    log.Expect("not built yet");
-    WriteTable("Drama", "ID,Content\n1,a\n2,b\n");
-    WriteTable("DramaItem", "ID,DramaID\n7,2\n");
+    WriteTable("Drama", "ID,Content\n1,a\n2,b\n3,c\n");
+    WriteTable("DramaItem", "ID,DramaID\n7,2\n8,1\n");
+    WriteTable("GateGameEvent",
+               "ID,Type,OwnerID,EventName\n1,Drama,1,GetGold\n2,DramaItem,8,GetGold\n3,Drama,2,GetGold\n"
+               "4,DramaItem,7,GetGold\n");
+    WriteTable("GateGameCondition", "ID,Type,OwnerID,SystemVariable\n1,Drama,1,PlayerGold\n2,Tips,1,PlayerGold\n");
+    auto empty = LBase::Get<EDrama>(3);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->DramaItems().empty());
     auto drama = LBase::Get<EDrama>(1);
     ASSERT_TRUE(drama);
-    EXPECT_TRUE(drama->DramaItems().empty());
     EXPECT_EQ(&drama->DramaItems(), &drama->DramaItems());
+    // The drama takes its choice with it, and the gate events and conditions that either owns.
     Model::Logic::LDrama::DeleteDaramsObj(drama);
     EXPECT_FALSE(LBase::Get<EDrama>(1));
+    EXPECT_FALSE(LBase::Get<EDramaItem>(8));
     EXPECT_TRUE(LBase::Get<EDrama>(2));
     EXPECT_EQ(ReadTable("Drama").find("\"1\""), std::string::npos);
+    auto remaining = [](const auto& rows) {
+        std::vector<int> out;
+        for (size_t i = 0; i < rows.size(); ++i) out.push_back(rows[i].ID);
+        return out;
+    };
+    EXPECT_EQ(remaining(LBase::ListAll<EGateGameEvent>()), (std::vector<int>{3, 4}));
+    EXPECT_EQ(remaining(LBase::ListAll<EGateGameCondition>()), (std::vector<int>{2}));
     Model::Logic::LDrama::DeleteDaramsItemObj(LBase::Get<EDramaItem>(7));
     EXPECT_FALSE(LBase::Get<EDramaItem>(7));
+    EXPECT_EQ(remaining(LBase::ListAll<EGateGameEvent>()), (std::vector<int>{3}));
     EXPECT_THROW(Model::Logic::LDrama::DeleteDaramsObj(nullptr), zn::Error);
 }
 

@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "Model/DAL/DStorage.h"
+#include "Model/DAL/GameSettingManager.h"
+#include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/input/TouchManager.h"
 #include "engine/ui/Selectable.h"
@@ -103,7 +105,6 @@ TEST_F(ControlsTest, ATextButtonShowsItsHighlightWhilePressed) {
 }
 
 TEST_F(ControlsTest, ReloadingTheLanguageReachesLabelsOnHiddenPagesToo) {
-    log.Expect("LGame::CurrentLanguage");
     const auto dir = std::filesystem::temp_directory_path() / ("zn_ui_lang_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "csv");
     std::ofstream(dir / "csv" / "Config.csv") << "ID,Key,Value\n";
@@ -118,7 +119,7 @@ TEST_F(ControlsTest, ReloadingTheLanguageReachesLabelsOnHiddenPagesToo) {
     zn::Runtime::Frame();
     EXPECT_EQ(text.text, "Start");
     page.SetActive(false);
-    Model::Logic::LConfig::Language = "ja";
+    *Model::DAL::GameSettingManager::Instance().GameSetting->Language = "ja";  // the player chose another language
     Control_TextLanguage::ReloadAll();
     EXPECT_EQ(text.text, "スタート");
     zn::SceneObject::DestroyNow(o);

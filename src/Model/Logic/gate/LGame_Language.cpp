@@ -1,14 +1,17 @@
+#include "Model/DAL/GameSettingManager.h"
+#include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/gate/LGame.h"
-#include "utility/NotBuilt.h"
+#include "engine/core/Check.h"
 
 namespace Model::Logic {
 
-// The settings record, which would hold a chosen language and take the configured one when it has none, comes
-// with the saved records; until then the settings name no language and the configured one is current.
+// The settings name the language once the player or the platform chose one; until then the configured language
+// is taken into them.
 std::string LGame::CurrentLanguage() {
-    NotBuilt("LGame::CurrentLanguage (the settings record's language)");
-    return LConfig::Language;
+    auto& setting = zn::Deref(DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
+    if (!setting.Language || setting.Language->empty()) setting.Language = LConfig::Language;
+    return *setting.Language;
 }
 
 bool LGame::CurrentLanguageIsChinese() { return CurrentLanguage() == "zh_CN"; }

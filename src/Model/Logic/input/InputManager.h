@@ -1,7 +1,10 @@
 #pragma once
-// The input questions every reader asks.
+// The input questions every reader asks, and the cache of key and pad bindings by input code.
+#include <memory>
+
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
 
 namespace Model::Logic {
 
@@ -11,6 +14,10 @@ public:
     // (Press, and None, which reads like Press). False during a gate change, and for the two attacks without a
     // weapon. A true Down answer with playSound plays the interface sound of the code.
     static bool HaveInput(Entity::InputCode inputCode, Entity::KeyPressType pressType, bool playSound);
+    // Rebuilds the binding cache from the input settings record's working list (the lists themselves, shared).
+    static void RefreshKeyCodeCache();
+    // The cached bindings of a code, or none when the cache has no entry for it.
+    static std::shared_ptr<InstanceModel::InputItemList> GetInputItemByInputCode(Entity::InputCode inputCode);
 };
 
 }  // namespace Model::Logic

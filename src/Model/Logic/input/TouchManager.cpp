@@ -1,5 +1,6 @@
 #include "Model/Logic/input/TouchManager.h"
 
+#include "Model/Logic/input/KeyBindingFeed.h"
 #include "engine/core/Time.h"
 
 namespace Model::Logic {
@@ -32,6 +33,8 @@ void TouchManager::UpdateTouchState() {
         else if (state.PressType == KeyPressType::Up)
             state.PressType = KeyPressType::None;
     }
+    // Written after the ageing, so the readers of the next frame see a key's Down, as they see a touch's.
+    KeyBindingFeed::Feed();
 }
 
 }  // namespace Model::Logic

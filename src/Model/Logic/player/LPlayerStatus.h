@@ -23,7 +23,8 @@ class CharInstanceModel;
 
 namespace Model::Entity {
 class ERole;
-}
+class ERoleLevel;
+}  // namespace Model::Entity
 
 namespace Model::InstanceModel {
 class IMObjectBase;
@@ -46,6 +47,9 @@ public:
     using DropRoll = std::vector<std::pair<int, int>>;
 
     // ---- The player and role records ----
+    // The name of the player's scene object: the gate loader names it after its template plus "_Player".
+    static inline std::string CurrentPlayer = "Zirireve_Player";
+
     // The player's scene object, or none while there is no player.
     static zn::Ref<zn::SceneObject> GetCurrentPlayer();
     static void ClearCurrentPlayer();
@@ -137,6 +141,26 @@ public:
     static float GetEquipmentUpgradeProcess();
     static float GetMChipUpgradeProcess();
     static float GetUpgradeTotalProcess();
+
+private:
+    // The gate factors of a non-player character, by which its life, attack and defence grow.
+    struct GateFactors {
+        float life = 1;
+        float attack = 1;
+        float defend = 1;
+    };
+
+    // The level rows of a character: its NPC controller's growth model when one is named, else its role's.
+    static std::vector<std::shared_ptr<Entity::ERoleLevel>> LevelRowsOf(const zn::Ref<zn::SceneObject>& charObj,
+                                                                        const Entity::ERole& role);
+    // The current gate's factors for a non-player role; none outside a gate.
+    static std::optional<GateFactors> CurrentGateFactors(const Entity::ERole& role);
+    // The archive's difficulty multiplier; role 602 is exempt.
+    static float DifficultyMultiplier(int roleID);
+
+    static inline zn::Ref<zn::SceneObject> player;
+    static inline zn::Ref<CharCtr> playerCtr;
+    static inline bool isHavePlayer = false;
 };
 
 }  // namespace Model::Logic

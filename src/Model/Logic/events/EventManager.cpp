@@ -1,0 +1,12 @@
+#include "Model/Logic/events/EventManager.h"
+
+#include "utility/NotBuilt.h"
+
+namespace Model::Logic {
+
+void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGateGameEvent>>&,
+                                  const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&) {
+    NotBuilt("EventManager::ExcuteAllEvent");
+}
+
+}  // namespace Model::Logic

@@ -1,0 +1,23 @@
+#pragma once
+// Runs scripted events. This part holds running a list of gate event rows.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Model::Entity {
+class EGateGameEvent;
+}
+
+namespace Model::Logic {
+
+class EventManager {
+public:
+    // Runs the rows ordered by IndexID; a failing handler is logged and the next row runs.
+    static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGateGameEvent>>& rows,
+                               const zn::Ref<zn::SceneObject>& sender,
+                               const std::vector<zn::Ref<zn::SceneObject>>& extra = {});
+};
+
+}  // namespace Model::Logic

@@ -1,0 +1,9 @@
+#include "Model/Logic/events/LGuide.h"
+
+#include "utility/NotBuilt.h"
+
+namespace Model::Logic {
+
+void LGuide::Guide(std::string_view, std::string_view, float) { NotBuilt("LGuide::Guide"); }
+
+}  // namespace Model::Logic

@@ -1,0 +1,12 @@
+#pragma once
+// A world object that a skill spawns (missiles and their kin). This part holds who cast it.
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+class GameObjectBase : public zn::Component {
+public:
+    zn::Ref<zn::SceneObject> SkillCaster;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};

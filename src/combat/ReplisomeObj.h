@@ -1,0 +1,22 @@
+#pragma once
+// A fighting clone of a character. This part holds the attribute set it fights with and whose attacks it makes.
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace Model::InstanceModel {
+class IMRoleAttribute;
+}
+
+class ReplisomeObj : public zn::Component {
+public:
+    // Absent until the clone's creator sets it.
+    std::shared_ptr<Model::InstanceModel::IMRoleAttribute> BaseFightAttribute;
+    // The clone's attacks count as the player's.
+    bool isPlayerAttack = false;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("isPlayerAttack", &ReplisomeObj::isPlayerAttack);
+    }
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The NPC controller: drives a monster or townsperson through its action tables. This part holds the fields that
+// the role records and the attribute recalculation read.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Model::Entity {
+class EGateGameEvent;
+}
+
+class AIContorller : public zn::Component {
+public:
+    // A level model that replaces the role's own when not blank.
+    std::string GrowthModel;
+    bool IsOnlyUseSelfDrop = false;
+    // A drop model that replaces the level row's when not empty.
+    std::string SelfDropName;
+    // The NPC keeps a saved role record.
+    bool SaveStatus = false;
+    // The fraction of the life limit below which the HP-step events run.
+    float LimitHP = 0;
+    // Run once by the role record, which then empties the list.
+    std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> HPStepEvents;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("GrowthModel", &AIContorller::GrowthModel)("IsOnlyUseSelfDrop", &AIContorller::IsOnlyUseSelfDrop);
+        f("SelfDropName", &AIContorller::SelfDropName)("SaveStatus", &AIContorller::SaveStatus);
+        f("LimitHP", &AIContorller::LimitHP);
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The skill controller: plays a character's skills from its list of casts. This part holds that list, which is
+// the role record's own list object for characters with a saved record.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Model::InstanceModel {
+class IMRoleSkillCast;
+}
+
+class CharSkillCtr : public zn::Component {
+public:
+    std::shared_ptr<std::vector<std::shared_ptr<Model::InstanceModel::IMRoleSkillCast>>> SkillCastList;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
