@@ -81,43 +81,16 @@ float QualityFactor(const std::shared_ptr<Entity::EProps>& item, Entity::Quality
     return 1.0f + static_cast<float>(static_cast<int>(quality) - 1) * 0.15f;
 }
 
-// The rules shared by inventory entries and worn pieces; H is either holder.
-template <class H>
-struct Holder {
-    static int BaseInt(H& h, int EFightRoleAttribute::*field, Entity::QualityType q) {
-        const auto row = h.GetPropBaseAttribute();
-        if (!row) return 0;
-        const float k = QualityFactor(h.GetPropsEntity(), q);
-        const int v = (*row).*field;
-        return k == 1.0f ? v : zn::ToInt(static_cast<float>(v) * k);
-    }
-    static float BaseFloat(H& h, float EFightRoleAttribute::*field, Entity::QualityType q) {
-        const auto row = h.GetPropBaseAttribute();
-        if (!row) return 0;
-        return (*row).*field * QualityFactor(h.GetPropsEntity(), q);
-    }
-    static std::optional<std::string> IntGain(int current, int base) {
-        if (current > base) return std::to_string(current - base);
-        return std::nullopt;
-    }
-    static std::optional<std::string> FloatGain(double current, float base) {
-        const double gain = current - static_cast<double>(base);
-        if (gain > 0) return Text::Fixed(gain, 1);
-        return std::nullopt;
-    }
-    static std::string BaseCritical(H& h) {
-        const double current = h.GetCriticalStrikeOddsValue();
-        const double gain =
-            AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
-        return Text::Fixed((current - gain) * 100, 1) + "%";
-    }
-    static std::optional<std::string> CriticalGain(H& h) {
-        const double gain =
-            AttributeOf(h.Attribute).CriticalStrikeOdds - static_cast<double>(h.BaseCriticalStrikeOdds());
-        if (gain > static_cast<double>(0.01f)) return Text::Fixed(gain * 100, 1) + "%";
-        return std::nullopt;
-    }
-};
+std::optional<std::string> IntGain(int current, int base) {
+    if (current > base) return std::to_string(current - base);
+    return std::nullopt;
+}
+
+std::optional<std::string> FloatGain(double current, float base) {
+    const double gain = current - static_cast<double>(base);
+    if (gain > 0) return Text::Fixed(gain, 1);
+    return std::nullopt;
+}
 
 std::shared_ptr<EPropsFightAttribute> FindItemAttribute(int itemId) {
     const auto rows = Logic::LBase::ListAll<EPropsFightAttribute>();
@@ -126,53 +99,124 @@ std::shared_ptr<EPropsFightAttribute> FindItemAttribute(int itemId) {
     return nullptr;
 }
 
+// The row's figure, scaled by the holder's quality; integers are cut toward zero.
+template <class H>
+int BaseInt(H& h, int EFightRoleAttribute::*field) {
+    const auto row = h.GetPropBaseAttribute();
+    if (!row) return 0;
+    const float k = QualityFactor(h.GetPropsEntity(), h.ItemQuality());
+    const int v = (*row).*field;
+    return k == 1.0f ? v : zn::ToInt(static_cast<float>(v) * k);
+}
+
+template <class H>
+float BaseFloat(H& h, float EFightRoleAttribute::*field) {
+    const auto row = h.GetPropBaseAttribute();
+    if (!row) return 0;
+    return (*row).*field * QualityFactor(h.GetPropsEntity(), h.ItemQuality());
+}
+
 }  // namespace
 
-// The operations of both holders, written once over the item id ID_ and the quality Q_.
-#define MODEL_ITEM_HOLDER_OPERATIONS_(H, ID_, Q_)                                                                     \
-    int H::BaseAttackValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Attack, Q_); }                  \
-    int H::BaseDefendValue() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::Defend, Q_); }                  \
-    int H::BaseLifeLimit() { return Holder<H>::BaseInt(*this, &EFightRoleAttribute::LifeLimit, Q_); }                 \
-    float H::BaseEnergyRevertSpeed() {                                                                                \
-        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::EnergyRevertSpeed, Q_);                              \
-    }                                                                                                                 \
-    float H::BaseLifeRevertSpeed() { return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::LifeRevertSpeed, Q_); } \
-    float H::BaseCriticalStrikeOdds() {                                                                               \
-        return Holder<H>::BaseFloat(*this, &EFightRoleAttribute::CriticalStrikeOdds, Q_);                             \
-    }                                                                                                                 \
-    int H::GetAttackValue() const { return Text::WrapAdd(AttributeOf(Attribute).Attack, LevelBonus(ID_, 1)); }        \
-    int H::GetDefendValue() const { return Text::WrapAdd(AttributeOf(Attribute).Defend, LevelBonus(ID_, 1)); }        \
-    int H::GetLifeLimitValue() const { return Text::WrapAdd(AttributeOf(Attribute).LifeLimit, LevelBonus(ID_, 5)); }  \
-    double H::GetCriticalStrikeOddsValue() const { return AttributeOf(Attribute).CriticalStrikeOdds; }                \
-    double H::GetCriticalValue() const { return AttributeOf(Attribute).Critical; }                                    \
-    std::string H::GetBaseAttackValue() {                                                                             \
-        return std::to_string(GetAttackValue() - (AttributeOf(Attribute).Attack - BaseAttackValue()));                \
-    }                                                                                                                 \
-    std::string H::GetBaseLifeLimit() {                                                                               \
-        return std::to_string(GetLifeLimitValue() - (AttributeOf(Attribute).LifeLimit - BaseLifeLimit()));            \
-    }                                                                                                                 \
-    std::string H::GetBaseEnergyRevertSpeed() { return Text::Fixed(BaseEnergyRevertSpeed(), 1); }                     \
-    std::string H::GetBaseLifeRevertSpeed() { return Text::Fixed(BaseLifeRevertSpeed(), 1); }                         \
-    std::string H::GetBaseCriticalStrikeOdds() { return Holder<H>::BaseCritical(*this); }                             \
-    std::optional<std::string> H::GetStrengthenAttackValue() {                                                        \
-        return Holder<H>::IntGain(AttributeOf(Attribute).Attack, BaseAttackValue());                                  \
-    }                                                                                                                 \
-    std::optional<std::string> H::GetStrengthenDefendValue() {                                                        \
-        return Holder<H>::IntGain(AttributeOf(Attribute).Defend, BaseDefendValue());                                  \
-    }                                                                                                                 \
-    std::optional<std::string> H::GetStrengthenifeLimit() {                                                           \
-        return Holder<H>::IntGain(AttributeOf(Attribute).LifeLimit, BaseLifeLimit());                                 \
-    }                                                                                                                 \
-    std::optional<std::string> H::GetStrengthenEnergyRevertSpeed() {                                                  \
-        return Holder<H>::FloatGain(AttributeOf(Attribute).EnergyRevertSpeed, BaseEnergyRevertSpeed());               \
-    }                                                                                                                 \
-    std::optional<std::string> H::GetStrengthenLifeRevertSpeed() {                                                    \
-        return Holder<H>::FloatGain(AttributeOf(Attribute).LifeRevertSpeed, BaseLifeRevertSpeed());                   \
-    }                                                                                                                 \
-    std::optional<std::string> H::GetStrengthenCriticalStrikeOdds() { return Holder<H>::CriticalGain(*this); }
+template <class H>
+int IMItemValues<H>::BaseAttackValue() {
+    return BaseInt(Self(), &EFightRoleAttribute::Attack);
+}
+template <class H>
+int IMItemValues<H>::BaseDefendValue() {
+    return BaseInt(Self(), &EFightRoleAttribute::Defend);
+}
+template <class H>
+int IMItemValues<H>::BaseLifeLimit() {
+    return BaseInt(Self(), &EFightRoleAttribute::LifeLimit);
+}
+template <class H>
+float IMItemValues<H>::BaseEnergyRevertSpeed() {
+    return BaseFloat(Self(), &EFightRoleAttribute::EnergyRevertSpeed);
+}
+template <class H>
+float IMItemValues<H>::BaseLifeRevertSpeed() {
+    return BaseFloat(Self(), &EFightRoleAttribute::LifeRevertSpeed);
+}
+template <class H>
+float IMItemValues<H>::BaseCriticalStrikeOdds() {
+    return BaseFloat(Self(), &EFightRoleAttribute::CriticalStrikeOdds);
+}
 
-MODEL_ITEM_HOLDER_OPERATIONS_(IMRoleProps, PropID, quality)
-MODEL_ITEM_HOLDER_OPERATIONS_(IMRoleEquipment, PropsID, Quality)
+template <class H>
+int IMItemValues<H>::GetAttackValue() const {
+    return Text::WrapAdd(AttributeOf(Self().Attribute).Attack, LevelBonus(Self().ItemID(), 1));
+}
+template <class H>
+int IMItemValues<H>::GetDefendValue() const {
+    return Text::WrapAdd(AttributeOf(Self().Attribute).Defend, LevelBonus(Self().ItemID(), 1));
+}
+template <class H>
+int IMItemValues<H>::GetLifeLimitValue() const {
+    return Text::WrapAdd(AttributeOf(Self().Attribute).LifeLimit, LevelBonus(Self().ItemID(), 5));
+}
+template <class H>
+double IMItemValues<H>::GetCriticalStrikeOddsValue() const {
+    return AttributeOf(Self().Attribute).CriticalStrikeOdds;
+}
+template <class H>
+double IMItemValues<H>::GetCriticalValue() const {
+    return AttributeOf(Self().Attribute).Critical;
+}
+
+template <class H>
+std::string IMItemValues<H>::GetBaseAttackValue() {
+    return std::to_string(GetAttackValue() - (AttributeOf(Self().Attribute).Attack - BaseAttackValue()));
+}
+template <class H>
+std::string IMItemValues<H>::GetBaseLifeLimit() {
+    return std::to_string(GetLifeLimitValue() - (AttributeOf(Self().Attribute).LifeLimit - BaseLifeLimit()));
+}
+template <class H>
+std::string IMItemValues<H>::GetBaseEnergyRevertSpeed() {
+    return Text::Fixed(BaseEnergyRevertSpeed(), 1);
+}
+template <class H>
+std::string IMItemValues<H>::GetBaseLifeRevertSpeed() {
+    return Text::Fixed(BaseLifeRevertSpeed(), 1);
+}
+template <class H>
+std::string IMItemValues<H>::GetBaseCriticalStrikeOdds() {
+    const double gain =
+        AttributeOf(Self().Attribute).CriticalStrikeOdds - static_cast<double>(BaseCriticalStrikeOdds());
+    return Text::Fixed((GetCriticalStrikeOddsValue() - gain) * 100, 1) + "%";
+}
+
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenAttackValue() {
+    return IntGain(AttributeOf(Self().Attribute).Attack, BaseAttackValue());
+}
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenDefendValue() {
+    return IntGain(AttributeOf(Self().Attribute).Defend, BaseDefendValue());
+}
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenifeLimit() {
+    return IntGain(AttributeOf(Self().Attribute).LifeLimit, BaseLifeLimit());
+}
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenEnergyRevertSpeed() {
+    return FloatGain(AttributeOf(Self().Attribute).EnergyRevertSpeed, BaseEnergyRevertSpeed());
+}
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenLifeRevertSpeed() {
+    return FloatGain(AttributeOf(Self().Attribute).LifeRevertSpeed, BaseLifeRevertSpeed());
+}
+template <class H>
+std::optional<std::string> IMItemValues<H>::GetStrengthenCriticalStrikeOdds() {
+    const double gain =
+        AttributeOf(Self().Attribute).CriticalStrikeOdds - static_cast<double>(BaseCriticalStrikeOdds());
+    if (gain > static_cast<double>(0.01f)) return Text::Fixed(gain * 100, 1) + "%";
+    return std::nullopt;
+}
+
+template class IMItemValues<IMRoleProps>;
+template class IMItemValues<IMRoleEquipment>;
 
 IMRoleProps::IMRoleProps() : ID(zn::Guid::New()) {}
 

@@ -98,9 +98,48 @@ public:
     }
 };
 
-// One inventory entry: one item kind, countable items stacked in Num. The value operations read Attribute, which
-// must be set; the level-bound item needs a current player.
-class IMRoleProps {
+// The value and display operations that inventory entries and worn pieces share. H is the holder: it gives its
+// item id (ItemID), its quality (ItemQuality), its Attribute, and its item and attribute rows. The value
+// operations read Attribute, which must be set; the level-bound item needs a current player. Each holder writes
+// its own GetBaseDefendValue, where the two differ.
+template <class H>
+class IMItemValues {
+public:
+    // The item's own figures before strengthening: the attribute row's value, scaled by quality for equipment.
+    int BaseAttackValue();
+    int BaseDefendValue();
+    int BaseLifeLimit();
+    float BaseEnergyRevertSpeed();
+    float BaseLifeRevertSpeed();
+    float BaseCriticalStrikeOdds();
+
+    int GetAttackValue() const;
+    int GetDefendValue() const;
+    int GetLifeLimitValue() const;
+    double GetCriticalStrikeOddsValue() const;
+    double GetCriticalValue() const;
+
+    // Texts of the current value less the strengthening gain.
+    std::string GetBaseAttackValue();
+    std::string GetBaseLifeLimit();
+    std::string GetBaseEnergyRevertSpeed();
+    std::string GetBaseLifeRevertSpeed();
+    std::string GetBaseCriticalStrikeOdds();
+    // Texts of the strengthening gain, none when there is none.
+    std::optional<std::string> GetStrengthenAttackValue();
+    std::optional<std::string> GetStrengthenDefendValue();
+    std::optional<std::string> GetStrengthenifeLimit();
+    std::optional<std::string> GetStrengthenEnergyRevertSpeed();
+    std::optional<std::string> GetStrengthenLifeRevertSpeed();
+    std::optional<std::string> GetStrengthenCriticalStrikeOdds();
+
+private:
+    H& Self() { return static_cast<H&>(*this); }
+    const H& Self() const { return static_cast<const H&>(*this); }
+};
+
+// One inventory entry: one item kind, countable items stacked in Num.
+class IMRoleProps : public IMItemValues<IMRoleProps> {
 public:
     IMRoleProps();
 
@@ -127,39 +166,14 @@ public:
         f("GateID", &P::GateID);
     }
 
+    int ItemID() const { return PropID; }
+    Entity::QualityType ItemQuality() const { return quality; }
     // The item row, kept once found.
     std::shared_ptr<Entity::EProps> GetPropsEntity();
     // The item's attribute row (the first with this item as owner), kept once found; none when there is none.
     std::shared_ptr<Entity::EPropsFightAttribute> GetPropBaseAttribute();
-
-    // The item's own figures before strengthening: the attribute row's value, scaled by quality for equipment.
-    int BaseAttackValue();
-    int BaseDefendValue();
-    int BaseLifeLimit();
-    float BaseEnergyRevertSpeed();
-    float BaseLifeRevertSpeed();
-    float BaseCriticalStrikeOdds();
-
-    int GetAttackValue() const;
-    int GetDefendValue() const;
-    int GetLifeLimitValue() const;
-    double GetCriticalStrikeOddsValue() const;
-    double GetCriticalValue() const;
-
-    // Texts of the current value less the strengthening gain. Defence subtracts only a positive gain here.
-    std::string GetBaseAttackValue();
+    // Defence subtracts only a positive strengthening gain here.
     std::string GetBaseDefendValue();
-    std::string GetBaseLifeLimit();
-    std::string GetBaseEnergyRevertSpeed();
-    std::string GetBaseLifeRevertSpeed();
-    std::string GetBaseCriticalStrikeOdds();
-    // Texts of the strengthening gain, none when there is none.
-    std::optional<std::string> GetStrengthenAttackValue();
-    std::optional<std::string> GetStrengthenDefendValue();
-    std::optional<std::string> GetStrengthenifeLimit();
-    std::optional<std::string> GetStrengthenEnergyRevertSpeed();
-    std::optional<std::string> GetStrengthenLifeRevertSpeed();
-    std::optional<std::string> GetStrengthenCriticalStrikeOdds();
 
 private:
     std::shared_ptr<Entity::EPropsFightAttribute> baseAttribute_;
@@ -167,7 +181,7 @@ private:
 };
 
 // One worn piece, built from an inventory entry when it is equipped.
-class IMRoleEquipment {
+class IMRoleEquipment : public IMItemValues<IMRoleEquipment> {
 public:
     IMRoleEquipment();
 
@@ -197,39 +211,19 @@ public:
     // The slot an item of that equipment part wears in.
     static Entity::EquipmentSlot SlotOf(Entity::EquipmentType part);
 
+    int ItemID() const { return PropsID; }
+    Entity::QualityType ItemQuality() const { return Quality; }
     std::shared_ptr<Entity::EProps> GetPropsEntity();
     // Searched again on every call.
     std::shared_ptr<Entity::EPropsFightAttribute> GetPropBaseAttribute();
-
-    int BaseAttackValue();
-    int BaseDefendValue();
-    int BaseLifeLimit();
-    float BaseEnergyRevertSpeed();
-    float BaseLifeRevertSpeed();
-    float BaseCriticalStrikeOdds();
-
-    int GetAttackValue() const;
-    int GetDefendValue() const;
-    int GetLifeLimitValue() const;
-    double GetCriticalStrikeOddsValue() const;
-    double GetCriticalValue() const;
-
     // Defence subtracts the gain whatever its sign here.
-    std::string GetBaseAttackValue();
     std::string GetBaseDefendValue();
-    std::string GetBaseLifeLimit();
-    std::string GetBaseEnergyRevertSpeed();
-    std::string GetBaseLifeRevertSpeed();
-    std::string GetBaseCriticalStrikeOdds();
-    std::optional<std::string> GetStrengthenAttackValue();
-    std::optional<std::string> GetStrengthenDefendValue();
-    std::optional<std::string> GetStrengthenifeLimit();
-    std::optional<std::string> GetStrengthenEnergyRevertSpeed();
-    std::optional<std::string> GetStrengthenLifeRevertSpeed();
-    std::optional<std::string> GetStrengthenCriticalStrikeOdds();
 
 private:
     std::shared_ptr<Entity::EProps> props_;
 };
+
+extern template class IMItemValues<IMRoleProps>;
+extern template class IMItemValues<IMRoleEquipment>;
 
 }  // namespace Model::InstanceModel

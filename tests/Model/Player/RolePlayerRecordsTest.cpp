@@ -107,17 +107,22 @@ TEST_F(RolePlayerRecords, ANewPlayerGetsTheRolesGoldOneJumpAndARecalculatedRecor
     EXPECT_EQ(record->Gold, 1000.0);
     EXPECT_EQ(record->Level, 1);
     EXPECT_EQ(object.GetComponent<CharCtr>()->m_ExtraJumpingLimit, 0);
-    EXPECT_EQ(record->FightAttribute->LifeLimit, 500);
-    EXPECT_EQ(record->FightAttribute->Attack, 20);
-    EXPECT_EQ(record->CurHP, 500);
+    // The starting sword (attack 30) and plate (life 40) are worn.
+    EXPECT_EQ(record->FightAttribute->LifeLimit, 540);
+    EXPECT_EQ(record->FightAttribute->Attack, 50);
+    EXPECT_EQ(record->CurHP, 540);
     EXPECT_EQ(record->CurMP, 120.0);
     EXPECT_EQ(object.GetComponent<CharSkillCtr>()->SkillCastList, record->SkillCastList);
     EXPECT_EQ(record->SkillCastList->size(), 3u);
     EXPECT_EQ(record->GetGroupCastSkill().size(), 2u);
     // The starting items and enhancements are given to the player only.
-    EXPECT_TRUE(log.Saw("LPlayerStatus::InitEquipment"));
+    ASSERT_EQ(record->EquipmentList->size(), 2u);
+    EXPECT_EQ((*record->EquipmentList)[0]->PropsID, kSword);
+    EXPECT_EQ((*record->EquipmentList)[0]->Slot, Model::Entity::EquipmentSlot::Weapon);
+    EXPECT_EQ((*record->EquipmentList)[1]->PropsID, kPlate);
+    EXPECT_EQ(record->OtherWeaponList.size(), 2u);
+    EXPECT_TRUE(record->PropsList.empty());
     EXPECT_TRUE(log.Saw("LUpgradeFunctional::Init"));
-    EXPECT_TRUE(log.Saw("LPlayerPropsStatus::InitFashion"));
 }
 
 TEST_F(RolePlayerRecords, ScenesAddTheStatusHolderByName) {
@@ -320,8 +325,8 @@ TEST_F(RolePlayerRecords, ALevelUpNeedsTheNextRowsExperience) {
     EXPECT_EQ(record->Level, 2);
     EXPECT_EQ(record->Experience, 100);
     EXPECT_EQ(record->MasteryNum, 1);
-    EXPECT_EQ(record->FightAttribute->LifeLimit, 600);
-    EXPECT_EQ(record->CurHP, 600);
+    EXPECT_EQ(record->FightAttribute->LifeLimit, 640);  // with the starting plate
+    EXPECT_EQ(record->CurHP, 640);
     EXPECT_FALSE(LPlayerStatus::PlayerUpgrade(record, &Holder(object)));
     EXPECT_FALSE(LPlayerStatus::PlayerUpgrade(nullptr, &Holder(object)));
     EXPECT_FALSE(LPlayerStatus::ChangeExp("Zirireve_Player", 1000, &Holder(object)));

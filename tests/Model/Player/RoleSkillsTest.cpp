@@ -143,6 +143,9 @@ TEST_F(RoleSkills, SwitchingACommandEnablesTheCastOfThatCodeOnly) {
 
 TEST_F(RoleSkills, APassiveSkillMayBeHeldTwiceAndIsRemovedOnceAtATime) {
     const auto record = LoadedPlayer();
+    // The starting plate's passive skill is set aside.
+    record->PassiveSkillsList.clear();
+    record->EquipmentPassiveSkillsList.clear();
     LPlayerStatus::AddPassiveSkills(31, kPlate, true);
     LPlayerStatus::AddPassiveSkills(31, 0, false);
     LPlayerStatus::AddPassiveSkills(77, 0, true);  // no such passive skill

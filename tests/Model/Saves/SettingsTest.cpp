@@ -70,6 +70,12 @@ TEST_F(Settings, ACodeWithoutASettableBindingIsNotRebound) {
     EXPECT_TRUE(std::filesystem::exists(Stored("OtherStatus")));
 }
 
+TEST_F(Settings, StoringPadKeysBeforeTheRecordIsReadDoesNothing) {
+    OtherStatusManager::Instance().OtherStatus.reset();
+    EXPECT_NO_THROW(LGameSetting::SaveHandleKey());
+    EXPECT_FALSE(std::filesystem::exists(Stored("OtherStatus")));
+}
+
 TEST_F(Settings, PadMarksFollowTheLayout) {
     struct Case {
         int plan;

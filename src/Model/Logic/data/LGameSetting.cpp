@@ -158,7 +158,10 @@ void LGameSetting::SetKeyboardKey(InputCode inputCode, std::string newKeyCode) {
 }
 
 void LGameSetting::SaveHandleKey() {
-    if (auto status = OtherStatus()) ++status->UIKeyUpdateSignal;
+    // Nothing to store before the record has been read at login.
+    auto status = OtherStatus();
+    if (!status) return;
+    ++status->UIKeyUpdateSignal;
     DAL::OtherStatusManager::Instance().Save();
 }
 

@@ -1,5 +1,6 @@
 #include "Model/Logic/events/EventManager.h"
 
+#include "Model/Logic/events/OneEvent.h"
 #include "utility/NotBuilt.h"
 
 namespace Model::Logic {
@@ -8,5 +9,7 @@ void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGat
                                   const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&) {
     NotBuilt("EventManager::ExcuteAllEvent");
 }
+
+void EventManager::ExcuteEvent(const std::shared_ptr<OneEvent>&) { NotBuilt("EventManager::ExcuteEvent"); }
 
 }  // namespace Model::Logic

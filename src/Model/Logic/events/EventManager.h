@@ -1,5 +1,5 @@
 #pragma once
-// Runs scripted events. This part holds running a list of gate event rows.
+// Runs scripted events. This part holds running a list of gate event rows and running one event.
 #include <memory>
 #include <vector>
 
@@ -12,12 +12,16 @@ class EGateGameEvent;
 
 namespace Model::Logic {
 
+class OneEvent;
+
 class EventManager {
 public:
     // Runs the rows ordered by IndexID; a failing handler is logged and the next row runs.
     static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGateGameEvent>>& rows,
                                const zn::Ref<zn::SceneObject>& sender,
                                const std::vector<zn::Ref<zn::SceneObject>>& extra = {});
+    // Runs the handler of the event's name with its parameters.
+    static void ExcuteEvent(const std::shared_ptr<OneEvent>& oneEvent);
 };
 
 }  // namespace Model::Logic

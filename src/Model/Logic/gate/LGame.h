@@ -1,6 +1,6 @@
 #pragma once
-// The game's start-up and run state. This part holds the two logging switches that the data layer consults and
-// the current language.
+// The game's start-up and run state. This part holds the two logging switches that the data layer consults, the
+// current language and whether a drama is running.
 #include <string>
 
 namespace Model::Logic {
@@ -12,6 +12,8 @@ public:
     static inline bool ShowLogInfo = true;
     // While on, error messages are written: table cells that fail to convert, index keys that do not read.
     static inline bool ShowLogError = true;
+    // A drama is running.
+    static inline bool InDrama = false;
     // True while a menu or front-end page is open.
     static inline bool IsUIOpen = false;
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the player owns and how it is used: the inventory, item use, equipment pick-up, dressing, upgrading and
 // strengthening, and the random attributes of new equipment. All class-level.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +13,9 @@
 #include "Model/Entity/EquipmentSlot.h"
 #include "Model/Entity/EquipmentType.h"
 #include "Model/Entity/QualityType.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace Model::Entity {
 class EFightRoleAttribute;
@@ -71,16 +75,22 @@ public:
         const std::shared_ptr<Entity::EProps>& equipment, int materialID);
     static void AddAttrList(const AttributePtr& fightAttribute, Entity::EquipmentType type, std::string_view name,
                             float randomNum);
-    // The same elements in shuffled order.
+    // The same elements in shuffled order, drawn from a generator of its own seeded with the millisecond of the
+    // local time. Each pick takes an index below count - 1 (so the last element waits until it is alone) and moves
+    // the first element equal to the picked one.
     template <class T>
-    static std::vector<T> GetRandomList(const std::vector<T>& list) {
+    static std::vector<T> GetRandomList(const std::vector<T>& inputList) {
+        std::vector<T> rest = inputList;
         std::vector<T> out;
-        out.reserve(list.size());
-        for (int i : RandomOrder(static_cast<int>(list.size()))) out.push_back(list[static_cast<size_t>(i)]);
+        out.reserve(rest.size());
+        zn::RandomSource random(static_cast<uint32_t>(zn::Clock::FromTicks(zn::Clock::Now()).millisecond));
+        while (!rest.empty()) {
+            const T picked = rest[static_cast<size_t>(random.Range(0, static_cast<int>(rest.size()) - 1))];
+            rest.erase(std::find(rest.begin(), rest.end(), picked));
+            out.push_back(picked);
+        }
         return out;
     }
-    // The indices 0 .. n-1 in the order GetRandomList takes them.
-    static std::vector<int> RandomOrder(int n);
 
     // ---- Random attributes of equipment ----
     static std::shared_ptr<Entity::EFightRoleAttribute> EquipmentRandomAttribute(

@@ -93,4 +93,17 @@ int Status::VarnikIsGloryDefenseAdd(const zn::Ref<zn::SceneObject>&, int defense
     return defense;
 }
 
+void Status::TriggerDropGoldNumAdd(const zn::Ref<zn::SceneObject>&) { NotBuilt("Status::TriggerDropGoldNumAdd"); }
+
+float Status::TriggerDropPropNumPercent(const zn::Ref<zn::SceneObject>&, bool) {
+    NotBuilt("Status::TriggerDropPropNumPercent");
+    return 0;
+}
+
+void Status::TriggerUseShortcutKey(const zn::Ref<zn::SceneObject>&) { NotBuilt("Status::TriggerUseShortcutKey"); }
+
+void Status::UpdateStatusTime(const zn::Ref<zn::SceneObject>&, const zn::Ref<CharInstanceModel>&, bool) {
+    NotBuilt("Status::UpdateStatusTime");
+}
+
 }  // namespace Model::Logic

@@ -60,13 +60,22 @@ public:
                                   bool isTrigger);
     // The attack bonus of a "SoulCage" status that may run now: the archive's kills / 100, at most 999; else 0.
     static int SoulCageAttackAdd(const zn::Ref<zn::SceneObject>& character);
+    // Adds the flat gold of the launcher's runnable "DropGoldNumAdd" rows to the player's gold.
+    static void TriggerDropGoldNumAdd(const zn::Ref<zn::SceneObject>& launcher);
+    // The extra share of a world drop that the launcher's "DropPropNumPercent" rows for gold or for items give.
+    static float TriggerDropPropNumPercent(const zn::Ref<zn::SceneObject>& launcher, bool isGold);
     // The equipment sum it is given, parts of it first raised by the character's equipment-bonus statuses.
     static AttributePtr TriggerEquipmentAdd(const zn::Ref<zn::SceneObject>& character, const AttributePtr& sum);
     // Runs the character's "LoseLife" functions for a loss of HP (negative); the caller changes HP afterwards.
     static void TriggerLoseLife(const zn::Ref<zn::SceneObject>& charObj, int changeHP);
+    // Runs the status events of the launcher's "UseShortcutKey" rows after a hot-bar use.
+    static void TriggerUseShortcutKey(const zn::Ref<zn::SceneObject>& launcher);
     // Ends the passive-skill statuses that the receiver's PassiveSkillsList no longer backs.
     static void UpdateCharStatusForEquipment(const zn::Ref<zn::SceneObject>& receiver,
                                              const zn::Ref<CharInstanceModel>& holder);
+    // One status tick of one character; with IsCheckStop false it runs while the game is stopped too.
+    static void UpdateStatusTime(const zn::Ref<zn::SceneObject>& receiver, const zn::Ref<CharInstanceModel>& cmodel,
+                                 bool IsCheckStop);
     // The attack bonus of an active "VarnikIsGlory" status from the player's licence cups; else 0.
     static int VarnikIsGloryAttackAdd(const zn::Ref<zn::SceneObject>& character);
     // The defence, raised the same way while that status is active.

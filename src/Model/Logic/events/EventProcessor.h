@@ -1,0 +1,21 @@
+#pragma once
+// The handlers of the scripted events, and the notices they show. This part holds the pick-up notice.
+#include <memory>
+#include <string_view>
+
+#include "Model/Entity/QualityType.h"
+
+namespace Model::Entity {
+class EProps;
+}
+
+namespace Model::Logic {
+
+class EventProcessor {
+public:
+    // Shows `name` with the item's icon in the top or bottom notification box; `quality` is not used.
+    static void ShowPickPropTag(std::string_view name, const std::shared_ptr<Entity::EProps>& props,
+                                Entity::QualityType quality);
+};
+
+}  // namespace Model::Logic

@@ -1,0 +1,12 @@
+#pragma once
+// The skill events' actions. This part holds the floating numbers shown over characters.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+class SkillEventsAct {
+public:
+    // A floating number of kind `i` (1 damage, 3 heal, 4 poison, 5 burn) at `position`; nothing for 0 or an
+    // inactive object.
+    static void HpFace(int i, zn::Vec3 position, int HpNumber, bool isPlayer, const zn::Ref<zn::SceneObject>& behitObj);
+};
