@@ -40,10 +40,11 @@ int SaturatedSum(int a, int b) {
 int CountMagicCores(const std::vector<std::shared_ptr<IMRoleProps>>& props, const int* gateID) {
     int cores = 0;
     for (const auto& entry : props) {
-        const auto item = entry->GetPropsEntity();
+        auto& held = zn::Deref(entry.get(), "item entry");
+        const auto item = held.GetPropsEntity();
         if (!item || item->Type != Entity::PropsType::MagicCore) continue;
-        if (gateID && entry->GateID != *gateID) continue;
-        cores += entry->Num;
+        if (gateID && held.GateID != *gateID) continue;
+        cores += held.Num;
     }
     return cores;
 }
@@ -128,8 +129,9 @@ std::shared_ptr<IMRoleLicense> IMRole::ObtainALicense(Entity::LicenseType licens
     auto license = std::make_shared<IMRoleLicense>();
     license->LicenseID = row->ID;
     license->CupType = cup;
-    const auto held = std::find_if(LicenseList.begin(), LicenseList.end(),
-                                   [&](const auto& entry) { return entry->LicenseID == row->ID; });
+    const auto held = std::find_if(LicenseList.begin(), LicenseList.end(), [&](const auto& entry) {
+        return zn::Deref(entry.get(), "licence").LicenseID == row->ID;
+    });
     if (held == LicenseList.end())
         LicenseList.push_back(license);
     else if ((*held)->CupType < cup)
@@ -141,7 +143,7 @@ std::shared_ptr<IMRoleLicense> IMRole::GetLastLicense() const {
     std::shared_ptr<IMRoleLicense> last;
     std::optional<Entity::LicenseType> lastType;
     for (const auto& entry : LicenseList) {
-        const auto row = Logic::LBase::Get<Entity::ELicense>(entry->LicenseID);
+        const auto row = Logic::LBase::Get<Entity::ELicense>(zn::Deref(entry.get(), "licence").LicenseID);
         if (!row) continue;
         if (!lastType || row->Type > *lastType) {
             last = entry;
@@ -162,11 +164,28 @@ bool IMRole::IsGetAllMagicCore() const {
 
 // ---- Skill commands ----
 
+IMCastGroups::Casts& IMCastGroups::operator[](std::string_view comboType) {
+    if (auto* casts = find(comboType)) return *casts;
+    return groups_.emplace_back(std::string(comboType), Casts{}).second;
+}
+
+IMCastGroups::Casts* IMCastGroups::find(std::string_view comboType) {
+    for (auto& [combo, casts] : groups_) {
+        if (combo == comboType) return &casts;
+    }
+    return nullptr;
+}
+
+const IMCastGroups::Casts* IMCastGroups::find(std::string_view comboType) const {
+    return const_cast<IMCastGroups*>(this)->find(comboType);
+}
+
 void IMRole::BulidGroupCastSkill() {
     commandGroup.clear();
-    for (const auto& cast : *SkillCastList) {
-        cast->GetSpaceRange();
-        commandGroup[cast->ComboType].push_back(cast);
+    for (const auto& cast : zn::Deref(SkillCastList.get(), "skill casts")) {
+        auto& entry = zn::Deref(cast.get(), "skill cast");
+        entry.GetSpaceRange();
+        commandGroup[entry.ComboType].push_back(cast);
     }
     for (auto& [combo, casts] : commandGroup) {
         auto sorted = casts;
@@ -177,8 +196,8 @@ void IMRole::BulidGroupCastSkill() {
 }
 
 std::shared_ptr<IMRoleSkillCast> IMRole::GetCastByCommandID(int commandid) const {
-    for (const auto& cast : *SkillCastList) {
-        if (cast->CommandID == commandid) return cast;
+    for (const auto& cast : zn::Deref(SkillCastList.get(), "skill casts")) {
+        if (zn::Deref(cast.get(), "skill cast").CommandID == commandid) return cast;
     }
     return nullptr;
 }
@@ -213,8 +232,8 @@ std::shared_ptr<IMRole> IMRole::Copy() const {
 
 std::vector<std::shared_ptr<IMRoleEquipment>> IMRole::ListMChips() const {
     std::vector<std::shared_ptr<IMRoleEquipment>> chips;
-    for (const auto& piece : *EquipmentList) {
-        if (piece->Type == Entity::EquipmentType::MChip) chips.push_back(piece);
+    for (const auto& piece : zn::Deref(EquipmentList.get(), "equipment")) {
+        if (zn::Deref(piece.get(), "worn piece").Type == Entity::EquipmentType::MChip) chips.push_back(piece);
     }
     return chips;
 }
@@ -225,7 +244,7 @@ namespace {
 
 IMKilledCharGate* FindGate(const std::vector<std::shared_ptr<IMKilledCharGate>>& list, int gateid) {
     for (const auto& entry : list) {
-        if (entry->GateID() == gateid) return entry.get();
+        if (zn::Deref(entry.get(), "gate kill count").GateID() == gateid) return entry.get();
     }
     return nullptr;
 }
@@ -255,13 +274,14 @@ int IMKilledCharRecord::GetGateTotalNum(int gateid) const {
 
 int IMKilledCharRecord::GetTotalNum() const {
     int total = 0;
-    for (const auto& entry : GateList) total += entry->CurKilledNum();
+    for (const auto& entry : GateList) total += zn::Deref(entry.get(), "gate kill count").CurKilledNum();
     return total;
 }
 
 bool IMKilledCharRecord::IsAllClear(int gateid) const {
     return std::none_of(GateList.begin(), GateList.end(), [&](const auto& entry) {
-        return entry->GateID() == gateid && entry->CurKilledNum() < entry->TotalNum();
+        const auto& gate = zn::Deref(entry.get(), "gate kill count");
+        return gate.GateID() == gateid && gate.CurKilledNum() < gate.TotalNum();
     });
 }
 

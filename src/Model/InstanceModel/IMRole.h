@@ -3,10 +3,11 @@
 // Public fields in declaration order are the stored form; dictionaries, date-times and private caches are not
 // stored.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Model/Entity/CampType.h"
@@ -289,6 +290,29 @@ public:
     }
 };
 
+// Skill commands grouped by combo type. Callers walk the groups, so they keep the order in which each group got
+// its first command; a lookup of a missing group adds it at the end.
+class IMCastGroups {
+public:
+    using Casts = std::vector<std::shared_ptr<IMRoleSkillCast>>;
+    using Group = std::pair<std::string, Casts>;
+
+    Casts& operator[](std::string_view comboType);
+    Casts* find(std::string_view comboType);
+    const Casts* find(std::string_view comboType) const;
+    bool contains(std::string_view comboType) const { return find(comboType) != nullptr; }
+    size_t size() const { return groups_.size(); }
+    bool empty() const { return groups_.empty(); }
+    void clear() { groups_.clear(); }
+    std::vector<Group>::iterator begin() { return groups_.begin(); }
+    std::vector<Group>::iterator end() { return groups_.end(); }
+    std::vector<Group>::const_iterator begin() const { return groups_.begin(); }
+    std::vector<Group>::const_iterator end() const { return groups_.end(); }
+
+private:
+    std::vector<Group> groups_;
+};
+
 class IMRole : public IMObjectBase {
 public:
     IMRole();
@@ -365,7 +389,7 @@ public:
 
     // ---- Skill commands ----
     void BulidGroupCastSkill();
-    std::map<std::string, std::vector<std::shared_ptr<IMRoleSkillCast>>>& GetGroupCastSkill() { return commandGroup; }
+    IMCastGroups& GetGroupCastSkill() { return commandGroup; }
     std::shared_ptr<IMRoleSkillCast> GetCastByCommandID(int commandid) const;
 
     // ---- Other ----
@@ -402,8 +426,8 @@ public:
     }
 
 private:
-    // Skill commands grouped by combo type; rebuilt by BulidGroupCastSkill, not stored.
-    std::map<std::string, std::vector<std::shared_ptr<IMRoleSkillCast>>> commandGroup;
+    // Rebuilt by BulidGroupCastSkill, not stored.
+    IMCastGroups commandGroup;
 };
 
 }  // namespace Model::InstanceModel

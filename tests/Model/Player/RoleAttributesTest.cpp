@@ -259,3 +259,71 @@ TEST_F(RoleAttributes, AnAttributeDefinitionIsFoundByItsExactName) {
     EXPECT_EQ(LPlayerStatus::GetAttributeDefind("attack"), std::nullopt);
     EXPECT_EQ(LPlayerStatus::GetAttributeDefind("Defend"), std::nullopt);
 }
+
+TEST_F(RoleAttributes, AttackAndDefenceScalesGrowTheFinalFigures) {
+    WriteTable("FightRoleAttribute",
+               "ID,Type,OwnerID,LifeLimit,Attack,Defend,AttackScale,DefendScale\n"
+               "2,Role,700,50,5,2,0.25,0\n"
+               "51,SkillMastery,1,0,0,0,0.25,0.3\n"
+               "52,SkillMastery,2,0,0,-20,0,0.5\n");
+    auto monster = Character("Slime_1", "Slime");  // level 1: attack 8, defence 4
+    monster->FightAttributeList = {51};
+    auto set = Recalculate(monster);
+    EXPECT_EQ(set->AttackScale, static_cast<double>(0.25f + 0.25f));
+    EXPECT_EQ(set->DefendScale, static_cast<double>(0.3f));
+    EXPECT_EQ(set->Attack, 12);  // 8 + trunc(0.5 x 8)
+    EXPECT_EQ(set->Defend, 5);   // 4 + trunc(0.3 x 4)
+
+    // A negative defence scales from 0.
+    monster->FightAttributeList = {52};
+    set = Recalculate(monster);
+    EXPECT_EQ(set->Defend, 0);
+    EXPECT_EQ(set->Attack, 10);  // 8 + trunc(0.25 x 8)
+}
+
+TEST_F(RoleAttributes, OnlyMagicCoresInTheBagAddTheirSets) {
+    WriteTable("PropsFightAttribute",
+               "ID,Type,OwnerID,Attack,Defend,LifeLimit\n"
+               "3,Props,103,1,1,10\n"
+               "4,Props,104,100,100,100\n");
+    auto player = EquippedPlayer();
+    auto potions = std::make_shared<IMRoleProps>();
+    potions->PropID = kPotion;
+    potions->Num = 2;
+    player->PropsList.push_back(potions);
+    const auto set = Recalculate(player);
+    EXPECT_EQ(set->Attack, 75);
+    EXPECT_EQ(set->Defend, 21);
+    EXPECT_EQ(set->LifeLimit, 600);
+}
+
+TEST_F(RoleAttributes, DifficultyScalesOnlyInsideALoadedGate) {
+    LMapStatus::IsInDlcLevel = true;
+    LMapStatus::DlcLevelNum = 1;  // life 0.4, attack 0.5, defence 0.8
+    auto monster = Character("Slime_1", "Slime");
+    auto set = Recalculate(monster);
+    EXPECT_EQ(set->LifeLimit, 100);
+    EXPECT_EQ(set->Attack, 8);
+
+    PlayGateOne();
+    set = Recalculate(monster);
+    EXPECT_EQ(set->LifeLimit, 40);
+    EXPECT_EQ(set->Attack, 4);
+    EXPECT_EQ(set->Defend, 3);
+}
+
+TEST_F(RoleAttributes, ABrokenRecordFailsInsteadOfCrashing) {
+    auto player = Character("Zirireve_Player", "Zirireve");
+    player->EquipmentList->push_back(nullptr);
+    EXPECT_THROW(Recalculate(player), zn::Error);
+    player->EquipmentList = nullptr;
+    EXPECT_THROW(Recalculate(player), zn::Error);
+    EXPECT_THROW(LPlayerStatus::SetArmorType({nullptr}, ArmorType::Body), zn::Error);
+    player->EquipmentList = std::make_shared<std::vector<std::shared_ptr<IMRoleEquipment>>>();
+    player->PropsList.push_back(nullptr);
+    EXPECT_THROW(Recalculate(player), zn::Error);
+    player->PropsList.clear();
+    player->EquipmentUpgradeList.push_back(nullptr);
+    player->EquipmentList->push_back(Worn(kSword, EquipmentSlot::Weapon, 30));
+    EXPECT_THROW(Recalculate(player), zn::Error);
+}

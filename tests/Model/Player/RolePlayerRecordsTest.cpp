@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Model/DAL/OtherStatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
@@ -8,8 +9,10 @@
 #include "engine/core/Check.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
+#include "support/ContentFolder.h"
 #include "world/GateController.h"
 
 using namespace Model::InstanceModel;
@@ -414,4 +417,55 @@ TEST_F(RolePlayerRecords, AnInteractionCoolsOnlyWhileItsTimeIsAboveZero) {
 
     EXPECT_TRUE(LPlayerStatus::isHaveStatus(201));
     EXPECT_FALSE(LPlayerStatus::isHaveStatus(999));
+}
+
+TEST_F(RolePlayerRecords, TheTipBoxShowsTheHintOfTheActiveInputPlan) {
+    zn::test::ContentFolder content;
+    // The box's first child holds, as its third child, six hint slots: 3 for the keyboard, 5 for the pad.
+    content.Write("Prefabs/UI/PlotRoot.object", R"({"name": "PlotRoot", "children": [
+        {"name": "Frame", "children": [{"name": "a"}, {"name": "b"}, {"name": "Hints", "children": [
+            {"name": "h0"}, {"name": "h1"}, {"name": "h2"}, {"name": "Keys", "active": false}, {"name": "h4"},
+            {"name": "Pad"}]}]},
+        {"name": "PRTalkNamePic"}]})");
+    auto& plans = Model::DAL::OtherStatusManager::Instance();
+    plans.OtherStatus = std::make_shared<IMOtherStatus>();
+    plans.OtherStatus->HandlePlan = 0;
+
+    LPlayerStatus::ShowErrorTip("ignored");
+    auto* box = zn::Scene::Find("SubtitlesObject");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->Child(1).ActiveSelf());  // the name picture is switched off
+    auto& hints = box->Child(0).Child(2);
+    EXPECT_TRUE(hints.Child(3).ActiveSelf());
+    EXPECT_FALSE(hints.Child(5).ActiveSelf());
+
+    plans.OtherStatus->HandlePlan = 2;
+    LPlayerStatus::ShowErrorTip("");
+    EXPECT_EQ(zn::Scene::Find("SubtitlesObject"), box);  // the box is made once
+    EXPECT_FALSE(hints.Child(3).ActiveSelf());
+    EXPECT_TRUE(hints.Child(5).ActiveSelf());
+}
+
+TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
+    MakePlayer();
+    auto other = RecordWithLife(10, 100);
+    other->Name = "Slime_1";
+    other->ChangeCurHP(50, nullptr);
+    EXPECT_FALSE(log.Saw("Status::CheckHPChange"));
+    auto mine = RecordWithLife(10, 100);
+    mine->Name = "Zirireve_Player";
+    mine->ChangeCurHP(50, nullptr);
+    EXPECT_TRUE(log.Saw("Status::CheckHPChange"));
+}
+
+TEST_F(RolePlayerRecords, ASavedPassiveSkillComesBackWithTheItemThatNamesItAlone) {
+    WriteTable("Props",
+               "ID,Name,Type,SkillIDs\n"
+               "101,Sword,Equipment,31|32\n"
+               "102,Plate,Equipment,32\n"
+               "103,Ring,Equipment,31\n"
+               "104,Charm,Equipment,31\n");
+    EXPECT_EQ(LPlayerStatus::PassiveSkillPropsID(31), 103);
+    EXPECT_EQ(LPlayerStatus::PassiveSkillPropsID(32), 102);
+    EXPECT_EQ(LPlayerStatus::PassiveSkillPropsID(3), 0);
 }

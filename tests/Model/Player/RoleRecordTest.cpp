@@ -287,3 +287,44 @@ TEST_F(RoleRecord, DeletingARoleTakesEveryRowThatBelongsToIt) {
     // The tables were written back.
     EXPECT_EQ(ReadTable("Role").find("Zirireve"), std::string::npos);
 }
+
+TEST_F(RoleRecord, GroupsKeepTheOrderOfTheirFirstCastAndTheirRange) {
+    IMRole record;
+    *record.SkillCastList = {Cast("Air:7", 2), Cast("Air:12", 1), Cast("Air:7", 1)};
+    const auto casts = *record.SkillCastList;
+    record.BulidGroupCastSkill();
+    std::vector<std::string> order;
+    for (const auto& [combo, group] : record.GetGroupCastSkill()) order.push_back(combo);
+    EXPECT_EQ(order, (std::vector<std::string>{"Air:7", "Air:12"}));
+    EXPECT_EQ(*record.GetGroupCastSkill().find("Air:7"), (std::vector{casts[2], casts[0]}));
+    // Grouping fills the range cache, which later changes of the text do not touch.
+    for (const auto& cast : casts) cast->ComboType = "Ground:1";
+    EXPECT_EQ(casts[0]->GetSpaceRange(), Model::Entity::SpaceRange::Air);
+    EXPECT_EQ(casts[2]->GetSpaceRange(), Model::Entity::SpaceRange::Air);
+}
+
+TEST_F(RoleRecord, NullListsAndEntriesFailInsteadOfCrashing) {
+    IMRole record;
+    record.SkillCastList->push_back(nullptr);
+    EXPECT_THROW(record.BulidGroupCastSkill(), zn::Error);
+    EXPECT_THROW(record.GetCastByCommandID(1), zn::Error);
+    record.SkillCastList = nullptr;
+    EXPECT_THROW(record.BulidGroupCastSkill(), zn::Error);
+    EXPECT_THROW(record.GetCastByCommandID(1), zn::Error);
+    record.EquipmentList->push_back(nullptr);
+    EXPECT_THROW(record.ListMChips(), zn::Error);
+    record.EquipmentList = nullptr;
+    EXPECT_THROW(record.ListMChips(), zn::Error);
+    record.LicenseList.push_back(nullptr);
+    EXPECT_THROW(record.GetLastLicense(), zn::Error);
+    record.KilledCharRecord->GateList.push_back(nullptr);
+    EXPECT_THROW(record.KilledCharRecord->GetTotalNum(), zn::Error);
+}
+
+TEST_F(RoleRecord, DeletingARoleWithoutAttributesKeepsTheOtherRows) {
+    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit\n0,Role,540,100\n2,Role,700,50\n");
+    LRole::DeleteRole(kWarden);
+    EXPECT_EQ(LBase::Get<Model::Entity::ERole>(kWarden), nullptr);
+    // The lookup's empty stand-in has ID 0; the player's row of that ID stays in the written table.
+    EXPECT_NE(ReadTable("FightRoleAttribute").find("0,Role,540"), std::string::npos);
+}

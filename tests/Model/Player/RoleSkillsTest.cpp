@@ -188,3 +188,16 @@ TEST_F(RoleSkills, ClearingClonesRemovesWhatOthersSpawned) {
     EXPECT_TRUE(log.Saw("Status::ClearAllDebuffer"));
     EXPECT_TRUE(log.Saw("CharInstanceModel::DelayClearReplisome"));
 }
+
+TEST_F(RoleSkills, ANullCastListOrCastFailsInsteadOfCrashing) {
+    for (const bool nullList : {false, true}) {
+        auto record = std::make_shared<IMRole>();
+        if (nullList)
+            record->SkillCastList = nullptr;
+        else
+            record->SkillCastList->push_back(nullptr);
+        EXPECT_THROW(LPlayerStatus::ReSetInitSkillCast(record, "Zirireve"), zn::Error) << nullList;
+        EXPECT_THROW(LPlayerStatus::EnableCastSkill(record, InputCode::Attack1, 1), zn::Error) << nullList;
+        EXPECT_THROW(LPlayerStatus::GetCastSkill(record, InputCode::Attack1), zn::Error) << nullList;
+    }
+}

@@ -71,6 +71,9 @@ public:
                                       std::string_view roleName, int level);
     static void InitRoleData(const zn::Ref<zn::SceneObject>& charObj, int level);
     static void LoadStatus(const zn::Ref<zn::SceneObject>& charObj);
+    // The item that brings a saved passive skill back on load: the first whose skill ids are that id alone; 0 when
+    // none is.
+    static int PassiveSkillPropsID(int passiveSkillID);
     static void ReloadCharLevel(const zn::Ref<zn::SceneObject>& charObj);
     static bool ChangeExp(std::string_view name, int exp, const zn::Ref<CharInstanceModel>& holder);
     static bool PlayerUpgrade(const IMRolePtr& status, const zn::Ref<CharInstanceModel>& holder);

@@ -16,6 +16,7 @@
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
 #include "characters/CharInstanceModel.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "utility/Utility.h"
+#include "world/GateController.h"
 
 namespace Model::Logic {
 
@@ -49,7 +51,7 @@ float F(int v) { return static_cast<float>(v); }
 // The worn pieces: a weapon's share of skill-bound attack and its upgrade included.
 EFightRoleAttribute EquipmentSum(const IMRole& role, const zn::Ref<zn::SceneObject>& object, int skillID) {
     EFightRoleAttribute sum;
-    for (const auto& entry : *role.EquipmentList) {
+    for (const auto& entry : zn::Deref(role.EquipmentList.get(), "equipment")) {
         auto& piece = zn::Deref(entry.get(), "worn piece");
         const auto& attribute = zn::Deref(piece.Attribute.get(), "attributes of a worn piece");
         if (piece.Slot != Entity::EquipmentSlot::Weapon) {
@@ -59,9 +61,10 @@ EFightRoleAttribute EquipmentSum(const IMRole& role, const zn::Ref<zn::SceneObje
         const float share = skillID >= 1 ? Status::GetWeaponAttackScale(object, skillID) : 0;
         auto part = attribute.ConvertToEntity(share);
         if (const auto item = piece.GetPropsEntity()) {
-            for (const auto& upgrade : role.EquipmentUpgradeList) {
-                if (upgrade->PropsSignal != item->SignName) continue;
-                part->Attack += Trunc(upgrade->AttackAddition * F(part->Attack));
+            for (const auto& entry : role.EquipmentUpgradeList) {
+                const auto& upgrade = zn::Deref(entry.get(), "equipment upgrade");
+                if (upgrade.PropsSignal != item->SignName) continue;
+                part->Attack += Trunc(upgrade.AttackAddition * F(part->Attack));
                 break;
             }
         }
@@ -73,11 +76,12 @@ EFightRoleAttribute EquipmentSum(const IMRole& role, const zn::Ref<zn::SceneObje
 // Each magic core in the bag adds its attribute set once per unit.
 void AddMagicCores(const IMRole& role, EFightRoleAttribute& sum) {
     for (const auto& entry : role.PropsList) {
-        const auto item = entry->GetPropsEntity();
+        auto& held = zn::Deref(entry.get(), "item entry");
+        const auto item = held.GetPropsEntity();
         if (!item || item->Type != Entity::PropsType::MagicCore) continue;
-        const auto core = entry->GetPropBaseAttribute();
+        const auto core = held.GetPropBaseAttribute();
         if (!core) continue;
-        for (int n = 0; n < entry->Num; ++n) sum.Merge(*core);
+        for (int n = 0; n < held.Num; ++n) sum.Merge(*core);
     }
 }
 
@@ -175,7 +179,7 @@ std::shared_ptr<IMRoleAttribute> ToSaved(const EFightRoleAttribute& r) {
 
 std::shared_ptr<IMRoleAttribute> LPlayerStatus::RecalculateRoleAttribute(
     const IMRolePtr& imRole, const zn::Ref<CharInstanceModel>& charInstanceModel, int skillID) {
-    auto& holder = *charInstanceModel;
+    auto& holder = zn::Deref(charInstanceModel.Get(), "status holder");
     auto& role = zn::Deref(imRole.get(), "role record");
     auto& object = holder.Owner();
     const zn::Ref<zn::SceneObject> objectRef = object;
@@ -211,7 +215,9 @@ std::shared_ptr<IMRoleAttribute> LPlayerStatus::RecalculateRoleAttribute(
 
     const auto* game = DAL::StatusManager::Instance().GStatus.get();
     const bool isPlayerRole = roleRow.Type == Entity::CharType::Player;
-    if (!isPlayerRole) {
+    // Difficulty scales the others only inside a loaded gate, a DLC level's too.
+    const auto* gateController = LMapStatus::GateObjController.Get();
+    if (!isPlayerRole && gateController && gateController->MyGate) {
         if (const auto factors = CurrentGateFactors(roleRow)) {
             const float m = DifficultyMultiplier(role.RoleID);
             base.LifeLimit = Trunc(m * (factors->life * F(base.LifeLimit)));
@@ -237,13 +243,15 @@ std::shared_ptr<IMRoleAttribute> LPlayerStatus::RecalculateRoleAttribute(
 
     const auto add = Status::GetBufferAdd(imRole, charInstanceModel, skillID);
     auto r = SumWithAddOns(base, *row, zn::Deref(add.get(), "status add-ons"), *level);
-    r.ArmorType = SetArmorType(*role.EquipmentList, row->ArmorType);
+    r.ArmorType = SetArmorType(zn::Deref(role.EquipmentList.get(), "equipment"), row->ArmorType);
     const auto scale = Status::GetBufferScale(imRole, charInstanceModel, skillID);
     AddPercentAddOns(r, base, zn::Deref(scale.get(), "status scales"));
 
     const auto* nether = object.GetComponent<NetherCharStateCtr>();
     if ((clone && clone->isPlayerAttack) || (nether && nether->IsPlayerAttack))
-        r.Attack = zn::Deref(GetCurrentPlayerStatus().get(), "player record").FightAttribute->Attack;
+        r.Attack = zn::Deref(zn::Deref(GetCurrentPlayerStatus().get(), "player record").FightAttribute.get(),
+                             "player's fight attributes")
+                       .Attack;
     r.Attack = std::max(1, r.Attack + Status::VarnikIsGloryAttackAdd(objectRef) + Status::SoulCageAttackAdd(objectRef));
     r.AttackScale = base.AttackScale + add->AttackScale;
     r.DefendScale = base.DefendScale + add->DefendScale;
@@ -281,8 +289,9 @@ std::shared_ptr<IMRoleAttribute> LPlayerStatus::RecalculateRoleAttribute(
 
 ArmorType LPlayerStatus::SetArmorType(const std::vector<EquipmentPtr>& equipmentList, ArmorType initType) {
     for (const auto& entry : equipmentList) {
-        if (entry->Slot != Entity::EquipmentSlot::Body) continue;
-        const auto item = entry->GetPropsEntity();
+        auto& piece = zn::Deref(entry.get(), "worn piece");
+        if (piece.Slot != Entity::EquipmentSlot::Body) continue;
+        const auto item = piece.GetPropsEntity();
         if (item && item->UniqueType == Entity::UniquenessType::Armor) return GetEquipmentArmorType(entry);
         return initType;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Model/DAL/OtherStatusManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/FightRecords.h"
 #include "Model/Entity/GateRecords.h"
@@ -30,7 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
-#include "utility/NotBuilt.h"
+#include "utility/AddressHelper.h"
 #include "world/GateController.h"
 
 namespace Model::Logic {
@@ -240,18 +241,8 @@ void LPlayerStatus::LoadStatus(const zn::Ref<zn::SceneObject>& charObj) {
                                 static_cast<float>(record->PositionZ)});
         ctr.InitCharForword();
         Status::ClearCharAllStatusAboutPassiveSkill(charObj);
-        const auto items = LBase::ListAll<Entity::EProps>();
-        for (const int passiveSkillID : record->PassiveSkillsList) {
-            const std::string idText = std::to_string(passiveSkillID);
-            int propsID = 0;
-            for (const auto& item : items) {
-                if (item.SkillIDs == idText) {
-                    propsID = item.ID;
-                    break;
-                }
-            }
-            Status::AddStatusForPassiveSkill(charObj, passiveSkillID, propsID);
-        }
+        for (const int passiveSkillID : record->PassiveSkillsList)
+            Status::AddStatusForPassiveSkill(charObj, passiveSkillID, PassiveSkillPropsID(passiveSkillID));
     } else {
         const auto& roleRow = zn::Deref(role.get(), "role row");
         record = CreateRoleStatus(charObj, name, ctr.m_RoleName, 1);
@@ -279,6 +270,14 @@ void LPlayerStatus::LoadStatus(const zn::Ref<zn::SceneObject>& charObj) {
     record->FightAttribute = RecalculateRoleAttribute(record, &holder, 0);
     FetchOrAdd<CharSkillCtr>(object).SkillCastList = record->SkillCastList;
     if (role && role->ID == kPlayerRoleId) LPlayerPropsStatus::InitFashion();
+}
+
+int LPlayerStatus::PassiveSkillPropsID(int passiveSkillID) {
+    const std::string idText = std::to_string(passiveSkillID);
+    for (const auto& item : LBase::ListAll<Entity::EProps>()) {
+        if (item.SkillIDs == idText) return item.ID;
+    }
+    return 0;
 }
 
 void LPlayerStatus::ReloadCharLevel(const zn::Ref<zn::SceneObject>& charObj) {
@@ -478,7 +477,20 @@ bool LPlayerStatus::IsInteractionCooling(std::string_view name, InstanceModel::C
 
 // ---- Hints and hooks that do nothing ----
 
-void LPlayerStatus::ShowErrorTip(std::string_view) { NotBuilt("LPlayerStatus::ShowErrorTip"); }
+// The tip box shows the key hint of the active input plan: the keyboard's for plan 0, the pad's for any other.
+void LPlayerStatus::ShowErrorTip(std::string_view) {
+    zn::SceneObject* box = zn::Scene::Find("SubtitlesObject");
+    if (!box) {
+        box = &zn::Deref(AddressHelper::Instantiate("Prefabs/UI/PlotRoot"), "tip box template");
+        box->SetName("SubtitlesObject");
+        zn::Deref(zn::Scene::Find("PRTalkNamePic"), "tip box name picture").SetActive(false);
+    }
+    auto& hints = box->Child(0).Child(2);
+    const auto& plans = zn::Deref(DAL::OtherStatusManager::Instance().OtherStatus.get(), "input settings");
+    const bool keyboard = plans.HandlePlan == 0;
+    hints.Child(3).SetActive(keyboard);
+    hints.Child(5).SetActive(!keyboard);
+}
 
 void LPlayerStatus::S5HurtCheck(int) {}
 

@@ -89,7 +89,7 @@ std::vector<std::shared_ptr<IMRoleSkillCast>> LPlayerStatus::GetInitSkillCast(st
 
 void LPlayerStatus::ReSetInitSkillCast(const IMRolePtr& status, std::string_view roleName) {
     auto& record = zn::Deref(status.get(), "role record");
-    auto& casts = *record.SkillCastList;
+    auto& casts = zn::Deref(record.SkillCastList.get(), "skill casts");
     const std::string skillOwner = SkillOwnerName(roleName);
     for (const auto& row : InitRowsInIndexOrder(roleName)) {
         const auto skill = LObjectIndex::GetSkillByCharNameCode(skillOwner, row->SkillID);
@@ -98,8 +98,9 @@ void LPlayerStatus::ReSetInitSkillCast(const IMRolePtr& status, std::string_view
                 zn::Log::Info("GetSkillByCharNameCode charName:{} SkillID:{}", skillOwner, row->SkillID);
             continue;
         }
-        const auto saved = std::find_if(casts.begin(), casts.end(), [&](const auto& cast) {
-            return cast->SkillID == skill->ID && cast->CommandID == row->CommandID && cast->ComboType == row->ComboType;
+        const auto saved = std::find_if(casts.begin(), casts.end(), [&](const auto& entry) {
+            const auto& cast = zn::Deref(entry.get(), "skill cast");
+            return cast.SkillID == skill->ID && cast.CommandID == row->CommandID && cast.ComboType == row->ComboType;
         });
         // The player's choices (enabled casts, emphasis levels, cool-downs) survive; the layout follows the table.
         if (saved == casts.end())
@@ -111,13 +112,14 @@ void LPlayerStatus::ReSetInitSkillCast(const IMRolePtr& status, std::string_view
 }
 
 void LPlayerStatus::EnableCastSkill(const IMRolePtr& status, Entity::InputCode command, int skillCode) {
-    auto& casts = *zn::Deref(status.get(), "role record").SkillCastList;
+    auto& casts = zn::Deref(zn::Deref(status.get(), "role record").SkillCastList.get(), "skill casts");
     const int commandID = static_cast<int>(command);
     bool matched = false;
-    for (const auto& cast : casts) {
-        if (cast->CommandID != commandID) continue;
-        cast->IsEnable = cast->SkillCode == skillCode;
-        matched = matched || cast->IsEnable;
+    for (const auto& entry : casts) {
+        auto& cast = zn::Deref(entry.get(), "skill cast");
+        if (cast.CommandID != commandID) continue;
+        cast.IsEnable = cast.SkillCode == skillCode;
+        matched = matched || cast.IsEnable;
     }
     if (matched) return;
 
@@ -139,8 +141,9 @@ void LPlayerStatus::EnableCastSkill(const IMRolePtr& status, Entity::InputCode c
 }
 
 std::shared_ptr<IMRoleSkillCast> LPlayerStatus::GetCastSkill(const IMRolePtr& status, Entity::InputCode command) {
-    for (const auto& cast : *zn::Deref(status.get(), "role record").SkillCastList) {
-        if (cast->IsEnable && cast->CommandID == static_cast<int>(command)) return cast;
+    for (const auto& entry : zn::Deref(zn::Deref(status.get(), "role record").SkillCastList.get(), "skill casts")) {
+        const auto& cast = zn::Deref(entry.get(), "skill cast");
+        if (cast.IsEnable && cast.CommandID == static_cast<int>(command)) return entry;
     }
     return nullptr;
 }

@@ -64,7 +64,10 @@ void LRole::DeleteRole(int roleID) {
 
     if (const auto movement = LObjectIndex::GetRoleBaseAttributeByRoleName(name))
         LBase::Delete<ERoleBaseAttributeList>(movement->ID);
-    if (const auto attributes = role->FightAttribute()) LBase::Delete<EFightRoleAttribute>(attributes->ID);
+    // The attribute lookup stands in a shared empty set for a missing row; only the role's own row goes.
+    if (const auto attributes = role->FightAttribute();
+        attributes && attributes->Type == Entity::ModelType::Role && attributes->OwnerID == role->ID)
+        LBase::Delete<EFightRoleAttribute>(attributes->ID);
 
     LBase::DeleteAll<ERoleSkillCastInit>(IdsOf(LObjectIndex::ListRoleSkillCastInitByCharName(name)));
     LBase::DeleteAll<ERoleSkillCast>(
