@@ -3,6 +3,7 @@
 // logic reads and sets.
 #include <string>
 
+#include "characters/CharStatesParams.h"
 #include "engine/scene/Component.h"
 
 class CharCtr : public zn::Component {
@@ -11,6 +12,8 @@ public:
     std::string m_RoleName;
     // How many jumps after the first the character may make.
     float m_ExtraJumpingLimit = 0;
+    // What the movement is doing now; a task does not finish while the character is in the air.
+    CharStatesParams m_CharStatesParams;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

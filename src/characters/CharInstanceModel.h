@@ -10,12 +10,17 @@
 namespace Model::InstanceModel {
 class IMRole;
 }
+namespace Model::Logic {
+class CharStatusRes;
+}
 
 class CharInstanceModel : public zn::Component {
 public:
     // The character's role record: the saved one for the player and for NPCs that keep their state, a record of
     // its own for everyone else.
     std::shared_ptr<Model::InstanceModel::IMRole> RoleStatus;
+    // The active statuses, in the order they were added.
+    std::vector<std::shared_ptr<Model::Logic::CharStatusRes>> m_CharStatusResList;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}

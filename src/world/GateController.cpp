@@ -6,3 +6,5 @@ MapBlockCtr* GateController::GetPlayerInArea() {
     NotBuilt("GateController::GetPlayerInArea");
     return nullptr;
 }
+
+void GateController::UpdateActiveObjects() { NotBuilt("GateController::UpdateActiveObjects"); }

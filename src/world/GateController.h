@@ -24,4 +24,6 @@ public:
     static void DescribeFields(zn::FieldBuilder<C>& f) {}
     // The map block the player stands in.
     MapBlockCtr* GetPlayerInArea();
+    // Re-evaluates the gate's conditional, breakable, spawning, growing and pick-up objects.
+    void UpdateActiveObjects();
 };

@@ -2,6 +2,8 @@
 // run reset, and the equipment operations of the inventory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Model/Entity/PropsRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Items/ItemsFixture.h"
@@ -28,6 +30,24 @@ protected:
         return SceneObject::Create(name, parent ? parent : player);
     }
 };
+
+// The piece replaced is the one that goes back to the bag, whatever is worn after it; HP stays as it was.
+TEST_F(EquipmentTest, ASwapTakesOffTheReplacedPieceAndKeepsTheOthersAndTheHP) {
+    const auto plate = Wear(kPlate, EquipmentSlot::Body);
+    const auto chip = Wear(kChip, EquipmentSlot::MChip);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(chip, nullptr);
+    record->CurHP = 40;
+    const auto mail = Wear(kMail, EquipmentSlot::Body);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(WornIn(EquipmentSlot::Body), mail);
+    EXPECT_EQ(WornIn(EquipmentSlot::MChip), chip);
+    EXPECT_EQ(record->EquipmentList->size(), 2u);
+    ASSERT_EQ(record->PropsList.size(), 1u);
+    EXPECT_EQ(record->PropsList[0]->PropID, kPlate);
+    EXPECT_EQ(record->PropsList[0]->Attribute, plate->Attribute);
+    EXPECT_EQ(record->CurHP, std::min(40, record->FightAttribute->LifeLimit));
+}
 
 TEST_F(EquipmentTest, ASecondChipJoinsTheFirstAndASecondArmourSendsTheFirstBack) {
     const auto chip1 = Wear(kChip, EquipmentSlot::MChip);

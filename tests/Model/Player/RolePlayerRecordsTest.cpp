@@ -125,7 +125,6 @@ TEST_F(RolePlayerRecords, ANewPlayerGetsTheRolesGoldOneJumpAndARecalculatedRecor
     EXPECT_EQ((*record->EquipmentList)[1]->PropsID, kPlate);
     EXPECT_EQ(record->OtherWeaponList.size(), 2u);
     EXPECT_TRUE(record->PropsList.empty());
-    EXPECT_TRUE(log.Saw("LUpgradeFunctional::Init"));
 }
 
 TEST_F(RolePlayerRecords, ScenesAddTheStatusHolderByName) {

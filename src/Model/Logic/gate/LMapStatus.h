@@ -1,5 +1,6 @@
 #pragma once
-// The state of the gate being played. This part holds the current gate's row and controller and the DLC level.
+// The state of the gate being played. This part holds the current gate's row, controller and saved state, and the
+// DLC level.
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,9 @@ class GateController;
 
 namespace Model::Entity {
 class EGate;
+}
+namespace Model::InstanceModel {
+class IMStage;
 }
 
 namespace Model::Logic {
@@ -18,6 +22,8 @@ public:
     static inline std::shared_ptr<Entity::EGate> CurrentGate;
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+    // The saved state of the current gate; its DropPropsList holds the items lying on the ground.
+    static inline std::shared_ptr<InstanceModel::IMStage> CurrentGateState;
     static inline bool IsInDlcLevel = false;
     // The number of the DLC level being played.
     static inline int DlcLevelNum = 0;

@@ -150,7 +150,8 @@ LPlayerStatus::EquipmentPtr LPlayerStatus::ChangeEquipment(std::string_view prop
     if (slot != EquipmentSlot::MChip) {
         const auto& worn = *record->EquipmentList;
         const auto at = std::find_if(worn.begin(), worn.end(), [slot](const auto& e) { return e->Slot == slot; });
-        if (at != worn.end()) DemountEquipment(record, *at, true);
+        // A copy of the handle: taking the piece off erases the list's own.
+        if (at != worn.end()) DemountEquipment(record, EquipmentPtr(*at), true);
     }
 
     const auto holder = ItemsShared::HolderOf(player);
@@ -195,8 +196,10 @@ std::shared_ptr<IMRoleProps> LPlayerStatus::DemountEquipment(const EquipmentPtr&
     return props;
 }
 
-std::shared_ptr<IMRoleProps> LPlayerStatus::DemountEquipment(const IMRolePtr& status, const EquipmentPtr& entry,
+std::shared_ptr<IMRoleProps> LPlayerStatus::DemountEquipment(const IMRolePtr& status, const EquipmentPtr& wornEntry,
                                                              bool backToBag) {
+    // The caller's handle may be the list's own element, which the erase below destroys.
+    const EquipmentPtr entry = wornEntry;
     if (!entry) return nullptr;
     auto& record = zn::Deref(status.get(), "role record");
     auto& worn = *record.EquipmentList;

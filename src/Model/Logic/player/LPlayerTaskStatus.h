@@ -47,6 +47,15 @@ public:
         const std::vector<std::shared_ptr<InstanceModel::IMRoleTaskExcute>>& excuteList, int stepID);
     static void FindTaskTrack(int taskID, int stepID);
     static void TaskFailure(TaskContext& context, const TaskPtr& task);
+
+private:
+    using StepPtr = std::shared_ptr<Entity::ETaskExcute>;
+    using Evaluator = bool (*)(TaskContext&, const TaskPtr&, const StepPtr&);
+
+    // The evaluator of each step kind.
+    static const std::map<Entity::TaskExcuteType, Evaluator>& ExcuteProcess();
+    // Every task template in table order, taken when first asked for.
+    static const std::vector<TemplatePtr>& allTask();
 };
 
 }  // namespace Model::Logic

@@ -39,6 +39,13 @@ public:
     static bool PickedUpWeapon(TaskContext& context, const TaskPtr& task, const StepPtr& step);
     static bool PickedUpOtherWeapon(TaskContext& context, const TaskPtr& task, const StepPtr& step);
     static bool SpendMoney(TaskContext& context, const TaskPtr& task, const StepPtr& step);
+
+    // Evaluators that no step kind is bound to.
+    static bool DeathNpc(TaskContext& context, const TaskPtr& task, const StepPtr& step);
+    static bool PlayerLevel(TaskContext& context, const TaskPtr& task, const StepPtr& step);
+    static bool Money(TaskContext& context, const TaskPtr& task, const StepPtr& step);
+    static bool Trigger(TaskContext& context, const TaskPtr& task, const StepPtr& step);
+    static bool Props(TaskContext& context, const TaskPtr& task, const StepPtr& step);
 };
 
 }  // namespace Model::Logic

@@ -93,6 +93,12 @@ int Status::VarnikIsGloryDefenseAdd(const zn::Ref<zn::SceneObject>&, int defense
     return defense;
 }
 
+std::any Status::TriggerStatusByReturnValue(Entity::StatusFuncType, const zn::Ref<zn::SceneObject>&,
+                                            const zn::Ref<zn::SceneObject>&, const std::vector<std::any>&) {
+    NotBuilt("Status::TriggerStatusByReturnValue");
+    return {};
+}
+
 void Status::TriggerDropGoldNumAdd(const zn::Ref<zn::SceneObject>&) { NotBuilt("Status::TriggerDropGoldNumAdd"); }
 
 float Status::TriggerDropPropNumPercent(const zn::Ref<zn::SceneObject>&, bool) {

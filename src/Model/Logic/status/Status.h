@@ -1,7 +1,9 @@
 #pragma once
 // The status engine's class-level operations on characters. This part holds what the item rows and the player
 // logic call; the engine itself comes with its own part.
+#include <any>
 #include <memory>
+#include <vector>
 
 #include "Model/Entity/StatusFuncType.h"
 #include "engine/core/Ref.h"
@@ -68,6 +70,10 @@ public:
     static AttributePtr TriggerEquipmentAdd(const zn::Ref<zn::SceneObject>& character, const AttributePtr& sum);
     // Runs the character's "LoseLife" functions for a loss of HP (negative); the caller changes HP afterwards.
     static void TriggerLoseLife(const zn::Ref<zn::SceneObject>& charObj, int changeHP);
+    // The value that the launcher's statuses of a kind give; for "DropPercent" a float, the largest percent.
+    static std::any TriggerStatusByReturnValue(Entity::StatusFuncType kind, const zn::Ref<zn::SceneObject>& launcher,
+                                               const zn::Ref<zn::SceneObject>& receiver,
+                                               const std::vector<std::any>& paramets);
     // Runs the status events of the launcher's "UseShortcutKey" rows after a hot-bar use.
     static void TriggerUseShortcutKey(const zn::Ref<zn::SceneObject>& launcher);
     // Ends the passive-skill statuses that the receiver's PassiveSkillsList no longer backs.
