@@ -27,6 +27,8 @@ public:
     static inline bool IsInDlcLevel = false;
     // The number of the DLC level being played.
     static inline int DlcLevelNum = 0;
+    // True while a gate change runs.
+    static inline bool InGateChange = false;
 };
 
 }  // namespace Model::Logic
