@@ -18,8 +18,6 @@ public:
     static inline bool IsUIOpen = false;
     // A drama is running.
     static inline bool InDrama = false;
-    // True while a menu or front-end page is open.
-    static inline bool IsUIOpen = false;
 
     // Stops the game (time scale 0, effects paused) and sets IsStop.
     static void Stop();
