@@ -1,11 +1,15 @@
 #include "ui/AppUI.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/io/Http.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiRect.h"
 #include "ui/PagesWindow.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
-#include "utility/NotBuilt.h"
+#include "utility/FileHelper.h"
 
 void AppUI::OnCreate() { Instance = this; }
 
@@ -60,4 +64,55 @@ bool AppUI::IsHavePageOpen() {
 void AppUI::Show() { Owner().SetActive(true); }
 void AppUI::Hide() { Owner().SetActive(false); }
 
-void AppUI::ShowImage(zn::Image&, const std::string&) { NotBuilt("AppUI::ShowImage"); }
+namespace {
+
+constexpr std::string_view kWebScheme = "http:";
+
+// FNV-1a: the same number for the same address on every run and machine.
+uint64_t StableHash(std::string_view text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+std::string AppUI::LocalCopyPath(const std::string& address) {
+    return FileHelper::GetWriteAblePath() + "/" + std::to_string(StableHash(address));
+}
+
+void AppUI::ShowImage(zn::Image& image, const std::string& path) {
+    if (path.empty()) return;
+    std::string address = path.starts_with(kWebScheme) ? path : ServiceUrl + path;
+    const std::string localCopy = LocalCopyPath(address);
+    if (zn::Files::Exists(localCopy)) address = "file://" + localCopy;
+    StartRoutine(LoadImage(zn::Ref<zn::Image>(image), address, localCopy));
+}
+
+// A failed request or a picture that does not decode leaves the image as it was and writes no local copy, so the
+// next call asks the web again.
+zn::Routine AppUI::LoadImage(zn::Ref<zn::Image> image, std::string address, std::string localCopy) {
+    std::shared_ptr<zn::Texture> texture;
+    if (address.starts_with("file://")) {
+        co_await zn::WaitFrame();
+        std::vector<uint8_t> bytes;
+        try {
+            bytes = zn::Files::ReadBytes(localCopy);
+        } catch (const std::exception& e) {
+            zn::Log::Warn("the local copy of a picture cannot be read: {}", e.what());
+            co_return;
+        }
+        texture = zn::Texture::Decode(bytes, localCopy);
+    } else {
+        auto request = zn::Http::Get(address);
+        co_await zn::WaitFor(request);
+        if (!request->Succeeded()) co_return;
+        texture = zn::Texture::Decode(request->Body(), address);
+    }
+    if (!texture || !image) co_return;
+    image->sprite = zn::Sprite::Whole(texture, address);
+    if (address.starts_with(kWebScheme)) zn::Files::WriteSafely(localCopy, texture->EncodePng());
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
 #include "ui/ObjectBase.h"
@@ -61,8 +62,11 @@ public:
     void Hide();
     // Loads a picture from the web or from its local copy into an image; relative addresses go to ServiceUrl.
     void ShowImage(zn::Image& image, const std::string& path);
+    // Where ShowImage keeps its copy of a web picture: the writable folder, by a stable hash of the address.
+    static std::string LocalCopyPath(const std::string& address);
 
 private:
+    zn::Routine LoadImage(zn::Ref<zn::Image> image, std::string address, std::string localCopy);
     template <class T, class B>
     static T* FindExact(const std::vector<zn::Ref<B>>& list, const std::string& name);
 };

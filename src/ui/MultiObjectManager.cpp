@@ -1,18 +1,28 @@
 #include "ui/MultiObjectManager.h"
 
 #include "engine/scene/SceneObject.h"
-#include "utility/NotBuilt.h"
+
+namespace {
+
+constexpr int kParkedPerTemplate = 20;
+
+}  // namespace
 
 ObjectPoolManager MultiObjectManager::UIMultiObjectManager;
 
-void MultiObjectManager::Load(zn::SceneObject*) { NotBuilt("MultiObjectManager::Load"); }
-
-zn::SceneObject* MultiObjectManager::Spawn(std::string_view, zn::SceneObject*) {
-    NotBuilt("MultiObjectManager::Spawn");
-    return nullptr;
+void MultiObjectManager::Load(zn::SceneObject* templateParent) {
+    if (IsLoaded) return;
+    UIMultiObjectManager.LoadPools("UIMultiObjectManager", kParkedPerTemplate, templateParent);
+    IsLoaded = true;
 }
 
-void MultiObjectManager::Despawn(zn::SceneObject&) { NotBuilt("MultiObjectManager::Despawn"); }
+zn::SceneObject* MultiObjectManager::Spawn(std::string_view objName, zn::SceneObject* parent) {
+    return UIMultiObjectManager.SpawnObject(objName, parent);
+}
+
+void MultiObjectManager::Despawn(zn::SceneObject& obj) {
+    UIMultiObjectManager.DespawnObject(zn::Ref<zn::SceneObject>(obj));
+}
 
 namespace Assets::Scripts {
 

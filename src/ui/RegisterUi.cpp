@@ -21,19 +21,32 @@
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 
+namespace {
+
+template <class T>
+void RegisterListItem(std::string_view name) {
+    zn::ComponentType::Register<T>(name)
+        .Operation("SetSelected", &T::SetSelected)
+        .Operation("OnClicked", &T::OnClicked);
+}
+
+}  // namespace
+
 void RegisterUiComponents() {
     using zn::ComponentType;
     ComponentType::Register<AppUI>("AppUI");
     ComponentType::Register<ButtonClickListener>("ButtonClickListener");
     ComponentType::Register<ContentPage>("ContentPage");
     ComponentType::Register<Control_ListView>("Control_ListView");
-    ComponentType::Register<Control_ListViewItem>("Control_ListViewItem");
-    ComponentType::Register<Control_MenuItemBase>("Control_MenuItemBase");
+    RegisterListItem<Control_ListViewItem>("Control_ListViewItem");
+    RegisterListItem<Control_MenuItemBase>("Control_MenuItemBase");
     ComponentType::Register<Control_OptionalNum>("Control_OptionalNum");
     ComponentType::Register<Control_PressToMove>("Control_PressToMove");
     ComponentType::Register<Control_TextLanguage>("Control_TextLanguage");
-    ComponentType::Register<Control_TouchImageButton>("Control_TouchImageButton");
-    ComponentType::Register<Control_TouchTextButton>("Control_TouchTextButton");
+    ComponentType::Register<Control_TouchImageButton>("Control_TouchImageButton")
+        .Operation("SetSelected", &Control_TouchImageButton::SetSelected);
+    ComponentType::Register<Control_TouchTextButton>("Control_TouchTextButton")
+        .Operation("SetSelected", &Control_TouchTextButton::SetSelected);
     ComponentType::Register<DataItemControl>("DataItemControl");
     ComponentType::Register<DataLoadingWindow>("DataLoadingWindow");
     ComponentType::Register<ListViewControl>("ListViewControl");

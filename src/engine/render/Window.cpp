@@ -25,6 +25,7 @@ struct WindowState {
     IVec2 drawable{0, 0};
     bool allowFullscreen = true;
     bool fullscreen = false;
+    bool vsync = false;
 };
 
 WindowState& State() {
@@ -91,8 +92,8 @@ bool Window::Open(const Options& options) {
         return false;
     }
     ++gGeneration;
-    // The loop keeps its own 60 frames a second; waiting for the display would only add stalls.
-    SDL_GL_SetSwapInterval(0);
+    // The loop keeps its own 60 frames a second; it waits for the display only when the game asks for it.
+    SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
     UpdateDrawable();
     render::DeviceOpened();
     return true;
@@ -136,6 +137,15 @@ void Window::RequestResolution(int width, int height, bool fullscreen) {
 }
 
 bool Window::IsFullscreen() { return State().fullscreen; }
+
+void Window::SetVSync(bool on) {
+    auto& s = State();
+    s.vsync = on;
+    if (s.window && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        Log::Warn("vertical sync not available: {}", SDL_GetError());
+}
+
+bool Window::VSync() { return State().vsync; }
 
 void Window::OnResized(int, int) {
     if (State().window) UpdateDrawable();

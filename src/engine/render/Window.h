@@ -32,6 +32,9 @@ public:
     // the origin bottom left.
     static Vec2 WindowToRender(Vec2 windowPoint);
     static bool IsFullscreen();
+    // Wait for one vertical blank a frame; off by default. Kept for a window opened later.
+    static void SetVSync(bool on);
+    static bool VSync();
     // The game asks for a resolution; that is the size it renders at.
     static void RequestResolution(int width, int height, bool fullscreen);
     // Called by the event pump when the system resized the window.

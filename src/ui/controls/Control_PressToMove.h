@@ -65,9 +65,14 @@ public:
     static bool ContinuedPressCheck(Model::Entity::InputCode code, float& heldTime);
 
 private:
+    bool HoldCheck(Model::Entity::InputCode code, float& heldTime) const;
     void WireNewItems();
-    void Select(zn::SceneObject* item);
-    // Preferred height plus the container's spacing, or 0 when the item has no preferred height.
+    void Activate(zn::SceneObject& item);
+    // Tells every active item whether it is the selected one.
+    void MarkSelection(zn::SceneObject* item);
+    static bool HasPreferredHeight(const zn::SceneObject& item);
+    // The item's preferred height plus the container's spacing.
     float RowHeight(zn::SceneObject& item, bool withGrid) const;
-    void ScrollTo(float seconds);
+    float OwnHeight() const;
+    void ScrollTo(float y, float seconds);
 };

@@ -54,7 +54,7 @@ public:
         f("ListHeader", &ListViewLoadingControl::ListHeader)("Spacing", &ListViewLoadingControl::Spacing);
     }
 
-    void OnEnable() override;
+    void OnCreate() override;
 
     void BindData(const std::string& templatedName, std::vector<std::any> dataList, BindEventFn bindEvent,
                   bool itemCanClick, bool showSelectedItem);
@@ -69,7 +69,7 @@ public:
 private:
     void LayoutPass();
     void CreateRow(int i, float& total);
-    void CheckHeaderAndFooter();
+    void CheckHeaderAndFooter(float viewBottom, float viewTop);
+    bool HasElementFor(int index) const;
     zn::Ref<zn::ScrollRect> scroll_;
-    int scrollListener_ = 0;
 };

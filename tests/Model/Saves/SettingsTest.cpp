@@ -125,7 +125,7 @@ TEST_F(Settings, MarkBoxesAndIcons) {
     EXPECT_EQ(LGameSetting::GetHandleLabel(InputCode::None), "");
 }
 
-TEST_F(Settings, ApplyingSetsTheScreenAndTheMusic) {
+TEST_F(Settings, ApplyingSetsTheScreenVerticalSyncAndTheMusic) {
     zn::Window::RequestResolution(2340, 1080, false);
     Setting().GraphicsQuality = 4;
     Setting().FullScreen = false;
@@ -134,6 +134,10 @@ TEST_F(Settings, ApplyingSetsTheScreenAndTheMusic) {
     Setting().GraphicsQuality = 2;
     LGameSetting::ReadSetting();
     EXPECT_EQ(zn::Window::Size(), zn::IVec2(1170, 540));
+    EXPECT_FALSE(zn::Window::VSync());
+    Setting().isVBlank = true;
+    LGameSetting::ReadSetting();
+    EXPECT_TRUE(zn::Window::VSync());
 
     auto& listener = zn::SceneObject::Create("music");
     auto& source = listener.AddComponent<zn::AudioSource>();

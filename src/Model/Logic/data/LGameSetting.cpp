@@ -112,14 +112,15 @@ int LGameSetting::CurrentPlan() {
     return status ? status->HandlePlan : 0;
 }
 
-// The engine's window has no quality levels, swap interval or multisample count to set yet: of those three
-// settings only the quality is used, to choose the render height.
+// The engine has no quality levels or multisample count to set: of those two settings only the quality is used,
+// to choose the render height.
 void LGameSetting::ReadSetting() {
     const auto& setting = zn::Deref(DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
     const int height = setting.GraphicsQuality == 3 || setting.GraphicsQuality == 4 ? 720 : 540;
     const zn::IVec2 screen = zn::Window::Size();
     const int width = zn::Div(height * screen.x, screen.y);
     zn::Window::RequestResolution(width, height, setting.FullScreen);
+    zn::Window::SetVSync(setting.isVBlank);
     zn::SceneObject* listener = LWeather::SoundListener.Get();
     if (!listener) return;
     if (auto* source = listener->GetComponent<zn::AudioSource>())

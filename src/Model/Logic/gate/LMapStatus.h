@@ -31,6 +31,8 @@ public:
     static inline bool IsInDlcLevel = false;
     // The number of the DLC level being played.
     static inline int DlcLevelNum = 0;
+    // True while a gate change runs.
+    static inline bool InGateChange = false;
 
     // Shows the scene transition, then loads the gate's scene; the gate controller then loads the archive.
     static void EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
