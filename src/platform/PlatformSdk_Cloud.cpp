@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "Model/DAL/RunMode.h"
+#include "Model/Entity/PlatformType.h"
 #include "Model/InstanceModel/IMAchievement.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMGameSetting.h"
@@ -19,14 +20,13 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Records.h"
 #include "platform/PlatformSdk.h"
-#include "platform/PlatformType.h"
 #include "utility/ZipHelper.h"
 
 namespace {
 
 using namespace Model::InstanceModel;
 
-constexpr int kBrimlow = static_cast<int>(PlatformType::brimlow);
+constexpr int kBrimlow = static_cast<int>(Model::Entity::PlatformType::brimlow);
 const char* kArchiveSuffix = "_GStatus";
 
 int64_t ReadTicks(const std::string& text, const char* what) {

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "Model/DAL/RunMode.h"
+#include "Model/Entity/PlatformType.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Check.h"
@@ -19,7 +20,6 @@
 #include "platform/LOperationalEvent.h"
 #include "platform/LocalPublisherSdk.h"
 #include "platform/PlatformSdk.h"
-#include "platform/PlatformType.h"
 #include "platform/TorvaneSdk.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/DialogBoxWindow.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kTorvane = static_cast<int>(PlatformType::torvane);
-constexpr int kBrimlow = static_cast<int>(PlatformType::brimlow);
+constexpr int kTorvane = static_cast<int>(Model::Entity::PlatformType::torvane);
+constexpr int kBrimlow = static_cast<int>(Model::Entity::PlatformType::brimlow);
 const std::string kTestUser = "test001";
 
 std::unique_ptr<PublisherSdk>& SdkSlot() {
