@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -63,11 +64,16 @@ TEST(Worker, AFailingTaskIsLoggedAndTheNextOnesRun) {
 
 TEST(Worker, TasksCanPostMoreTasks) {
     std::vector<int> order;
+    // Both tasks are queued before the first runs; a task posted by a task goes behind them.
+    std::promise<void> queued;
+    std::shared_future<void> ready = queued.get_future().share();
+    Worker::Post([ready] { ready.wait(); });
     Worker::Post([&] {
         order.push_back(1);
         Worker::Post([&] { order.push_back(3); });
     });
     Worker::Post([&] { order.push_back(2); });
+    queued.set_value();
     Worker::Drain();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
