@@ -1,9 +1,12 @@
 #pragma once
-// Include in exactly one file of a test program that draws: the scene is torn down before exit, and the system's
+// Include in exactly one file of a test program that draws: the scene is torn down before exit, the system's
 // graphics driver stays loaded so that the leak checker can name (and ignore) what the driver keeps for the life of
-// the process.
+// the process, and the software renderer draws without threads of its own, which the leak checker could meet half
+// torn down at exit.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/scene/Runtime.h"
 
@@ -11,6 +14,7 @@ namespace {
 
 struct RenderTestEnvironment : ::testing::Environment {
     void SetUp() override {
+        setenv("LP_NUM_THREADS", "0", 0);
         for (const char* lib :
              {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"})
             dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
