@@ -32,8 +32,10 @@ void Walk(const zn::SceneObject& parent, const Match& match, const Descend& desc
     }
 }
 
+// The game's own components and animation controllers; the engine's drawing, sound, physics and layout parts are
+// left alone.
 bool IsBehaviour(const zn::Component& c) {
-    return !dynamic_cast<const zn::Collider*>(&c) && !dynamic_cast<const zn::Rigidbody*>(&c);
+    return dynamic_cast<const zn::Animator*>(&c) || !zn::detail::IsEngineType(typeid(c));
 }
 
 }  // namespace
@@ -106,9 +108,9 @@ void Utility::GameObjectFlyTo(zn::SceneObject* obj, zn::Vec3 toP, std::function<
     if (!obj) return;
     zn::SceneObject& copy = zn::SceneObject::Clone(*obj, obj->Position(), obj->Rotation(), obj->Parent());
     obj->SetActive(false);
-    zn::Ref<zn::SceneObject> original(obj), flying(copy);
-    zn::Tween::Move(copy, toP, time).SetUpdate(true).OnComplete([original, flying, done = std::move(onComplated)] {
-        if (original) original->SetActive(true);
+    zn::Ref<zn::SceneObject> source(obj), flying(copy);
+    zn::Tween::Move(copy, toP, time).SetUpdate(true).OnComplete([source, flying, done = std::move(onComplated)] {
+        if (source) source->SetActive(true);
         Utility::Destroy(flying);
         if (done) done();
     });

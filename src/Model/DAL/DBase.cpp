@@ -80,7 +80,10 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& ComputedFiel
 }
 
 void MakeSureOf(std::string_view className) {
-    if (const TableType* t = TableTypes::Find(className)) DBase::MakeSureToCache(*t);
+    if (const TableType* t = TableTypes::Find(className))
+        DBase::MakeSureToCache(*t);
+    else
+        zn::Log::Error("no table record is registered under the name {}", className);
 }
 
 }  // namespace

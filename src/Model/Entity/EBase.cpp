@@ -21,6 +21,9 @@ void EBase::SetValue(std::string_view attr, std::optional<std::string_view> val)
     void* at = f->At(dynamic_cast<void*>(this));
     const std::string current = f->Type().ToText(at);
     if (val && *val == current) return;
+    // No value over no value changes nothing: an empty text or an absent shared record.
+    if (!val && f->Type().Kind() == zn::FieldKind::String && current.empty()) return;
+    if (!val && f->Type().Kind() == zn::FieldKind::Shared && f->Type().ToJson(at).IsNull()) return;
     IsChange = true;
     if (!val) {
         // No value: a text becomes empty, a shared record none; other types cannot hold none.

@@ -29,7 +29,7 @@ int PlayerLevelStep() {
 
 // A set's display line: the localised key (itself when the language has none), then the rest.
 std::string Line(std::string_view key, std::string_view rest) {
-    std::string text = Logic::LLanguageInfo::GetValue(key).value_or(std::string(key));
+    std::string text = Logic::LLanguageInfo::GetValue(key).value_or(std::string());
     text += rest;
     return text;
 }

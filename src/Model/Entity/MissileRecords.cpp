@@ -1,5 +1,6 @@
 #include "Model/Entity/MissileRecords.h"
 
+#include "Model/Entity/CellText.h"
 #include "Model/Entity/FightRecords.h"
 
 #include <algorithm>
@@ -15,12 +16,8 @@
 namespace Model::Entity {
 namespace {
 
-std::string FlagText(bool b) { return b ? "True" : "False"; }
-
-template <class V>
-std::string NumberText(V v) {
-    return fmt::format("{}", v);
-}
+using CellText::FlagText;
+using CellText::NumberText;
 
 // The "|" parts of a Target text; a part the way of moving needs and the text lacks throws.
 std::vector<std::string> Parts(const std::string& target) { return zn::text::Split(target, '|'); }

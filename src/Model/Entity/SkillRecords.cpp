@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "Model/Entity/CellText.h"
 #include "Model/Entity/EParametModel.h"
 #include "Model/Logic/data/LBase.h"
 #include "engine/core/Check.h"
@@ -13,12 +14,8 @@
 namespace Model::Entity {
 namespace {
 
-std::string FlagText(bool b) { return b ? "True" : "False"; }
-
-template <class V>
-std::string NumberText(V v) {
-    return fmt::format("{}", v);
-}
+using CellText::FlagText;
+using CellText::NumberText;
 
 }  // namespace
 
@@ -62,7 +59,10 @@ std::vector<std::shared_ptr<EModelEvents>> ESkills::ModelEventsOf(const std::vec
     return rows;
 }
 
-std::vector<std::string> ESkills::CanNotBreakStates() const { return zn::text::Split(CanNotBreakSkills, '|'); }
+std::vector<std::string> ESkills::CanNotBreakStates() const {
+    if (CanNotBreakSkills.empty()) return {};
+    return zn::text::Split(CanNotBreakSkills, '|');
+}
 std::vector<std::string> ESkills::CanBreakStates() const {
     if (CanBreakSkills.empty()) return {};
     return zn::text::Split(CanBreakSkills, '|');

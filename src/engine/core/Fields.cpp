@@ -114,6 +114,20 @@ std::string_view ShortTypeName(const std::type_info& t) {
     return it->second;
 }
 
+bool IsEngineType(const std::type_info& t) {
+    static std::mutex mutex;
+    static std::unordered_map<const std::type_info*, bool> known;
+    std::lock_guard lock(mutex);
+    auto [it, fresh] = known.try_emplace(&t);
+    if (fresh) {
+        int status = 0;
+        char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+        it->second = status == 0 && d && std::string_view(d).starts_with("zn::");
+        std::free(d);
+    }
+    return it->second;
+}
+
 void ThrowBadField(std::string_view name) { Fail("no field \"{}\" of that type", name); }
 
 namespace {

@@ -208,6 +208,8 @@ concept Described = requires(FieldBuilder<T>& b) {
 
 namespace detail {
 std::string_view ShortTypeName(const std::type_info& t);
+// Whether the class is one of the engine's own (namespace zn), not the game's.
+bool IsEngineType(const std::type_info& t);
 [[noreturn]] void ThrowBadField(std::string_view name);
 }  // namespace detail
 

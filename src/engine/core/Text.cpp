@@ -62,6 +62,35 @@ std::string FormatReal(F f) {
     return std::string(buf, p);
 }
 
+template <class F>
+std::string FormatPlainReal(F f) {
+    if (!std::isfinite(f)) return FormatReal(f);
+    // The shortest digits that read back, as "d.ddde±x", then written out with the point moved.
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+    std::string_view sci(buf, p - buf);
+    std::string out;
+    if (sci.front() == '-') {
+        out += '-';
+        sci.remove_prefix(1);
+    }
+    const size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+    const int pointAt = exponent + 1;  // digits before the point
+    if (pointAt <= 0) {
+        out += "0." + std::string(-pointAt, '0') + digits;
+    } else if (pointAt >= static_cast<int>(digits.size())) {
+        out += digits + std::string(pointAt - digits.size(), '0');
+    } else {
+        out += digits.substr(0, pointAt) + "." + digits.substr(pointAt);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> Split(std::string_view s, char separator) { return Split(s, std::string_view(&separator, 1)); }
@@ -251,6 +280,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string FormatFloat(float f) { return FormatReal(f); }
 std::string FormatDouble(double d) { return FormatReal(d); }
 std::string FormatInt(int64_t v) { return std::to_string(v); }
+std::string FormatPlainFloat(float f) { return FormatPlainReal(f); }
+std::string FormatPlainDouble(double d) { return FormatPlainReal(d); }
 
 bool ParseInt(std::string_view s, int& out) { return ParseWhole(s, out); }
 bool ParseInt64(std::string_view s, int64_t& out) { return ParseWhole(s, out); }

@@ -50,6 +50,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 std::string FormatFloat(float f);
 std::string FormatDouble(double d);
 std::string FormatInt(int64_t v);
+// Shortest text that reads back as the same number, never in exponent form ("0.00001", "100000000000000000000").
+std::string FormatPlainFloat(float f);
+std::string FormatPlainDouble(double d);
 // The whole text must be the number, white space around it allowed, a leading "+" allowed. On failure the
 // value is left alone. Floats take "NaN" and "Infinity" as FormatFloat writes them.
 bool ParseInt(std::string_view s, int& out);

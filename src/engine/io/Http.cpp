@@ -180,7 +180,8 @@ int FromHex(char c) {
     return -1;
 }
 
-// "file://" addresses: only files inside the content folder, after symbolic links are followed.
+// "file://" addresses: only files inside the content folder or the game's writable folder, after symbolic links
+// are followed.
 void ReadShippedFile(Transfer& t) {
     std::string_view rest = std::string_view(t.request->Url()).substr(7);
     if (rest.starts_with("localhost/")) rest.remove_prefix(9);
@@ -197,11 +198,15 @@ void ReadShippedFile(Transfer& t) {
         i += 2;
     }
     std::error_code ec;
-    const auto root = std::filesystem::weakly_canonical(Paths::Content(), ec);
     const auto file = ok ? std::filesystem::weakly_canonical(path, ec) : std::filesystem::path();
-    const auto inside = file.lexically_relative(root);
-    if (!ok || ec || inside.empty() || *inside.begin() == "..") {
-        t.request->Finish(403, {}, "only shipped files can be read by address");
+    auto within = [&](const std::filesystem::path& folder) {
+        std::error_code rootError;
+        if (folder.empty()) return false;
+        const auto inside = file.lexically_relative(std::filesystem::weakly_canonical(folder, rootError));
+        return !rootError && !inside.empty() && *inside.begin() != "..";
+    };
+    if (!ok || ec || !(within(Paths::Content()) || within(Paths::User()))) {
+        t.request->Finish(403, {}, "only the game's own files can be read by address");
     } else if (std::ifstream in(file, std::ios::binary); !in || std::filesystem::is_directory(file)) {
         t.request->Finish(404, {}, "no such shipped file");
     } else {

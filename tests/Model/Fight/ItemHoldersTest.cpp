@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/FightRecords.h"
 #include "Model/Entity/PropsRecords.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/TableFixture.h"
 #include "engine/core/Check.h"
@@ -164,6 +167,39 @@ TEST_F(ItemHolders, ValuesNeedAnAttributeSetAndTheLevelBoundItemAPlayer) {
     e.Attribute = Attribute(10, 1, 100);
     EXPECT_THROW(e.GetAttackValue(), zn::Error);
     EXPECT_EQ(e.GetCriticalValue(), 0.0);
+}
+
+TEST_F(ItemHolders, TheLevelBoundItemGrowsWithHalfThePlayersLevel) {
+    auto game = std::make_shared<IMGame>();
+    auto heroine = std::make_shared<IMRole>();
+    heroine->RoleID = 540;
+    heroine->Level = 7;
+    game->RoleStatusList.push_back(heroine);
+    Model::DAL::StatusManager::Instance().GStatus = game;
+
+    IMRoleEquipment bound, plain;
+    bound.PropsID = 296;
+    plain.PropsID = 1;
+    bound.Attribute = plain.Attribute = Attribute(10, 1, 100);
+    // Level 7 gives a step of 3: +3 attack and defence, +15 life limit; other items stay as they are.
+    EXPECT_EQ(bound.GetAttackValue(), 13);
+    EXPECT_EQ(bound.GetDefendValue(), 4);
+    EXPECT_EQ(bound.GetLifeLimitValue(), 115);
+    EXPECT_EQ(plain.GetAttackValue(), 10);
+    EXPECT_EQ(plain.GetLifeLimitValue(), 100);
+
+    Model::Entity::EFightRoleAttribute row;
+    row.OwnerID = 296;
+    row.Attack = 10;
+    row.Defend = 1;
+    row.LifeLimit = 100;
+    EXPECT_EQ(row.GetAttackValue(), 13);
+    EXPECT_EQ(row.GetDefendValue(), 4);
+    EXPECT_EQ(row.GetLifeLimitValue(), 115);
+    heroine->Level = 8;
+    EXPECT_EQ(row.GetLifeLimitValue(), 120);
+    row.OwnerID = 295;
+    EXPECT_EQ(row.GetLifeLimitValue(), 100);
 }
 
 TEST_F(ItemHolders, EachEquipmentPartWearsInItsSlot) {

@@ -38,6 +38,7 @@ TEST_F(SkillTables, ASkillRowReadsEveryKindOfColumn) {
     EXPECT_EQ(s->EventIDList(), (std::vector<int>{3, 4}));
     EXPECT_EQ(s->CanNotBreakStates(), (std::vector<std::string>{"Run", "Jump"}));
     EXPECT_TRUE(s->CanBreakStates().empty());
+    EXPECT_TRUE(LBase::Get<ESkills>(2)->CanNotBreakStates().empty());  // an empty cell names no state
     EXPECT_FALSE(s->IsStopLast);  // no column
     EXPECT_TRUE(s->IsSkillClip());
     EXPECT_EQ(s->EndClipName(), "CS_Slash_12_End");
@@ -162,6 +163,11 @@ TEST_F(SkillTables, RangeTextAndCopyOfAFrameEvent) {
     e.EventTimingLine = -2;
     EXPECT_EQ(e.GetRangeParamData(), (std::vector<std::string>{"Box", "0.5", "3", "0.25", "2", "2147483647", "False",
                                                                "False", "True", "Body#Arm", "False", "True", "False"}));
+    // Very small and very large numbers stay in plain decimal form.
+    e.RangeParam2 = 0.00001f;
+    e.RangeParam4 = 1e20f;
+    EXPECT_EQ(e.GetRangeParamData()[1], "0.00001");
+    EXPECT_EQ(e.GetRangeParamData()[3], "100000000000000000000");
     const auto copy = e.Copy();
     EXPECT_EQ(copy->IndexID, 0);
     copy->IndexID = e.IndexID;

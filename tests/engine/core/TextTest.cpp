@@ -91,7 +91,16 @@ TEST(Text, FloatTextRoundTripsBitForBit) {
         float back = 0;
         ASSERT_TRUE(text::ParseFloat(text::FormatFloat(v), back)) << text::FormatFloat(v);
         EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(v));
+        // The plain form reads back the same and never uses an exponent.
+        const std::string plain = text::FormatPlainFloat(v);
+        EXPECT_EQ(plain.find('e'), std::string::npos) << plain;
+        ASSERT_TRUE(text::ParseFloat(plain, back)) << plain;
+        EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(v)) << plain;
     }
+    EXPECT_EQ(text::FormatPlainFloat(1e-5f), "0.00001");
+    EXPECT_EQ(text::FormatPlainFloat(-2.5e3f), "-2500");
+    EXPECT_EQ(text::FormatPlainDouble(1.25), "1.25");
+    EXPECT_EQ(text::FormatPlainDouble(0), "0");
     float n = 0;
     EXPECT_TRUE(text::ParseFloat("NaN", n));
     EXPECT_TRUE(std::isnan(n));

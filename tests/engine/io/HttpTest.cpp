@@ -104,7 +104,7 @@ TEST(Http, EscapeKeepsOnlyUnreservedCharacters) {
     for (const auto& [plain, escaped] : cases) EXPECT_EQ(Http::Escape(plain), escaped);
 }
 
-TEST(Http, FileAddressesReadShippedFilesOnly) {
+TEST(Http, FileAddressesReadOnlyTheGamesOwnFiles) {
     test::LogWatch watch;
     watch.Expect("failed");
     const auto root = std::filesystem::temp_directory_path() / ("zn_http_" + std::to_string(getpid()));
@@ -112,11 +112,17 @@ TEST(Http, FileAddressesReadShippedFilesOnly) {
     std::ofstream(root / "content" / "csv dir" / "a.txt") << "row";
     std::ofstream(root / "outside.txt") << "private";
     Paths::SetContent(root / "content");
+    Paths::SetUser(root / "user");
+    std::ofstream(Paths::User() / "shot.png") << "picture";
 
     auto ok = Http::Get(Http::ContentUrl("csv dir/a.txt"));
     ASSERT_TRUE(ok->IsDone());
     EXPECT_TRUE(ok->Succeeded());
     EXPECT_EQ(ok->Text(), "row");
+    // A picture the game wrote into its own folder reads back too.
+    auto own = Http::Get("file://" + (root / "user" / "shot.png").string());
+    ASSERT_TRUE(own->IsDone());
+    EXPECT_EQ(own->Text(), "picture");
 
     const std::string base = Http::ContentUrl("");
     const struct {

@@ -216,12 +216,12 @@ TEST(ObjectHelpers, TeleportPointsCountWhenTheirDoorIsOpen) {
     EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 0);
 }
 
-TEST(ObjectHelpers, ALocalPictureIsHandedOnWithItsSenderAndOnlyShippedFilesRead) {
+TEST(ObjectHelpers, ALocalPictureIsHandedOnWithItsSenderAndOnlyTheGamesOwnFilesRead) {
     toolbox::ContentFolder content;
     content.Write("Shots/one.png", "not really a picture");
     test::LogWatch watch;
     watch.Expect("does not decode");
-    watch.Expect("only shipped files");
+    watch.Expect("only the game's own files");
     SceneObject& host = SceneObject::Create("Page");
     auto& behaviour = host.AddComponent<Behaviour>();
     SceneObject& sender = SceneObject::Create("Slot");
@@ -236,5 +236,5 @@ TEST(ObjectHelpers, ALocalPictureIsHandedOnWithItsSenderAndOnlyShippedFilesRead)
     // Headless, nothing decodes; the answer still comes, once per request.
     EXPECT_EQ(answers, (std::vector<std::string>{"Slot:null", "Slot:null"}));
     EXPECT_TRUE(watch.Saw("does not decode"));
-    EXPECT_TRUE(watch.Saw("only shipped files"));
+    EXPECT_TRUE(watch.Saw("only the game's own files"));
 }

@@ -111,6 +111,9 @@ TEST(ObjectPools, DespawnAllGoesOnPastADestroyedInstance) {
     EXPECT_FALSE(out[1]->ActiveSelf());
     EXPECT_FALSE(out[2]->ActiveSelf());
     EXPECT_TRUE(pools.IsInPool(out[1]) && pools.IsInPool(out[2]));
+    // Only the two live instances were parked.
+    ASSERT_EQ(pools.Pools.size(), 1u);
+    EXPECT_EQ(pools.Pools[0].second->NotActiveObjectStack.size(), 2u);
     Runtime::Frame();
     EXPECT_FALSE(gone);
     // The destroyed one was never parked, so spawning never hands it out.

@@ -32,10 +32,11 @@ void FillCache(LanguageCache& cache) {
     }
 }
 
+// A tag and the language names of the two desktop editions' stores.
 struct StoreName {
     const char* tag;
-    const char* steam;
-    const char* gog;
+    const char* firstStore;
+    const char* secondStore;
 };
 constexpr std::array<StoreName, 12> kStoreNames{{
     {"zh_CN", "schinese", "chinese (simplified)"},
@@ -83,13 +84,13 @@ std::string LLanguageInfo::GoogleToGameLanguage(std::string_view code) {
 
 std::string LLanguageInfo::SteamToGameLanguage(std::string_view name) {
     for (const auto& entry : kStoreNames)
-        if (entry.steam == name) return entry.tag;
+        if (entry.firstStore == name) return entry.tag;
     return "zh_CN";
 }
 
 std::string LLanguageInfo::GogToGameLanguage(std::string_view name) {
     for (const auto& entry : kStoreNames)
-        if (entry.gog == name) return entry.tag;
+        if (entry.secondStore == name) return entry.tag;
     return "en";
 }
 

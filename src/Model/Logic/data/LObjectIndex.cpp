@@ -133,8 +133,6 @@ std::unordered_map<std::type_index, std::string>& ClassNames() {
     return names;
 }
 
-bool isInit = false;
-
 }  // namespace
 
 // ---- Text-keyed indexes
@@ -396,8 +394,8 @@ std::shared_ptr<ESkillRelatedRole> LObjectIndex::GetSkillRelatedRoleByRoleName(s
 // ---- Upkeep
 
 void LObjectIndex::InitAllIndex() {
-    if (isInit) return;
-    isInit = true;
+    if (IsInit) return;
+    IsInit = true;
     // Throw-away arguments: only the indexes that the calls build matter.
     const auto anyKind = ModelType::Props;
     const auto anyGateKind = GateModelType::Task;

@@ -57,6 +57,9 @@ namespace Model::Logic {
 
 class LObjectIndex {
 public:
+    // Set once the indexes have been built; the first build after start-up runs, later calls do nothing.
+    static inline bool IsInit = false;
+
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
     // One attribute of a row as key text; throwing means the row has no value for it.
