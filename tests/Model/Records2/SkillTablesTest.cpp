@@ -39,7 +39,7 @@ TEST_F(SkillTables, ASkillRowReadsEveryKindOfColumn) {
     EXPECT_EQ(s->CanNotBreakStates(), (std::vector<std::string>{"Run", "Jump"}));
     EXPECT_TRUE(s->CanBreakStates().empty());
     EXPECT_TRUE(LBase::Get<ESkills>(2)->CanNotBreakStates().empty());  // an empty cell names no state
-    EXPECT_FALSE(s->IsStopLast);  // no column
+    EXPECT_FALSE(s->IsStopLast);                                       // no column
     EXPECT_TRUE(s->IsSkillClip());
     EXPECT_EQ(s->EndClipName(), "CS_Slash_12_End");
     EXPECT_FALSE(s->HasNoOwnMotion());
