@@ -29,7 +29,7 @@ namespace {
 using MarkTable = std::unordered_map<std::string, std::string>;
 
 // The marks printed on the two pad layouts' buttons and sticks; an inverted axis is looked up with "-invert".
-const MarkTable& Layout1Marks() {
+const MarkTable& handle1MarkCache() {
     static const MarkTable marks = {
         {"JoystickButton0", "□"},
         {"JoystickButton1", "╳"},
@@ -57,7 +57,7 @@ const MarkTable& Layout1Marks() {
     return marks;
 }
 
-const MarkTable& Layout2Marks() {
+const MarkTable& handle2MarkCache() {
     static const MarkTable marks = {
         {"JoystickButton0", "A"},
         {"JoystickButton1", "B"},
@@ -191,7 +191,7 @@ std::string LGameSetting::GetHandleLabel(InputCode inputCode) {
 }
 
 std::string LGameSetting::GetHandleMark(std::string_view name) {
-    const MarkTable& marks = CurrentPlan() == 1 ? Layout1Marks() : Layout2Marks();
+    const MarkTable& marks = CurrentPlan() == 1 ? handle1MarkCache() : handle2MarkCache();
     auto it = marks.find(std::string(name));
     if (it != marks.end()) return it->second;
     return zn::text::ReplaceAll(name, "-invert", "");
