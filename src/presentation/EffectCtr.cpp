@@ -3,3 +3,6 @@
 #include "utility/NotBuilt.h"
 
 void EffectCtr::Begin() { NotBuilt("EffectCtr::Begin"); }
+void EffectCtr::DestoryThisEff() { NotBuilt("EffectCtr::DestoryThisEff"); }
+void EffectCtr::SetLayer(int) { NotBuilt("EffectCtr::SetLayer"); }
+void EffectCtr::UpdateLayerRateCountOnBone(float) { NotBuilt("EffectCtr::UpdateLayerRateCountOnBone"); }

@@ -1,6 +1,8 @@
 #pragma once
 // The controller on every pooled audio object: pauses the sound with the game, ends it after a life given by its
 // caller or when its clip stops, and gives the object back to the audio pool then.
+#include <cstdint>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -14,6 +16,9 @@ public:
     float currentLastTime = 0;
     // Interface sounds keep playing while the game is stopped.
     bool IsUISound = false;
+    // Raised on every take from the pool (Init), so that a record of an earlier use can tell that the object now
+    // plays someone else's sound.
+    uint32_t PoolTurn = 0;
     // The object's audio source, found on first use.
     zn::Ref<zn::AudioSource> As;
 

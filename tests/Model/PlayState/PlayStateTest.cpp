@@ -21,6 +21,9 @@ using zn::SceneObject;
 // Operations of the characters' own controllers that pausing calls.
 void ExpectCharacterCalls(zn::test::LogWatch& log) {
     log.Expect("CharCtr::CancelForceMove");
+    log.Expect("CharCtr::OnCreate");
+    log.Expect("PlayerController::OnCreate");
+    log.Expect("PlayerController::OnEnable");
     log.Expect("AIContorller::Stop");
     log.Expect("CharCtr::RecoverInitMovePower");
     log.Expect("SharedBattleCtr::");
@@ -41,7 +44,7 @@ SceneObject& Player() {
     return obj;
 }
 
-CharStatesParams& States(SceneObject& o) { return o.GetComponent<CharCtr>()->m_CharStatesParams; }
+CharStatesParams& States(SceneObject& o) { return *o.GetComponent<CharCtr>()->m_CharStatesParams; }
 bool Listed(const SceneObject& o) {
     return std::find(LGame::charList.begin(), LGame::charList.end(),
                      zn::Ref<SceneObject>(const_cast<SceneObject*>(&o))) != LGame::charList.end();

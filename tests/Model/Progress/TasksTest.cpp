@@ -50,7 +50,7 @@ protected:
 TEST_F(Tasks, ALastKillInMidAirFinishesAfterLandingAndPaysOnce) {
     const auto task = Give(1);
     KillSlime();
-    auto& states = PlayerCtr().m_CharStatesParams;
+    auto& states = *PlayerCtr().m_CharStatesParams;
     states.m_JumpTimes = 1;
     KillSlime();
     EXPECT_EQ(task->State, IMRoleTaskState::Progress);

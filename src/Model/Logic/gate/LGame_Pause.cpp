@@ -36,7 +36,7 @@ void HaltCharacter(CharCtr& ctr) {
     if (CharSkillCtr* skills = ctr.skillCtr.Get()) skills->OnSkillEnds(std::nullopt, false, false, true);
 }
 
-CharStatesParams& StatesOf(CharCtr& ctr) { return ctr.m_CharStatesParams; }
+CharStatesParams& StatesOf(CharCtr& ctr) { return *ctr.m_CharStatesParams; }
 
 }  // namespace
 

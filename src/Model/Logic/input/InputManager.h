@@ -1,6 +1,7 @@
 #pragma once
 // The input questions every reader asks, and the cache of key and pad bindings by input code.
 #include <memory>
+#include <unordered_map>
 
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
@@ -10,6 +11,9 @@ namespace Model::Logic {
 
 class InputManager {
 public:
+    // The binding cache: input code (as its number) to the very binding list of the stored settings.
+    static inline std::unordered_map<int, std::shared_ptr<InstanceModel::InputItemList>> keyCodeList;
+
     // Whether the code is in that state this frame: Down (pressed this frame), Up (released this frame), or held
     // (Press, and None, which reads like Press). False during a gate change, and for the two attacks without a
     // weapon. A true Down answer with playSound plays the interface sound of the code.

@@ -170,7 +170,7 @@ void LPlayerTaskStatus::TaskFinish(TaskContext& context, const TaskPtr& task, co
     if (!player) return;
     const CharCtr* controller = player->GetComponent<CharCtr>();
     if (!controller) return;
-    if (controller->m_CharStatesParams.m_FloatPara == 1 || controller->m_CharStatesParams.m_JumpTimes >= 1) return;
+    if (controller->m_CharStatesParams->m_FloatPara == 1 || controller->m_CharStatesParams->m_JumpTimes >= 1) return;
 
     for (const auto& progress : task->ExcuteList) {
         if (!progress) continue;

@@ -1,0 +1,52 @@
+#pragma once
+// Hashes of the animation parameter names, worked out once. The controller sets every parameter by hash.
+#include "engine/animation/Animator.h"
+
+class APNH {
+public:
+#define ZN_APNH_(n) static inline const int n = zn::Animator::StringToHash(#n);
+    ZN_APNH_(StandBy)
+    ZN_APNH_(Moving)
+    ZN_APNH_(Holding)
+    ZN_APNH_(Jumping)
+    ZN_APNH_(ClimbMoving)
+    ZN_APNH_(Climbing)
+    ZN_APNH_(ClimbEnd)
+    ZN_APNH_(JumpTimes)
+    ZN_APNH_(Float)
+    ZN_APNH_(RunTurn)
+    ZN_APNH_(JumpFromWall)
+    ZN_APNH_(JumpCrushWall)
+    ZN_APNH_(MoveSpeedAbs)
+    ZN_APNH_(NextCommand)
+    ZN_APNH_(InSkill)
+    ZN_APNH_(SkillEnding)
+    ZN_APNH_(CanCombo)
+    ZN_APNH_(Disable)
+    ZN_APNH_(PushPara)
+    ZN_APNH_(PushBox)
+    ZN_APNH_(PullBox)
+    ZN_APNH_(SkillPrepare)
+    ZN_APNH_(BoundFloat)
+    ZN_APNH_(TouchWallJumpTimes)
+    ZN_APNH_(SkillID)
+    ZN_APNH_(IsHoldingEdge)
+    ZN_APNH_(ClimbEndDelay)
+    ZN_APNH_(NPCState)
+    ZN_APNH_(GroundTiltAngle)
+    ZN_APNH_(PassRunStop)
+    ZN_APNH_(StandbyState)
+    ZN_APNH_(HandController)
+    ZN_APNH_(InRunLastTime)
+    ZN_APNH_(HPRestore)
+    ZN_APNH_(DownSpeed)
+    ZN_APNH_(FloatLastTime)
+    ZN_APNH_(InClimbing)
+    ZN_APNH_(CancelInClimbing)
+    ZN_APNH_(SkillCanEnd)
+    ZN_APNH_(TouchWall)
+    ZN_APNH_(Sprint)
+    ZN_APNH_(BuffState)
+    ZN_APNH_(StepNum)
+#undef ZN_APNH_
+};
