@@ -2,6 +2,11 @@
 
 #include "utility/NotBuilt.h"
 
+void CharCtr::SetVelocity(float x, float y, float z) {
+    zn::Rigidbody* rigid = body ? body.Get() : GetComponent<zn::Rigidbody>();
+    if (rigid) rigid->SetVelocity(zn::Vec3(x, y, z));
+}
+
 void CharCtr::InitCharForword() { NotBuilt("CharCtr::InitCharForword"); }
 void CharCtr::CancelForceMove(bool, bool) { NotBuilt("CharCtr::CancelForceMove"); }
 void CharCtr::CancelLookAtSomeOne() { NotBuilt("CharCtr::CancelLookAtSomeOne"); }

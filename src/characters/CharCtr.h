@@ -45,4 +45,6 @@ public:
     void LookAtSomeOneTalk(const zn::Ref<zn::SceneObject>& target, bool talk);
     // Restores the move power of the role's base attributes.
     void RecoverInitMovePower();
+    // Sets the body's velocity; a character without a body is left alone.
+    void SetVelocity(float x, float y, float z);
 };
