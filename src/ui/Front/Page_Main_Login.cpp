@@ -89,8 +89,9 @@ void Page_Main::AdoptLoggedInUser(const std::string& userid) {
     PlatformSdk::SetNotification();
 }
 
-// Editions without a login service log in on any key, and so does the enter input on the login button, so that
-// the title can be passed without touching the screen.
+// Editions without a login service log in on any key, and the enter input presses the login button, so that the
+// title can be passed without touching the screen. The key bindings are read only at login, so until then the
+// enter keys are read as they are.
 void Page_Main::AnyKeyLogin() {
     if (PageState != 1) return;
     const int edition = PlatformSdk::PlatformType;
@@ -99,8 +100,9 @@ void Page_Main::AnyKeyLogin() {
         return;
     }
     const zn::SceneObject* button = LoginBtn.Get();
-    if (button && button->ActiveInHierarchy() &&
-        Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UIEnter, Model::Entity::KeyPressType::Down,
-                                              true))
-        LoginBtnClicked();
+    if (!button || !button->ActiveInHierarchy()) return;
+    const bool enter = Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UIEnter,
+                                                             Model::Entity::KeyPressType::Down, true) ||
+                       zn::Input::GetKeyDown(zn::Key::Return) || zn::Input::GetKeyDown(zn::Key::KeypadEnter);
+    if (enter) LoginBtnClicked();
 }
