@@ -4,17 +4,24 @@
 #include <algorithm>
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGameTable.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Layout.h"
+#include "platform/LAntiAddictionSystem.h"
 #include "platform/PlatformKit.h"
+#include "platform/TorvaneSdk.h"
 #include "ui/Front/Page_Logo.h"
 #include "ui/Front/Page_Main.h"
+#include "ui/Front/Page_User.h"
 #include "ui/Front/Page_Vedio.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
 #include "ui/UiRootFixture.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/Windows/WindowStage.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 using Model::Logic::LGame;
@@ -224,6 +231,80 @@ TEST_F(TitleRoad, TheTrailerPageMutesTheSoundAndLeavesItAtFullWhenClosed) {
     trailer.SkipBtn->OnClicked(trailer.SkipBtn->Owner());
     EXPECT_EQ(Top(), "Page_Main");
     EXPECT_EQ(Settings().MainVolume, 1.0);
+}
+
+TEST_F(TitleRoad, TheChallengeIsOfferedOnceSomeArchiveHasFinishedAPlayThrough) {
+    zn::test::PlatformKit kit;
+    auto archive = std::make_shared<Model::InstanceModel::IMGameTable>();
+    archive->ID = "SaveGameStatus_20260101000000";
+    ASSERT_TRUE(Model::DAL::StatusManager::Instance().SaveGameList(archive, "GameStatusTable"));
+    Page_Main& title = AddTitle();
+    AddPage("Page_Other");
+    Page_Main::PageState = 2;
+    Start("Page_Main");
+    EXPECT_FALSE(title.MenuObj->FindChild("tiaozhan")->ActiveSelf());
+
+    archive->WeeklyNum = 1;
+    auto finished = std::make_shared<Model::InstanceModel::IMGameTable>(*archive);
+    finished->ID = "SaveGameStatus_20260102000000";
+    ASSERT_TRUE(Model::DAL::StatusManager::Instance().SaveGameList(finished, "GameStatusTable"));
+    // The title looks again whenever it becomes the top page.
+    stack->ShowPage("Page_Other", false);
+    stack->ClosePage();
+    EXPECT_TRUE(title.MenuObj->FindChild("tiaozhan")->ActiveSelf());
+}
+
+TEST_F(TitleRoad, TheChinaEditionShowsItsHealthNoticeForFiveSecondsBeforeTheTitle) {
+    zn::test::PlatformKit kit(4);
+    log.Expect("cg2.jpg");
+    AddPage<Page_Logo>("Page_Logo");
+    AddPage<Page_Health>("Page_Health");
+    Page_Main& title = AddTitle();
+    Start("Page_Logo");
+    zn::Runtime::Frames(62);
+    EXPECT_EQ(Top(), "Page_Health");
+    zn::Runtime::Frames(5 * 60 - 4);
+    EXPECT_EQ(Top(), "Page_Health");
+    zn::Runtime::Frames(6);
+    EXPECT_EQ(Top(), "Page_Main");
+    EXPECT_EQ(stack->PageCount(), 1);
+    EXPECT_TRUE(Shown(title.Health) && Shown(title.MenuItemUser) && Shown(title.ChangeUser));
+    EXPECT_TRUE(title.LoginXY->Owner().ActiveSelf());
+}
+
+// Logging out asks for the login step, but opening the title as the main page frees the title that was open, and
+// freeing starts it from its opening again.
+TEST_F(TitleRoad, LoggingOutFromTheAccountPageOpensTheTitleAgain) {
+    zn::test::PlatformKit kit(4);
+    Page_Main& title = AddTitle();
+    AddPage<Page_User>("Page_User");
+    Page_Main::PageState = 2;
+    Start("Page_Main");
+    stack->ShowPage("Page_User", false);
+    LAntiAddictionSystem::LoginState = std::make_shared<LoginBackData>();
+    Control_UserMenuItem::OnLoggedOut("{}");
+    EXPECT_EQ(Top(), "Page_Main");
+    EXPECT_EQ(stack->PageCount(), 1);
+    EXPECT_EQ(LAntiAddictionSystem::LoginState, nullptr);
+    EXPECT_EQ(Page_Main::PageState, 0);
+    EXPECT_FALSE(Shown(title.UserAuth) || Shown(title.MenuObj));
+    Page_Main::ClearState();
+    EXPECT_EQ(Page_Main::PageState, 1);
+}
+
+TEST_F(TitleRoad, TheAccountPageClosesOnTheBackKeyUnlessAMessageBoxShows) {
+    zn::test::PlatformKit kit;
+    AddTitle();
+    AddPage<Page_User>("Page_User");
+    Page_Main::PageState = 2;
+    Start("Page_Main");
+    stack->ShowPage("Page_User", false);
+    DialogBoxWindow::IsShow = true;
+    windowtest::PressKey(zn::Key::Escape);
+    EXPECT_EQ(Top(), "Page_User");
+    DialogBoxWindow::IsShow = false;
+    windowtest::PressKey(zn::Key::Escape);
+    EXPECT_EQ(Top(), "Page_Main");
 }
 
 }  // namespace
