@@ -1,6 +1,9 @@
 #include "ui/Front/Page_Vedio.h"
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Logic/input/InputManager.h"
 #include "engine/io/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/BuildSettings.h"
@@ -39,6 +42,12 @@ void Page_Vedio::Init() {
     if (!player || address.empty()) return;
     player->source = address;
     player->Play();
+}
+
+void Page_Vedio::OnFrame() {
+    if (Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UICancel, Model::Entity::KeyPressType::Down,
+                                              true))
+        FinishedAndClosed();
 }
 
 void Page_Vedio::Free() { Settings().MainVolume = 1.0; }

@@ -22,6 +22,8 @@ public:
 
     void Init() override;
     void Free() override;
+    // The cancel input skips the trailer as the skip button does, for play without a touch screen.
+    void OnFrame() override;
     void FinishedAndClosed();
     void OpenStore();
 };

@@ -231,6 +231,12 @@ TEST_F(TitleRoad, TheTrailerPageMutesTheSoundAndLeavesItAtFullWhenClosed) {
     trailer.SkipBtn->OnClicked(trailer.SkipBtn->Owner());
     EXPECT_EQ(Top(), "Page_Main");
     EXPECT_EQ(Settings().MainVolume, 1.0);
+
+    // Without a touch screen the cancel input skips it.
+    stack->ShowPage("Page_Vedio", false);
+    Model::Logic::TouchManager::SetTouch(Model::Entity::InputCode::UICancel, Model::Entity::KeyPressType::Down);
+    zn::Runtime::Frame();
+    EXPECT_EQ(Top(), "Page_Main");
 }
 
 TEST_F(TitleRoad, TheChallengeIsOfferedOnceSomeArchiveHasFinishedAPlayThrough) {
