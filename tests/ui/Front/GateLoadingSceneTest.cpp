@@ -5,10 +5,12 @@
 #include "characters/CharacterComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiRect.h"
 #include "platform/PlatformKit.h"
 #include "presentation/AudioPoolManager.h"
 #include "presentation/GlobalSoundSettings.h"
@@ -33,11 +35,9 @@
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 
-TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
-    zn::test::PlatformKit kit;
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    log.Expect("cg2.jpg");
+namespace {
+
+void LoadMainScene() {
     zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
     zn::Assets::ClearCache();
     zn::RegisterEngineComponents();
@@ -49,6 +49,30 @@ TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
     RegisterAppComponents();
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
     zn::Runtime::Frames(2);
+}
+
+// One tap in the middle of the object's rectangle.
+void Tap(zn::SceneObject& obj) {
+    const zn::Rect box = zn::UiRect::Of(obj).ScreenRect();
+    const zn::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+    zn::Input::InjectTouchDown(1, middle);
+    zn::Runtime::Frame();
+    zn::Input::InjectTouchUp(1, middle);
+    zn::Runtime::Frame();
+}
+
+std::string TopPage() {
+    auto* stack = AppUI::Instance.Checked().GetWindow<PagesWindow>();
+    return stack->_PageList.empty() ? "" : stack->_PageList.back()->Owner().Name();
+}
+
+}  // namespace
+
+TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
+    zn::test::PlatformKit kit;
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    LoadMainScene();
 
     AppUI& ui = AppUI::Instance.Checked();
     EXPECT_NE(ui.UIBack.Get(), nullptr);
@@ -88,5 +112,27 @@ TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
     // The audio pool was built from the templates named by their full addresses.
     EXPECT_TRUE(AudioPoolManager::AudioPool.FindPool("SoundClips/UISoundClips/UI_click"));
     EXPECT_NE(zn::Scene::Find("MultiObjectManager"), nullptr);
+    zn::Runtime::Quit();
+}
+
+TEST(GateLoadingScene, TheTitleIsPassedAndItsCreditsOpenedAndClosedByTouch) {
+    zn::test::PlatformKit kit;
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    LoadMainScene();
+    zn::Runtime::Frames(60 + 4 * 60 + 10);
+    ASSERT_EQ(TopPage(), "Page_Main");
+    ASSERT_EQ(Page_Main::PageState, 1);
+    const Page_Main& title = AppUI::Instance.Checked().GetPage<Page_Main>("Page_Main")[0];
+    Tap(*title.LoginBtn);
+    zn::Runtime::Frames(5);
+    ASSERT_EQ(Page_Main::PageState, 2);
+    ASSERT_TRUE(title.MenuObj->ActiveInHierarchy());
+
+    Tap(*title.MenuObj->FindChild("credits/Label"));
+    ASSERT_EQ(TopPage(), "Page_Producer");
+    Tap(*AppUI::Instance.Checked().GetPage<Page_Producer>("Page_Producer")->Owner().FindChild("Back"));
+    EXPECT_EQ(TopPage(), "Page_Main");
+    EXPECT_TRUE(title.MenuObj->ActiveInHierarchy());
     zn::Runtime::Quit();
 }
