@@ -42,8 +42,7 @@ void Page_Main::Init() {
     SetShown(UIStartEffectObj, true);
     LGame::IsUIOpen = true;
     LGame::Run();
-    if (zn::Text* label = Version.Get())
-        label->text = FrontPageKit::Text("ui_1675") + "  (" + Model::Logic::LConfig::Version + ")";
+    ShowVersion();
 
     switch (PageState) {
         case 0:
@@ -94,6 +93,11 @@ void Page_Main::CanPressKey() {
 }
 
 void Page_Main::ClearState() { PageState = 1; }
+
+void Page_Main::ShowVersion() {
+    if (zn::Text* label = Version.Get())
+        label->text = FrontPageKit::Text("ui_1675") + "  (" + Model::Logic::LConfig::Version + ")";
+}
 
 void Page_Main::ShowLogin() {
     SetShown(MenuObj, false);

@@ -71,6 +71,7 @@ public:
     void OnMenuItemClicked(zn::SceneObject& sender);
 
 private:
+    void ShowVersion();
     void ShowLogin();
     void ShowMainMenu();
     void ShowChallengeEntry();

@@ -14,6 +14,7 @@
 #include "platform/PlatformSdk.h"
 #include "ui/Front/FrontPageKit.h"
 #include "ui/Front/Page_Main.h"
+#include "ui/controls/Control_TextLanguage.h"
 
 using FrontPageKit::SetShown;
 
@@ -61,6 +62,7 @@ void Page_Main::LoginFinished(bool issucceed, const std::optional<std::string>& 
         AdoptLoggedInUser(user);
         PageState = 2;
         if (!self) return;
+        self->ShowVersion();
         self->ShowMainMenu();
         self->ShowLoginButton(true);
     });
@@ -76,6 +78,8 @@ void Page_Main::AdoptLoggedInUser(const std::string& userid) {
     InputManager::RefreshKeyCodeCache();
     LGameSetting::SetPlatformLanguage(LLanguageInfo::GoogleToGameLanguage(PlatformSdk::GetLanguage()));
     LGameSetting::ReadSetting();
+    // The stored settings and the platform may have brought another language than the one shown so far.
+    Control_TextLanguage::ReloadAll();
 
     auto& users = zn::Deref(GameSettingManager::Instance().GameSetting.get(), "settings record").RegistedUsers;
     if (std::find(users.begin(), users.end(), userid) != users.end()) {
