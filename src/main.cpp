@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SceneFlow.h"
+#include "characters/CharacterComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,10 @@
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Scene.h"
+#include "presentation/RegisterPresentation.h"
+#include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
+#include "ui/Windows/RegisterWindows.h"
 
 namespace {
 
@@ -71,6 +75,10 @@ int main(int argc, char** argv) {
 
     zn::RegisterEngineComponents();
     RegisterUiComponents();
+    RegisterWindowComponents();
+    RegisterFrontPageComponents();
+    RegisterPresentationComponents();
+    RegisterCharacterComponents();
     RegisterAppComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;

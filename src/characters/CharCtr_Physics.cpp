@@ -7,7 +7,10 @@ void CharCtr::OnStep() { NotBuilt("CharCtr::OnStep"); }
 
 void CharCtr::UseGravity() { NotBuilt("CharCtr::UseGravity"); }
 
-void CharCtr::SetVelocity(zn::Vec3) { NotBuilt("CharCtr::SetVelocity"); }
+void CharCtr::SetVelocity(zn::Vec3 v) {
+    zn::Rigidbody* rigid = body ? body.Get() : GetComponent<zn::Rigidbody>();
+    if (rigid) rigid->SetVelocity(v);
+}
 
 float CharCtr::GetMoveSpeed() {
     NotBuilt("CharCtr::GetMoveSpeed");

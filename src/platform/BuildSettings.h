@@ -17,6 +17,10 @@ public:
     std::string coinProductId = "com.zintel.varnik.resurrectioncoin10_0.99";
     std::string starterPackProductId = "com.zintel.varnik.novicepack_1.99";
     std::string communityLink;
+    // The trailer that the title's trailer page plays (a web address or a shipped film's address; empty: none),
+    // and the store page that its buttons open in the browser (empty: none).
+    std::string trailerAddress;
+    std::string storePageLink;
     std::string statisticsAddress;
     // The user that the local publisher service logs in, and where it keeps the cloud copies (empty: the folder
     // "LocalCloud" in the user folder).
@@ -30,7 +34,8 @@ public:
         f("gameShortName", &T::gameShortName)("coinProductId", &T::coinProductId);
         f("starterPackProductId", &T::starterPackProductId)("communityLink", &T::communityLink);
         f("statisticsAddress", &T::statisticsAddress)("localUser", &T::localUser);
-        f("localCloudFolder", &T::localCloudFolder);
+        f("localCloudFolder", &T::localCloudFolder)("trailerAddress", &T::trailerAddress);
+        f("storePageLink", &T::storePageLink);
     }
 
     // The settings, read from the content folder on first use.

@@ -4,7 +4,10 @@
 
 class LOperationalEvent {
 public:
+    static void LoginIn(bool isnew);
     static void LoginOut();
+    static void Pay(int type, const std::string& orderid);
+    static void Regist();
     static void OpenPay(const std::string& name);
     static void AdLoadComplated();
 };

@@ -1,9 +1,9 @@
 #include "ui/UiSound.h"
 
-#include "utility/NotBuilt.h"
+#include "presentation/Sound.h"
 
 namespace UiSound {
 
-void Play(const std::string&) { NotBuilt("Sound::PlayUISoundClip"); }
+void Play(const std::string& soundName) { Sound::PlayUISoundClip(soundName, 0, "SoundClips/UISoundClips/", false); }
 
 }  // namespace UiSound

@@ -9,6 +9,7 @@
 #include "Model/Logic/data/LConfig.h"
 #include "app/App.h"
 #include "app/SceneFlow.h"
+#include "characters/CharacterComponents.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/EngineComponents.h"
@@ -16,9 +17,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/PlatformSdk.h"
+#include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
+#include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
+#include "ui/Windows/RegisterWindows.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 namespace {
@@ -38,6 +42,10 @@ public:
         zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
         zn::RegisterEngineComponents();
         RegisterUiComponents();
+        RegisterWindowComponents();
+        RegisterFrontPageComponents();
+        RegisterPresentationComponents();
+        RegisterCharacterComponents();
         RegisterAppComponents();
     }
     ~GameFolders() { std::filesystem::remove_all(user_); }
