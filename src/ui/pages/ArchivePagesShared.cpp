@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "engine/audio/Audio.h"
@@ -7,6 +9,7 @@
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/pages/ArchiveSlots.h"
 
 using Model::InstanceModel::DifficultType;
@@ -36,6 +39,19 @@ bool OpenBackdrop() {
 
 void SetBackdrop(bool shown) {
     zn::Deref(zn::Deref(AppUI::Instance.Get(), "UI root").UIBack.Get(), "backdrop").SetActive(shown);
+}
+
+Control_PressToMove* KeysOnly(ContentPage& page) {
+    auto* keys = page.GetComponent<Control_PressToMove>();
+    if (!keys || !keys->ContentObj) return keys;
+    for (zn::SceneObject* item : keys->ContentObj->Children()) {
+        const zn::Ref<zn::SceneObject> ref(*item);
+        if (std::find(keys->bindClikedItems.begin(), keys->bindClikedItems.end(), ref) == keys->bindClikedItems.end())
+            keys->bindClikedItems.push_back(ref);
+    }
+    keys->OldSelectedItem = {};
+    keys->CurrentSelectedItem = {};
+    return keys;
 }
 
 std::string Format(std::string pattern, const std::string& value) {

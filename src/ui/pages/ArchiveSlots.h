@@ -17,6 +17,7 @@
 #include "ui/controls/Control_TouchTextButton.h"
 
 class PagesWindow;
+class Control_PressToMove;
 
 // What the slot pages share: the page stack, the back key and the backdrop.
 namespace archivepages {
@@ -31,6 +32,9 @@ std::string Text(const std::string& key);
 // Switches the backdrop on when it is off; true when this call switched it on.
 bool OpenBackdrop();
 void SetBackdrop(bool shown);
+// The page's key navigation, when its layout has one, made to answer keys only: a tap already reaches the item
+// itself, so the navigation must not act on it a second time. Its selection starts anew. Null without one.
+Control_PressToMove* KeysOnly(ContentPage& page);
 // Fills "{0}" in a language text.
 std::string Format(std::string pattern, const std::string& value);
 // Play begins with the sound on, the default warp motion and a first gate load.
@@ -180,6 +184,10 @@ public:
     void SetItemSelected(const Control_ListViewItem* item);
     void OnItemClicked(zn::SceneObject& sender);
     void Close();
+
+private:
+    // Chooses the mode and shows what it is.
+    void Describe(const Control_ListViewItem& item);
 };
 
 // The difficulty of a Zintel run, from the second play-through on. The first tap on a grade describes it, the

@@ -38,6 +38,7 @@ void Page_Archive::Init() {
     // Init runs before the page is pushed, so the count is of the pages below.
     BtnBack->Owner().SetActive(archivepages::Stack().PageCount() >= 1);
     BindArchiveData();
+    archivepages::KeysOnly(*this);
 }
 
 void Page_Archive::Free() {

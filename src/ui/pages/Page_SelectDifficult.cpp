@@ -14,6 +14,7 @@
 #include "ui/PagesWindow.h"
 #include "ui/UIUtility.h"
 #include "ui/controls/Control_ListView.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "utility/Utility.h"
@@ -57,6 +58,13 @@ void Page_SelectDifficult::Init() {
     UIUtility::OpenWindow(true);
     BindData();
     if (Control_ListViewItem* first = MenuObj->SetItemSelectedByIndex(0)) ShowInfo(DifficultyOf(first->Owner()));
+    // By keys, moving to a grade describes it, and Enter on it confirms.
+    if (Control_PressToMove* keys = archivepages::KeysOnly(*this)) {
+        keys->OnSelectedChanged = [self](zn::SceneObject&, zn::SceneObject* item) {
+            if (item) self->ShowInfo(DifficultyOf(*item));
+        };
+        keys->OnItemClicked = [self](zn::SceneObject& item) { self->OnItemClicked(item); };
+    }
 }
 
 void Page_SelectDifficult::Free() {

@@ -3,6 +3,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Check.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "utility/ZkrvResource.h"
@@ -28,6 +29,13 @@ void Page_SelectModel::Init() {
         if (auto* item = child->GetComponent<Control_ListViewItem>())
             item->onclick = [self](zn::SceneObject& sender) { self->OnItemClicked(sender); };
     SetItemSelected(nullptr);
+    // By keys, moving to a mode chooses and describes it, and Enter begins the game.
+    if (Control_PressToMove* keys = archivepages::KeysOnly(*this)) {
+        keys->OnSelectedChanged = [self](zn::SceneObject&, zn::SceneObject* item) {
+            if (auto* mode = item ? item->GetComponent<Control_ListViewItem>() : nullptr) self->Describe(*mode);
+        };
+        keys->OnItemClicked = [self](zn::SceneObject& item) { self->OnItemClicked(item); };
+    }
 }
 
 void Page_SelectModel::Free() { LGame::IsUIOpen = false; }
@@ -49,12 +57,16 @@ void Page_SelectModel::SetItemSelected(const Control_ListViewItem* item) {
     }
 }
 
+void Page_SelectModel::Describe(const Control_ListViewItem& item) {
+    SetItemSelected(&item);
+    ModelInfo->text = archivepages::Text(item.Owner().Name() == "story" ? "ui_1496" : "ui_1497");
+}
+
 void Page_SelectModel::OnItemClicked(zn::SceneObject& sender) {
     auto& item = zn::Deref(sender.GetComponent<Control_ListViewItem>(), "mode item");
     const bool story = sender.Name() == "story";
     if (!item.IsSelected()) {
-        SetItemSelected(&item);
-        ModelInfo->text = archivepages::Text(story ? "ui_1496" : "ui_1497");
+        Describe(item);
         return;
     }
     auto& store = Model::DAL::StatusManager::Instance();

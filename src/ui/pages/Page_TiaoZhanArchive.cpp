@@ -26,6 +26,7 @@ void Page_TiaoZhanArchive::Init() {
     const zn::Ref<Page_TiaoZhanArchive> self(this);
     BtnBack->OnClicked = [self](zn::SceneObject&) { self->Close(); };
     ArchiveList->SetItemSelectedByName(GetPar<std::string>(0));
+    archivepages::KeysOnly(*this);
 
     // No best result yet while the record has not been read.
     const auto& other = Model::DAL::OtherStatusManager::Instance().OtherStatus;
