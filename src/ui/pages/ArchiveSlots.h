@@ -233,6 +233,8 @@ public:
     }
     void Init() override;
     void Free() override;
+    void OnFrame() override;
+    void Close();
 };
 
 // Makes these pages and their slots known to scene files by name.

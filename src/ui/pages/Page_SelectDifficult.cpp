@@ -18,7 +18,6 @@
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "utility/Utility.h"
-#include "utility/ZkrvResource.h"
 
 using Model::InstanceModel::DifficultType;
 
@@ -125,15 +124,4 @@ void Page_SelectDifficult::OnItemClicked(zn::SceneObject& sender) {
     Game().NewDifficultyType = d;
     Model::Logic::LMapStatus::WarpActionName("Transmit");
     Model::Logic::LMapStatus::WarpGateStart(kZintelGateId, zn::Vec3(0), false, true, std::nullopt, {});
-}
-
-void Page_StartOP::Init() {
-    ContentPage::Init();
-    archivepages::SetBackdrop(false);
-    ZkrvResource::LoadScene("startop");
-}
-
-void Page_StartOP::Free() {
-    ContentPage::Free();
-    archivepages::SetBackdrop(true);
 }
