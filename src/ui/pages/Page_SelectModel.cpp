@@ -29,6 +29,9 @@ void Page_SelectModel::Init() {
         if (auto* item = child->GetComponent<Control_ListViewItem>())
             item->onclick = [self](zn::SceneObject& sender) { self->OnItemClicked(sender); };
     SetItemSelected(nullptr);
+    // The description matches the mode chosen on opening, also after another was described last time.
+    if (menu.ChildCount() > 0)
+        if (auto* first = menu.Child(0).GetComponent<Control_ListViewItem>()) Describe(*first);
     // By keys, moving to a mode chooses and describes it, and Enter begins the game.
     if (Control_PressToMove* keys = archivepages::KeysOnly(*this)) {
         keys->OnSelectedChanged = [self](zn::SceneObject&, zn::SceneObject* item) {

@@ -134,6 +134,7 @@ TEST_F(ArchiveStage, AFreeSlotLeadsToTheModePageWhereTheSecondTapBeginsTheGame) 
     EXPECT_TRUE(story.GetComponent<Control_ListViewItem>()->IsSelected());
     EXPECT_TRUE(story.FindChild("Text")->ActiveSelf());
     EXPECT_FALSE(roguelike.FindChild("Text")->ActiveSelf());
+    EXPECT_EQ(page.ModelInfo->text, Text("ui_1496"));
 
     const auto before = StatusManager::Instance().GStatus;
     Tap(roguelike);
