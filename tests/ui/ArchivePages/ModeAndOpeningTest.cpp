@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <thread>
 #include "ArchiveStage.h"
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
+
+#include "engine/audio/Audio.h"
 #include "engine/io/Video.h"
 #include "engine/scene/Scene.h"
 
@@ -140,10 +145,19 @@ TEST_F(ArchiveStage, TheOpeningHidesTheFrontEndAndASkipEndsItOnce) {
 }
 
 TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
+    ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
     Start();
     ZkrvResource::LoadScene("startop");
     zn::Runtime::Frames(3);
     ASSERT_EQ(zn::Scene::CurrentName(), "startop");
+    // The film's score is heard: its drone swells from the start. The film runs in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    zn::Runtime::Frames(2);
+    float peak = 0;
+    for (int i = 0; i < 8; ++i)
+        for (float v : zn::Audio::Render(4096)) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.005f);
+
     StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
     zn::Runtime::Frames(29 * 60);
     EXPECT_FALSE(rootObject->ActiveSelf());
