@@ -18,6 +18,7 @@
 #include "ui/controls/ListViewLoadingControl.h"
 #include "ui/controls/PageTitleControl.h"
 #include "ui/controls/TabControl.h"
+#include "ui/pages/ArchiveSlots.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 
@@ -59,4 +60,6 @@ void RegisterUiComponents() {
     ComponentType::Register<SignalObjectManager>("SignalObjectManager");
     ComponentType::Register<TabControl>("TabControl");
     ComponentType::Register<TipsBoxWindow>("TipsBoxWindow");
+    // The pages where a game is loaded or begun.
+    RegisterArchivePageComponents();
 }

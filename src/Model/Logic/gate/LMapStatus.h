@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,12 @@ public:
     static inline int DlcLevelNum = 0;
     // True while a gate change runs.
     static inline bool InGateChange = false;
+    // Set when a game is opened or reopened, so that the next gate load counts as the first of the game.
+    static inline bool IsGameFirstOpened = false;
+    // The player's warp motion; reading gives "Warp" while none is set.
+    static inline std::string _WarpActionName;
+    static std::string WarpActionName() { return _WarpActionName.empty() ? "Warp" : _WarpActionName; }
+    static void WarpActionName(std::string name) { _WarpActionName = std::move(name); }
 
     // Shows the scene transition, then loads the gate's scene; the gate controller then loads the archive.
     static void EnterGate(const std::string& stageName, zn::Vec3 targetPosition,

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include "ArchiveStage.h"
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/io/Video.h"
+#include "engine/scene/Scene.h"
+
+using namespace archivetest;
+using Model::DAL::StatusManager;
+using Model::InstanceModel::DifficultType;
+
+namespace {
+
+zn::SceneObject& Item(const Page_SelectDifficult& page, int grade) {
+    return *page.MenuObj->Content->FindChild("x_" + std::to_string(grade));
+}
+const zn::Text& ItemText(const Page_SelectDifficult& page, int grade) {
+    return *Item(page, grade).FindChild("Text")->GetComponent<zn::Text>();
+}
+bool Shown(const zn::Ref<zn::Text>& line) { return line->Owner().ActiveSelf(); }
+
+}  // namespace
+
+TEST_F(ArchiveStage, TheDifficultyPageDescribesOnTheFirstTapAndEntersTheZintelOnTheSecond) {
+    StatusManager::Instance().GStatus->DifficultWeeklyNum = {DifficultType::E, DifficultType::C};
+    Start();
+    stack->ShowPage("Page_SelectDifficult", false);
+    zn::Runtime::Frame();
+    auto& page = Page<Page_SelectDifficult>("Page_SelectDifficult");
+    EXPECT_TRUE(page.UIStartEffectObj->ActiveSelf());
+    EXPECT_TRUE(back->ActiveSelf());
+
+    EXPECT_EQ(ItemText(page, 1).text, Text("ui_1624"));
+    EXPECT_EQ(ItemText(page, 1).GetColor(), zn::Color(6 / 255.f, 245 / 255.f, 17 / 255.f, 1));
+    EXPECT_EQ(ItemText(page, 2).text, Text("ui_1625"));
+    EXPECT_EQ(ItemText(page, 2).GetColor(), zn::Color(136 / 255.f, 140 / 255.f, 136 / 255.f, 1));
+    EXPECT_EQ(ItemText(page, 3).text, Text("ui_1624"));
+    EXPECT_FALSE(page.SSItem->ActiveSelf());
+
+    // Opening chooses the first grade and describes it.
+    EXPECT_TRUE(Item(page, 1).GetComponent<Control_ListViewItem>()->IsSelected());
+    EXPECT_EQ(page.Info1->text, archivepages::Format(Text("ui_1620"), "1.0"));
+    EXPECT_FALSE(Shown(page.Info2));
+
+    Tap(Item(page, 5));
+    EXPECT_TRUE(Item(page, 5).GetComponent<Control_ListViewItem>()->IsSelected());
+    EXPECT_EQ(page.Info1->text, archivepages::Format(Text("ui_1620"), "6.0"));
+    EXPECT_TRUE(Shown(page.Info1) && Shown(page.Info2) && Shown(page.Info3));
+    EXPECT_FALSE(Shown(page.Info4));
+    EXPECT_EQ(page.Info3->text, Text("ui_1622"));
+    // The panel fades in anew.
+    const zn::Image& panel = *page.Info1->Owner().Parent()->GetComponent<zn::Image>();
+    EXPECT_LT(panel.Alpha(), 1);
+    zn::Runtime::Frames(6);
+    EXPECT_FLOAT_EQ(panel.Alpha(), 1);
+    EXPECT_EQ(TopPage(), "Page_SelectDifficult");
+    EXPECT_EQ(StatusManager::Instance().GStatus->NewDifficultyType, DifficultType::E);
+
+    Tap(Item(page, 5));
+    EXPECT_EQ(TopPage(), "Page_Main");
+    EXPECT_EQ(StatusManager::Instance().GStatus->NewDifficultyType, DifficultType::A);
+    EXPECT_EQ(Model::Logic::LMapStatus::WarpActionName(), "Transmit");
+    EXPECT_FALSE(page.UIStartEffectObj->ActiveSelf());
+}
+
+TEST_F(ArchiveStage, TheTopGradeOpensOnlyAfterAFinishedRunOnSAndHidesWhatItDoes) {
+    StatusManager::Instance().GStatus->DifficultWeeklyNum = {DifficultType::S};
+    Start();
+    stack->ShowPage("Page_SelectDifficult", false);
+    zn::Runtime::Frame();
+    auto& page = Page<Page_SelectDifficult>("Page_SelectDifficult");
+    ASSERT_TRUE(page.SSItem->ActiveSelf());
+    Tap(*page.SSItem);
+    for (const auto& line : {page.Info1, page.Info2, page.Info3, page.Info4}) {
+        EXPECT_TRUE(Shown(line));
+        EXPECT_EQ(line->text, "???");
+    }
+    EXPECT_EQ(Page_SelectDifficult::DifficultyOf(*page.SSItem), DifficultType::SS);
+}
+
+TEST_F(ArchiveStage, ChallengeSlotsShowOnlyArchivesAndTheBestWave) {
+    WriteArchives({Entry("SaveGameStatus_A", "Silent_Creek"), Entry("SaveGameStatus_B", "")});
+    auto& other = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    other = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+    Start();
+    const struct {
+        int best;
+        std::string text;
+        zn::Color color;
+    } cases[] = {
+        {29, archivepages::Format(Text("ui_1632"), "29"), zn::Color(1, 1, 1, 1)},
+        {30, Text("ui_1633"), zn::Color(0, 1, 0, 1)},
+    };
+    auto& page = Page<Page_TiaoZhanArchive>("Page_TiaoZhanArchive");
+    for (const auto& c : cases) {
+        other->MaxTiaoZhan = c.best;
+        stack->ShowPage("Page_TiaoZhanArchive", false, {std::string("SaveGameStatus_B")});
+        EXPECT_EQ(page.ZhanJiInfo->text, c.text);
+        EXPECT_EQ(page.ZhanJiInfo->GetColor(), c.color);
+        stack->ClosePage();
+    }
+    stack->ShowPage("Page_TiaoZhanArchive", false, {std::string("SaveGameStatus_B")});
+    zn::SceneObject& slots = *page.ArchiveList->Content;
+    EXPECT_TRUE(slots.Child(0).ActiveSelf() && slots.Child(1).ActiveSelf());
+    EXPECT_TRUE(slots.Child(1).GetComponent<Control_TiaoZhanArchiveItem>()->IsSelected());
+    for (int i : {2, 3}) {
+        EXPECT_FALSE(slots.Child(i).ActiveSelf());
+        EXPECT_EQ(slots.Child(i).Name(), "item_new");
+    }
+
+    zn::Runtime::Frame();
+    Tap(slots.Child(0));
+    EXPECT_EQ(Model::Logic::LGame::CurrentTiaoZhanArchiveID, std::optional<std::string>("SaveGameStatus_A"));
+    EXPECT_EQ(stack->PageCount(), 0);
+    EXPECT_TRUE(Model::Logic::LMapStatus::IsGameFirstOpened);
+}
+
+TEST_F(ArchiveStage, TheOpeningHidesTheFrontEndAndASkipEndsItOnce) {
+    Start();
+    ZkrvResource::LoadScene("startop");
+    zn::Runtime::Frames(3);
+    ASSERT_EQ(zn::Scene::CurrentName(), "startop");
+    EXPECT_FALSE(rootObject->ActiveSelf());
+    EXPECT_FALSE(weather->ActiveSelf());
+    auto* film = zn::Scene::Find("Film")->GetComponent<zn::VideoPlayer>();
+    EXPECT_FALSE(film->HasFailed()) << film->FailReason();
+    EXPECT_TRUE(film->IsPlaying());
+    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->IsInvoking("OnComplated"));
+
+    zn::SceneObject& skip = opening->SkipTips->Owner();
+    Tap(*skip.FindChild("Label"));
+    EXPECT_FALSE(opening->IsInvoking());
+    EXPECT_FALSE(skip.ActiveSelf());
+    EXPECT_TRUE(rootObject->ActiveSelf());
+    EXPECT_TRUE(weather->ActiveSelf());
+}
+
+TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
+    ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
+    Start();
+    ZkrvResource::LoadScene("startop");
+    zn::Runtime::Frames(3);
+    ASSERT_EQ(zn::Scene::CurrentName(), "startop");
+    // The film's score is heard: its drone swells from the start. The film runs in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    zn::Runtime::Frames(2);
+    float peak = 0;
+    for (int i = 0; i < 8; ++i)
+        for (float v : zn::Audio::Render(4096)) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.005f);
+
+    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
+    zn::Runtime::Frames(29 * 60);
+    EXPECT_FALSE(rootObject->ActiveSelf());
+    zn::Runtime::Frames(2 * 60);
+    EXPECT_TRUE(rootObject->ActiveSelf());
+    EXPECT_TRUE(weather->ActiveSelf());
+    EXPECT_FALSE(opening->SkipTips->Owner().ActiveSelf());
+    EXPECT_FALSE(opening->IsInvoking());
+}
