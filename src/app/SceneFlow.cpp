@@ -1,7 +1,10 @@
 #include "app/SceneFlow.h"
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/input/InputManager.h"
 #include "app/App.h"
 #include "engine/core/Check.h"
 #include "engine/scene/ComponentType.h"
@@ -31,14 +34,33 @@ void StartOPScene::OnFirstFrame() {
     Invoke("OnComplated", kOpeningSeconds);
 }
 
+void StartOPScene::OnFrame() {
+    if (!listening_) {
+        listening_ = true;
+        return;
+    }
+    Control_TouchTextButton* skip = SkipTips.Get();
+    if (!skip || !skip->Owner().ActiveInHierarchy() || !skip->OnClicked) return;
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    using Model::Logic::InputManager;
+    const bool cancel = InputManager::HaveInput(InputCode::UICancel, KeyPressType::Down, true);
+    const bool enter = InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, true);
+    if (!cancel && !enter) return;
+    auto press = skip->OnClicked;
+    press(skip->Owner());
+}
+
 void StartOPScene::OnSkipClicked(zn::SceneObject&) {
     Owner().SetActive(false);
     CancelInvoke();
     OnComplated();
 }
 
+// The opening's own object goes too, with the film, its sound and its lines, also when the film ran to its end.
 void StartOPScene::OnComplated() {
     SkipTips->Owner().SetActive(false);
+    Owner().SetActive(false);
     zn::Deref(AppUI::Instance.Get(), "UI root").Show();
     zn::Deref(WeatherObject(), "weather object").SetActive(true);
     const auto& game = zn::Deref(Model::DAL::StatusManager::Instance().GStatus.get(), "game status");

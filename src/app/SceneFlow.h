@@ -39,7 +39,9 @@ public:
 };
 
 // The opening of a new game or play-through: the UI and the weather are hidden while it plays, and after 30 s, or
-// on skip, the first gate is entered.
+// on skip, the first gate is entered. The film and its lines stand under the script's own object, so that the end
+// of the opening takes them off the screen. The cancel and enter inputs press the skip button, so that the opening
+// can be skipped without a touch screen.
 class StartOPScene : public zn::Component {
 public:
     zn::Ref<Control_TouchTextButton> SkipTips;
@@ -50,12 +52,17 @@ public:
     }
 
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnSkipClicked(zn::SceneObject& sender);
     // Shows the UI and the weather again and enters the first gate: the town for a new play-through of an
     // archive, "Silent_Creek" for a new game.
     void OnComplated();
 
     static constexpr float kOpeningSeconds = 30;
+
+private:
+    // The key that began the game is still down in the opening's first frame; it must not skip the opening.
+    bool listening_ = false;
 };
 
 // The opening's film holder; it has no behaviour.

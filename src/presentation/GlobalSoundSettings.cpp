@@ -1,6 +1,7 @@
 #include "presentation/GlobalSoundSettings.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/Logic/gate/LMapStatus.h"
@@ -17,16 +18,21 @@ using Model::Logic::LWeather;
 
 namespace {
 
-// lead x MainVolume x MusicVolume, in that order, in single precision.
-float MusicVolume(float lead) {
+// lead x MainVolume x MusicVolume, in that order, in single precision. Without a settings record there is no
+// volume to give, and the source keeps its own, as sound effects do.
+std::optional<float> MusicVolume(float lead) {
     const auto& setting = Model::DAL::GameSettingManager::Instance().GameSetting;
-    if (!setting) return 0;
+    if (!setting) return std::nullopt;
     return lead * static_cast<float>(setting->MainVolume) * static_cast<float>(setting->MusicVolume);
 }
-float MusicVolume() {
+std::optional<float> MusicVolume() {
     const auto& setting = Model::DAL::GameSettingManager::Instance().GameSetting;
-    if (!setting) return 0;
+    if (!setting) return std::nullopt;
     return static_cast<float>(setting->MainVolume) * static_cast<float>(setting->MusicVolume);
+}
+
+void SetVolume(zn::AudioSource& source, std::optional<float> volume) {
+    if (volume) source.volume = *volume;
 }
 
 bool Holds(const zn::AudioSource& source, const std::shared_ptr<zn::AudioClip>& clip) {
@@ -60,7 +66,7 @@ void GlobalSoundSettings::PlayBackGroundMusic(float musicExcessiveTime, const st
     if (musicExcessiveTime != 0) return;
     zn::AudioSource* source = ListenerSource();
     if (!source || !clip || Holds(*source, clip)) return;
-    source->volume = MusicVolume();
+    SetVolume(*source, MusicVolume());
     source->clip = clip;
     source->Play();
 }
@@ -88,9 +94,9 @@ void GlobalSoundSettings::OnFrame() {
             }
             factor = (half - MusicExcessiveTime) / half;
         }
-        source->volume = MusicVolume(factor * BackGroundMusicDecrease);
+        SetVolume(*source, MusicVolume(factor * BackGroundMusicDecrease));
     } else {
-        source->volume = MusicVolume(BackGroundMusicDecrease);
+        SetVolume(*source, MusicVolume(BackGroundMusicDecrease));
     }
 
     // The music is silent while the heroine rests.

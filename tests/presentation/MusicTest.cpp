@@ -158,6 +158,20 @@ TEST(BackgroundMusic, BeforeTheGateHasLoadedTheMixLeavesTheVolumeAlone) {
     EXPECT_FLOAT_EQ(s.Music().volume, 0.5f);
 }
 
+// Without a settings record there is no volume to mix in: the music keeps its own, as sound effects do.
+TEST(BackgroundMusic, WithoutASettingsRecordTheMusicKeepsItsVolume) {
+    MusicStage s;
+    Sound::PlayBackGroundMusic("Town", 0, false);
+    Runtime::Frame();
+    auto& store = Model::DAL::GameSettingManager::Instance();
+    const auto kept = store.GameSetting;
+    store.GameSetting = nullptr;
+    s.Music().volume = 0.7f;
+    Runtime::Frames(3);
+    EXPECT_FLOAT_EQ(s.Music().volume, 0.7f);
+    store.GameSetting = kept;
+}
+
 TEST(BackgroundMusic, ASwitchWithoutTimeHappensAtOnceWithoutTheMenuFactor) {
     MusicStage s;
     Sound::PlayBackGroundMusic("Town", 0, false);

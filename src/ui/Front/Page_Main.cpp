@@ -12,6 +12,7 @@
 #include "platform/PlatformSdk.h"
 #include "ui/AppUI.h"
 #include "ui/Front/FrontPageKit.h"
+#include "ui/SignalObjectManager.h"
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kChinaEdition = 4;
 constexpr int kGlobalEdition = 5;
 constexpr const char* kChallengeEntry = "tiaozhan";
+constexpr const char* kSettingsEntry = "option";
+constexpr const char* kSettingsPage = "Page_StartSystem";
 // The start effect stands here while the title shows, and here while it does not.
 const zn::Vec3 kStartEffectShown{-10000, 0.92f, 0};
 const zn::Vec3 kStartEffectHidden{10000, 0.92f, 0};
@@ -106,20 +109,30 @@ void Page_Main::ShowLogin() {
     SetShown(Title_Start, !service);
 }
 
+// The keys start on the first entry, so that Enter starts the game without a move first.
 void Page_Main::ShowMainMenu() {
     SetShown(MenuObj, true);
     SetShown(ProcessAnyKeyObj, false);
     SetShown(UserAuth, false);
+    if (zn::SceneObject* menu = MenuObj.Get())
+        if (auto* navigation = menu->GetComponent<Control_PressToMove>(); navigation && !navigation->GetSelectedItem())
+            navigation->SetSelectedItemIndex(0);
 }
 
 // The challenge is offered once some archive has finished a play-through; its mark stays until it is first used.
+// The settings entry shows only while the holder has a settings page to open.
 void Page_Main::ShowChallengeEntry() {
     bool finishedOnce = false;
     for (const auto& entry : Model::DAL::StatusManager::Instance().GetGameList())
         if (entry && entry->WeeklyNum > 0) finishedOnce = true;
-    if (zn::SceneObject* menu = MenuObj.Get())
-        if (zn::SceneObject* challenge = menu->FindChild(kChallengeEntry)) challenge->SetActive(finishedOnce);
+    zn::SceneObject* menu = MenuObj.Get();
+    if (!menu) return;
+    if (zn::SceneObject* challenge = menu->FindChild(kChallengeEntry)) challenge->SetActive(finishedOnce);
     SetShown(TiaoZhanNew, !Settings().TiaoZhanIsOld);
+    if (zn::SceneObject* option = menu->FindChild(kSettingsEntry)) {
+        const SignalObjectManager* holder = SignalObjectManager::Instance.Get();
+        option->SetActive(holder && holder->Owner().FindChild(kSettingsPage));
+    }
 }
 
 // Touch reaches the entries through their buttons; keys reach them through the menu's navigation, when it has one.
@@ -164,7 +177,7 @@ void Page_Main::OnMenuItemClicked(zn::SceneObject& sender) {
     } else if (name == "user") {
         FrontPageKit::ShowPage("Page_User", false);
     } else if (name == "option") {
-        FrontPageKit::ShowPage("Page_StartSystem", false);
+        FrontPageKit::ShowPage(kSettingsPage, false);
     } else if (name == "credits") {
         FrontPageKit::ShowPage("Page_Producer", false);
     } else if (name == "gamepv") {

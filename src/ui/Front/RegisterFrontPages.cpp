@@ -24,6 +24,8 @@ void RegisterFrontPageComponents() {
     using zn::ComponentType;
     ComponentType::Register<AboutMeCtr>("AboutMeCtr")
         .Operation("Play", &AboutMeCtr::PlayRoll)
+        // The name a page's animation event uses: "Play" would reach the page's own animator as well.
+        .Operation("PlayRoll", &AboutMeCtr::PlayRoll)
         .Operation("Stop", &AboutMeCtr::Stop);
     RegisterListItem<Control_StartMenuItem>("Control_StartMenuItem");
     RegisterListItem<Control_UserMenuItem>("Control_UserMenuItem");

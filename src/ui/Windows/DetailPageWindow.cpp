@@ -1,5 +1,7 @@
 #include "ui/Windows/DetailPageWindow.h"
 
+#include "engine/core/Check.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Events.h"
@@ -23,19 +25,20 @@ zn::SceneObject* DetailPageWindow::Show(const std::string& contentName, zn::Vec2
     Owner().SetActive(true);
 
     if (!contentName.empty()) {
-        zn::SceneObject& page = *SignalObjectManager::Instance->Spawn(contentName);
+        // A content name that no parked page has is a fault of the caller, not a null page.
+        zn::SceneObject& page = zn::Deref(SignalObjectManager::Instance->Spawn(contentName), "detail page");
         page.SetParent(BoxContent.Get(), false);
         if (auto* rect = page.GetComponent<zn::UiRect>()) {
             rect->SetOffsetMin({0, 0});
             rect->SetOffsetMax({0, 0});
         }
-        DetailPage& detail = *page.GetComponent<DetailPage>();
+        DetailPage& detail = zn::Deref(page.GetComponent<DetailPage>(), "detail page script");
         detail.SetPar(0, std::move(data));
         detail.ExcuteInit(true);
         ContentChild = detail;
     }
 
-    Box->GetComponent<zn::UiRect>()->SetSizeDelta(size);
+    zn::Deref(Box->GetComponent<zn::UiRect>(), "detail box rectangle").SetSizeDelta(size);
     const zn::Ref<DetailPageWindow> self(this);
     zn::EventListener::Get(Owner()).onClick = [self](zn::SceneObject& obj, zn::PointerEvent& e) {
         self->OnBackGroundClicked(obj, e);

@@ -1,5 +1,7 @@
 #include "ui/Windows/DialogBoxWindow.h"
 
+#include "engine/core/Check.h"
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -41,9 +43,10 @@ void DialogBoxWindow::Show(const std::string& title, const std::string& contentN
     }
 
     if (!contentName.empty()) {
-        zn::SceneObject& page = *SignalObjectManager::Instance->Spawn(contentName);
+        // A content name that no parked page has is a fault of the caller, not a null page.
+        zn::SceneObject& page = zn::Deref(SignalObjectManager::Instance->Spawn(contentName), "dialog content page");
         page.SetParent(Content.Get(), true);
-        ContentPage = page.GetComponent<DialogPage>();
+        ContentPage = zn::Deref(page.GetComponent<DialogPage>(), "dialog content page script");
         for (size_t i = 0; i < pars.size(); ++i) ContentPage->SetPar(static_cast<int>(i), pars[i]);
         ContentPage->ExcuteInit(true);
     }

@@ -34,6 +34,9 @@ void SceneTransitionWindow::Show(float transitionTime, Action beginEvent, Action
 
     zn::Color color = ParseColorCode(colorCode);
     const bool shown = Owner().ActiveSelf();
+    // A showing still fading in is replaced: its fade would fight the new colour and its callback would run the
+    // new begin action a second time.
+    curtain_.Kill();
     zn::Tween curtain = zn::Tween::Sequence();
     if (shown) {
         // Already up: it stays up in the new colour, and its pending lift is put off.
@@ -54,6 +57,7 @@ void SceneTransitionWindow::Show(float transitionTime, Action beginEvent, Action
         if (begin) begin();
     });
     curtain.SetUpdate(true);
+    curtain_ = curtain;
 
     CallLater("Hide", transitionTime + 0.5f, [self] {
         if (self) self->Hide();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Visual.h"
 #include "ui/WindowBase.h"
 
@@ -43,4 +44,8 @@ public:
 
     // The curtain's colour for a colour code, alpha 1.
     static zn::Color ParseColorCode(const std::string& colorCode);
+
+private:
+    // The fade and begin action of the latest showing.
+    zn::Tween curtain_;
 };

@@ -22,7 +22,10 @@ void Control_OptionalNum::SetNum(float num) {
     if (num == CurrentNum) return;
     const bool wentDown = num < CurrentNum;
     CurrentNum = num;
-    if (zn::Image* fill = NumImage.Get()) zn::Fill(*fill, (num - MinNum) / (MaxNum - MinNum), kSeconds).SetUpdate(true);
+    // Bounds that coincide leave nothing to choose: the gauge is full.
+    const float span = MaxNum - MinNum;
+    const float filled = span != 0 ? (num - MinNum) / span : 1.f;
+    if (zn::Image* fill = NumImage.Get()) zn::Fill(*fill, filled, kSeconds).SetUpdate(true);
     if (zn::Image* arrow = (wentDown ? LeftBtn : RightBtn).Get()) {
         arrow->Owner().SetLocalScale(zn::Vec3(0));
         zn::Tween::Scale(arrow->Owner(), 1.f, kSeconds).SetEase(zn::Ease::InQuad).SetUpdate(true);

@@ -248,8 +248,10 @@ zn::SceneObject* Control_PressToMove::GetObj(Direction direction) const {
     return best;
 }
 
+// A layout element without a height of its own (0, or unset) gives none, as the list view reads it.
 bool Control_PressToMove::HasPreferredHeight(const zn::SceneObject& item) {
-    return item.GetComponent<zn::LayoutElement>() != nullptr;
+    const auto* size = item.GetComponent<zn::LayoutElement>();
+    return size && size->preferredHeight > 0;
 }
 
 float Control_PressToMove::RowHeight(zn::SceneObject& item, bool withGrid) const {

@@ -62,6 +62,8 @@ void Page_Archive::BindArchiveData() {
         auto& slot = zn::Deref(slotObject.GetComponent<Control_ArchiveItem>(), "save slot");
         Control_TouchImageButton& del = zn::Deref(slot.DelBtn.Get(), "delete button");
         const std::string name = label + std::to_string(i + 1);
+        // Only the archive asked for stays selected; a slot chosen by an earlier opening or before a delete does not.
+        slot.SetSelected(false);
         if (static_cast<size_t>(i) >= archives.size()) {
             del.Owner().SetActive(false);
             slotObject.SetName("item_new");
@@ -132,7 +134,7 @@ void Control_ArchiveItem::BeginNewPlayThrough() {
     game.MapStatusList.clear();
     if (player) {
         player->TaskList.clear();
-        for (const auto& props : player->PropsList) props->GateID = 0;
+        for (const auto& props : player->PropsList) zn::Deref(props.get(), "carried item").GateID = 0;
     }
     game.GameTimeLength = 0;
     game.RoleStatusList.clear();

@@ -32,8 +32,13 @@ void Page_SelectModel::Init() {
     // The description matches the mode chosen on opening, also after another was described last time.
     if (menu.ChildCount() > 0)
         if (auto* first = menu.Child(0).GetComponent<Control_ListViewItem>()) Describe(*first);
-    // By keys, moving to a mode chooses and describes it, and Enter begins the game.
+    // By keys, moving to a mode chooses and describes it, and Enter begins the game. The keys start on the mode
+    // chosen on opening, so that Enter begins it at once.
     if (Control_PressToMove* keys = archivepages::KeysOnly(*this)) {
+        if (menu.ChildCount() > 0) {
+            keys->SetSelectedItem(&menu.Child(0));
+            keys->OldSelectedItem = keys->CurrentSelectedItem;
+        }
         keys->OnSelectedChanged = [self](zn::SceneObject&, zn::SceneObject* item) {
             if (auto* mode = item ? item->GetComponent<Control_ListViewItem>() : nullptr) self->Describe(*mode);
         };

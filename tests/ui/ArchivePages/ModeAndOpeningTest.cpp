@@ -142,7 +142,41 @@ TEST_F(ArchiveStage, TheOpeningHidesTheFrontEndAndASkipEndsItOnce) {
     EXPECT_FALSE(skip.ActiveSelf());
     EXPECT_TRUE(rootObject->ActiveSelf());
     EXPECT_TRUE(weather->ActiveSelf());
+    // Nothing of the film stays over the pages: neither its picture, nor its sound, nor a line.
+    EXPECT_FALSE(film->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(film->IsPlaying());
+    EXPECT_FALSE(zn::Scene::Find("Line1"));
 }
+
+// Without a touch screen the cancel or the enter input presses the skip button; the key that began the game,
+// still down when the opening starts, does not.
+class OpeningKeys : public ArchiveStage, public ::testing::WithParamInterface<zn::Key> {};
+
+TEST_P(OpeningKeys, TheCancelOrEnterKeySkipsTheOpening) {
+    const zn::Key key = GetParam();
+    auto& other = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    other = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+    other->InitMapping();
+    other->SetHandlePlan(0);
+    Start();
+    zn::Input::InjectKey(key, true);
+    ZkrvResource::LoadScene("startop");
+    zn::Runtime::Frames(3);
+    zn::Input::InjectKey(key, false);
+    zn::Runtime::Frames(2);
+    ASSERT_EQ(zn::Scene::CurrentName(), "startop");
+    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->IsInvoking("OnComplated"));
+    EXPECT_FALSE(rootObject->ActiveSelf());
+
+    PressKey(key);
+    EXPECT_FALSE(opening->IsInvoking());
+    EXPECT_FALSE(opening->Owner().ActiveSelf());
+    EXPECT_TRUE(rootObject->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelAndEnter, OpeningKeys, ::testing::Values(zn::Key::Escape, zn::Key::Return));
 
 TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
@@ -166,4 +200,5 @@ TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     EXPECT_TRUE(weather->ActiveSelf());
     EXPECT_FALSE(opening->SkipTips->Owner().ActiveSelf());
     EXPECT_FALSE(opening->IsInvoking());
+    EXPECT_FALSE(opening->Owner().ActiveSelf());
 }

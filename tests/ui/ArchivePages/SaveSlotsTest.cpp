@@ -100,6 +100,14 @@ TEST_F(ArchiveStage, SlotsShowTheArchivesInOrderAndTheFreeOnesOfferANewGame) {
     stack->ShowPage("Page_Archive", false, {std::string(finished->ID)});
     EXPECT_TRUE(Slot(1).IsSelected());
     EXPECT_FALSE(Slot(0).IsSelected());
+    // Opened again from the title, or with another archive's id, no slot keeps the earlier selection.
+    stack->ClosePage();
+    stack->ShowPage("Page_Archive", false, {std::string(used->ID)});
+    EXPECT_TRUE(Slot(0).IsSelected());
+    EXPECT_FALSE(Slot(1).IsSelected());
+    stack->ClosePage();
+    stack->ShowPage("Page_Archive", false);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Slot(i).IsSelected()) << i;
 }
 
 TEST_F(ArchiveStage, ArchivesBeyondTheLastSlotAreNotShownAndTheOnlyPageHasNoWayBack) {
@@ -165,6 +173,21 @@ TEST_F(ArchiveStage, TheModeChosenOnOpeningBeginsOnItsFirstTap) {
     EXPECT_EQ(zn::Scene::CurrentName(), "startop");
 }
 
+// By keys, too: Enter begins the mode chosen on opening without a move first.
+TEST_F(ArchiveStage, TheKeysStartOnTheModeChosenOnOpening) {
+    auto& other = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    other = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+    other->InitMapping();
+    other->SetHandlePlan(0);
+    Start();
+    stack->ShowPage("Page_SelectModel", false);
+    zn::Runtime::Frame();
+    const auto before = StatusManager::Instance().GStatus;
+    PressKey(zn::Key::Return);
+    EXPECT_NE(StatusManager::Instance().GStatus, before);
+    EXPECT_EQ(StatusManager::Instance().GStatus->GameModel, GameModelType::Story);
+}
+
 TEST_F(ArchiveStage, DeletingAsksFirstAndTheBackKeyClosesOnlyTheQuestion) {
     auto a = Entry("SaveGameStatus_A", "Silent_Creek"), b = Entry("SaveGameStatus_B", "StarRiver town");
     WriteArchives({a, b});
@@ -204,7 +227,10 @@ TEST_F(ArchiveStage, AFinishedArchiveBeginsANewPlayThroughThatKeepsThePlayerAndH
     zn::Audio::SetMasterVolume(0.2f);
     LMapStatus::WarpActionName("Transmit");
 
+    ASSERT_FALSE(log.Saw("LGateShare::CloseGateNoNew"));
     Tap(Slot(0).Owner());
+    // The gate that was left is closed without a fresh game status.
+    EXPECT_TRUE(log.Saw("LGateShare::CloseGateNoNew"));
     const IMGame& now = *StatusManager::Instance().GStatus;
     EXPECT_EQ(now.ID, game->ID);
     EXPECT_TRUE(now.MapStatusList.empty());

@@ -131,7 +131,20 @@ TEST(GateLoadingScene, TheTitleIsPassedAndItsCreditsOpenedAndClosedByTouch) {
 
     Tap(*title.MenuObj->FindChild("credits/Label"));
     ASSERT_EQ(TopPage(), "Page_Producer");
-    Tap(*AppUI::Instance.Checked().GetPage<Page_Producer>("Page_Producer")->Owner().FindChild("Back"));
+    // The roll of the player's language rises through the credits window.
+    zn::SceneObject& credits = AppUI::Instance.Checked().GetPage<Page_Producer>("Page_Producer")->Owner();
+    const AboutMeCtr* roll = credits.FindChild("Credits")->GetComponent<AboutMeCtr>();
+    ASSERT_NE(roll, nullptr);
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(roll->IsPlaying);
+    ASSERT_TRUE(roll->CurrentAnimator);
+    EXPECT_EQ(roll->CurrentAnimator.Get(), roll->AboutMeAnimatorEN.Get());
+    EXPECT_TRUE(roll->AboutMeAnimatorEN->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(roll->AboutMeAnimatorCH->Owner().ActiveSelf());
+    const float start = roll->AboutMeAnimatorEN->Owner().LocalPosition().y;
+    zn::Runtime::Frames(60);
+    EXPECT_GT(roll->AboutMeAnimatorEN->Owner().LocalPosition().y, start + 30);
+    Tap(*credits.FindChild("Back"));
     EXPECT_EQ(TopPage(), "Page_Main");
     EXPECT_TRUE(title.MenuObj->ActiveInHierarchy());
     zn::Runtime::Quit();

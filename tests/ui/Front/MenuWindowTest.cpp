@@ -1,6 +1,8 @@
 // What a menu window does to play when it opens and closes, and the starter gift page that blocks play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
@@ -20,6 +22,7 @@
 #include "ui/Windows/NotificationBoxWindow.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "world/PropsTrigger.h"
 
 using Model::Logic::LGame;
 
@@ -103,6 +106,11 @@ protected:
     void SetUp() override {
         MenuWindow::SetUp();
         content.Write("csv/LanguageInfo.csv", "ID,Tag,en,zh_CN,zh_TW,ja,ko\n1,ui_1714,Buy {0},{0},{0},{0},{0}\n");
+        // The two supplies of the pack, dropped at the heroine's feet.
+        content.Write("csv/Props.csv",
+                      "ID,Name,Model,Icon,Type,EquippedPart,SignName,Level,IsAutoPickup\n"
+                      "462,Ration,Gem,gem,Props,Body,,0,false\n465,Tonic,Gem,gem,Props,Body,,0,false\n");
+        content.Write("Prefabs/Props/Gem.object", R"({"name": "Gem", "children": [{"name": "PropIcon"}]})");
         Settings().Language = "en";
         rootObject->AddComponent<ServicePump>();
         AddPlayField();
@@ -143,6 +151,12 @@ TEST_F(GiftPage, ShowsThePriceBlocksPlayAndBuysOnceWhileTheStoreHasNotAnswered) 
     EXPECT_EQ(stack->_PageList.back()->Owner().Name(), "Page_BattleUI");
     EXPECT_EQ(Settings().ResurrectionCoinNum, 10);
     EXPECT_TRUE(Settings().ReceivedGift);
+    std::vector<int> dropped;
+    for (const PropsTrigger* drop : zn::Scene::FindComponents<PropsTrigger>()) dropped.push_back(drop->PropsID);
+    std::sort(dropped.begin(), dropped.end());
+    EXPECT_EQ(dropped, (std::vector<int>{462, 465}));
+    // The battle page shows the new coin count and hides the gift button.
+    EXPECT_TRUE(log.Saw("Page_BattleUI::ChangeBrimlowUI"));
     EXPECT_FALSE(LGame::IsStop);
     EXPECT_EQ(sound->BackGroundMusicDecrease, 1.f);
 }

@@ -22,6 +22,7 @@
 #include "ui/UiRootFixture.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/WindowStage.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 using Model::Logic::LGame;
@@ -196,6 +197,7 @@ TEST_F(TitleRoad, MenuEntriesOpenTheirPagesOnTopOfTheTitle) {
     for (const auto& c : cases) AddPage(c.page);
     Page_Main::PageState = 2;
     Start("Page_Main");
+    EXPECT_TRUE(title.MenuObj->FindChild("option")->ActiveSelf());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         // Touch reaches an entry through the handler the title bound to its button.
@@ -258,6 +260,21 @@ TEST_F(TitleRoad, TheChallengeIsOfferedOnceSomeArchiveHasFinishedAPlayThrough) {
     stack->ShowPage("Page_Other", false);
     stack->ClosePage();
     EXPECT_TRUE(title.MenuObj->FindChild("tiaozhan")->ActiveSelf());
+}
+
+// Without a settings page in the holder the settings entry would lead nowhere, so it is not offered. The keys
+// start on the first entry, so that Enter starts the game at once.
+TEST_F(TitleRoad, TheSettingsEntryNeedsItsPageAndTheKeysStartOnTheFirstEntry) {
+    zn::test::PlatformKit kit;
+    Page_Main& title = AddTitle();
+    auto& keys = title.MenuObj->AddComponent<Control_PressToMove>();
+    keys.ContentObj = *title.MenuObj;
+    keys.IsFocus = true;
+    Page_Main::PageState = 2;
+    Start("Page_Main");
+    EXPECT_FALSE(title.MenuObj->FindChild("option")->ActiveSelf());
+    EXPECT_TRUE(title.MenuObj->FindChild("start")->ActiveSelf());
+    EXPECT_EQ(keys.GetSelectedItem(), title.MenuObj->FindChild("start"));
 }
 
 TEST_F(TitleRoad, TheChinaEditionShowsItsHealthNoticeForFiveSecondsBeforeTheTitle) {

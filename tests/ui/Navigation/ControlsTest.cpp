@@ -59,6 +59,16 @@ TEST_F(ControlsTest, AStepperMovesByItsStepWithinItsBounds) {
     }
 }
 
+// A stepper whose bounds coincide shows a full gauge, not a broken one.
+TEST_F(ControlsTest, AStepperWithoutRoomShowsAFullGauge) {
+    auto& stepper = Box("Fixed", {500, 500}, {300, 50}).AddComponent<Control_OptionalNum>();
+    stepper.MinNum = stepper.MaxNum = 2;
+    stepper.NumImage = zn::SceneObject::Create("Gauge", &stepper.Owner()).AddComponent<zn::Image>();
+    stepper.SetNum(2);
+    zn::Runtime::Frames(20);
+    EXPECT_FLOAT_EQ(stepper.NumImage->FillAmount(), 1.f);
+}
+
 TEST_F(ControlsTest, AnImageButtonClicksOnceOnReleaseAndNeverWhenSelectedByCode) {
     zn::SceneObject& o = Box("Attack", {400, 400}, {100, 100});
     auto& button = o.AddComponent<Control_TouchImageButton>();

@@ -144,3 +144,21 @@ TEST_F(NavigationTest, MovingDownPastTheViewScrollsARowAndUpScrollsBackEvenAtThe
     EXPECT_EQ(Selected(), "row0");
     EXPECT_EQ(nav->CurrentHScrollNum, 1);
 }
+
+// A layout element without a height of its own gives the row no height: moving through such items never scrolls.
+TEST_F(NavigationTest, ItemsWithoutAPreferredHeightNeverScroll) {
+    nav->HaveHScroll = true;
+    for (int i = 0; i < 5; ++i) {
+        Item("row" + std::to_string(i), {0, -100.f * i});
+        container->Child(i).AddComponent<zn::LayoutElement>();
+    }
+    nav->SetFocus(true);
+    for (int i = 0; i < 4; ++i) Frame(InputCode::Down, KeyPressType::Down), Frame(InputCode::Down, KeyPressType::Up);
+    EXPECT_EQ(Selected(), "row4");
+    EXPECT_EQ(nav->CurrentHScrollNum, 0);
+    // Nor does moving up take back a row that such an item never scrolled.
+    nav->CurrentHScrollNum = 1;
+    Frame(InputCode::Up, KeyPressType::Down);
+    EXPECT_EQ(Selected(), "row3");
+    EXPECT_EQ(nav->CurrentHScrollNum, 1);
+}

@@ -130,6 +130,9 @@ TEST(DialogBox, AHostedPageComesFromTheHolderWithItsParametersAndGoesBack) {
     EXPECT_FALSE(ask.Owner().ActiveSelf());
     EXPECT_TRUE(ask._Pars.empty());
     EXPECT_EQ(d.box.ContentPage.Get(), &ask);
+    // A page the holder does not have is the caller's fault, reported, not followed.
+    EXPECT_ANY_THROW(d.box.Show(
+        "", "Page_Unknown", "", 700, 400, [](SceneObject&, PointerEvent&) {}, nullptr));
 }
 
 TEST(DialogBox, TheImportBoxShowsTheFieldInPlaceOfTheMessage) {
@@ -237,4 +240,5 @@ TEST(DetailWindow, PopsUpAPageAndReportsItsChoiceWhenClosed) {
     Runtime::Frames(5);
     EXPECT_FALSE(root.ActiveSelf());
     EXPECT_TRUE(NearlyEqual(window.Box->LocalScale(), Vec3(1)));
+    EXPECT_ANY_THROW(window.Show("Page_Unknown", {800, 600}, nullptr, std::string()));
 }

@@ -126,6 +126,26 @@ TEST(SceneTransition, ASecondShowKeepsTheCurtainUpAndOpaqueInItsNewColour) {
     EXPECT_FALSE(c.root.ActiveSelf());
 }
 
+// A second showing while the first still fades in replaces it: the new begin action runs once, and the old fade
+// does not draw the curtain thin again.
+TEST(SceneTransition, ASecondShowDuringTheFadeInReplacesTheFirst) {
+    Curtain c;
+    c.Show(1, false);
+    Runtime::Frames(10);
+    ASSERT_LT(c.Alpha(), 1.f);
+    std::vector<std::string> second;
+    c.window.Show(
+        1, [&] { second.push_back("begin"); }, nullptr, false, "0*0*255");
+    EXPECT_EQ(c.Alpha(), 1.f);
+    for (int i = 0; i < 40; ++i) {
+        Runtime::Frame();
+        ASSERT_EQ(c.Alpha(), 1.f) << i;
+    }
+    EXPECT_EQ(second, std::vector<std::string>{"begin"});
+    EXPECT_TRUE(c.journal.empty());
+    EXPECT_EQ(c.window.ImageBody->GetColor(), Color(0, 0, 1, 1));
+}
+
 TEST(ZintelView, HigherFloorsAreGreyAndTheMarkClimbsInLegsThenSnapsWhenLifted) {
     test::LogWatch watch;
     Zintel z;
@@ -157,6 +177,26 @@ TEST(ZintelView, HigherFloorsAreGreyAndTheMarkClimbsInLegsThenSnapsWhenLifted) {
     Zintel empty;
     empty.view.Complated([&] { now = true; });
     EXPECT_TRUE(now);
+}
+
+// The climbing view shows only for a floor of the magic Zintel; another gate, or a name no gate has, shows none.
+TEST(ZintelView, TheCurtainShowsItOnlyForAFloorOfTheMagicZintel) {
+    test::LogWatch watch;
+    test::ContentFolder content;
+    content.Write("csv/Gate.csv", "ID,Name,IsMagicZintel\n7,Silent_Creek,false\n41,Zintel floor 41,true\n");
+    Curtain c;
+    Zintel z;
+    z.root.SetActive(false);
+    c.window.ZintelView = z.view;
+    for (const char* other : {"Silent_Creek", "Nowhere"}) {
+        c.window.ShowZintel(other);
+        EXPECT_FALSE(z.root.ActiveSelf()) << other;
+        EXPECT_TRUE(z.view.pointlist.empty()) << other;
+    }
+    c.window.ShowZintel("Zintel floor 41");
+    EXPECT_TRUE(z.root.ActiveSelf());
+    EXPECT_EQ(z.view.pointlist.size(), 3u);
+    EXPECT_TRUE(watch.Unexpected().empty());
 }
 
 TEST(Console, ALineNamesTheEventByNameOrNumberAndKeepsEmptyWords) {
