@@ -202,3 +202,38 @@ TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     EXPECT_FALSE(opening->IsInvoking());
     EXPECT_FALSE(opening->Owner().ActiveSelf());
 }
+
+// At the reference size (and so at every 16:9 size) the back button at the lower left covers none of a page's
+// slots, modes, grades or texts.
+TEST_F(ArchiveStage, TheBackButtonCoversNothingOnTheSlotModeAndDifficultyPages) {
+    auto overlap = [](const zn::Rect& a, const zn::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    Start();
+    const struct {
+        const char* page;
+        std::vector<std::string> parts;
+    } pages[] = {
+        {"Page_Archive", {"ArchiveList"}},
+        {"Page_TiaoZhanArchive", {"ArchiveList", "ZhanJiInfo"}},
+        {"Page_SelectModel", {"MenuObj", "ModelInfo"}},
+        {"Page_SelectDifficult", {"MenuObj", "InfoPanel"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        stack->ShowPage(p.page, false);
+        zn::Runtime::Frame();
+        zn::SceneObject& page = stack->_PageList.back()->Owner();
+        const zn::Rect back = zn::UiRect::Of(*page.FindChild("BtnBack")).ScreenRect();
+        for (const std::string& name : p.parts) {
+            zn::SceneObject& part = *page.FindChild(name);
+            std::vector<zn::SceneObject*> boxes = part.Children();
+            if (boxes.empty() || name == "ModelInfo" || name == "ZhanJiInfo" || name == "InfoPanel") boxes = {&part};
+            for (zn::SceneObject* box : boxes) {
+                // Hidden grades count too: the top grade shows once it is earned.
+                EXPECT_FALSE(overlap(back, zn::UiRect::Of(*box).ScreenRect())) << name << "/" << box->Name();
+            }
+        }
+        stack->ClosePage();
+    }
+}
