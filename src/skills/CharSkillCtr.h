@@ -19,6 +19,8 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
 
+    // The id of the skill being cast (for no clip name: the current one).
+    int GetCurrentSkillID(const std::optional<std::string>& ClipName, bool isEnd);
     // Ends the running skill; with clearCommand the queued skill commands are dropped.
     void OnSkillEnds(const std::optional<std::string>& ClipName, bool isDestory, bool isRealSkillEnd,
                      bool clearCommand);

@@ -8,7 +8,8 @@
 
 namespace Model::Entity {
 class EGateGameEvent;
-}
+class EStatusEvent;
+}  // namespace Model::Entity
 
 namespace Model::Logic {
 
@@ -18,6 +19,10 @@ class EventManager {
 public:
     // Runs the rows ordered by IndexID; a failing handler is logged and the next row runs.
     static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGateGameEvent>>& rows,
+                               const zn::Ref<zn::SceneObject>& sender,
+                               const std::vector<zn::Ref<zn::SceneObject>>& extra = {});
+    // The same for the scripted events of a status, with the character as their sender.
+    static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EStatusEvent>>& rows,
                                const zn::Ref<zn::SceneObject>& sender,
                                const std::vector<zn::Ref<zn::SceneObject>>& extra = {});
     // Runs the handler of the event's name with its parameters.
