@@ -11,7 +11,7 @@ void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGat
 }
 
 void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EStatusEvent>>&,
-                                  const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&) {
+                                  const zn::Ref<zn::SceneObject>&, const std::vector<std::any>&) {
     NotBuilt("EventManager::ExcuteAllEvent");
 }
 
