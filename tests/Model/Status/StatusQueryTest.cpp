@@ -117,6 +117,23 @@ TEST_F(StatusQueries, ClearsEndTheirRecordsAndLeavePassiveOnesAsAsked) {
     EXPECT_EQ(passive->m_CurLastTime, 0);
 }
 
+TEST_F(StatusQueries, ClearingAPassiveSkillStatusTakesThePassiveSkillFromTheHeroine) {
+    WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n31,Guard,3\n");
+    const Obj hero = &Player();
+    Role(hero).PassiveSkillsList = {31, 31};
+    const auto plain = Give(hero, 3);
+    const auto granted = Give(hero, 3);
+    granted->PassiveSkillID = 31;
+    Status::ClearCurrentStatus(3, hero);  // the first record of the id: no passive skill behind it
+    EXPECT_EQ(plain->m_CurLastTime, 0);
+    EXPECT_EQ(Role(hero).PassiveSkillsList.size(), 2u);
+    Status::ClearCurrentStatusFuncEventList(Kind::Hide, hero);  // no record of the kind is active: nothing
+    plain->MoldeID = 4;
+    Status::ClearCurrentStatus(3, hero);
+    EXPECT_EQ(granted->m_CurLastTime, 0);
+    EXPECT_EQ(Role(hero).PassiveSkillsList, (std::vector<int>{31}));
+}
+
 TEST_F(StatusQueries, ClearingHideOnATownspersonStopsItsFadeBack) {
     for (const char* tag : {"NPC", "Player"}) {
         auto& c = Monster(tag);

@@ -275,5 +275,19 @@ TEST_F(StatusTime, TheChanceOfARowFollowsItsRecord) {
     EXPECT_FALSE(Status::IsExecuteEvent(Status::ResPtr{}));
 }
 
+TEST_F(StatusTime, HitEffectsAreRecordedOnTheirRecordByName) {
+    Statuses("1,Spark,5,false,,0,0,0,true,100,None,1,0,false,Top,0,false,0,false,0,,100\n");
+    const Obj o = &Monster();
+    const auto res = Give(o, 1);
+    using Position = Model::Entity::EffectPlayPositionType;
+    Status::PlayStatusEffect(o, "eff_spark", 1, Position::Top, 1, true);
+    Status::PlayStatusEffect(o, "JS_3", 1, Position::Bottom, 1, true);
+    Status::PlayStatusEffect(o, "eff_glow", 1, Position::Top, 1, false);
+    Status::PlayStatusEffect(o, "name", 1, Position::Top, 1, true);
+    Status::PlayStatusEffect(o, "", 1, Position::Top, 1, true);
+    Status::PlayStatusEffect(o, "eff_lost", 2, Position::Top, 1, true);  // no record of that status
+    EXPECT_EQ(res->HitEffect, (std::vector<std::string>{"eff_spark", "JS_3"}));
+}
+
 }  // namespace
 }  // namespace zn::test
