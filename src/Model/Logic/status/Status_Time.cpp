@@ -114,12 +114,13 @@ void ResetRoleCounters(CharInstanceModel& holder, const Status::ResPtr& res) {
 }
 
 // Everything a tick does to one record but the expiry; `dt` may switch to real time here for the rest of the tick.
-void TickRecord(const Status::Obj& receiver, CharInstanceModel& holder, const CharStatesParams* state,
-                const Status::ResPtr& res, float& dt) {
+void TickRecord(const Status::Obj& receiver, CharInstanceModel& holder, const CharCtr* ctr, const Status::ResPtr& res,
+                float& dt) {
     if (Status::IsHaveCurStatusFunc(StatusFuncType::TimeStop, res)) dt = zn::Time::UnscaledDelta();
 
     const auto& model = res->resModel;
     const bool runsDown = res->PassiveSkillID == 0 && (!model || model->TimeRunsDown());
+    const CharStatesParams* state = ctr ? ctr->m_CharStatesParams.get() : nullptr;
     const bool sleepHeld = state && state->m_StopSleepTime && Status::IsHaveCurStatusFunc(StatusFuncType::Sleep, res);
     if (runsDown && !sleepHeld) {
         res->m_CurLastTime = CountDown(res->m_CurLastTime, dt);
@@ -180,13 +181,12 @@ void Status::UpdateStatusTime(const Obj& receiver, const Holder& cmodel, bool Is
     }
 
     const auto* ctr = receiver->GetComponent<CharCtr>();
-    const CharStatesParams* state = ctr ? ctr->m_CharStatesParams.get() : nullptr;
     float dt = zn::Time::Delta();
     ResList removal;  // allocates only when something expires
     // Loop and end events add statuses while the list is walked; those are ticked in this pass too.
     for (size_t i = 0; i < list.size(); ++i) {
         const ResPtr res = list[i];
-        TickRecord(receiver, holder, state, res, dt);
+        TickRecord(receiver, holder, ctr, res, dt);
         if (res->m_CurLastTime > 0) continue;
         if (res->m_IsDerateStatus && res->m_AddBufferCount >= 2 && res->resModel) {
             res->m_AddBufferCount -= 1;
