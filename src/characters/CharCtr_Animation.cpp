@@ -77,7 +77,8 @@ void WriteRecord(const CharCtr& c, const CharStatesParams& s, zn::Animator& a) {
 // Runs after all per-frame work, so what it writes shows at the next evaluation of the state machine.
 void CharCtr::OnLateFrame() {
     if (LGame::IsStop || !ani) return;
-    CharStatesParams& s = zn::Deref(m_CharStatesParams.get(), "state record");
+    const std::shared_ptr<CharStatesParams> record = m_CharStatesParams;
+    CharStatesParams& s = zn::Deref(record.get(), "state record");
     zn::Animator& a = *ani;
     if (IsStatic) {
         a.SetInt(APNH::Float, s.m_FloatPara);
@@ -142,7 +143,8 @@ void CharCtr::PlayAnimator(int hashname, int layer, float normalizdTime) {
 }
 
 void CharCtr::PlayStandBy() {
-    CharStatesParams& s = zn::Deref(m_CharStatesParams.get(), "state record");
+    const std::shared_ptr<CharStatesParams> record = m_CharStatesParams;
+    CharStatesParams& s = zn::Deref(record.get(), "state record");
     if (s.m_IsWalk) {
         s.GroundTiltAngle = 360;
         if (ani) ani->SetFloat(APNH::GroundTiltAngle, 360);

@@ -180,10 +180,7 @@ void EndKnockDownProtection(CharCtr& c) {
     c.KnockDownInvincibleStatusID = 0;
 }
 
-CharStatesParams& RecordOf(CharCtr& c) { return zn::Deref(c.m_CharStatesParams.get(), "state record"); }
-
-void CountDownTimers(CharCtr& c, float dt) {
-    CharStatesParams& s = RecordOf(c);
+void CountDownTimers(CharCtr& c, CharStatesParams& s, float dt) {
     s.m_IgnoreHoldingEdgeTime -= dt;
     s.m_LockPosLastFream = std::max(s.m_LockPosLastFream - 1, -2);
     CountDown(s.m_LaunchIllusionLastTime, dt, -1);
@@ -201,8 +198,7 @@ void CountDownTimers(CharCtr& c, float dt) {
 
 // The idle variant blends towards its target; a one-shot idle falls back to the role's resting variant once the
 // stand-by state has played through.
-void UpdateStandbyBlend(CharCtr& c, const zn::AnimatorStateInfo& info) {
-    CharStatesParams& s = RecordOf(c);
+void UpdateStandbyBlend(CharCtr& c, CharStatesParams& s, const zn::AnimatorStateInfo& info) {
     if (s.StandbyState != c.StandbyStateTargetValue) {
         if (c.StandbyStateChangeLastTime <= 0) {
             s.StandbyState = c.StandbyStateTargetValue;
@@ -219,8 +215,7 @@ void UpdateStandbyBlend(CharCtr& c, const zn::AnimatorStateInfo& info) {
 }
 
 // The heroine keeps her knock-down protection through the whole get-up; others lose it as the get-up starts.
-void UpdateKnockDownProtection(CharCtr& c, const zn::AnimatorStateInfo& info) {
-    CharStatesParams& s = RecordOf(c);
+void UpdateKnockDownProtection(CharCtr& c, CharStatesParams& s, const zn::AnimatorStateInfo& info) {
     const int state = info.nameHash;
     if (IsOneOf(state, {ASNH::Knockdown, ASNH::FloatKnockdownEnd, ASNH::FloatInterupt}) && !s.m_IsGravity &&
         c.KnockDownInvincibleStatusID >= 1) {
@@ -262,8 +257,7 @@ void ExpireOverlayBodies(CharCtr& c, float dt) {
     }
 }
 
-void UpdateWallAndLadderFlags(CharCtr& c) {
-    CharStatesParams& s = RecordOf(c);
+void UpdateWallAndLadderFlags(CharCtr& c, CharStatesParams& s) {
     if (s.m_InSkill) return;
     if (s.m_ClimbingPara >= 1) s.m_JumpTimes = 0;
     if (!s.m_WallJumpTriggerState) {
@@ -279,8 +273,7 @@ void UpdateWallAndLadderFlags(CharCtr& c) {
 }
 
 // Fliers never use the air state; a skill's closing clip played in the air is cut off at its end parameter.
-void UpdateAirborne(CharCtr& c, const zn::AnimatorStateInfo& info) {
-    CharStatesParams& s = RecordOf(c);
+void UpdateAirborne(CharCtr& c, CharStatesParams& s, const zn::AnimatorStateInfo& info) {
     if (s.m_LandingTriggerState) {
         s.m_FloatPara = 0;
         return;
@@ -299,9 +292,8 @@ void UpdateAirborne(CharCtr& c, const zn::AnimatorStateInfo& info) {
     if (c.skillCtr) c.skillCtr->OnSkillEnds(std::nullopt, false, false, true);
 }
 
-void UpdateAnimationSpeed(CharCtr& c, const zn::AnimatorStateInfo& info) {
+void UpdateAnimationSpeed(CharCtr& c, CharStatesParams& s, const zn::AnimatorStateInfo& info) {
     if (!c.ani) return;
-    CharStatesParams& s = RecordOf(c);
     zn::Animator& a = *c.ani;
     const int state = info.nameHash;
     const zn::Vec3 v = c.body ? c.body->Velocity() : zn::Vec3(0);
@@ -325,8 +317,7 @@ void UpdateAnimationSpeed(CharCtr& c, const zn::AnimatorStateInfo& info) {
     }
 }
 
-bool ShouldBossTurn(CharCtr& c, int state, bool pushing) {
-    const CharStatesParams& s = RecordOf(c);
+bool ShouldBossTurn(const CharCtr& c, const CharStatesParams& s, int state, bool pushing) {
     if (IsOneOf(state, {ASNH::RunStop, ASNH::PushPara, ASNH::PullBox, ASNH::FloatKnockdown, ASNH::FloatKnockdownEnd,
                         ASNH::Knockdown, ASNH::BoundFloat, ASNH::Getup, ASNH::Interupt0, ASNH::Interupt1,
                         ASNH::JumpFromWall, ASNH::JumpCrushWall}))
@@ -376,7 +367,9 @@ void UpdateTimeStopLook(CharCtr& c) {
 // evaluation of the state machine.
 void CharCtr::OnFrame() {
     if (!PlayerWithHolder()) return;
-    CharStatesParams& s = zn::Deref(m_CharStatesParams.get(), "state record");
+    // Held for the whole update: a handler may give the controller another record meanwhile.
+    const std::shared_ptr<CharStatesParams> record = m_CharStatesParams;
+    CharStatesParams& s = zn::Deref(record.get(), "state record");
     const zn::Ref<zn::SceneObject> self = OwnerRef();
 
     s.UpdateJumping();
@@ -428,8 +421,8 @@ void CharCtr::OnFrame() {
     QEPreIntervalTime += zn::Time::Delta();
     const float dt = zn::Time::Delta() / GetTimeScale();
 
-    CountDownTimers(*this, dt);
-    UpdateStandbyBlend(*this, info);
+    CountDownTimers(*this, s, dt);
+    UpdateStandbyBlend(*this, s, info);
     if (CountDown(IgnoreCharColliderLastTime, dt)) CancelIgnoreCharCollider();
     if (state == ASNH::RunTurn02 && info.normalizedTime >= 1) FinishRunTurn(true);
     m_IsForbidChangeForward = s.m_ForbidChangeForwardTime > 0;
@@ -439,7 +432,7 @@ void CharCtr::OnFrame() {
         return;
     }
 
-    UpdateKnockDownProtection(*this, info);
+    UpdateKnockDownProtection(*this, s, info);
     if (s.m_IsGravity) s.m_DisableLastTime = 0;
     UpdateInvincibleLook(*this);
     ExpireOverlayBodies(*this, dt);
@@ -449,12 +442,12 @@ void CharCtr::OnFrame() {
         LauchIllusion(s.m_IllusionLifeTime);
     if (s.m_LockPosLastFream <= 0 && body) body->Constraints = kCharacterConstraints;
 
-    UpdateWallAndLadderFlags(*this);
-    UpdateAirborne(*this, info);
-    UpdateAnimationSpeed(*this, info);
+    UpdateWallAndLadderFlags(*this, s);
+    UpdateAirborne(*this, s, info);
+    UpdateAnimationSpeed(*this, s, info);
     const bool pushing = state == ASNH::PushPara;
     if (pushing) Owner().SetLocalEuler(s.IsCharForword ? zn::Vec3(0, 0, 0) : zn::Vec3(0, -180, 0));
-    if (ShouldBossTurn(*this, state, pushing)) PlayRunTurnMotion(true);
+    if (ShouldBossTurn(*this, s, state, pushing)) PlayRunTurnMotion(true);
     UpdateTimeStopLook(*this);
 
     if (GraspTheCastTarget && state != zn::Animator::StringToHash(GraspTheCastSkillName))
