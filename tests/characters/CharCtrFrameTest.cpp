@@ -6,6 +6,7 @@
 #include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "combat/LifeTimeCtr.h"
+#include "engine/physics/Physics.h"
 
 using namespace chartest;
 
@@ -321,10 +322,14 @@ TEST_F(CharFrame, APlatformPassedThroughIsSwitchedBackOnAndACharacterCaughtInItS
     entry->Collider = solid;
     entry->CurrentColliderFrame = static_cast<float>(zn::Time::FrameCount());
     c.IgnorePlatformColliderDic.emplace_back(solid, entry);
+    auto& body = *c.Owner().GetComponent<zn::BoxCollider>();
+    zn::Physics::IgnoreCollision(body, solid);
     Frames(3);
     EXPECT_EQ(c.IgnorePlatformColliderDic.size(), 1u);
+    EXPECT_TRUE(zn::Physics::IsIgnoringCollision(body, solid));
     zn::Runtime::Frame();
     EXPECT_TRUE(c.IgnorePlatformColliderDic.empty());
+    EXPECT_FALSE(zn::Physics::IsIgnoringCollision(body, solid));
     EXPECT_NEAR(c.Owner().Position().y, 2.1f, 1e-5);
 }
 
@@ -344,4 +349,27 @@ TEST_F(CharFrame, ADeadCasterIsRemovedOnceNoneOfItsMissilesFlies) {
     missile.SetActive(false);
     zn::Runtime::Frame();
     EXPECT_FLOAT_EQ(life.m_LifeTime, -10);
+}
+
+TEST_F(CharFrame, TheRolesNamedObjectsNeverCollideWithTheCharacter) {
+    WriteTable("Role",
+               "ID,RoleName,Type,IgnoreObjectsCollider\n540,Zirireve,Player,\n700,Slime,NPC,Gate#Missing#Bare\n");
+    zn::SceneObject& gate = zn::SceneObject::Create("Gate");
+    auto& gateBox = gate.AddComponent<zn::BoxCollider>();
+    zn::SceneObject::Create("Bare");  // no collider: passed over
+    CharCtr& c = MakeChar("Slime_1", "Slime");
+    zn::Runtime::Frame();
+    EXPECT_TRUE(zn::Physics::IsIgnoringCollision(*c.Owner().GetComponent<zn::BoxCollider>(), gateBox));
+}
+
+TEST_F(CharFrame, TheHitFlashEndsWhenItsRealTimeRunsOut) {
+    MakePlayer();
+    CharCtr& c = MakeChar("Slime_1", "Slime");
+    zn::Runtime::Frame();
+    c.LastBeHitTime = 0.04f;
+    zn::Time::SetScale(0.5f);  // the flash does not slow down with the world
+    Frames(2);
+    EXPECT_FALSE(log.Saw("ClearHitMaterial"));
+    zn::Runtime::Frame();
+    EXPECT_TRUE(log.Saw("ClearHitMaterial"));
 }
