@@ -348,7 +348,8 @@ void UpdateTimeStopLook(CharCtr& c) {
     if (!c.IsPlayTimeStopEffect) {
         c.IsPlayTimeStopEffect = true;
         const zn::Ref<zn::SceneObject> camera = zn::Scene::Find("CameraEffect");
-        c.TimeStopEffect = Effect::PlayEffectByBindObj("Zirireve_JXSW", camera, true, false, "", 0, 0, 0, false, false);
+        c.TimeStopEffect =
+            Effect::PlayEffectByBindObj("Zirireve_JXSW", camera, true, false, std::nullopt, 0, 0, 0, false, false);
         if (auto* effect = c.TimeStopEffect ? c.TimeStopEffect->GetComponent<EffectCtr>() : nullptr) {
             c.TimeStopEffectTurn = effect->PoolTurn;
             effect->lasttime = left;
