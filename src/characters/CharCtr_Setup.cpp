@@ -354,7 +354,8 @@ void UpdateTimeStopLook(CharCtr& c) {
             c.TimeStopEffectTurn = effect->PoolTurn;
             effect->lasttime = left;
         }
-    } else if (!c.IsPlayTimeStopEndEffect && left <= kTimeStopFadeTime) {
+    }
+    if (!c.IsPlayTimeStopEndEffect && left <= kTimeStopFadeTime) {
         if (auto* effect = CurrentEffect(c.TimeStopEffect, c.TimeStopEffectTurn)) effect->isFadeOut = true;
         c.IsPlayTimeStopEndEffect = true;
     }
