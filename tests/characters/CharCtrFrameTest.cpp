@@ -153,6 +153,7 @@ TEST_F(CharFrame, OverlayCopiesExpireWithTheirTimersAndTheListsStayPaired) {
     zn::SceneObject& b = zn::SceneObject::Create("CopyB");
     zn::SceneObject& keep = zn::SceneObject::Create("CopyKeep");
     zn::SceneObject& gone = zn::SceneObject::Create("CopyGone");
+    const zn::Ref<zn::SceneObject> refA = a, refB = b;
     c.BodyTimeList = {0.06f, 1.0f, 0.06f, 0.01f};
     c.BodyObjList = {a, keep, b, gone};
     zn::SceneObject::DestroyNow(gone);  // destroyed elsewhere
@@ -162,8 +163,8 @@ TEST_F(CharFrame, OverlayCopiesExpireWithTheirTimersAndTheListsStayPaired) {
     ASSERT_EQ(c.BodyTimeList.size(), 1u);
     ASSERT_EQ(c.BodyObjList.size(), 1u);
     EXPECT_EQ(c.BodyObjList[0], zn::Ref<zn::SceneObject>(keep));
-    EXPECT_FALSE(zn::Ref<zn::SceneObject>(a));
-    EXPECT_FALSE(zn::Ref<zn::SceneObject>(b));
+    EXPECT_FALSE(refA);
+    EXPECT_FALSE(refB);
 }
 
 TEST_F(CharFrame, FliersNeverStayInTheAirState) {
