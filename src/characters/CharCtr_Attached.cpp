@@ -3,7 +3,12 @@
 
 #include "utility/NotBuilt.h"
 
-void CharCtr::OnDestroy() { NotBuilt("CharCtr::OnDestroy"); }
+// A destroyed controller leaves the list of all characters at once: pool returns and after-images destroy
+// controllers all the time, and nobody may find them there afterwards.
+void CharCtr::OnDestroy() {
+    std::erase(GameAllChar, zn::Ref<CharCtr>(this));
+    NotBuilt("CharCtr::OnDestroy");
+}
 
 void CharCtr::AddEffect(int, float, const ObjRef&, int, bool) { NotBuilt("CharCtr::AddEffect"); }
 

@@ -22,6 +22,7 @@ using zn::SceneObject;
 void ExpectCharacterCalls(zn::test::LogWatch& log) {
     log.Expect("CharCtr::CancelForceMove");
     log.Expect("CharCtr::OnCreate");
+    log.Expect("CharMaterialCtr::OnCreate");
     log.Expect("PlayerController::OnCreate");
     log.Expect("PlayerController::OnEnable");
     log.Expect("AIContorller::Stop");
