@@ -5,3 +5,10 @@
 void CharSkillCtr::OnSkillEnds(const std::optional<std::string>&, bool, bool, bool) {
     NotBuilt("CharSkillCtr::OnSkillEnds");
 }
+
+void CharSkillCtr::SetInSkill(bool) { NotBuilt("CharSkillCtr::SetInSkill"); }
+
+bool CharSkillCtr::SkillBreak(int, bool, float, bool, bool, bool, int, bool, bool) {
+    NotBuilt("CharSkillCtr::SkillBreak");
+    return false;
+}
