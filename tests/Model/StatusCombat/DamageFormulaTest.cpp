@@ -216,7 +216,7 @@ TEST_F(DamageFormula, SecondaryWeaponOfThePlayer) {
     EXPECT_EQ(Hit(0, 1, AttackType::Blade, critical, 0, 900), 180);
 }
 
-TEST_F(DamageFormula, FearRevengeMarkAndEnergyTransform) {
+TEST_F(DamageFormula, FearAndRevengeMark) {
     ZN_NEEDS_ROW_QUERIES();
     Attr(attacker).Attack = 100;
     Attr(defender).Defend = 100;  // ratio 0.5
@@ -231,6 +231,24 @@ TEST_F(DamageFormula, FearRevengeMarkAndEnergyTransform) {
     AddRecord(defender, 32, {{Kind::BeRevengeMarker, {}}});
     EXPECT_EQ(Hit(0, 1, AttackType::Blade, critical), 75);
     EXPECT_TRUE(critical);
+}
+
+TEST_F(DamageFormula, EnergyTransformRaisesTheAttackerInPlaceOnEveryHit) {
+    ZN_NEEDS_ROW_QUERIES();
+    Attr(attacker).Attack = 100;
+    auto transform = std::make_shared<Model::Logic::CharStatusEventTransformRes>();
+    transform->m_AddBufferSkill = "112";
+    transform->m_HpChangePer = 2;
+    transform->m_AttackTransformAdd = 10;
+    Holder(attacker).m_CharEnergyTransformList.push_back(transform);
+    // Skill 12 finds the bonus listing 112: attack 110, hp 20 x 2, share 1 x 2: (40 + 220) x 0.95 = 247.
+    bool critical = false;
+    EXPECT_EQ(Hit(20, 1, AttackType::Blade, critical, 12), 247);
+    EXPECT_EQ(Attr(attacker).Attack, 110);
+    // Until the next recalculation every hit adds the bonus again: (40 + 240) x 0.95 = 266.
+    EXPECT_EQ(Hit(20, 1, AttackType::Blade, critical, 12), 266);
+    // Another skill has no bonus: (20 + 120) x 0.95 = 133.
+    EXPECT_EQ(Hit(20, 1, AttackType::Blade, critical, 5), 133);
 }
 
 }  // namespace

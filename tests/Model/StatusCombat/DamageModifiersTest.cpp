@@ -51,7 +51,7 @@ TEST_F(DamageModifiers, IncreaseAndReductionShares) {
     AddRecord(dead, 31, {{Kind::DamageAdd, {"0", "-0.99"}}, {Kind::DamageAdd, {"8", "-0.5"}}});
     EXPECT_EQ(Status::TriggerDamageDrate(attacker, dead, -100, 7), -1);
     // Without rows nothing changes.
-    EXPECT_EQ(Status::TriggerDamageDrate(target, attacker, -100, 7), -100);
+    EXPECT_EQ(Status::TriggerDamageDrate(attacker, Fighter("plain"), -100, 7), -100);
 }
 
 TEST_F(DamageModifiers, ArmourBoundIncrease) {

@@ -16,11 +16,13 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         ZN_NEEDS_ROW_QUERIES();
-        WriteTable(
-            "Role",
-            "ID,RoleName,Type,ActivityRange\n700,Slime,NPC,Ground\n701,Golem,Boss,Ground\n602,Warden,NPC,Ground\n"
-            "703,Bat,NPC,Air\n");
+        WriteTable("Role",
+                   "ID,RoleName,Type,ActivityRange,LevelMode\n700,Slime,NPC,Ground,Slime\n701,Golem,Boss,Ground,\n602,"
+                   "Warden,NPC,Ground,\n"
+                   "703,Bat,NPC,Air,\n");
         WriteTable("Skills", "ID,ClipName,CharName\n5012,Slime_CS_Dead_1,Slime\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax\n1,Slime,0,1000\n");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit,EnergyLimit\n1,Role,700,1000,50\n");
         WriteTable("CharStatusModel",
                    "ID,Name,LastTime,isBuff,SuccessScale,AddSuccessScale\n77,a,5,true,100,100\n78,b,5,true,100,100\n"
                    "79,c,5,true,100,100\n");
