@@ -146,3 +146,55 @@ TEST_F(AttributeAddOns, AttackAddOnKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+class PassiveStatuses : public zn::test::CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        ZN_NEEDS_ROW_QUERIES();
+        WriteTable("Role", "ID,RoleName,Type,LevelMode\n700,Slime,NPC,Slime\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax\n1,Slime,0,1000\n");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit\n1,Role,700,1000\n");
+        WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n9,Thorns,301\n");
+        WriteTable("CharStatusModel",
+                   "ID,Name,LastTime,isBuff,SuccessScale,AddSuccessScale\n301,thorns,5,true,100,100\n");
+        fighter = Fighter("fighter");
+    }
+    int Live(int passive) const {
+        int n = 0;
+        for (const auto& res : Holder(fighter).m_CharStatusResList)
+            if (res->PassiveSkillID == passive && res->m_CurLastTime > 0) ++n;
+        return n;
+    }
+    Obj fighter;
+};
+
+TEST_F(PassiveStatuses, HeldPassiveSkillsAreGrantedWithTheirItem) {
+    Role(fighter).PassiveSkillsList = {9};
+    auto plate = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    plate->PropsID = 401;
+    plate->PropsPassiveSkillIDs = "12|9";
+    Role(fighter).EquipmentList->push_back(plate);
+    Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
+    ASSERT_EQ(Live(9), 1);
+    const auto& res = Holder(fighter).m_CharStatusResList.back();
+    EXPECT_EQ(res->MoldeID, 301);
+    EXPECT_EQ(res->PropID, 401);
+}
+
+TEST_F(PassiveStatuses, StatusesBeyondTheHeldCopiesAreEnded) {
+    Role(fighter).PassiveSkillsList = {9};
+    std::vector<Model::Logic::CharStatusResPtr> old;
+    for (int i = 0; i < 3; ++i) {
+        auto res = AddRecord(fighter, 301, {});
+        res->PassiveSkillID = 9;
+        old.push_back(res);
+    }
+    Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
+    // Three statuses for one copy of the skill: all end, and the skill's statuses are granted once more.
+    EXPECT_EQ(Live(9), 1);
+}
+
+}  // namespace
