@@ -10,6 +10,7 @@ int CharSkillCtr::GetCurrentSkillID(const std::optional<std::string>&, bool) {
     NotBuilt("CharSkillCtr::GetCurrentSkillID");
     return 0;
 }
+void CharSkillCtr::SetInSkill(bool) { NotBuilt("CharSkillCtr::SetInSkill"); }
 
 bool CharSkillCtr::SkillBreak(int, bool, float, bool, bool, bool, int, bool, bool) {
     NotBuilt("CharSkillCtr::SkillBreak");
