@@ -5,3 +5,13 @@
 void CharSkillCtr::OnSkillEnds(const std::optional<std::string>&, bool, bool, bool) {
     NotBuilt("CharSkillCtr::OnSkillEnds");
 }
+
+int CharSkillCtr::GetCurrentSkillID(const std::optional<std::string>&, bool) {
+    NotBuilt("CharSkillCtr::GetCurrentSkillID");
+    return 0;
+}
+
+bool CharSkillCtr::SkillBreak(int, bool, float, bool, bool, bool, int, bool, bool) {
+    NotBuilt("CharSkillCtr::SkillBreak");
+    return false;
+}

@@ -19,7 +19,12 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
 
+    // The id of the skill being cast (for no clip name: the current one).
+    int GetCurrentSkillID(const std::optional<std::string>& ClipName, bool isEnd);
     // Ends the running skill; with clearCommand the queued skill commands are dropped.
     void OnSkillEnds(const std::optional<std::string>& ClipName, bool isDestory, bool isRealSkillEnd,
                      bool clearCommand);
+    // Interrupts what the character does and starts the skill; false when it cannot start.
+    bool SkillBreak(int skillid, bool charForword, float disableTime, bool isCasted, bool isqe, bool isSetKeyCode,
+                    int CommandID, bool isCombo, bool isReplaceSkill);
 };

@@ -10,6 +10,11 @@ void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGat
     NotBuilt("EventManager::ExcuteAllEvent");
 }
 
+void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EStatusEvent>>&,
+                                  const zn::Ref<zn::SceneObject>&, const std::vector<std::any>&) {
+    NotBuilt("EventManager::ExcuteAllEvent");
+}
+
 void EventManager::ExcuteEvent(const std::shared_ptr<OneEvent>&) { NotBuilt("EventManager::ExcuteEvent"); }
 
 }  // namespace Model::Logic

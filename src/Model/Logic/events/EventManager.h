@@ -1,5 +1,6 @@
 #pragma once
 // Runs scripted events. This part holds running a list of gate event rows and running one event.
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace Model::Entity {
 class EGateGameEvent;
+class EStatusEvent;
 }
 
 namespace Model::Logic {
@@ -20,6 +22,10 @@ public:
     static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGateGameEvent>>& rows,
                                const zn::Ref<zn::SceneObject>& sender,
                                const std::vector<zn::Ref<zn::SceneObject>>& extra = {});
+    // The same for the scripted events of a status, with the character as their sender and `pars` as the extra
+    // parameters of each event (ints, floats, texts or objects).
+    static void ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EStatusEvent>>& rows,
+                               const zn::Ref<zn::SceneObject>& sender, const std::vector<std::any>& pars = {});
     // Runs the handler of the event's name with its parameters.
     static void ExcuteEvent(const std::shared_ptr<OneEvent>& oneEvent);
 };

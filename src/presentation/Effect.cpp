@@ -1,0 +1,18 @@
+#include "presentation/Effect.h"
+
+#include "utility/NotBuilt.h"
+
+Effect::ObjRef Effect::PlayEffectByBindObj(const std::string&, const ObjRef&, bool, bool,
+                                           const std::optional<std::string>&, int, int, float, bool, bool) {
+    NotBuilt("Effect::PlayEffectByBindObj");
+    return nullptr;
+}
+
+void Effect::PlayEffectbyCharPart(const std::string&, const ObjRef&, bool, int, int, float, bool) {
+    NotBuilt("Effect::PlayEffectbyCharPart");
+}
+
+Effect::ObjRef Effect::PlayEffectByWorldPos(const std::string&, zn::Vec3, const ObjRef&, bool, bool, int, float, bool) {
+    NotBuilt("Effect::PlayEffectByWorldPos");
+    return nullptr;
+}

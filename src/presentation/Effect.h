@@ -1,0 +1,27 @@
+#pragma once
+// Playing effects by name from the effect pool: on an object or one of its bones, on a character's body parts,
+// or at a point of the world.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+class Effect {
+public:
+    using ObjRef = zn::Ref<zn::SceneObject>;
+
+    // Plays the effect at the object (at its child or bone `pointName` when found, at the top of its box when
+    // showBoxTop); with effType above 0 on a character the effect also enters the character's effect list under
+    // skillID. None when the effect cannot be made.
+    static ObjRef PlayEffectByBindObj(const std::string& EffPrefabName, const ObjRef& GameObjectPos, bool IsFollow,
+                                      bool IsUnScale, const std::optional<std::string>& pointName, int effType,
+                                      int skillID, float delayTime, bool showBoxTop, bool skillEndDestroy);
+    // Plays the effect on the character's body parts, showing `layer`.
+    static void PlayEffectbyCharPart(const std::string& EffPrefabName, const ObjRef& targetObj, bool IsUnScale, int layer,
+                                     int skillID, float delayTime, bool isStatus);
+    // Plays the effect at a point of the world.
+    static ObjRef PlayEffectByWorldPos(const std::string& EffPrefabName, zn::Vec3 worldPos, const ObjRef& targetObj,
+                                       bool IsUnScale, bool forword, int skillID, float delayTime, bool isStatus);
+};
