@@ -8,13 +8,6 @@ namespace {
 
 class Bonuses : public StatusHandlerFixture {
 protected:
-    void WriteRoles() {
-        WriteTable("Role",
-                   "ID,RoleName,Type,SideNum,LevelMode,SpeciesCategory\n"
-                   "700,Slime,NPC,Monster,Slime,Insects\n"
-                   "701,Golem,Boss,Monster,Slime,MetalSystem\n");
-        WriteTable("RoleLevel", "ID,ModelName,Level,DropModel\n1,Slime,1,Goo\n2,Slime,2,Ore\n");
-    }
     SceneObject& MakeOfRole(const std::string& name, int roleID, float x = 3) {
         auto& c = MakeCharacter(name, x);
         Role(c).RoleID = roleID;
@@ -63,7 +56,6 @@ TEST_F(Bonuses, ComboRowsGiveExtraHitsAndTheirAttackTexts) {
 }
 
 TEST_F(Bonuses, BattleAndSpeciesRowsAddFlatAndShare) {
-    WriteRoles();
     auto& kessra = MakeCharacter("Kessra", 0);
     auto& slime = MakeOfRole("Slime", 700);
     auto& golem = MakeOfRole("Golem", 701);
@@ -180,7 +172,6 @@ TEST_F(RoleCounters, LifeLossStatusWithoutAStepShareGrantsNothing) {
 }
 
 TEST_F(Bonuses, KillsAreCountedBySideWithTheDropModelsMet) {
-    WriteRoles();
     auto& kessra = MakeCharacter("Kessra");
     auto& slime = MakeOfRole("Slime", 700);
     auto& golem = MakeOfRole("Golem", 701);

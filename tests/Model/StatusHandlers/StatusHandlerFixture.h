@@ -30,12 +30,26 @@ protected:
     using Row = Model::Entity::EStatusFuncEvent;
 
     static constexpr int kCharacterLayer = 8;
+    static constexpr int kMonsterRole = 700, kBossRole = 701;
 
     void SetUp() override {
         TableFixture::SetUp();
         // The skill layer, effects, scripted events and controllers come later; each logs once where reached.
         log.Expect("not built yet");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
+        // Adding a status recalculates the role's attributes from its role row.
+        WriteTable("Role",
+                   "ID,RoleName,Type,SideNum,LevelMode,SpeciesCategory\n"
+                   "540,Zirireve,Player,Player,Player,Unknow\n"
+                   "700,Slime,NPC,Monster,Slime,Insects\n"
+                   "701,Golem,Boss,Monster,Slime,MetalSystem\n");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit\n1,Role,540,100\n2,Role,700,100\n3,Role,701,100\n");
+        // Life comes from the level rows: 100 at every level.
+        std::string levels = "ID,ModelName,Level,HPMax,DropModel\n1,Player,1,100,\n";
+        for (int level = 1; level <= 7; ++level)
+            levels += std::to_string(level + 1) + ",Slime," + std::to_string(level) + ",100" +
+                      (level == 2 ? ",Ore\n" : ",Goo\n");
+        WriteTable("RoleLevel", levels);
     }
 
     // A character at x with a holder whose record has the life given; facing right unless told.
@@ -47,6 +61,8 @@ protected:
         auto& holder = object.AddComponent<CharInstanceModel>();
         holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
         holder.RoleStatus->Name = name;
+        holder.RoleStatus->RoleID = kMonsterRole;
+        holder.RoleStatus->Level = 1;
         holder.RoleStatus->CurHP = curHP;
         holder.RoleStatus->FightAttribute->LifeLimit = lifeLimit;
         object.AddComponent<CharSkillCtr>().SkillCastList = holder.RoleStatus->SkillCastList;
