@@ -1,7 +1,9 @@
 // Skill damage and combo values, damage against bosses and species, reload time, rank and kill bonuses, layered
 // follow-up statuses, kill statistics and the automatic potion.
 #include "Model/DAL/StatusManager.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "StatusHandlerFixture.h"
+#include "world/GateController.h"
 
 namespace zn::test {
 namespace {
@@ -207,6 +209,60 @@ TEST_F(Bonuses, AutomaticPotionBelowAFifthOfLife) {
     Status::AutomaticInjection(&kessra);
     EXPECT_EQ(slot->Num, 1);
     EXPECT_EQ(Role(kessra).CurHP, 50);
+}
+
+TEST_F(Bonuses, RevengeMarkMovesToTheLatestAttacker) {
+    WriteTable("CharStatusModel",
+               "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n169,Mark,30,100,100,false\n"
+               "171,BossMark,30,100,100,false\n");
+    auto& kessra = MakePlayer();
+    auto& slime = MakeCharacter("Slime", 3);
+    auto& golem = MakeOfRole("Golem", kBossRole, 5);
+    ZN_NEEDS_HOLDER(kessra);
+    auto& gate = SceneObject::Create("Gate").AddComponent<GateController>();
+    gate.allObjList = {{"Slime", &slime}, {"Golem", &golem}};
+    Model::Logic::LMapStatus::GateObjController = &gate;
+
+    Status::RevengeMarker(&slime, &kessra);
+    EXPECT_FALSE(Status::GetStatus(&slime, 169));  // she has no revenge status
+    Give(kessra, 102, Kind::RevengeMarker, {{}});
+    Status::RevengeMarker(&kessra, &slime);  // she strikes: no mark
+    EXPECT_FALSE(Status::GetStatus(&kessra, 169));
+    Status::RevengeMarker(&slime, &kessra);
+    auto slimeMark = Status::GetStatus(&slime, 169);
+    ASSERT_TRUE(slimeMark);
+    EXPECT_GT(slimeMark->m_CurLastTime, 0);
+    Status::RevengeMarker(&golem, &kessra);
+    EXPECT_EQ(slimeMark->m_CurLastTime, 0);
+    ASSERT_TRUE(Status::GetStatus(&golem, 171));
+    EXPECT_FALSE(Status::GetStatus(&golem, 169));
+}
+
+TEST_F(Bonuses, ChangedAttackTypeComesFromTheWeaponsPassiveStatuses) {
+    WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n5,Plain,\n6,Charged,300|301\n7,Other,302\n");
+    auto weapon = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    const Status::Rows rows = {MakeRow(302, Kind::ChangeAttackType, {"Chaos"}),
+                               MakeRow(301, Kind::ChangeAttackType, {"Energy"})};
+    EXPECT_EQ(Status::GetChangAttackType(weapon, rows), std::nullopt);
+    weapon->PropsPassiveSkillIDs = "9|5|6|7";
+    EXPECT_EQ(Status::GetChangAttackType(weapon, rows), "Energy");
+    weapon->PropsPassiveSkillIDs = "7|6";
+    EXPECT_EQ(Status::GetChangAttackType(weapon, rows), "Chaos");
+    EXPECT_EQ(Status::GetChangAttackType(weapon, {rows[1]}), std::nullopt);
+}
+
+TEST_F(Bonuses, WeaponTypeIsReadFromTheEquippedWeaponsItemRow) {
+    WriteTable("Props", "ID,Name,WeaponType\n120,Blade,Fencing\n121,Gun,LongShot\n");
+    auto& kessra = MakePlayer();
+    ZN_NEEDS_HOLDER(kessra);
+    auto worn = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    worn->PropsID = 121;
+    worn->Type = Model::Entity::EquipmentType::Body;
+    Role(kessra).EquipmentList->push_back(worn);
+    EXPECT_FALSE(Status::HaveWeaponType(Model::Entity::WeaponType::LongShot));
+    worn->Type = Model::Entity::EquipmentType::Weapon;
+    EXPECT_TRUE(Status::HaveWeaponType(Model::Entity::WeaponType::LongShot));
+    EXPECT_FALSE(Status::HaveWeaponType(Model::Entity::WeaponType::Fencing));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Facing, shields, enabled skills, energy transforms, longer statuses from the player, combo count and the hot bar.
 #include "Model/Entity/SkillRecords.h"
 #include "StatusHandlerFixture.h"
+#include "combat/ReplisomeObj.h"
 
 namespace zn::test {
 namespace {
@@ -171,6 +172,50 @@ TEST_F(SkillShaping, HotBarRefillsAtMostTwoUpToTheSlotsCap) {
         EXPECT_EQ(Role(kessra).PropsList.size(), c.bagAfter > 0 ? 1u : 0u);
         SceneObject::DestroyNow(kessra);
     }
+}
+
+TEST_F(SkillShaping, SelfEmphasisKeepsTheHigherLevel) {
+    WriteTable("SkillEmphasis", "ID,SkillID,Level\n11,30,2\n12,30,1\n13,30,3\n14,99,5\n");
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    auto cast = Cast(kessra, 30);
+    Give(kessra, 48, Kind::SelfSkillEmphasis, {{"11"}, {"12"}, {"13"}, {"14"}, {"15"}});
+    const struct {
+        size_t row;
+        int emphasis;
+    } steps[] = {{0, 11}, {1, 11}, {2, 13}, {3, 13}, {4, 13}};
+    const auto rows = Holder(kessra).m_CharStatusResList.back()->statusFuncEventList[Kind::SelfSkillEmphasis];
+    for (const auto& step : steps) {
+        Status::SelfSkillEmphasis(rows[step.row], &kessra);
+        EXPECT_EQ(cast->EmphasisID, step.emphasis) << step.row;
+    }
+    EXPECT_EQ(cast->LastEmphasisStatusID, 48);
+}
+
+TEST_F(SkillShaping, LoopEventsReachTheSpecialClonesTheRowsChoose) {
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    std::vector<Status::Obj> clones;
+    const struct {
+        int type;
+        bool near;
+    } made[] = {{2, true}, {4, false}, {1, true}, {2, false}};
+    for (const auto& m : made) {
+        auto& clone = SceneObject::Create("Kessra_Goust");
+        auto& rep = clone.AddComponent<ReplisomeObj>();
+        rep.ReplisomeType = m.type;
+        rep.isNearAttackReplisome = m.near;
+        Holder(kessra).allReplisomeList.push_back(&clone);
+        clones.push_back(&clone);
+    }
+    auto nearOnly = Give(kessra, 49, Kind::ReplisomeTriggerEvent, {{"false", "true"}, {"", "True"}});
+    EXPECT_EQ(Status::GetTriggerReplisomeEventObjs(&kessra, nearOnly), std::vector<Status::Obj>{clones[0]});
+    auto both = Give(kessra, 50, Kind::ReplisomeTriggerEvent, {{"", "false"}, {"", "true"}});
+    EXPECT_EQ(Status::GetTriggerReplisomeEventObjs(&kessra, both),
+              (std::vector<Status::Obj>{clones[1], clones[3], clones[0]}));
+    auto all = Give(kessra, 51, Kind::ReplisomeTriggerEvent, {{"", "true"}, {"true"}});
+    EXPECT_EQ(Status::GetTriggerReplisomeEventObjs(&kessra, all),
+              (std::vector<Status::Obj>{clones[0], clones[1], clones[3]}));
 }
 
 }  // namespace
