@@ -1,5 +1,5 @@
 #pragma once
-// The skill-event component of a character's object: the skill events of the character run through it.
+// The skill layer's callbacks on a character: the object through which skill events run for it.
 #include "engine/scene/Component.h"
 
 class CharActionCallBacks : public zn::Component {

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the skill events of one frame of a skill on a character at once.
+// Runs the skill events of one frame of a skill on a character.
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -10,8 +10,8 @@ namespace Model::Logic {
 
 class LCharSkillExecutor {
 public:
-    // The events of that role, skill, frame and emphasis, on the character of charAction (the frame's "HPChange"
-    // first), tagged with otherWeaponID; nothing when there are none.
+    // Runs at once the skill events of that role, skill, frame and emphasis on the character of charAction (the
+    // frame's "HPChange" event first), tagged with otherWeaponID; nothing when there are none.
     static void Executor(const zn::Ref<CharActionCallBacks>& charAction, const std::string& roleName,
                          const std::string& skillName, int emphasisID, int frame, int otherWeaponID);
 };
