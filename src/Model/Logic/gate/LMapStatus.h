@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,8 @@ public:
     static inline std::shared_ptr<Entity::EGate> CurrentGate;
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
+    // The objects created in the current gate.
+    static inline std::vector<zn::Ref<zn::SceneObject>> CreatedObjList;
     // The saved state of the current gate; its DropPropsList holds the items lying on the ground.
     static inline std::shared_ptr<InstanceModel::IMStage> CurrentGateState;
     static inline bool IsInDlcLevel = false;
