@@ -5,3 +5,5 @@
 void CharSkillCtr::OnSkillEnds(const std::optional<std::string>&, bool, bool, bool) {
     NotBuilt("CharSkillCtr::OnSkillEnds");
 }
+
+void CharSkillCtr::SetInSkill(bool) { NotBuilt("CharSkillCtr::SetInSkill"); }

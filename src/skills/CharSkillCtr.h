@@ -22,4 +22,6 @@ public:
     // Ends the running skill; with clearCommand the queued skill commands are dropped.
     void OnSkillEnds(const std::optional<std::string>& ClipName, bool isDestory, bool isRealSkillEnd,
                      bool clearCommand);
+    // Sets the in-skill flag and copies it into the state record; nothing when it is already b.
+    void SetInSkill(bool b);
 };
