@@ -153,12 +153,11 @@ void AirMoveAfterWallJump(CharCtr& c, int state, const std::string& clip, float 
 
     const bool locked = s.IsCharForword != s.m_LastClimbCharForword && frame - c.jumpFrmWallEndFrameCount <= 59 &&
                         !s.m_JumpFloatMoveTrun;
-    if (!locked) {
-        s.m_JumpFloatMoveTrun = true;
-        if (c.oldIsMoving && !s.m_IsMoving && c.justIsLeftOrRightMove) c.SetVelocity(0, VelocityOf(c).y, 0);
-        c.justIsLeftOrRightMove = false;
-        c.oldIsMoving = s.m_IsMoving;
-    }
+    if (locked) return;
+    s.m_JumpFloatMoveTrun = true;
+    if (c.oldIsMoving && !s.m_IsMoving && c.justIsLeftOrRightMove) c.SetVelocity(0, VelocityOf(c).y, 0);
+    c.justIsLeftOrRightMove = false;
+    c.oldIsMoving = s.m_IsMoving;
     if (s.m_IsMoving && s.m_FloatPara >= 1 && !s.m_InSkill && !s.m_IsDisable && s.m_ClimbingPara < 1 &&
         !IsOneOf(state, ASNH::ClimbEnd, ASNH::FloatKnockdown, ASNH::BoundFloat) &&
         (Contains(clip, "Jump") || state == ASNH::Float) && !s.m_LandingCharPart) {

@@ -429,3 +429,87 @@ TEST_F(PhysicsStep, AMovingPlatformCarriesHerUntilSheLeavesIt) {
     c.SetTouchPlatform(nullptr);
     EXPECT_EQ(c.Owner().Parent(), nullptr);
 }
+
+TEST_F(PhysicsStep, AGrabbedBoxIsPushedAtHerPaceAndPulledOnlyWhileSheMoves) {
+    CharCtr& c = Heroine(4610);
+    CharStatesParams& s = *c.m_CharStatesParams;
+    SceneObject& crate = Floor(0.3f, 1.3f, 1, 13);
+    auto& crateBody = crate.AddComponent<Rigidbody>();
+    crateBody.Mass = 900;
+    s.MoveBoxPrepare = 1;
+    s.m_LastIgloreLandingTime = -1;
+    const float own = 4610 * 0.15f / 461;  // 1.5 a second
+
+    Play(c, "PushBox");
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, own) << "without a box in reach she still leans in, and is not stopped";
+    c.NearMoveBox = &crate;
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, own);
+    EXPECT_FLOAT_EQ(crateBody.Velocity().x, own);
+
+    Play(c, "PullBox");
+    c.CharPreXPosition = c.Owner().Position().x;
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, -own) << "pulling backs away from the facing";
+    EXPECT_FLOAT_EQ(crateBody.Velocity().x, 0) << "she has not moved yet";
+    c.CharPreXPosition = c.Owner().Position().x + 0.05f;
+    c.OnStep();
+    EXPECT_FLOAT_EQ(crateBody.Velocity().x, -4610 * 0.25f / 461) << "the box follows at her walk speed";
+    EXPECT_FLOAT_EQ(c.CharPreXPosition, c.Owner().Position().x);
+
+    Play(c, "PushPara");
+    c.SetVelocity(2, 0, 0);
+    c.OnStep();
+    EXPECT_EQ(Velocity(c), Vec3(0));
+}
+
+TEST_F(PhysicsStep, AirControlAndTheLockAfterAWallJump) {
+    CharCtr& c = Heroine(461);
+    CharStatesParams& s = *c.m_CharStatesParams;
+    c.Owner().SetPosition({0, 10, 0});
+    s.m_FloatPara = 1;
+    s.m_IsMoving = true;
+    Play(c, "Float");
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, 1) << "air control";
+
+    // A wall jump away from a wall on her right: for 59 frames she may not steer.
+    c.EnableOperatingMove = false;
+    s.m_LastClimbCharForword = true;
+    s.IsCharForword = false;
+    s.m_JumpFloatMoveTrun = false;
+    c.jumpFrmWallEndFrameCount = static_cast<int>(Time::FrameCount());
+    c.SetVelocity(3, 0, 0);
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, 3) << "locked";
+    c.jumpFrmWallEndFrameCount = static_cast<int>(Time::FrameCount()) - 60;
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, -1);
+    EXPECT_TRUE(s.m_JumpFloatMoveTrun);
+    EXPECT_TRUE(c.justIsLeftOrRightMove);
+    // Letting go of the direction after an air move stops the drift.
+    s.m_IsMoving = false;
+    c.OnStep();
+    EXPECT_FLOAT_EQ(Velocity(c).x, 0);
+    EXPECT_FALSE(c.justIsLeftOrRightMove);
+}
+
+TEST_F(PhysicsStep, AForcedMoveThatRunsOutFinishesItsLastFractionByHand) {
+    CharCtr& c = Heroine();
+    CharStatesParams& s = *c.m_CharStatesParams;
+    s.m_InSkill = true;
+    s.m_FloatPara = 1;
+    c.IsUseGravity = false;
+    c.CanAddForce = false;
+    s.MoveState.MoveXTime = 0.01f;
+    s.MoveState.MoveYTime = 0.01f;
+    c.Owner().SetPosition({0, 5, 0});
+    c.SetVelocity(3, 2, 0);
+    c.OnStep();
+    EXPECT_NEAR(c.Owner().Position().x, 0.03f, 1e-5);
+    EXPECT_FLOAT_EQ(s.MoveState.MoveXTime, 0);
+    EXPECT_FLOAT_EQ(Velocity(c).x, 0);
+    EXPECT_FLOAT_EQ(Velocity(c).y, 0);
+    EXPECT_TRUE(c.IsUseGravity) << "a skill in the air falls again";
+}
