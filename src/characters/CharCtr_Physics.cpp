@@ -75,13 +75,11 @@ zn::BoxCollider* BodyBoxOf(const CharCtr& c) {
 }
 bool NothingAbove(zn::Vec3 from) { return !zn::Physics::Raycast(from, {0, 1, 0}, kUpProbeLength, kGroundMask); }
 
-void SwitchLandingSensors(const CharCtr& c, bool on) {
-    for (LandingTriggerCtr* sensor : c.Owner().GetComponentsInChildren<LandingTriggerCtr>(true)) sensor->SetEnabled(on);
-}
-bool LandingSensorsOff(const CharCtr& c) {
-    for (LandingTriggerCtr* sensor : c.Owner().GetComponentsInChildren<LandingTriggerCtr>(true))
-        if (!sensor->Enabled()) return true;
-    return false;
+// The landing sensor: the child the controller found when it started, or the one of that name.
+LandingTriggerCtr* LandingSensorOf(const CharCtr& c) {
+    const zn::SceneObject* sensor =
+        c.m_LandingTrigger ? c.m_LandingTrigger.Get() : c.Owner().FindChild("LandingTrigger1");
+    return sensor ? sensor->GetComponent<LandingTriggerCtr>() : nullptr;
 }
 
 float CountDown(float value, float dt, float floor) { return std::max(value - dt, floor); }
@@ -273,7 +271,8 @@ void CharCtr::OnStep() {
     }
     // A grab switches the landing sensor off. Only the climb-up's end switches it on again by itself, so a hold that
     // ended any other way (the obstacle above, a hit in the air) gets its sensor back here, or she never lands.
-    if (!s.m_IsHoldingEdge && ClimbEndState == 0 && LandingSensorsOff(*this)) SwitchLandingSensors(*this, true);
+    if (!s.m_IsHoldingEdge && ClimbEndState == 0)
+        if (LandingTriggerCtr* sensor = LandingSensorOf(*this); sensor && !sensor->Enabled()) sensor->SetEnabled(true);
 
     // Gravity switch.
     if (!s.m_InSkill) {
