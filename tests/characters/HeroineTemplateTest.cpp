@@ -141,3 +141,35 @@ TEST(HeroineTemplate, StandsOnTheCourseFloorAndFallsUnderHerOwnGravity) {
     EXPECT_NEAR(kessra.Position().x, 2, 0.01f);
     EXPECT_NEAR(kessra.GetComponent<zn::Rigidbody>()->Velocity().y, 0, 0.7f);
 }
+
+TEST(TestCourse, HoldsEveryKindOfTerrainOnItsLayer) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    LoadCourse();
+    const struct {
+        const char* path;
+        int layer;
+        bool trigger;
+    } cases[] = {
+        {"Course/FloorA", 0, false},
+        {"Course/FloorB", 0, false},
+        {"Course/WallLeft", 15, false},
+        {"Course/WallRight", 15, false},
+        {"Course/LedgeBlock", 0, false},
+        {"Course/HangingEdge", 19, true},
+        {"Course/Ladder", 11, true},
+        {"Course/Shelf", 0, false},
+        {"Course/DropPlatform", 22, false},
+        {"Course/DropPlatform/CrossTrigger", 16, true},
+        {"Course/RidePlatform/Deck", 22, false},
+        {"Course/PushBox", 13, false},
+    };
+    for (const auto& k : cases) {
+        const zn::SceneObject* o = zn::Deref(zn::Scene::Find("Course")).FindChild(std::string(k.path).substr(7));
+        ASSERT_NE(o, nullptr) << k.path;
+        EXPECT_EQ(o->Layer(), k.layer) << k.path;
+        EXPECT_EQ(zn::Deref(o->GetComponent<zn::BoxCollider>()).IsTrigger, k.trigger) << k.path;
+        EXPECT_NEAR(o->Position().z, 0, 1e-6) << k.path;
+    }
+    EXPECT_NE(zn::Scene::Find("PushBox")->GetComponent<zn::Rigidbody>(), nullptr);
+}
