@@ -109,6 +109,7 @@ protected:
         c.m_CharNormalColliderCenter = box.Center;
         c.m_CharNormalColliderSize = box.Size;
         c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
+        c.m_RoleName = c.roleEntity->RoleName;
         return c;
     }
 
