@@ -16,11 +16,14 @@ namespace {
 
 class PhysicsStep : public CharacterFixture {
 protected:
-    // The heroine standing on a long floor at x = 0, settled for a frame.
+    // The heroine standing on a long floor at x = 0, settled for a frame. Her landing state is what a landing
+    // sensor would report.
     CharCtr& Heroine(float movePower = 3000) {
         Floor(-20, 60);
         CharCtr& c = MakeChar(kHeroine, {0, 0, 0}, movePower);
+        c.m_CharStatesParams->m_LandingTriggerState = true;
         Runtime::Frame();
+        c.m_CharStatesParams->m_FloatPara = 0;
         return c;
     }
 };
