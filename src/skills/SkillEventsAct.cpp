@@ -5,3 +5,7 @@
 void SkillEventsAct::HpFace(int, zn::Vec3, int, bool, const zn::Ref<zn::SceneObject>&) {
     NotBuilt("SkillEventsAct::HpFace");
 }
+
+void SkillEventsAct::AddDisableToChar(const zn::Ref<zn::SceneObject>&, float) {
+    NotBuilt("SkillEventsAct::AddDisableToChar");
+}

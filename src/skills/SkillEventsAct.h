@@ -6,6 +6,8 @@
 
 class SkillEventsAct {
 public:
+    // Sets the target character's m_DisableLastTime; nothing for an object without a character controller.
+    static void AddDisableToChar(const zn::Ref<zn::SceneObject>& tar, float DisableTime);
     // A floating number of kind `i` (1 damage, 3 heal, 4 poison, 5 burn) at `position`; nothing for 0 or an
     // inactive object.
     static void HpFace(int i, zn::Vec3 position, int HpNumber, bool isPlayer, const zn::Ref<zn::SceneObject>& behitObj);

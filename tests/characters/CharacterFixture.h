@@ -1,0 +1,134 @@
+#pragma once
+// Characters on real physics for the controller's tests: a few role rows written by the test, floor boxes, and
+// characters made of the components the controller needs (a frictionless body box of mass 100, a state machine
+// with the states the tests play, a status holder with a role record).
+#include <memory>
+#include <string>
+
+#include "Model/Entity/RoleRecords.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/TableFixture.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharacterComponents.h"
+#include "characters/LandingTriggerCtr.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zn::test {
+
+// Every state the tests play; none has a transition, so a played state stays. The jump states last 1 s.
+inline constexpr const char* kTestStates = R"({
+    "defaultState": "StandBy",
+    "parameters": [{"name": "InClimbing", "type": "Bool"}, {"name": "CancelInClimbing", "type": "Bool"}],
+    "states": [
+        {"name": "StandBy", "clip": null}, {"name": "Run", "clip": null}, {"name": "Walk", "clip": null},
+        {"name": "Float", "clip": null}, {"name": "Jump1"}, {"name": "Jump2"}, {"name": "Jump3"}, {"name": "Jump4"},
+        {"name": "Climbing", "clip": null}, {"name": "ClimbEnd", "clip": null}, {"name": "HoldEdge", "clip": null},
+        {"name": "PushPara", "clip": null}, {"name": "PushBox", "clip": null}, {"name": "PullBox", "clip": null},
+        {"name": "RunTurn", "clip": null}, {"name": "RunTurn02", "clip": null}, {"name": "Getup", "clip": null},
+        {"name": "JumpCrushWall", "clip": null}, {"name": "FloatKnockdown", "clip": null},
+        {"name": "CS_Squat_60021", "clip": null}, {"name": "CS_Zirireve_10091", "clip": null}
+    ],
+    "clips": {"Jump1": {"length": 1}, "Jump2": {"length": 1}, "Jump3": {"length": 1}, "Jump4": {"length": 1}}
+})";
+
+class CharacterFixture : public TableFixture {
+protected:
+    static constexpr int kHeroine = 540;
+    static constexpr int kMonster = 541;
+    static constexpr int kBat = 542;
+    static constexpr int kGhost = 543;
+    static constexpr int kBoss = 544;
+    static constexpr int kStatue = 545;
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        log.Expect("not built yet");
+        RegisterEngineComponents();
+        RegisterCharacterComponents();
+        WriteTable("Role",
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit\n"
+                   "540,Zirireve,Player,Animal,True,Ground,True\n"
+                   "541,Scarecrow,NPC,Animal,True,Ground,True\n"
+                   "542,Bat,NPC,Animal,True,Air,True\n"
+                   "543,Ghost,NPC,Animal,True,Ground,False\n"
+                   "544,Oracle,Boss,Animal,True,Ground,True\n"
+                   "545,Statue,NPC,Animal,False,Ground,True\n");
+        states = AnimatorController::FromText(kTestStates, "TestStates");
+    }
+
+    // A floor box from x0 to x1 with its top at `top`.
+    static SceneObject& Floor(float x0, float x1, float top = 0, int layer = 0) {
+        SceneObject& o = SceneObject::Create("Floor");
+        o.SetLayer(layer);
+        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
+        o.SetLocalScale({x1 - x0, 1, 4});
+        o.AddComponent<BoxCollider>();
+        return o;
+    }
+
+    // A character with its feet at `feet`. The heroine's object is named as the game finds the player.
+    CharCtr& MakeChar(int roleID, Vec3 feet, float movePower = 3000, const char* name = nullptr) {
+        const bool heroine = roleID == kHeroine;
+        SceneObject& o = SceneObject::Create(name ? name : heroine ? "Zirireve_Player" : "Monster");
+        o.SetTag(heroine ? "Player" : "NPC");
+        o.SetLayer(8);
+        o.SetPosition(feet);
+        auto& rb = o.AddComponent<Rigidbody>();
+        rb.Mass = 100;
+        rb.UseGravity = false;
+        rb.Constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation;
+        auto& box = o.AddComponent<BoxCollider>();
+        box.Center = {0, 0.8f, 0};
+        box.Size = {0.5f, 1.6f, 0.5f};
+        box.Material.StaticFriction = box.Material.DynamicFriction = 0;
+        box.Material.FrictionCombine = PhysicsCombine::Minimum;
+        auto& anim = o.AddComponent<Animator>();
+        anim.SetController(states);
+        auto& holder = o.AddComponent<CharInstanceModel>();
+        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+        holder.RoleStatus->RoleID = roleID;
+        holder.RoleStatus->CurHP = 100;
+        holder.RoleStatus->FightAttribute->LifeLimit = 100;
+        auto& c = o.AddComponent<CharCtr>();
+        c.m_MovePower = movePower;
+        c.body = &rb;
+        c.ani = &anim;
+        c.model = &holder;
+        c.charCollider = &box;
+        c.m_CharNormalColliderCenter = box.Center;
+        c.m_CharNormalColliderSize = box.Size;
+        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
+        c.m_RoleName = c.roleEntity->RoleName;
+        return c;
+    }
+
+    // A landing sensor child, as the template has one.
+    static LandingTriggerCtr& AddLandingSensor(CharCtr& c) {
+        SceneObject& s = SceneObject::Create("LandingTrigger1", &c.Owner());
+        auto& box = s.AddComponent<BoxCollider>();
+        box.IsTrigger = true;
+        box.Size = {0.4f, 0.12f, 0.3f};
+        return s.AddComponent<LandingTriggerCtr>();
+    }
+
+    static void Play(CharCtr& c, const char* state) {
+        c.ani->Play(state);
+        c.ani->Evaluate();
+    }
+    static Vec3 Velocity(const CharCtr& c) { return c.body->Velocity(); }
+
+    std::shared_ptr<AnimatorController> states;
+};
+
+}  // namespace zn::test
