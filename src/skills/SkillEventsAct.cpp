@@ -5,3 +5,8 @@
 void SkillEventsAct::HpFace(int, zn::Vec3, int, bool, const zn::Ref<zn::SceneObject>&) {
     NotBuilt("SkillEventsAct::HpFace");
 }
+
+void SkillEventsAct::GraspTheCast(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&, const std::string&,
+                                  int, float, float, float, const std::string&, bool, float) {
+    NotBuilt("SkillEventsAct::GraspTheCast");
+}

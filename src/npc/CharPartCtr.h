@@ -1,0 +1,27 @@
+#pragma once
+// A body part of a boss or monster: an object of its own (layer 12) that takes hits for the character it belongs
+// to. Statuses aimed at a part go to its owner character.
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Model::Entity {
+class ECharPart;
+}
+
+class CharPartCtr : public zn::Component {
+public:
+    // The character the part belongs to.
+    zn::Ref<zn::SceneObject> CharObj;
+    // The damage scale of the part; above 0 while the part is live.
+    float CurrentScale = 0;
+    // The part's row.
+    std::shared_ptr<Model::Entity::ECharPart> CharPartEntity;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("CharObj", &CharPartCtr::CharObj)("CurrentScale", &CharPartCtr::CurrentScale);
+    }
+};
