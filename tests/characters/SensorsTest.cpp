@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BodyStage.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "characters/CharColliderTriggerCtr.h"
 #include "characters/CharHeadTriggerCtr.h"
 #include "characters/CharStateHooks.h"
@@ -179,6 +183,47 @@ TEST_F(WallSensor, GeometryMarkedToBeIgnoredDoesNotHoldTheTouch) {
     EXPECT_FALSE(S(*marked.c).m_IsTouchWall);
 }
 
+TEST_F(WallSensor, TheHeroineClingsOnlyWithTheUpgradeAndTheFacedDirectionHeld) {
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    auto game = std::make_shared<Model::InstanceModel::IMGame>();
+    auto heroine = std::make_shared<Model::InstanceModel::IMRole>();
+    heroine->RoleID = 540;
+    auto cling = std::make_shared<Model::InstanceModel::IMRoleFunctional>();
+    cling->EntityID = 9;
+    heroine->FunctionaList.push_back(cling);
+    game->RoleStatusList.push_back(heroine);
+    Model::DAL::StatusManager::Instance().GStatus = game;
+
+    CharCtr& hero = MakePlayer({0, 0, 0});
+    hero.body->IsKinematic = true;
+    AddSensor<TouchWallTriggerCtr>(hero, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
+    MakeBox("Wall", {1, 1, 0}, {1, 2, 1}, 15);
+    const struct {
+        int level;
+        InputCode held;
+        bool clings;
+    } cases[] = {{1, InputCode::Right, true},
+                 {0, InputCode::Right, false},
+                 {1, InputCode::Left, false},
+                 {1, InputCode::Right, true},
+                 {1, InputCode::Jump, false}};
+    for (const auto& k : cases) {
+        cling->Level = k.level;
+        for (InputCode code : {InputCode::Right, InputCode::Left, InputCode::Jump})
+            Model::Logic::TouchManager::SetTouch(code, code == k.held ? KeyPressType::Press : KeyPressType::None);
+        Frames(2);
+        const auto label = testing::Message() << "level " << k.level << " holding " << static_cast<int>(k.held);
+        EXPECT_EQ(hero.InAdsorptionWall, k.clings) << label;
+        const zn::PhysicsMaterial& m = hero.charCollider->Material;
+        EXPECT_FLOAT_EQ(m.StaticFriction, k.clings ? 10.f : 0.f) << label;
+        EXPECT_FLOAT_EQ(m.DynamicFriction, k.clings ? 10.f : 0.f) << label;
+        EXPECT_EQ(m.FrictionCombine, k.clings ? zn::PhysicsCombine::Maximum : zn::PhysicsCombine::Minimum) << label;
+        EXPECT_TRUE(hero.IsTouchMriiorWall) << label;
+    }
+    EXPECT_EQ(hero.CurrentMirrorWallType, "Rock");
+}
+
 TEST_F(WallSensor, AnotherCharacterInReachIsBumpedUnlessEitherPassesThroughCharacters) {
     const struct {
         float ownWindow, otherWindow;
@@ -343,6 +388,30 @@ TEST_F(Sensors, TheHeadSensorSitsJustAboveTheBox) {
     Model::Logic::LGame::IsStop = false;
     EXPECT_TRUE(zn::NearlyEqual(head.Owner().LocalPosition(), {0, 1.1f, 0}));
     EXPECT_TRUE(zn::NearlyEqual(head.Owner().LocalScale(), {0.78f, 0.2f, 1}));
+}
+
+TEST_F(Sensors, LevelGeometryAboveTheHeadStopsTheRise) {
+    CharCtr& c = MakeChar("Slime_1", "Slime", {0, 0, 0});
+    AddSensor<CharHeadTriggerCtr>(c, "HeadTrigger", {0, 0, 0}, {1, 1, 1});
+    Frames(1);
+    const struct {
+        int layer;
+        bool stops;
+    } cases[] = {{15, false}, {0, true}};
+    for (const auto& k : cases) {
+        c.Owner().SetPosition({0, 0, 0});
+        c.body->SetVelocity({1, 0.5f, 0});
+        zn::SceneObject& roof = MakeBox("Roof", {0, 2.25f, 0}, {2, 1, 1}, k.layer);  // its bottom at 1.75
+        Frames(1);
+        EXPECT_FLOAT_EQ(c.body->Velocity().x, 1) << k.layer;
+        if (k.stops) {
+            EXPECT_NEAR(c.body->Velocity().y, 0, 1e-6f);
+            EXPECT_GT(InfoLinesWith("头顶上碰到了东西"), 0);
+        } else {
+            EXPECT_FLOAT_EQ(c.body->Velocity().y, 0.5f);
+        }
+        zn::SceneObject::DestroyNow(roof);
+    }
 }
 
 TEST_F(Sensors, AnInterruptStretchedOverTheDisableTime) {
