@@ -26,7 +26,7 @@ void CharHeadTriggerCtr::OnFrame() {
 }
 
 void CharHeadTriggerCtr::OnTriggerEnter(const zn::Contact& contact) {
-    if (LGame::IsStop || !contact.other || contact.other->Layer() != kLevelLayer) return;
+    if (LGame::IsStop || !Enabled() || !contact.other || contact.other->Layer() != kLevelLayer) return;
     zn::SceneObject* character = charObj.Get();
     zn::Rigidbody* body = character ? character->GetComponent<zn::Rigidbody>() : nullptr;
     if (!body) return;

@@ -78,7 +78,7 @@ void TouchWallTriggerCtr::OnFrame() {
 }
 
 void TouchWallTriggerCtr::OnTriggerEnter(const zn::Contact& contact) {
-    if (LGame::IsStop || !contact.other) return;
+    if (LGame::IsStop || !Enabled() || !contact.other) return;
     CharCtr* c = KeptCtr(*this, charCtr);
     if (!c) return;
     zn::SceneObject& other = *contact.other;
@@ -99,7 +99,7 @@ void TouchWallTriggerCtr::OnTriggerEnter(const zn::Contact& contact) {
 }
 
 void TouchWallTriggerCtr::OnTriggerStay(const zn::Contact& contact) {
-    if (LGame::IsStop || !contact.other) return;
+    if (LGame::IsStop || !Enabled() || !contact.other) return;
     CharCtr* c = KeptCtr(*this, charCtr);
     if (!c) return;
     zn::SceneObject& other = *contact.other;
@@ -152,7 +152,7 @@ void TouchWallTriggerCtr::OnTriggerStay(const zn::Contact& contact) {
 }
 
 void TouchWallTriggerCtr::OnTriggerExit(const zn::Contact& contact) {
-    if (LGame::IsStop || !contact.other) return;
+    if (LGame::IsStop || !Enabled() || !contact.other) return;
     CharCtr* c = KeptCtr(*this, charCtr);
     if (!c) return;
     zn::SceneObject& other = *contact.other;
