@@ -3,7 +3,7 @@
 // a constant speed or slowing down to 0. The physics step turns it into a velocity while its time lasts.
 #include "engine/core/Enum.h"
 
-#define ZN_CHAR_FORCE_MOVE_TYPE_(X) X(X, 1) X(Y, 2)
+#define ZN_CHAR_FORCE_MOVE_TYPE_(M) M(X, 1) M(Y, 2)
 ZN_ENUM(CharForceMoveType, int, ZN_CHAR_FORCE_MOVE_TYPE_)
 
 class CharForceMoveState {

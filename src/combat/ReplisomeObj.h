@@ -25,6 +25,8 @@ public:
     float LifeTime = 0;
     // A clone that fights close by rather than from afar.
     bool isNearAttackReplisome = false;
+    // Clones of kinds 1, 2 and 4 that cannot move refuse horizontal forced moves.
+    bool IsCanMove = true;
 
     // Spawns a fighting clone of the launcher at the position plus the offset, aimed at the target, living
     // `lifetime` seconds.

@@ -15,6 +15,8 @@ class IMRoleSkillCast;
 class CharSkillCtr : public zn::Component {
 public:
     std::shared_ptr<std::vector<std::shared_ptr<Model::InstanceModel::IMRoleSkillCast>>> SkillCastList;
+    // Sprints left in the air; landing gives the one back.
+    int AirCanSprintTimes = 1;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}

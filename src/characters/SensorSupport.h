@@ -1,0 +1,75 @@
+#pragma once
+// What the contact sensors of a character share: finding the character they serve and reading its state.
+#include "Model/Entity/RoleRecords.h"
+#include "characters/CharCtr.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace sensors {
+
+// Physics layers the sensors tell apart.
+namespace Layer {
+constexpr int Level = 0;
+constexpr int SkillObstacle = 2;
+constexpr int Character = 8;
+constexpr int Ladder = 11;
+constexpr int Breakable = 13;
+constexpr int Wall = 15;
+constexpr int Edge = 19;
+constexpr int TriggerVolume = 21;
+constexpr int MovingPlatform = 22;
+constexpr int PlayerStop = 24;
+}  // namespace Layer
+
+inline bool IsGroundLayer(int layer) {
+    return layer == Layer::Level || layer == Layer::Breakable || layer == Layer::MovingPlatform ||
+           layer == Layer::PlayerStop;
+}
+
+// The controller on the sensor's parent, or none.
+inline CharCtr* ParentCtr(const zn::Component& sensor) {
+    const zn::SceneObject* parent = sensor.Owner().Parent();
+    return parent ? parent->GetComponent<CharCtr>() : nullptr;
+}
+
+// Looks the character up once and keeps it.
+inline CharCtr* KeptCtr(const zn::Component& sensor, zn::Ref<CharCtr>& kept) {
+    if (!kept) kept = ParentCtr(sensor);
+    return kept.Get();
+}
+
+inline float FrameNow() { return static_cast<float>(zn::Time::FrameCount()); }
+
+// More than n frames have gone by since the stamp.
+inline bool FramesSince(float stamp, int n) { return FrameNow() - stamp > static_cast<float>(n); }
+
+inline zn::Animator* AnimatorOf(const CharCtr& c) {
+    if (zn::Animator* a = c.ani.Get()) return a;
+    return c.Owner().GetComponent<zn::Animator>();
+}
+
+inline int StateHashOf(const CharCtr& c) {
+    const zn::Animator* a = AnimatorOf(c);
+    return a ? a->GetCurrentStateInfo().nameHash : 0;
+}
+
+// Only walkers use the landing, overlap and climb sensors.
+inline bool IsGroundRole(const CharCtr& c) {
+    return c.roleEntity && c.roleEntity->ActivityRange == Model::Entity::SpaceRange::Ground;
+}
+
+// A walker whose main body can be hit: only such characters lose their landing and overlap states.
+inline bool ClearsOnExit(const CharCtr& c) { return IsGroundRole(c) && c.roleEntity->MainBodyCanBeHit; }
+
+// The role names this object among those it never collides with.
+inline bool IsIgnoredObject(const CharCtr& c, const zn::SceneObject& obj) {
+    if (!c.roleEntity || c.roleEntity->IgnoreObjectsCollider.empty()) return false;
+    for (const auto& name : c.roleEntity->GetIgnoreObjectsCollider())
+        if (name == obj.Name()) return true;
+    return false;
+}
+
+inline CharStatesParams& StateOf(const CharCtr& c) { return *c.m_CharStatesParams; }
+
+}  // namespace sensors
