@@ -175,6 +175,7 @@ TEST_F(PassiveStatuses, HeldPassiveSkillsAreGrantedWithTheirItem) {
     Role(fighter).PassiveSkillsList = {9};
     auto plate = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
     plate->PropsID = 401;
+    plate->Attribute = std::make_shared<Model::InstanceModel::IMRoleAttribute>();
     plate->PropsPassiveSkillIDs = "12|9";
     Role(fighter).EquipmentList->push_back(plate);
     Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
