@@ -97,6 +97,8 @@ protected:
         object.SetLayer(8);
         auto& ctr = object.AddComponent<CharCtr>();
         ctr.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
+        // The controller's first frame looks its role row up again by this name.
+        if (ctr.roleEntity) ctr.m_RoleName = ctr.roleEntity->RoleName;
         auto& holder = object.AddComponent<CharInstanceModel>();
         auto role = std::make_shared<Model::InstanceModel::IMRole>();
         role->Name = name;
