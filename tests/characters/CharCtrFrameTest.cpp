@@ -251,6 +251,8 @@ TEST_F(CharFrame, TheWallHitRegistersOnceAContactStartsOutsideASkill) {
     zn::Runtime::Frame();  // the same contact: registered already
     EXPECT_TRUE(s.m_IsTouchWall);
     s.m_WallJumpTriggerState = false;
+    // On a ladder: the physics step keeps the climb only while both climb sensors touch it.
+    s.m_ClimbTriggerState = {true, true};
     s.m_ClimbingPara = 1;
     s.m_JumpTimes = 2;
     zn::Runtime::Frame();

@@ -59,6 +59,7 @@ TEST_F(StatusHolder, SkipsACharacterWithoutRoleRowAndSaysSo) {
     Statuses("1,Slow,10,false,,0,0,0,false,100,None,1,0,false,Bottom,0,false,0,false,0,,100\n");
     const Obj o = &Monster();
     o->GetComponent<CharCtr>()->roleEntity = nullptr;
+    o->GetComponent<CharCtr>()->m_RoleName.clear();  // nothing to find on its first frame
     const auto res = Give(o, 1);
     Frames(3);
     EXPECT_EQ(res->m_CurLastTime, 10);
