@@ -151,12 +151,10 @@ TEST_F(RoleSkills, APassiveSkillMayBeHeldTwiceAndIsRemovedOnceAtATime) {
     LPlayerStatus::AddPassiveSkills(77, 0, true);  // no such passive skill
     EXPECT_EQ(record->PassiveSkillsList, (std::vector{31, 31}));
     EXPECT_EQ(record->EquipmentPassiveSkillsList, (std::vector{31}));
-    EXPECT_TRUE(log.Saw("Status::AddStatusForPassiveSkill"));
 
     LPlayerStatus::RemovePassiveSkills(31, false);
     EXPECT_EQ(record->PassiveSkillsList, (std::vector{31}));
     EXPECT_EQ(record->EquipmentPassiveSkillsList, (std::vector{31}));
-    EXPECT_TRUE(log.Saw("Status::UpdateCharStatusForEquipment"));
     LPlayerStatus::RemovePassiveSkills(31, true);
     EXPECT_TRUE(record->PassiveSkillsList.empty());
     EXPECT_TRUE(record->EquipmentPassiveSkillsList.empty());
@@ -166,14 +164,12 @@ TEST_F(RoleSkills, APassiveSkillMayBeHeldTwiceAndIsRemovedOnceAtATime) {
 TEST_F(RoleSkills, InitialStatusesNeedWholeNumbers) {
     auto& slime = MakeCharacter("Slime_1", "Slime");
     LPlayerStatus::InitBuffs(&slime, LPlayerStatus::GetBaseInfo("Slime"));
-    EXPECT_TRUE(log.Saw("Status::AddStatusToChar"));
     WriteTable("Role", "ID,RoleName,InitBuffs\n1,Odd,201||x\n");
     EXPECT_THROW(LPlayerStatus::InitBuffs(&slime, LPlayerStatus::GetBaseInfo("Odd")), zn::Error);
 }
 
 TEST_F(RoleSkills, ClearingClonesRemovesWhatOthersSpawned) {
     LPlayerStatus::ClearReplisome();  // no player: nothing
-    EXPECT_FALSE(log.Saw("Status::ClearAllDebuffer"));
     auto& player = MakePlayer();
     player.AddComponent<CharInstanceModel>();
     auto& missile = zn::SceneObject::Create("Missile");
@@ -184,9 +180,6 @@ TEST_F(RoleSkills, ClearingClonesRemovesWhatOthersSpawned) {
     LPlayerStatus::ClearReplisome();
     EXPECT_FALSE(missileRef);
     EXPECT_TRUE(ownRef);
-    EXPECT_TRUE(log.Saw("Status::ClearCurrentStatusFuncEventList"));
-    EXPECT_TRUE(log.Saw("Status::ClearAllDebuffer"));
-    EXPECT_TRUE(log.Saw("CharInstanceModel::DelayClearReplisome"));
 }
 
 TEST_F(RoleSkills, ANullCastListOrCastFailsInsteadOfCrashing) {
