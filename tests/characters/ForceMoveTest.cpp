@@ -113,7 +113,7 @@ TEST_F(ForceMoves, AKnockBackSlidesItsDistanceAndStops) {
     float x = 0;
     for (const auto& k : cases) {
         CharCtr& c = Driven("Slime_1", {x += 50, 0, 0});
-        if (!VelocitySetterBuilt(c)) GTEST_SKIP() << "the velocity setter is not built yet";
+        ASSERT_TRUE(VelocitySetterBuilt(c)) << "the velocity setter must work here";
         S(c).IsCharForword = k.forward;
         c.SetForceMove(k.distance, k.a, k.t, false, CharForceMoveType::X, false, false);
         Frames(70);
@@ -125,7 +125,7 @@ TEST_F(ForceMoves, AKnockBackSlidesItsDistanceAndStops) {
 
 TEST_F(ForceMoves, AForwardMoveFollowsATurnAndAWallThatCancelsStopsIt) {
     CharCtr& c = MakeChar("Slime_1", "Slime", {0, 0, 0});
-    if (!VelocitySetterBuilt(c)) GTEST_SKIP() << "the velocity setter is not built yet";
+    ASSERT_TRUE(VelocitySetterBuilt(c)) << "the velocity setter must work here";
     c.SetForceMove(2, 0, 1, false, CharForceMoveType::X, false, false);
     ASSERT_TRUE(c.ForceMove());
     EXPECT_FLOAT_EQ(c.body->Velocity().x, 2);
@@ -146,7 +146,7 @@ TEST_F(ForceMoves, AForwardMoveFollowsATurnAndAWallThatCancelsStopsIt) {
 
 TEST_F(ForceMoves, AFallingMoveFallsAtLeastAtHalfGravityAndAVerticalMoveKeepsTheSideSpeed) {
     CharCtr& c = MakeChar("Slime_1", "Slime", {0, 0, 0});
-    if (!VelocitySetterBuilt(c)) GTEST_SKIP() << "the velocity setter is not built yet";
+    ASSERT_TRUE(VelocitySetterBuilt(c)) << "the velocity setter must work here";
     zn::Physics::SetGravity({0, -37, 0});
     c.SetForceMove(2, 0, 1, true, CharForceMoveType::X, false, false);
     S(c).MoveState.MoveXTime = 0.2f;
@@ -282,8 +282,8 @@ TEST_F(ForceMoves, UnderHerTimeStopAVerticalMoveLeavesTheHeroinesSideSpeedAlone)
         std::make_shared<Model::Entity::EStatusFuncEvent>()};
     holder.m_CharStatusResList.push_back(stop);
     zn::Time::SetScale(0.5f);
-    if (hero.GetTimeScale() != 0.5f) GTEST_SKIP() << "the character time scale is not built yet";
-    if (!VelocitySetterBuilt(hero)) GTEST_SKIP() << "the velocity setter is not built yet";
+    ASSERT_EQ(hero.GetTimeScale(), 0.5f) << "the character time scale follows the game's";
+    ASSERT_TRUE(VelocitySetterBuilt(hero)) << "the velocity setter must work here";
 
     hero.body->SetVelocity({3, 0, 0});
     hero.SetForceMove(1, 0, 0.5f, false, CharForceMoveType::Y, false, false);

@@ -174,7 +174,6 @@ protected:
     }
 };
 
-#define ZN_NEEDS_FACING_TEST() \
-    if (!FacingTestBuilt()) GTEST_SKIP() << "the facing test of the adding path is not built yet"
+#define ZN_NEEDS_FACING_TEST() ASSERT_TRUE(FacingTestBuilt()) << "the facing test of the adding path must work here"
 
 }  // namespace zn::test

@@ -94,9 +94,9 @@ protected:
     }
 };
 
-#define ZN_NEEDS_ROW_QUERIES()                                                            \
-    do {                                                                                  \
-        if (!RowQueriesBuilt()) GTEST_SKIP() << "waits for the status queries and tests"; \
+#define ZN_NEEDS_ROW_QUERIES()                                                   \
+    do {                                                                         \
+        ASSERT_TRUE(RowQueriesBuilt()) << "the status queries must answer here"; \
     } while (0)
 
 }  // namespace zn::test

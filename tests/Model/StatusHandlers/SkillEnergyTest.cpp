@@ -29,7 +29,7 @@ TEST_F(SkillEnergy, ReplacementAfterPrerequisitesNeedsOneOfThemCast) {
     } cases[] = {{0, 0, 300}, {1, 0, 310}, {0, 2, 310}};
     for (const auto& c : cases) {
         auto& kessra = MakeCharacter("Kessra");
-        if (!HolderIsBuilt(kessra)) GTEST_SKIP() << "the status holder's queries are not built yet";
+        ASSERT_TRUE(HolderIsBuilt(kessra)) << "the status holder's queries must answer here";
         State(kessra).m_InSkill = true;  // mid-skill, a command answer needs no break-in
         Cast(kessra, 301)->CastCount = c.cast301;
         Cast(kessra, 302)->CastCount = c.cast302;
@@ -55,7 +55,7 @@ TEST_F(SkillEnergy, NoCostCastsMatchTheSkillsDecimalTextAndCountUses) {
     } cases[] = {{"1201|1305", 1305, true}, {"1201|1305", 30, true}, {"1201|1305", 99, false}, {"", 99, true}};
     for (const auto& c : cases) {
         auto& kessra = MakeCharacter("Kessra");
-        if (!HolderIsBuilt(kessra)) GTEST_SKIP() << "the status holder's queries are not built yet";
+        ASSERT_TRUE(HolderIsBuilt(kessra)) << "the status holder's queries must answer here";
         auto res = Give(kessra, 53, Kind::EnergyConservation, {{c.skills}});
         res->m_CurLastCount = 1;
         EXPECT_EQ(Status::TriggerEnergyConservation(&kessra, c.skill, true), c.free) << c.skills << " " << c.skill;
@@ -73,7 +73,7 @@ TEST_F(SkillEnergy, AttackerAboveItsLifeThresholdHitsHarder) {
     } cases[] = {{80, -100, -160}, {50, -100, -100}, {100, -7, -14}};
     for (const auto& c : cases) {
         auto& kessra = MakeCharacter("Kessra", 0, c.hp, 100);
-        if (!HolderIsBuilt(kessra)) GTEST_SKIP() << "the status holder's queries are not built yet";
+        ASSERT_TRUE(HolderIsBuilt(kessra)) << "the status holder's queries must answer here";
         Give(kessra, 54, Kind::SelfMoreHPTransformDamage, {{"0.7", "5"}, {"0.5", "2"}, {"0.6", "9"}});
         EXPECT_EQ(Status::TriggerHPTransformDamage(&kessra, c.damage), c.expected) << c.hp;
         SceneObject::DestroyNow(kessra);

@@ -92,7 +92,7 @@ TEST_F(SkillShaping, EnergyTurnsIntoStatusTimeAtTwentyEightASecond) {
     } cases[] = {{70, 14, 3.f}, {126, 14, 3.5f}, {0, 0, 0.f}};
     for (const auto& c : cases) {
         auto& kessra = MakeCharacter("Kessra");
-        if (!HolderIsBuilt(kessra)) GTEST_SKIP() << "the status holder's queries are not built yet";
+        ASSERT_TRUE(HolderIsBuilt(kessra)) << "the status holder's queries must answer here";
         Role(kessra).CurMP = c.energy;
         Holder(kessra).skillInfoList[7] = c.spent;
         auto res = Give(kessra, 42, Kind::EnergyTransformTime, {{}});
@@ -157,7 +157,7 @@ TEST_F(SkillShaping, HotBarRefillsAtMostTwoUpToTheSlotsCap) {
     } cases[] = {{4, 10, 6, 8}, {4, 1, 5, 0}, {6, 10, 7, 9}, {7, 10, 7, 10}};
     for (const auto& c : cases) {
         auto& kessra = MakePlayer();
-        if (!HolderIsBuilt(kessra)) GTEST_SKIP() << "the status holder's queries are not built yet";
+        ASSERT_TRUE(HolderIsBuilt(kessra)) << "the status holder's queries must answer here";
         auto slot = std::make_shared<Model::InstanceModel::IMRoleShortcutKey>();
         slot->PropsID = 104;
         slot->Num = c.slot;

@@ -124,8 +124,8 @@ protected:
     }
 };
 
-// Skips a test until the holder's queries answer.
+// Fails a test whose character has no answering holder.
 #define ZN_NEEDS_HOLDER(character) \
-    if (!HolderIsBuilt(character)) GTEST_SKIP() << "the status holder's queries are not built yet"
+    ASSERT_TRUE(HolderIsBuilt(character)) << "the status holder's queries must answer here"
 
 }  // namespace zn::test
