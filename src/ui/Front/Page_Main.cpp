@@ -20,8 +20,8 @@ using Model::Logic::LGame;
 
 namespace {
 
-constexpr int kChinaEdition = 4;
-constexpr int kGlobalEdition = 5;
+constexpr auto kChinaEdition = Model::Entity::PlatformType::torvane;
+constexpr auto kGlobalEdition = Model::Entity::PlatformType::brimlow;
 constexpr const char* kChallengeEntry = "tiaozhan";
 // The start effect stands here while the title shows, and here while it does not.
 const zn::Vec3 kStartEffectShown{-10000, 0.92f, 0};
