@@ -35,7 +35,7 @@ void BuildSettings::Load() {
     loaded = applied = true;
     const BuildSettings settings = Read();
     Stored() = settings;
-    PlatformSdk::PlatformType = settings.platformType;
+    PlatformSdk::PlatformType = static_cast<Model::Entity::PlatformType>(settings.platformType);
     PlatformSdk::IsDebug = settings.isDebug;
     Model::DAL::RunMode::InEditor = settings.isEditor;
 }

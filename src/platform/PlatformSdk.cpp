@@ -1,6 +1,7 @@
 #include "platform/PlatformSdk.h"
 
 #include <exception>
+#include <filesystem>
 #include <mutex>
 
 #include "Model/DAL/RunMode.h"
@@ -62,6 +63,32 @@ void PlatformSdk::SaveFile(const std::string& name, const std::string& data, boo
     zn::Files::WriteSafely(path, encoded);
 }
 
+void PlatformSdk::SaveFiles(const std::vector<std::pair<std::string, std::string>>& files, bool iscloud) {
+    struct Staged {
+        std::filesystem::path copy, target;
+    };
+    std::vector<Staged> staged;
+    std::lock_guard lock(FileLock());
+    try {
+        for (const auto& [name, data] : files) {
+            const std::filesystem::path target = StoredPath(name, iscloud);
+            if (data.empty()) continue;
+            // A folder in the file's place would refuse the rename after others were done: refuse it now.
+            if (zn::Files::IsDirectory(target)) zn::Fail("{} is a folder, not a stored file", target.string());
+            Staged s{target.string() + ".staged", target};
+            zn::Files::WriteSafely(s.copy, Quarn::Security::CryptoHelper::HttpBase64Encode(data));
+            staged.push_back(std::move(s));
+        }
+    } catch (...) {
+        for (const auto& s : staged) {
+            std::error_code ignored;
+            std::filesystem::remove(s.copy, ignored);
+        }
+        throw;
+    }
+    for (const auto& s : staged) std::filesystem::rename(s.copy, s.target);
+}
+
 std::string PlatformSdk::ReadFile(const std::string& name, bool iscloud) {
     const std::string path = StoredPath(name, iscloud);
     // Files are replaced by a rename, so a read sees the old content or the new one and needs no lock: the main
@@ -87,7 +114,7 @@ bool PlatformSdk::StorageStatus(const std::string& name, const std::string& data
         if (istask) return true;
         zn::Prefs::Set(StatusDateticksKey, version);
         zn::Prefs::Save();
-        if (PlatformType == 5) {
+        if (PlatformType == Model::Entity::PlatformType::brimlow) {
             UploadCloud(name, data, true);
             UploadCloud(StatusDateticksKey, version, false);
         }

@@ -10,15 +10,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Model/Entity/PlatformType.h"
 #include "platform/PlatformRecords.h"
 #include "platform/PublisherSdk.h"
 
 class PlatformSdk {
 public:
-    // The edition; 5 is the global edition.
-    static inline int PlatformType = 5;
+    // The edition; brimlow (5) is the global edition.
+    static inline Model::Entity::PlatformType PlatformType = Model::Entity::PlatformType::brimlow;
     // Enables the first-run copy of the sample archives.
     static inline bool IsDebug = false;
     // The persistent data folder followed by "/"; set by Init. Until then the engine's user folder is used.
@@ -36,6 +38,10 @@ public:
     // Writes `data` as the stored file `name` (under "Cloud/" when iscloud); empty data writes nothing. The file
     // is replaced whole or not at all. Fails with an error for an unsafe name or a file that cannot be written.
     static void SaveFile(const std::string& name, const std::string& data, bool iscloud);
+    // Writes several stored files, in order, all or none: each text goes to a staged copy beside its file first,
+    // and the copies replace the files only when every one was written. Empty texts are skipped as by SaveFile.
+    // Fails with an error, leaving every file as it was, when one cannot be written.
+    static void SaveFiles(const std::vector<std::pair<std::string, std::string>>& files, bool iscloud);
     // The decoded text of the stored file, or "" when there is none. Fails with an error for an unsafe name, a
     // file that cannot be read and text that is no encoded base64.
     static std::string ReadFile(const std::string& name, bool iscloud);

@@ -26,7 +26,7 @@ namespace {
 
 using namespace Model::InstanceModel;
 
-constexpr int kBrimlow = static_cast<int>(Model::Entity::PlatformType::brimlow);
+constexpr auto kBrimlow = Model::Entity::PlatformType::brimlow;
 const char* kArchiveSuffix = "_GStatus";
 
 int64_t ReadTicks(const std::string& text, const char* what) {
@@ -65,18 +65,24 @@ void RunStep(const std::function<void(const BrmLoadGameBackData&)>& step, const 
     }
 }
 
+void Trace(std::string_view what) {
+    if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("publisher service: {}", what);
+}
+
 struct Kept {
     std::string setting, achievement, otherStatus, table;
 };
 
 void WriteAll(const std::shared_ptr<Kept>& kept, const std::vector<statusTemp>& archives,
               const std::function<void()>& finished) {
+    std::vector<std::pair<std::string, std::string>> files = {{"GameSetting", kept->setting},
+                                                              {"Achievement", kept->achievement},
+                                                              {"OtherStatus", kept->otherStatus},
+                                                              {"GameStatusTable", kept->table}};
+    for (const auto& a : archives) files.emplace_back(a.id, a.content);
     try {
-        PlatformSdk::SaveFile("GameSetting", kept->setting, false);
-        PlatformSdk::SaveFile("Achievement", kept->achievement, false);
-        PlatformSdk::SaveFile("OtherStatus", kept->otherStatus, false);
-        PlatformSdk::SaveFile("GameStatusTable", kept->table, false);
-        for (const auto& a : archives) PlatformSdk::SaveFile(a.id, a.content, false);
+        // All of them or none: a device that refuses one file keeps its own records whole.
+        PlatformSdk::SaveFiles(files, false);
     } catch (const std::exception& e) {
         zn::Log::Error("cloud download failed: {}", e.what());
     }
@@ -93,12 +99,13 @@ void PlatformSdk::UploadCloud(const std::string& name, const std::string& data, 
         SaveFile(name, text, true);
         return;
     }
+    Trace(fmt::format("save named text {}", name));
     Sdk().SaveNamedText(name, text);
 }
 
 void PlatformSdk::DownloadCloud(const std::string& name, std::function<void(const BrmLoadGameBackData&)> callBack) {
-    OnLoadGameBackEvent = std::move(callBack);
     if (Model::DAL::RunMode::InEditor) {
+        // The editor's cloud folder answers at once, so the callback is called here and not kept.
         BrmLoadGameBackData answer;
         answer.Code = 200;
         try {
@@ -109,9 +116,11 @@ void PlatformSdk::DownloadCloud(const std::string& name, std::function<void(cons
             if (failed) failed();
             return;
         }
-        RunStep(OnLoadGameBackEvent, answer);
+        RunStep(callBack, answer);
         return;
     }
+    OnLoadGameBackEvent = std::move(callBack);
+    Trace(fmt::format("load named text {}", name));
     Sdk().LoadNamedText(name);
 }
 

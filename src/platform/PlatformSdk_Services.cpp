@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kTorvane = static_cast<int>(Model::Entity::PlatformType::torvane);
-constexpr int kBrimlow = static_cast<int>(Model::Entity::PlatformType::brimlow);
+constexpr auto kTorvane = Model::Entity::PlatformType::torvane;
+constexpr auto kBrimlow = Model::Entity::PlatformType::brimlow;
 const std::string kTestUser = "test001";
 
 std::unique_ptr<PublisherSdk>& SdkSlot() {
@@ -59,6 +59,15 @@ void ShowMessage(const std::string& text) {
 
 void Trace(std::string_view what) {
     if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("publisher service: {}", what);
+}
+
+// Reads a login answer. One that does not read is logged by its size only, as it may carry the player's
+// account, and the caller answers it as a failed login, so that the page waiting for it can be used again.
+template <class T>
+bool ReadLoginAnswer(T& record, const std::string& data) {
+    if (zn::FromJsonText(record, data, nullptr, zn::RecordReadOptions{.ignoreUnknownKeys = true})) return true;
+    zn::Log::Error("the login answer does not read ({} characters); the login failed", data.size());
+    return false;
 }
 
 const char* kAgreementMessage = "你必须同意用户协议和隐私协议才能进入游戏！";
@@ -134,9 +143,10 @@ void PlatformSdk::Login(bool ys, LoginBack onLoginBack) {
 
 void PlatformSdk::TorvaneLoginAnswer(const std::string& data, const LoginBack& onLoginBack) {
     auto record = std::make_shared<LoginBackData>();
-    std::vector<std::string> errors;
-    if (!zn::FromJsonText(*record, data, &errors, zn::RecordReadOptions{.ignoreUnknownKeys = true}))
-        zn::Fail("the login answer does not read: {}", fmt::join(errors, "; "));
+    if (!ReadLoginAnswer(*record, data)) {
+        if (onLoginBack) onLoginBack(false, std::nullopt);
+        return;
+    }
     if (record->status == "1") {
         // An age that is no whole number counts as unknown, like an empty one.
         int age = 0;
@@ -174,8 +184,11 @@ void PlatformSdk::ReLogin(bool ys, LoginBack onLoginBack) {
             return;
         }
         TorvaneSdk::Instance().Logout([ys, onLoginBack](const std::string&) {
+            // Clearing the slot frees this handler, so what it still needs is taken out first.
+            const bool agreed = ys;
+            LoginBack back = onLoginBack;
             TorvaneSdk::Instance().logoutEvent = nullptr;
-            Login(ys, onLoginBack);
+            Login(agreed, std::move(back));
         });
         return;
     }
@@ -187,9 +200,10 @@ void PlatformSdk::ReLogin(bool ys, LoginBack onLoginBack) {
 
 void PlatformSdk::OnLoginCallBack(const std::string& data) {
     BrmLoginBackData answer;
-    std::vector<std::string> errors;
-    if (!zn::FromJsonText(answer, data, &errors, zn::RecordReadOptions{.ignoreUnknownKeys = true}))
-        zn::Fail("the login answer does not read: {}", fmt::join(errors, "; "));
+    if (!ReadLoginAnswer(answer, data)) {
+        Answer(OnLoginBackEvent, false, std::optional<std::string>());
+        return;
+    }
     if (answer.Code == 200) {
         UserID = answer.UserId;
         Answer(OnLoginBackEvent, true, std::optional<std::string>(answer.UserId));
@@ -262,7 +276,9 @@ void PlatformSdk::Pay(int type, std::function<void(bool)> onPayCallBack) {
     }
     OnPayBackEvent = std::move(onPayCallBack);
     if (Model::DAL::RunMode::InEditor) {
-        // The editor's purchase succeeds at once; asking the service as well would answer it a second time.
+        // The editor's purchase succeeds at once and is not asked of the service: the local service would answer
+        // it as well, on a later frame, and the caller would grant the goods twice.
+        Trace(fmt::format("buy {} (answered at once in the editor)", productId));
         Answer(OnPayBackEvent, true);
     } else {
         Trace(fmt::format("buy {}", productId));
@@ -299,9 +315,14 @@ void PlatformSdk::QueryGoods(const std::string& goodsid, std::function<void(cons
 
 void PlatformSdk::MOnSkuDetailEvent(const std::string& data) {
     std::vector<BrimlowSkuDetail> list;
+    const auto first = data.find_first_not_of(" \t\r\n");
+    const bool absent = first == std::string::npos || data.compare(first, 4, "null") == 0;
     std::vector<std::string> errors;
-    if (!Serialization<BrimlowSkuDetail>::FromArrayText(data, list, &errors))
-        zn::Fail("the product details do not read: {}", fmt::join(errors, "; "));
+    if (!absent && !Serialization<BrimlowSkuDetail>::FromArrayText(data, list, &errors)) {
+        // The page waits for its answer: it gets no price, as for an empty list.
+        zn::Log::Error("the product details do not read: {}", fmt::join(errors, "; "));
+        list.clear();
+    }
     Answer(OnQueryGoodsBackEvent, list.empty() ? std::string() : list.front().price);
 }
 
@@ -309,6 +330,7 @@ void PlatformSdk::MOnSkuDetailEvent(const std::string& data) {
 
 void PlatformSdk::OpenRewardedAd(std::function<void(bool)> playADBackEvent) {
     if (PlatformType != kBrimlow) return;
+    Trace("rewarded video ready?");
     if (!Sdk().RewardedVideoReady()) {
         if (playADBackEvent) playADBackEvent(false);
         return;
@@ -334,12 +356,14 @@ void PlatformSdk::MOnRewardedVideoClosedEvent(const std::string&) { Answer(OnPla
 void PlatformSdk::SetNotification() {
     if (PlatformType != kBrimlow) return;
     auto& sdk = Sdk();
+    Trace("cancel all notifications");
     sdk.CancelAllNotifications();
     const int64_t now = zn::Clock::Now();
     int64_t date = now - now % zn::Clock::kTicksPerDay + 19 * zn::Clock::kTicksPerHour;
     for (int id = 1; id <= 30; ++id) {
         date += zn::Clock::kTicksPerDay;
         const int64_t delay = (date - now) / zn::Clock::kTicksPerSecond;  // toward zero
+        Trace(fmt::format("schedule notification {} in {} s", id, delay));
         sdk.ScheduleNotification(id, "Zintel Varnik",
                                  "Kessra is waiting for you to continue exploring the mystery of the magic zintel!",
                                  delay);
@@ -347,7 +371,9 @@ void PlatformSdk::SetNotification() {
 }
 
 void PlatformSdk::Evaluate() {
-    if (PlatformType == kBrimlow) Sdk().ReviewPrompt();
+    if (PlatformType != kBrimlow) return;
+    Trace("review prompt");
+    Sdk().ReviewPrompt();
 }
 
 void PlatformSdk::OpenBBS() {
@@ -357,7 +383,9 @@ void PlatformSdk::OpenBBS() {
 }
 
 void PlatformSdk::OpenFeedback() {
-    if (PlatformType == kBrimlow) Sdk().FeedbackPage();
+    if (PlatformType != kBrimlow) return;
+    Trace("feedback page");
+    Sdk().FeedbackPage();
 }
 
 void PlatformSdk::OpenShare(std::function<void(bool)> shareBackEvent) {
@@ -367,7 +395,9 @@ void PlatformSdk::OpenShare(std::function<void(bool)> shareBackEvent) {
         MShareCompleteEvent("0");
         return;
     }
-    Sdk().ShareImage(FileHelper::GetWriteAblePath() + "/cg2.jpg");
+    const std::string path = FileHelper::GetWriteAblePath() + "/cg2.jpg";
+    Trace(fmt::format("share image {}", path));
+    Sdk().ShareImage(path);
 }
 
 void PlatformSdk::MShareCompleteEvent(const std::string& ret) { Answer(OnShareBackEvent, ret != "0"); }
@@ -377,15 +407,23 @@ void PlatformSdk::MsaveGameEvent(const std::string& data) { Trace(fmt::format("c
 std::string PlatformSdk::GetLanguage() {
     if (PlatformType != kBrimlow) return {};
     if (Model::DAL::RunMode::InEditor) return "zh";
-    return Sdk().Language();
+    std::string language = Sdk().Language();
+    Trace(fmt::format("language {}", language));
+    return language;
 }
 
 void PlatformSdk::StartLevel(const std::string& levelName) {
-    if (PlatformType == kBrimlow) Sdk().LevelStart(levelName);
+    if (PlatformType != kBrimlow) return;
+    Trace(fmt::format("level start {}", levelName));
+    Sdk().LevelStart(levelName);
 }
 void PlatformSdk::FinishLevel(const std::string& levelName) {
-    if (PlatformType == kBrimlow) Sdk().LevelFinish(levelName);
+    if (PlatformType != kBrimlow) return;
+    Trace(fmt::format("level finish {}", levelName));
+    Sdk().LevelFinish(levelName);
 }
 void PlatformSdk::FailLevel(const std::string& levelName) {
-    if (PlatformType == kBrimlow) Sdk().LevelFail(levelName);
+    if (PlatformType != kBrimlow) return;
+    Trace(fmt::format("level fail {}", levelName));
+    Sdk().LevelFail(levelName);
 }

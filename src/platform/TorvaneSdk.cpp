@@ -7,8 +7,14 @@ TorvaneSdk& TorvaneSdk::Instance() {
     return bridge;
 }
 void TorvaneSdk::Init() { NotBuilt("TorvaneSdk::Init"); }
-void TorvaneSdk::Login(Answer) { NotBuilt("TorvaneSdk::Login"); }
-void TorvaneSdk::Logout(Answer) { NotBuilt("TorvaneSdk::Logout"); }
+void TorvaneSdk::Login(Answer answer) {
+    loginEvent = std::move(answer);
+    NotBuilt("TorvaneSdk::Login");
+}
+void TorvaneSdk::Logout(Answer answer) {
+    logoutEvent = std::move(answer);
+    NotBuilt("TorvaneSdk::Logout");
+}
 void TorvaneSdk::Quit(Answer) { NotBuilt("TorvaneSdk::Quit"); }
 void TorvaneSdk::HideSplash() { NotBuilt("TorvaneSdk::HideSplash"); }
 void TorvaneSdk::AccountCenter() { NotBuilt("TorvaneSdk::AccountCenter"); }

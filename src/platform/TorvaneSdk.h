@@ -34,6 +34,9 @@ public:
     using Answer = std::function<void(const std::string&)>;
     static TorvaneSdk& Instance();
 
+    // The pending answers of a login and a logout; a request stores its callback here and the answer is passed
+    // to it.
+    Answer loginEvent;
     Answer logoutEvent;
 
     void Init();

@@ -163,6 +163,33 @@ TEST(Cloud, AnyTextThatFailsLeavesEveryLocalFileAsItWas) {
     EXPECT_EQ(PlatformSdk::ReadFile("GameSetting", false), "the device's own");
 }
 
+TEST(Cloud, ADeviceThatRefusesOneFileKeepsAllItsOwnRecords) {
+    LogWatch log;
+    log.Expect("cloud download failed");
+    PlatformKit kit;
+    const auto prefs = kit.User() / "PlayerPrefs";
+    // A folder stands where the last archive's file, or its staged copy, would be written.
+    for (const char* blocked : {"b_GStatus.prefs.staged", "b_GStatus.prefs"}) {
+        std::filesystem::remove_all(kit.CloudFolder());
+        std::filesystem::remove_all(prefs);
+        PlatformSdk::SaveFile("GameSetting", "the device's own", false);
+        PlatformSdk::SaveFile("a_GStatus", "the device's archive", false);
+        std::filesystem::create_directories(prefs / blocked);
+        zn::Files::WriteSafely(prefs / blocked / "inside", "x");
+        FillCloud({"a", "b"}, "900");
+        const auto before = LocalFiles(kit);
+        int finished = 0;
+        PlatformSdk::SyncCloud([&] { ++finished; });
+        kit.Frames(20);
+        EXPECT_EQ(finished, 1) << blocked;
+        // Nothing was replaced, not even the files before the one refused, and no staged copy is left.
+        EXPECT_EQ(LocalFiles(kit), before) << blocked;
+        EXPECT_EQ(PlatformSdk::ReadFile("GameSetting", false), "the device's own") << blocked;
+        EXPECT_EQ(PlatformSdk::ReadFile("a_GStatus", false), "the device's archive") << blocked;
+    }
+    EXPECT_TRUE(log.Saw("cloud download failed"));
+}
+
 TEST(Cloud, ArchiveIdsThatCouldLeaveTheSaveFolderEndTheSyncBeforeAnyWrite) {
     LogWatch log;
     log.Expect("cloud download failed");
@@ -204,8 +231,14 @@ TEST(Cloud, InTheEditorTheCloudIsAFolderBesideTheSaves) {
     FillCloud({"a"}, "700");
     EXPECT_EQ(PlatformSdk::ReadFile("savestatus_dateticks", true), "700");
     int finished = 0;
+    int stray = 0;
+    PlatformSdk::OnLoadGameBackEvent = [&](const BrmLoadGameBackData&) { ++stray; };
     PlatformSdk::SyncCloud([&] { ++finished; });
     EXPECT_EQ(finished, 1);  // every answer came at once
+    // The editor's downloads answer their own callbacks and leave the pending slot alone.
+    ASSERT_TRUE(PlatformSdk::OnLoadGameBackEvent);
+    PlatformSdk::OnLoadGameBackEvent(BrmLoadGameBackData{});
+    EXPECT_EQ(stray, 1);
     EXPECT_EQ(PlatformSdk::ReadFile("a_GStatus", false), ArchiveOf("a"));
     EXPECT_TRUE(Downloads(kit).empty());
 }

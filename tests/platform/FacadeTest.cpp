@@ -7,14 +7,73 @@
 
 #include "PlatformKit.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
+#include "platform/BuildSettings.h"
 #include "platform/LAntiAddictionSystem.h"
 #include "platform/PlatformSdk.h"
 #include "platform/TorvaneSdk.h"
+#include "presentation/SoundStage.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/Windows/HintBoxWindow.h"
 
 namespace {
 
 using zn::test::LogWatch;
 using zn::test::PlatformKit;
+
+using zn::SceneObject;
+
+SceneObject& UiObject(const std::string& name, SceneObject* parent) {
+    SceneObject& o = SceneObject::Create(name, parent);
+    o.AddComponent<zn::UiRect>();
+    return o;
+}
+template <class T>
+T& Part(const std::string& name, SceneObject* parent) {
+    return UiObject(name, parent).AddComponent<T>();
+}
+
+// The UI root with the message box and the hint box, as the main scene holds them.
+struct Boxes {
+    SceneObject& root = UiObject("UI Root", nullptr);
+    AppUI& ui = root.AddComponent<AppUI>();
+    SceneObject& dialogObj = UiObject("DialogBox", &root);
+    DialogBoxWindow& dialog = dialogObj.AddComponent<DialogBoxWindow>();
+    SceneObject& hintObj = UiObject("HintBox", &root);
+    HintBoxWindow& hint = hintObj.AddComponent<HintBoxWindow>();
+
+    Boxes() {
+        dialogObj.SetActive(false);
+        dialog.PageTitle = Part<zn::Text>("Title", &dialogObj);
+        dialog.Content = UiObject("Content", &dialogObj);
+        dialog.BtnSubmit = Part<Control_TouchTextButton>("Submit", &dialogObj);
+        dialog.BtnCancel = Part<Control_TouchTextButton>("Cancel", &dialogObj);
+        dialog.BoxContent = UiObject("Frame", &dialogObj);
+        dialog.LbMsg = Part<zn::Text>("Label", &UiObject("Message", &dialogObj));
+        dialog.Field = Part<zn::InputField>("Field", &dialogObj);
+        hintObj.SetActive(false);
+        hint.LbMsg = Part<zn::Text>("Label", &hintObj);
+        hint._CanvasGroup = hintObj.AddComponent<zn::CanvasGroup>();
+        ui.WindowsList = {&dialog, &hint};
+    }
+
+    // The message box shows exactly this text, 700 by 400 with an empty title and only a confirm button, and
+    // the confirm hides it.
+    void ExpectRefusal(const std::string& text) {
+        ASSERT_TRUE(DialogBoxWindow::IsShow) << text;
+        EXPECT_EQ(dialog.LbMsg->text, text);
+        EXPECT_EQ(dialog.PageTitle->text, "");
+        EXPECT_TRUE(zn::NearlyEqual(dialog.BoxContent->GetComponent<zn::UiRect>()->SizeDelta(), zn::Vec2(700, 400)));
+        EXPECT_TRUE(dialog.BtnSubmit->Owner().ActiveSelf());
+        EXPECT_FALSE(dialog.BtnCancel->Owner().ActiveSelf());
+        dialog.BtnSubmit->OnClicked(dialog.BtnSubmit->Owner());
+        EXPECT_FALSE(DialogBoxWindow::IsShow);
+    }
+};
 
 struct LoginAnswers {
     std::vector<std::pair<bool, std::optional<std::string>>> got;
@@ -114,27 +173,39 @@ TEST(Facade, TheLocalServiceCanHoldOrDelayItsAnswers) {
 
 TEST(Facade, LoginAnswersByCode) {
     LogWatch log;
-    log.Expect("no message box to show");
+    log.Expect("the login answer does not read");
     PlatformKit kit;
+    Boxes boxes;
     struct Case {
         const char* answer;
         bool ok;
         std::optional<std::string> user;
+        const char* message;  // the refusal shown, if any
     };
     const Case cases[] = {
-        {R"({"UserId":"u7","Code":200,"Msg":""})", true, "u7"},
-        {R"({"UserId":"u8","Code":201,"Msg":"The account is locked."})", false, std::nullopt},
+        {R"({"UserId":"u7","Code":200,"Msg":""})", true, "u7", nullptr},
+        {R"({"UserId":"u8","Code":201,"Msg":"The account is locked."})", false, std::nullopt, "The account is locked."},
+        // An answer that does not read is a failed login, so the page that waits for it can be used again.
+        {R"({"UserId":"u9","Code":"secret-token)", false, std::nullopt, nullptr},
+        {"", false, std::nullopt, nullptr},
     };
     for (const auto& c : cases) {
         PlatformSdk::UserID = "before";
         LoginAnswers login;
         PlatformSdk::OnLoginBackEvent = login.Callback();
-        PlatformSdk::OnLoginCallBack(c.answer);
+        EXPECT_NO_THROW(PlatformSdk::OnLoginCallBack(c.answer));
         ASSERT_EQ(login.got.size(), 1u) << c.answer;
         EXPECT_EQ(login.got[0].first, c.ok) << c.answer;
         EXPECT_EQ(login.got[0].second, c.user) << c.answer;
         EXPECT_EQ(PlatformSdk::UserID, c.ok ? *c.user : "before") << c.answer;
+        if (c.message)
+            boxes.ExpectRefusal(c.message);
+        else
+            EXPECT_FALSE(DialogBoxWindow::IsShow) << c.answer;
     }
+    // The bad text is not written to the log.
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+
     // A refused local login goes the same way.
     kit.Sdk().Settings().RefuseLogin = true;
     LoginAnswers login;
@@ -143,12 +214,17 @@ TEST(Facade, LoginAnswersByCode) {
     ASSERT_EQ(login.got.size(), 1u);
     EXPECT_FALSE(login.got[0].first);
     EXPECT_EQ(kit.Sdk().Requests().back(), "GameLogin 1");
+    boxes.ExpectRefusal("The login was refused.");
 }
 
 TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     LogWatch log;
     log.Expect("LOperationalEvent::OpenPay");
     PlatformKit kit;
+    soundtest::Stage sounds;
+    sounds.Template("SoundClips/UISoundClips/", "UI_Error");
+    sounds.Pool();
+    Boxes boxes;
     std::vector<bool> pays;
     PlatformSdk::Pay(800, [&](bool ok) { pays.push_back(ok); });
     EXPECT_EQ(PlatformSdk::GoodsID, "novicepack_purshase");
@@ -163,12 +239,25 @@ TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     EXPECT_EQ(kit.Sdk().Requests().back(), "BuyProduct android.test.purchased ");
 
     kit.Sdk().Settings().RefusePurchase = true;
-    kit.Frames(1);  // the debug purchase was asked before the refusal
+    kit.Frames(1);                             // the debug purchase was asked before the refusal
+    EXPECT_FALSE(boxes.hintObj.ActiveSelf());  // bought: no hint
     PlatformSdk::IsDebug = false;
-    PlatformSdk::Pay(500, [&](bool ok) { pays.push_back(ok); });
+    bool hintBeforeAnswer = true;
+    PlatformSdk::Pay(500, [&](bool ok) {
+        pays.push_back(ok);
+        hintBeforeAnswer = boxes.hintObj.ActiveSelf();
+    });
     EXPECT_EQ(PlatformSdk::GoodsID, "resurrectioncoin10_purshase");
     kit.Frames(1);
     EXPECT_EQ(pays, (std::vector<bool>{true, true, false}));
+    // The refusal answers first, then the hint shows with the error sound.
+    EXPECT_FALSE(hintBeforeAnswer);
+    EXPECT_TRUE(boxes.hintObj.ActiveSelf());
+    EXPECT_EQ(boxes.hint.LbMsg->text, "ui_1702");
+    std::vector<std::string> playing;
+    for (const auto& o : AudioPoolManager::AudioPool.ListAllNotDespawnObject())
+        playing.push_back(o->GetComponent<zn::AudioSource>()->clip->Name());
+    EXPECT_EQ(playing, std::vector<std::string>{"UI_Error"});
 
     EXPECT_THROW(PlatformSdk::Pay(600, [](bool) {}), std::exception);
 }
@@ -219,6 +308,15 @@ TEST(Facade, PriceQueriesAnswerTheFirstProductsPrice) {
     PlatformSdk::MOnSkuDetailEvent("[]");
     PlatformSdk::MOnSkuDetailEvent(R"([{"price":"€1.99"},{"price":"€2.99"}])");
     EXPECT_EQ(prices, (std::vector<std::string>{"HK$0.00", "", "€1.99"}));
+
+    // An absent list answers empty text too, and so does one that does not read: the page is not left waiting.
+    LogWatch log;
+    log.Expect("the product details do not read");
+    prices.clear();
+    for (const char* data : {"", "  ", "null", "[{\"price\":", "{}"})
+        EXPECT_NO_THROW(PlatformSdk::MOnSkuDetailEvent(data));
+    EXPECT_EQ(prices, std::vector<std::string>(5, ""));
+    EXPECT_TRUE(log.Saw("the product details do not read"));
 }
 
 TEST(Facade, SharingAnswersWhetherTheImageWasShared) {
@@ -233,25 +331,32 @@ TEST(Facade, SharingAnswersWhetherTheImageWasShared) {
 
 TEST(Facade, ChinaEditionLoginAdmitsAdultsAndPlayersOfUnknownAge) {
     LogWatch log;
-    log.Expect("no message box to show");
     log.Expect("TorvaneSdk::Init");
+    log.Expect("the login answer does not read");
     PlatformKit kit(4);
+    Boxes boxes;
     struct Case {
         const char* answer;
         bool ok;
+        const char* message;
     };
     const Case cases[] = {
-        {R"({"status":"1","userId":"a","age":""})", true},
-        {R"({"status":"1","userId":"b","age":"18"})", true},
-        {R"({"status":"1","userId":"c","age":"17"})", false},
-        {R"({"status":"0","userId":"d","age":"30","memo":"banned"})", false},
+        {R"({"status":"1","userId":"a","age":""})", true, nullptr},
+        {R"({"status":"1","userId":"b","age":"18"})", true, nullptr},
+        {R"({"status":"1","userId":"c","age":"17"})", false, "未成年无法进入游戏，请切换账号！"},
+        {R"({"status":"0","userId":"d","age":"30","memo":"banned"})", false, "banned"},
+        {R"({"status":"1","token":"secret)", false, nullptr},
     };
     for (const auto& c : cases) {
         LoginAnswers login;
-        PlatformSdk::TorvaneLoginAnswer(c.answer, login.Callback());
+        EXPECT_NO_THROW(PlatformSdk::TorvaneLoginAnswer(c.answer, login.Callback()));
         ASSERT_EQ(login.got.size(), 1u) << c.answer;
         EXPECT_EQ(login.got[0].first, c.ok) << c.answer;
         EXPECT_EQ(login.got[0].second.has_value(), c.ok) << c.answer;
+        if (c.message)
+            boxes.ExpectRefusal(c.message);
+        else
+            EXPECT_FALSE(DialogBoxWindow::IsShow) << c.answer;
     }
     EXPECT_EQ(PlatformSdk::UserID, "b");
     ASSERT_TRUE(LAntiAddictionSystem::LoginState);
@@ -262,6 +367,86 @@ TEST(Facade, ChinaEditionLoginAdmitsAdultsAndPlayersOfUnknownAge) {
     PlatformSdk::Login(false, login.Callback());
     ASSERT_EQ(login.got.size(), 1u);
     EXPECT_FALSE(login.got[0].first);
+    boxes.ExpectRefusal("你必须同意用户协议和隐私协议才能进入游戏！");
+}
+
+TEST(Facade, ChinaEditionReLoginLogsOutThenLogsInAgain) {
+    LogWatch log;
+    log.Expect("not built yet");
+    PlatformKit kit(4);
+    Boxes boxes;
+    auto& bridge = TorvaneSdk::Instance();
+
+    // Without the agreement: the agreement box and no answer at all.
+    LoginAnswers refused;
+    PlatformSdk::ReLogin(false, refused.Callback());
+    EXPECT_TRUE(refused.got.empty());
+    EXPECT_FALSE(bridge.logoutEvent);
+    boxes.ExpectRefusal("你必须同意用户协议和隐私协议才能进入游戏！");
+
+    LoginAnswers login;
+    PlatformSdk::ReLogin(true, login.Callback());
+    ASSERT_TRUE(bridge.logoutEvent);
+    EXPECT_FALSE(bridge.loginEvent);
+    auto logout = bridge.logoutEvent;  // the bridge answers through its slot
+    logout(R"({"status":"1"})");
+    EXPECT_FALSE(bridge.logoutEvent);  // cleared once used
+    ASSERT_TRUE(bridge.loginEvent);    // and the login asked again
+    EXPECT_TRUE(login.got.empty());
+    auto answer = bridge.loginEvent;
+    answer(R"({"status":"1","userId":"k8","age":"19"})");
+    ASSERT_EQ(login.got.size(), 1u);
+    EXPECT_EQ(login.got[0], std::make_pair(true, std::optional<std::string>("k8")));
+    EXPECT_EQ(PlatformSdk::UserID, "k8");
+}
+
+TEST(Facade, TheGlobalEditionsOneWayCallsReachItsService) {
+    LogWatch log;
+    log.Expect("the browser could not be started");
+    PlatformKit kit;
+    // Every answer handler was registered when the service started.
+    const auto& a = kit.Sdk().Answers;
+    EXPECT_TRUE(a.GameLogin && a.PayResult && a.ReadStatus && a.SaveGame && a.RewardedVideoLoaded &&
+                a.RewardedVideoFailed && a.RewardedVideoShown && a.RewardedVideoReward && a.RewardedVideoClosed &&
+                a.UserLoginResponses && a.ShareComplete && a.SkuDetail);
+
+    zn::Device::SetLinkOpener("zn-no-such-browser");
+    BuildSettings::Current().communityLink = "";
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* request;  // nullptr: nothing reaches the service
+    };
+    const Case cases[] = {
+        {"HideSplash", [] { PlatformSdk::HideSplash(); }, "HideLoadingScreen"},
+        {"Evaluate", [] { PlatformSdk::Evaluate(); }, "ReviewPrompt"},
+        {"OpenFeedback", [] { PlatformSdk::OpenFeedback(); }, "FeedbackPage"},
+        {"StartLevel", [] { PlatformSdk::StartLevel("Silent_Creek"); }, "LevelStart Silent_Creek"},
+        {"FinishLevel", [] { PlatformSdk::FinishLevel("Silent_Creek"); }, "LevelFinish Silent_Creek"},
+        {"FailLevel", [] { PlatformSdk::FailLevel("Silent_Creek"); }, "LevelFail Silent_Creek"},
+        {"OpenBBS", [] { PlatformSdk::OpenBBS(); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        const size_t before = kit.Sdk().Requests().size();
+        c.call();
+        if (c.request) {
+            ASSERT_EQ(kit.Sdk().Requests().size(), before + 1) << c.what;
+            EXPECT_EQ(kit.Sdk().Requests().back(), c.request) << c.what;
+        } else {
+            EXPECT_EQ(kit.Sdk().Requests().size(), before) << c.what;
+        }
+    }
+    // No link: no browser is started. With one, the browser is asked for it.
+    EXPECT_FALSE(log.Saw("the browser could not be started"));
+    BuildSettings::Current().communityLink = "https://community.example/zintel";
+    PlatformSdk::OpenBBS();
+    EXPECT_TRUE(log.Saw("the browser could not be started"));
+
+    // The other editions send none of them.
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::steam;
+    const size_t before = kit.Sdk().Requests().size();
+    for (const auto& c : cases) c.call();
+    EXPECT_EQ(kit.Sdk().Requests().size(), before);
 }
 
 }  // namespace

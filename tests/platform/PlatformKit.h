@@ -28,7 +28,7 @@ public:
         std::filesystem::create_directories(user_);
         zn::Paths::SetUser(user_);
         PlatformSdk::WriteAblePath = user_.string() + "/";
-        PlatformSdk::PlatformType = platformType;
+        PlatformSdk::PlatformType = static_cast<Model::Entity::PlatformType>(platformType);
         Model::DAL::RunMode::InEditor = editor;
         LocalPublisherSdk::Options options;
         options.CloudFolder = CloudFolder();

@@ -21,6 +21,7 @@
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
 #include "ui/Front/RegisterFrontPages.h"
+#include "ui/PagesWindow.h"
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/controls/Control_TouchTextButton.h"
@@ -84,6 +85,26 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     EXPECT_TRUE(log.Unexpected().empty());
 }
 
+TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPageOpens) {
+    LogWatch log;
+    log.Expect("not built yet");
+    GameFolders folders;
+    Model::Logic::LConfig::Language.clear();
+    ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
+    // The scene's objects are created, no frame has run: the configuration is there and no page is open yet.
+    ASSERT_NE(App::Instance.Get(), nullptr);
+    EXPECT_EQ(Model::Logic::LConfig::Language, "en");
+    ASSERT_NE(AppUI::Instance.Get(), nullptr);
+    EXPECT_EQ(AppUI::Instance->GetWindow<PagesWindow>(), nullptr);  // the root has not collected its windows
+    EXPECT_FALSE(zn::Scene::Find("Page_Logo") && zn::Scene::Find("Page_Logo")->ActiveInHierarchy());
+    // The first frame opens the logo page, whose set-up reads the tables.
+    zn::Runtime::Frame();
+    auto* stack = AppUI::Instance->GetWindow<PagesWindow>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->PageCount(), 1);
+    EXPECT_TRUE(zn::Scene::Find("Page_Logo") && zn::Scene::Find("Page_Logo")->ActiveInHierarchy());
+}
+
 TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     LogWatch log;
     log.Expect("not built yet");
@@ -131,7 +152,8 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
     log.Expect("not built yet");
     log.Expect("文件不存在");
     SceneObject::Create("App").AddComponent<App>();
-    PlatformSdk::PlatformType = 4;  // the edition whose quit reaches its publisher's bridge
+    PlatformSdk::PlatformType =
+        Model::Entity::PlatformType::torvane;  // the edition whose quit reaches its publisher's bridge
     zn::Runtime::Quit();
     std::vector<std::string> order;
     for (const auto& line : log.Lines())

@@ -68,7 +68,7 @@ void GameSettingManager::AutoCreate(const zn::Ref<zn::SceneObject>& runner) {
 }
 
 void GameSettingManager::AutoCopyFacebookShareImage(const zn::Ref<zn::SceneObject>& runner) {
-    if (PlatformSdk::PlatformType != 5) return;
+    if (PlatformSdk::PlatformType != Model::Entity::PlatformType::brimlow) return;
     const std::string target = Folder() + "/cg2.jpg";
     if (zn::Files::Exists(target)) return;
     CopierOn(runner).StartRoutine(CopyFile(zn::Http::ContentUrl("cg2.jpg"), target));

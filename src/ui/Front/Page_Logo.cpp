@@ -7,7 +7,7 @@
 #include "ui/Front/FrontPageKit.h"
 
 namespace {
-constexpr int kChinaEdition = 4;
+constexpr auto kChinaEdition = Model::Entity::PlatformType::torvane;
 }  // namespace
 
 void Page_Logo::Init() {

@@ -21,8 +21,8 @@ using Model::Logic::LGame;
 
 namespace {
 
-constexpr int kChinaEdition = 4;
-constexpr int kGlobalEdition = 5;
+constexpr auto kChinaEdition = Model::Entity::PlatformType::torvane;
+constexpr auto kGlobalEdition = Model::Entity::PlatformType::brimlow;
 constexpr const char* kChallengeEntry = "tiaozhan";
 constexpr const char* kSettingsEntry = "option";
 constexpr const char* kSettingsPage = "Page_StartSystem";

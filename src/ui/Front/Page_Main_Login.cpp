@@ -19,8 +19,8 @@
 using FrontPageKit::SetShown;
 
 namespace {
-constexpr int kChinaEdition = 4;
-constexpr int kGlobalEdition = 5;
+constexpr auto kChinaEdition = Model::Entity::PlatformType::torvane;
+constexpr auto kGlobalEdition = Model::Entity::PlatformType::brimlow;
 
 PlatformSdk::LoginBack LoginAnswerOf(zn::Ref<Page_Main> page) {
     return [page](bool ok, const std::optional<std::string>& userId) {
@@ -98,7 +98,7 @@ void Page_Main::AdoptLoggedInUser(const std::string& userid) {
 // enter keys are read as they are.
 void Page_Main::AnyKeyLogin() {
     if (PageState != 1) return;
-    const int edition = PlatformSdk::PlatformType;
+    const auto edition = PlatformSdk::PlatformType;
     if (edition != kChinaEdition && edition != kGlobalEdition) {
         if (zn::Input::AnyKeyDown()) LoginFinished(true, std::string(kLocalUser));
         return;

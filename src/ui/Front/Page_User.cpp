@@ -58,18 +58,5 @@ void Control_UserMenuItem::SetSelected(bool isSelected) {
     if (!image) return;
     zn::SceneObject& mark = image->Owner();
     mark.SetActive(isSelected);
-    if (!isSelected) return;
-    zn::Vec3 scale = mark.LocalScale();
-    scale.x = 0;
-    mark.SetLocalScale(scale);
-    zn::Ref<zn::SceneObject> markRef(mark);
-    auto grow = zn::Tween::To([markRef] { return markRef ? markRef->LocalScale().x : 1.f; },
-                              [markRef](float x) {
-                                  if (!markRef) return;
-                                  zn::Vec3 s = markRef->LocalScale();
-                                  s.x = x;
-                                  markRef->SetLocalScale(s);
-                              },
-                              1.f, kMarkGrowSeconds, markRef);
-    zn::Tween::Sequence().Append(grow).SetTarget(markRef).SetUpdate(true);
+    if (isSelected) GrowMark(mark, kMarkGrowSeconds, 0);
 }

@@ -20,27 +20,28 @@ void ShowMark(const zn::Ref<zn::Image>& mark, bool show) {
 
 void Control_ListViewItem::OnCreate() { ShowMark(SelectedImage, false); }
 
+void Control_ListViewItem::GrowMark(zn::SceneObject& mark, float seconds, float delay) {
+    mark.SetActive(true);
+    zn::Vec3 scale = mark.LocalScale();
+    scale.x = 0;
+    mark.SetLocalScale(scale);
+    zn::Ref<zn::SceneObject> markRef(mark);
+    auto grow = zn::Tween::To([markRef] { return markRef ? markRef->LocalScale().x : 1.f; },
+                              [markRef](float x) {
+                                  if (!markRef) return;
+                                  zn::Vec3 s = markRef->LocalScale();
+                                  s.x = x;
+                                  markRef->SetLocalScale(s);
+                              },
+                              1.f, seconds, markRef);
+    auto sequence = zn::Tween::Sequence();
+    if (delay > 0) sequence.AppendInterval(delay);
+    sequence.Append(grow).SetTarget(markRef).SetUpdate(true);
+}
+
 void Control_ListViewItem::OnPointerDown(zn::PointerEvent&) {
     UiSound::Play(UiSound::kClick);
-    if (zn::Image* image = SelectedImage.Get()) {
-        zn::SceneObject& mark = image->Owner();
-        mark.SetActive(true);
-        zn::Vec3 scale = mark.LocalScale();
-        scale.x = 0;
-        mark.SetLocalScale(scale);
-        zn::Ref<zn::SceneObject> markRef(mark);
-        auto grow = zn::Tween::To([markRef] { return markRef ? markRef->LocalScale().x : 1.f; },
-                                  [markRef](float x) {
-                                      if (!markRef) return;
-                                      zn::Vec3 s = markRef->LocalScale();
-                                      s.x = x;
-                                      markRef->SetLocalScale(s);
-                                  },
-                                  1.f, 0.2f, markRef);
-        auto sequence = zn::Tween::Sequence();
-        if (LazyPlaySelectedTime > 0) sequence.AppendInterval(LazyPlaySelectedTime);
-        sequence.Append(grow).SetTarget(markRef).SetUpdate(true);
-    }
+    if (zn::Image* image = SelectedImage.Get()) GrowMark(image->Owner(), 0.2f, LazyPlaySelectedTime);
     CallHandler(ondown, Owner());
 }
 

@@ -35,6 +35,8 @@ public:
     void OnPointerClick(zn::PointerEvent& eventData) override;
     virtual void LoadData(std::any data);
     virtual void SetSelected(bool isSelected);
+    // Shows the selection mark and grows it across from nothing in unscaled time, after the delay.
+    static void GrowMark(zn::SceneObject& mark, float seconds, float delay);
     virtual void OnClicked() {}
 
 private:

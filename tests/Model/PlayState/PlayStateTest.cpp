@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "characters/PlayerController.h"
+#include "engine/core/Check.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +47,9 @@ SceneObject& Player() {
     return obj;
 }
 
-CharStatesParams& States(SceneObject& o) { return *o.GetComponent<CharCtr>()->m_CharStatesParams; }
+CharStatesParams& States(SceneObject& o) {
+    return zn::Deref(zn::Deref(o.GetComponent<CharCtr>()).m_CharStatesParams.get(), "character state");
+}
 bool Listed(const SceneObject& o) {
     return std::find(LGame::charList.begin(), LGame::charList.end(),
                      zn::Ref<SceneObject>(const_cast<SceneObject*>(&o))) != LGame::charList.end();
@@ -160,6 +164,88 @@ TEST(PlayState, StopAndRunAreFlagsThatDoNotCount) {
     LGame::Stop();
     LGame::Pause(nullptr, false, false);
     EXPECT_TRUE(LGame::IsStop && LGame::IsPaused);
+}
+
+TEST(PlayState, ControllersSwitchedOffElsewhereOrWithoutACharacterAreLeftAlone) {
+    zn::test::LogWatch log;
+    ExpectCharacterCalls(log);
+    auto& resting = Npc("resting");
+    resting.GetComponent<AIContorller>()->SetEnabled(false);  // switched off by its own logic
+    auto& bare = SceneObject::Create("controller without a character");
+    bare.AddComponent<AIContorller>();
+    auto& bareHero = SceneObject::Create("player without a character");
+    bareHero.AddComponent<PlayerController>();
+    auto& monster = Npc("monster");
+    auto& player = Player();
+
+    LGame::Pause(nullptr, false, false);
+    // The pause takes hold over the rest and nothing fails part-way.
+    EXPECT_TRUE(LGame::IsPaused);
+    EXPECT_FALSE(monster.GetComponent<AIContorller>()->Enabled());
+    EXPECT_FALSE(player.GetComponent<PlayerController>()->Enabled());
+    EXPECT_TRUE(Listed(monster) && Listed(player));
+    EXPECT_FALSE(Listed(resting) || Listed(bare) || Listed(bareHero));
+    EXPECT_TRUE(bare.GetComponent<AIContorller>()->Enabled());
+    EXPECT_TRUE(bareHero.GetComponent<PlayerController>()->Enabled());
+    EXPECT_FALSE(States(resting).m_IsDisable);
+
+    LGame::Resume(nullptr, false, false);
+    EXPECT_FALSE(resting.GetComponent<AIContorller>()->Enabled());  // still off
+    EXPECT_TRUE(monster.GetComponent<AIContorller>()->Enabled());
+}
+
+// A drama between the player and the one who speaks to her.
+struct Drama {
+    SceneObject& player = Player();
+    SceneObject& speaker = Npc("speaker", true);
+    Drama() {
+        Model::Logic::LPlayerStatus::GetCurrentPlayer();  // finds her by name
+        LGame::CurrentTargetObj = &player;
+        LGame::CurrentTipsObj = &speaker;
+    }
+    CharCtr& Hero() { return *player.GetComponent<CharCtr>(); }
+};
+
+TEST(PlayState, EnteringADramaHoldsThePlayerAndTurnsTheSpeakerToHer) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    Drama d;
+    LGame::SetDrama(true);
+    EXPECT_TRUE(LGame::InDrama);
+    EXPECT_TRUE(d.Hero().IsStatic);
+    EXPECT_TRUE(log.Saw("CharCtr::ChangeToDramaController"));
+    EXPECT_TRUE(log.Saw("CharCtr::LookAtSomeOneTalk"));
+    EXPECT_FALSE(log.Saw("CharCtr::ChangeToSelfController"));
+    EXPECT_FALSE(log.Saw("CharCtr::CancelLookAtSomeOne"));
+}
+
+TEST(PlayState, LeavingADramaGivesThePlayerBackHerControl) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    Drama d;
+    d.Hero().IsStatic = true;
+    LGame::InDrama = true;
+    LGame::SetDrama(false);
+    EXPECT_FALSE(LGame::InDrama);
+    EXPECT_FALSE(d.Hero().IsStatic);
+    EXPECT_TRUE(log.Saw("CharCtr::ChangeToSelfController"));
+    EXPECT_TRUE(log.Saw("CharCtr::CancelLookAtSomeOne"));
+    EXPECT_FALSE(log.Saw("CharCtr::ChangeToDramaController"));
+    EXPECT_FALSE(log.Saw("CharCtr::LookAtSomeOneTalk"));
+}
+
+TEST(PlayState, ADramaWithoutASpeakerOnlySwitchesThePlayer) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    Drama d;
+    LGame::CurrentTipsObj = {};
+    LGame::SetDrama(true);
+    EXPECT_TRUE(d.Hero().IsStatic);
+    EXPECT_TRUE(log.Saw("CharCtr::ChangeToDramaController"));
+    EXPECT_FALSE(log.Saw("CharCtr::LookAtSomeOneTalk"));
+    LGame::SetDrama(false);
+    EXPECT_FALSE(d.Hero().IsStatic);
+    EXPECT_FALSE(log.Saw("CharCtr::CancelLookAtSomeOne"));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     auto& game = *Model::DAL::StatusManager::Instance().GStatus;
     game.NewDifficultyType = DifficultType::S;
     game.ReStart = true;
-    game.ID = "";  // an archive that was never given an id
+    game.ID = "";              // an archive that was never given an id
+    game.GameTimeLength = 77;  // the play-through's status, cleared for the new one
+    game.RandomLockList.push_back(std::make_shared<IMRandomLock>());
     auto current = Record(900);
     current->CurTime = 321;
     current->TaskList.push_back(std::make_shared<IMRoleTask>());
@@ -39,6 +41,9 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     saved->MaxTreatmentPotionNum = 4;
     saved->IsForword = true;
     saved->ShortcutKeyList.push_back(std::make_shared<IMRoleShortcutKey>());
+    auto cast = std::make_shared<IMRoleSkillCast>();
+    cast->ComboType = "Air:J";
+    saved->SkillCastList->push_back(cast);
     game.PreWeeklyPlayerStatus = saved;
     zn::Clock::Set(zn::Clock::ToTicks({2026, 5, 6, 7, 8, 9, 0}));
 
@@ -59,6 +64,13 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     EXPECT_EQ(game.NewDifficultyType, DifficultType::None);
     EXPECT_FALSE(game.ReStart);
     EXPECT_EQ(game.ID, "SaveGameStatus_20260506070809");
+    // The play-through's status was cleared and the grouped casts rebuilt for the new record.
+    EXPECT_EQ(game.GameTimeLength, 0);
+    EXPECT_TRUE(game.RandomLockList.empty());
+    const auto* group = player->GetGroupCastSkill().find("Air:J");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->size(), 1u);
+    EXPECT_EQ(group->front()->ComboType, "Air:J");
 }
 
 }  // namespace

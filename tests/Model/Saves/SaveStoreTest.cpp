@@ -34,7 +34,6 @@ protected:
         infoSink = zn::Log::AddSink([this](zn::LogLevel level, std::string_view text) {
             if (level == zn::LogLevel::Info) info.emplace_back(text);
         });
-        log.Expect("not built yet: PlatformSdk::UploadCloud");
     }
     void TearDown() override {
         zn::Log::RemoveSink(infoSink);
@@ -110,8 +109,15 @@ TEST_F(SaveStore, AStampedWriteNotesTheTimeAndAnArchiveWriteLeavesStampAndUpload
     EXPECT_TRUE(PlatformSdk::StorageStatus("GameSetting", "{}", false));
     EXPECT_EQ(PlatformSdk::StatusVersion(), std::to_string(t1));
     EXPECT_EQ(zn::Prefs::Get(PlatformSdk::StatusDateticksKey), std::to_string(t1));
-    // The global edition's copy went to the publisher's cloud save (the local one keeps it as a file).
+    // The global edition's copy went to the publisher's cloud save (the local one keeps it as a file), and the
+    // new stamp followed it.
     EXPECT_TRUE(std::filesystem::exists(user / "LocalCloud" / "GameSetting.txt"));
+    std::ifstream stamp(user / "LocalCloud" / "savestatus_dateticks.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stamp), {}), std::to_string(t1));
+    std::vector<std::string> uploads;
+    for (const auto& l : info)
+        if (l.find("SaveNamedText ") != std::string::npos) uploads.push_back(l.substr(l.find("SaveNamedText ")));
+    EXPECT_EQ(uploads, (std::vector<std::string>{"SaveNamedText GameSetting", "SaveNamedText savestatus_dateticks"}));
 
     zn::Clock::Advance(5);
     EXPECT_TRUE(PlatformSdk::StorageStatus("X_GStatus", "{}", true));

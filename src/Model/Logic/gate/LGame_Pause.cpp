@@ -36,7 +36,16 @@ void HaltCharacter(CharCtr& ctr) {
     if (CharSkillCtr* skills = ctr.skillCtr.Get()) skills->OnSkillEnds(std::nullopt, false, false, true);
 }
 
-CharStatesParams& StatesOf(CharCtr& ctr) { return *ctr.m_CharStatesParams; }
+CharStatesParams& StatesOf(CharCtr& ctr) { return zn::Deref(ctr.m_CharStatesParams.get(), "character state"); }
+
+// The enabled controllers of type T on active objects; one switched off for another reason is left alone, so
+// Resume does not switch it on.
+template <class T>
+std::vector<T*> EnabledControllers() {
+    std::vector<T*> found = zn::Scene::FindComponents<T>();
+    std::erase_if(found, [](const T* c) { return !c->Enabled(); });
+    return found;
+}
 
 }  // namespace
 
@@ -48,13 +57,16 @@ void LGame::Pause(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, bo
     if (effectFightUI)
         if (zn::Camera* camera = FightUICamera()) camera->SetEnabled(false);
 
-    const std::vector<AIContorller*> npcs = zn::Scene::FindComponents<AIContorller>();
-    const std::vector<PlayerController*> players = zn::Scene::FindComponents<PlayerController>();
+    const std::vector<AIContorller*> npcs = EnabledControllers<AIContorller>();
+    const std::vector<PlayerController*> players = EnabledControllers<PlayerController>();
     charList.clear();
     staticNPC.clear();
 
     for (AIContorller* npc : npcs) {
-        CharCtr& ctr = zn::Deref(npc->Owner().GetComponent<CharCtr>(), "NPC's character controller");
+        // A controller without a character has nothing to stop.
+        CharCtr* character = npc->Owner().GetComponent<CharCtr>();
+        if (!character || !character->m_CharStatesParams) continue;
+        CharCtr& ctr = *character;
         CharStatesParams& states = StatesOf(ctr);
         if (states.m_IsInDeadSkill || npc->DisableAI) continue;
         const zn::Ref<zn::SceneObject> obj = npc->OwnerRef();
@@ -74,8 +86,10 @@ void LGame::Pause(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, bo
     }
 
     for (PlayerController* player : players) {
+        CharCtr* character = player->Owner().GetComponent<CharCtr>();
+        if (!character || !character->m_CharStatesParams) continue;
+        CharCtr& ctr = *character;
         player->SetEnabled(false);
-        CharCtr& ctr = zn::Deref(player->Owner().GetComponent<CharCtr>(), "player's character controller");
         CharStatesParams& states = StatesOf(ctr);
         if (zn::Animator* ani = ctr.ani.Get()) ani->SetInt("Moving", 0);
         states.SetMoving(Entity::MoveType::None);
@@ -107,7 +121,8 @@ void LGame::Resume(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, b
         if (!o) continue;
         if (auto* npc = o->GetComponent<AIContorller>()) npc->SetEnabled(true);
         if (auto* player = o->GetComponent<PlayerController>()) player->SetEnabled(true);
-        if (auto* ctr = o->GetComponent<CharCtr>()) {
+        auto* ctr = o->GetComponent<CharCtr>();
+        if (ctr && ctr->m_CharStatesParams) {
             ZeroVelocity(*ctr);
             CharStatesParams& states = StatesOf(*ctr);
             states.TimeOut = false;
