@@ -19,8 +19,8 @@ public:
                                       bool IsUnScale, const std::optional<std::string>& pointName, int effType,
                                       int skillID, float delayTime, bool showBoxTop, bool skillEndDestroy);
     // Plays the effect on the character's body parts, showing `layer`.
-    static void PlayEffectbyCharPart(const std::string& EffPrefabName, const ObjRef& targetObj, bool IsUnScale, int layer,
-                                     int skillID, float delayTime, bool isStatus);
+    static void PlayEffectbyCharPart(const std::string& EffPrefabName, const ObjRef& targetObj, bool IsUnScale,
+                                     int layer, int skillID, float delayTime, bool isStatus);
     // Plays the effect at a point of the world.
     static ObjRef PlayEffectByWorldPos(const std::string& EffPrefabName, zn::Vec3 worldPos, const ObjRef& targetObj,
                                        bool IsUnScale, bool forword, int skillID, float delayTime, bool isStatus);

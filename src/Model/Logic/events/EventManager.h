@@ -10,7 +10,7 @@
 namespace Model::Entity {
 class EGateGameEvent;
 class EStatusEvent;
-}
+}  // namespace Model::Entity
 
 namespace Model::Logic {
 
