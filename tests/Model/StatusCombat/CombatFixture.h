@@ -58,13 +58,13 @@ protected:
         res->SuccessScale = 100;
         res->m_AddBufferCount = layers;
         res->MaxTriggerLayer = 5;
-        for (const auto& spec : rows) {
+        for (const auto& wanted : rows) {
             auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
             row->OwnerID = id;
-            row->EventName = spec.kind;
+            row->EventName = wanted.kind;
             std::string* fields[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4, &row->Paramet5};
-            for (size_t i = 0; i < spec.p.size() && i < 5; ++i) *fields[i] = spec.p[i];
-            res->statusFuncEventList[spec.kind].push_back(row);
+            for (size_t i = 0; i < wanted.p.size() && i < 5; ++i) *fields[i] = wanted.p[i];
+            res->statusFuncEventList[wanted.kind].push_back(row);
         }
         Holder(o).m_CharStatusResList.push_back(res);
         return res;

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SplitText.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/status/Status.h"
 #include "characters/CharInstanceModel.h"
 #include "utility/Utility.h"
@@ -18,6 +20,11 @@ namespace Model::Logic::StatusRowReading {
 inline std::shared_ptr<InstanceModel::IMRole> RoleOf(const Status::Obj& obj) {
     CharInstanceModel* holder = Status::GetHolder(obj);
     return holder ? holder->RoleStatus : nullptr;
+}
+// The role row of the character's role record, or none.
+inline std::shared_ptr<Entity::ERole> RoleRowOf(const Status::Obj& obj) {
+    const auto role = RoleOf(obj);
+    return role ? LBase::Get<Entity::ERole>(role->RoleID) : nullptr;
 }
 
 // A whole-number parameter: an empty cell is 0, other text that is no whole number fails.

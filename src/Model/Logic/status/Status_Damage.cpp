@@ -19,6 +19,7 @@
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
 #include "Model/Logic/status/StatusRowParams.h"
+#include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -39,16 +40,8 @@ namespace {
 using Entity::StatusFuncType;
 using namespace StatusRowParams;
 
-std::shared_ptr<InstanceModel::IMRole> RoleOf(const Status::Obj& obj) {
-    CharInstanceModel* holder = Status::GetHolder(obj);
-    return holder ? holder->RoleStatus : nullptr;
-}
-
-// The role row of the character's role record, or none.
-std::shared_ptr<Entity::ERole> RoleRowOf(const Status::Obj& obj) {
-    const auto role = RoleOf(obj);
-    return role ? LBase::Get<Entity::ERole>(role->RoleID) : nullptr;
-}
+using StatusRowReading::RoleOf;
+using StatusRowReading::RoleRowOf;
 
 bool IsBoss(const std::shared_ptr<Entity::ERole>& row) { return row && row->Type == Entity::CharType::Boss; }
 

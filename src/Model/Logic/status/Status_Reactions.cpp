@@ -17,6 +17,7 @@
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
 #include "Model/Logic/status/StatusRowParams.h"
+#include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -39,15 +40,8 @@ using Entity::ModelType;
 using Entity::StatusFuncType;
 using namespace StatusRowParams;
 
-std::shared_ptr<InstanceModel::IMRole> RoleOf(const Status::Obj& obj) {
-    CharInstanceModel* holder = Status::GetHolder(obj);
-    return holder ? holder->RoleStatus : nullptr;
-}
-
-std::shared_ptr<Entity::ERole> RoleRowOf(const Status::Obj& obj) {
-    const auto role = RoleOf(obj);
-    return role ? LBase::Get<Entity::ERole>(role->RoleID) : nullptr;
-}
+using StatusRowReading::RoleOf;
+using StatusRowReading::RoleRowOf;
 
 float TemplateDelay(const Status::ResPtr& res) { return res->resModel ? res->resModel->TriggerDelayTime : 0.0f; }
 float TemplateCooldown(const Status::ResPtr& res) { return res->resModel ? res->resModel->CountCoolingTime : 0.0f; }
