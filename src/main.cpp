@@ -19,6 +19,7 @@
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
+#include "world/RegisterWorld.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     RegisterPresentationComponents();
     RegisterCharacterComponents();
     RegisterAppComponents();
+    RegisterWorldComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;
     if (!zn::Window::Open(window)) return 3;  // Open logged the one line that says why

@@ -6,7 +6,11 @@
 class GameObjectBase : public zn::Component {
 public:
     zn::Ref<zn::SceneObject> SkillCaster;
+    // The missile row when the object was mounted from a gate row.
+    int MissileID = 0;
 
     template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("MissileID", &GameObjectBase::MissileID);
+    }
 };

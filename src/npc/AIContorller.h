@@ -2,9 +2,13 @@
 // The NPC controller: drives a monster or townsperson through its action tables. This part holds the fields that
 // the role records and the attribute recalculation read.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/CampType.h"
+#include "Model/Entity/NpcType.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Model::Entity {
@@ -26,6 +30,22 @@ public:
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> HPStepEvents;
     // The controller does nothing while set.
     bool DisableAI = false;
+    // An action model that overrides the role's.
+    std::optional<std::string> AppointModel;
+    Model::Entity::CampType ChangeSideNum = Model::Entity::CampType::Monster;
+    // Overrides of the fight model's distances when not 0.
+    float WarnDistanceX = 0;
+    float WarnDistanceY = 0;
+    float ChaseDistanceLimit = 0;
+    zn::Vec3 WorkPosition{0};
+    std::vector<zn::Vec3> WalkGuardPointList;
+    // The side written into the role record when the NPC first becomes active; none keeps the role's.
+    std::optional<Model::Entity::CampType> InitSideNum;
+    Model::Entity::NpcType SelfType = Model::Entity::NpcType::None;
+    bool ShowBossBloodVolume = true;
+    std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> DeathEvents;
+    std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> EnterFightEvents;
+    std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> ExitFightEvents;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

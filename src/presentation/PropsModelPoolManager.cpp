@@ -4,6 +4,7 @@
 
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Log.h"
+#include "utility/NotBuilt.h"
 #include "utility/ZkrvResource.h"
 
 zn::Ref<zn::SceneObject> PropsModelPoolManager::CreatePropsModel(std::string_view name) {
@@ -18,3 +19,4 @@ zn::Ref<zn::SceneObject> PropsModelPoolManager::CreatePropsModel(std::string_vie
     made.SetActive(true);
     return made;
 }
+void PropsModelPoolManager::LoadAll() { NotBuilt("PropsModelPoolManager::LoadAll"); }

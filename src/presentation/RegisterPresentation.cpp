@@ -1,6 +1,8 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "engine/scene/ComponentType.h"
+#include "presentation/CameraHelpers.h"
+#include "presentation/GamePlayCameraCtr.h"
 #include "presentation/GlobalSoundSettings.h"
 #include "presentation/PlaySecSound.h"
 #include "presentation/SoundCtr.h"
@@ -13,4 +15,13 @@ void RegisterPresentationComponents() {
     zn::ComponentType::Register<PlaySecSound>("PlaySecSound");
     zn::ComponentType::Register<GlobalSoundSettings>("GlobalSoundSettings");
     zn::ComponentType::Register<SoundPoolManager>("SoundPoolManager");
+    zn::ComponentType::Register<GamePlayCameraCtr>("GamePlayCameraCtr");
+    zn::ComponentType::Register<RadialBlurEffect>("RadialBlurEffect");
+    zn::ComponentType::Register<SetRes>("SetRes");
+    zn::ComponentType::Register<SetChild>("SetChild");
+    zn::ComponentType::Register<SetSceneBuffer>("SetSceneBuffer");
+    zn::ComponentType::Register<GetRes>("GetRes");
+    zn::ComponentType::Register<CameraEffect>("CameraEffect");
+    zn::ComponentType::Register<SkyBoxCtr>("SkyBoxCtr");
+    zn::ComponentType::Register<ViewPanOffset>("ViewPanOffset");
 }

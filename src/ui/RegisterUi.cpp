@@ -62,4 +62,5 @@ void RegisterUiComponents() {
     ComponentType::Register<TipsBoxWindow>("TipsBoxWindow");
     // The pages where a game is loaded or begun.
     RegisterArchivePageComponents();
+    RegisterBattlePageComponents();
 }

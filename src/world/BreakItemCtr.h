@@ -1,14 +1,42 @@
 #pragma once
-// A breakable object of a gate (layer 13).
+// A breakable item of a gate (layer 13): it shakes when hit, counts its hits down and breaks into pieces, and
+// keeps its remaining hits in the gate's saved object states.
+#include <optional>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 class BreakItemCtr : public zn::Component {
 public:
     // The object does not block characters.
     bool IsIgnoreCharCollider = false;
+    // The row whose gate events the item owns.
+    int EntityID = 0;
+    bool SaveStatus = false;
+    // Hits left.
+    int HP = 0;
+    std::optional<std::string> EffectName;
+    float ShakeTime = 0;
+    float ShakeRange = 0;
+    float ShakeLostParam = 0;
+    // Names separated by "|".
+    std::string HitSound;
+    std::string BreakSound;
+    float BreakPow = 20000;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
-        f("IsIgnoreCharCollider", &BreakItemCtr::IsIgnoreCharCollider);
+        using T = BreakItemCtr;
+        f("IsIgnoreCharCollider", &T::IsIgnoreCharCollider)("EntityID", &T::EntityID)("SaveStatus", &T::SaveStatus);
+        f("HP", &T::HP)("ShakeTime", &T::ShakeTime)("ShakeRange", &T::ShakeRange);
+        f("ShakeLostParam", &T::ShakeLostParam)("HitSound", &T::HitSound)("BreakSound", &T::BreakSound);
+        f("BreakPow", &T::BreakPow);
     }
+};
+
+// A breakable object of the scene; the gate controller collects them and culls them by distance.
+class BreakObject : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,23 @@ public:
     bool SaveGameList(const std::shared_ptr<InstanceModel::IMGameTable>& gameSave, const std::string& name);
     // The stored archive list, a new list on each call; empty when there is none.
     std::vector<std::shared_ptr<InstanceModel::IMGameTable>> GetGameList();
+
+    // ---- Saves prepared on the main thread, stored on the save task ----
+    // The archive list as the last save built it, stored or not yet. The next save builds on it, so two saves in
+    // quick succession keep each other's entries; a change of the stored list on this thread (a deletion)
+    // replaces it.
+    std::optional<std::vector<std::shared_ptr<InstanceModel::IMGameTable>>> LastBuiltGameList;
+    // The list the next save builds on: the last built one, else the stored one.
+    std::vector<std::shared_ptr<InstanceModel::IMGameTable>> CurrentGameList();
+    // Merges an entry as a save does: an entry of the same ID takes the new values (the difficulty only when it is
+    // not None) and the save time now; another is appended.
+    static void MergeIntoList(std::vector<std::shared_ptr<InstanceModel::IMGameTable>>& list,
+                              const std::shared_ptr<InstanceModel::IMGameTable>& entry);
+    // The entry merged into CurrentGameList, kept as LastBuiltGameList and encoded.
+    std::string BuildGameListText(const std::shared_ptr<InstanceModel::IMGameTable>& entry);
+    // Stores the two texts of one save, the game status first, under the store lock; publishes them as the last
+    // archive write. False when either was not written.
+    bool StoreArchive(const std::string& statusKey, const std::string& statusText, const std::string& tableText);
     // Waits for the archive saves still pending, then removes the archive's file and entry.
     void DeleteGameSave(const std::string& id);
     // Prepares the game status for a new play-through: only the given player record stays.

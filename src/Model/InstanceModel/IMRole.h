@@ -393,6 +393,9 @@ public:
     std::shared_ptr<IMRoleSkillCast> GetCastByCommandID(int commandid) const;
 
     // ---- Other ----
+    // Marks the tutorial's boosted copy of the heroine's record while it stands in for hers; never stored, and an
+    // archive is not saved while the player's record carries it.
+    bool IsTeachCopy = false;
     // A new record sharing this one's skill casts, equipment and attribute set, for caster objects.
     std::shared_ptr<IMRole> Copy() const;
     std::vector<std::shared_ptr<IMRoleEquipment>> ListMChips() const;

@@ -239,3 +239,5 @@ public:
 
 // Makes these pages and their slots known to scene files by name.
 void RegisterArchivePageComponents();
+// The battle page, its header, touch controls and panels.
+void RegisterBattlePageComponents();

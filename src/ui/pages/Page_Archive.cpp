@@ -128,7 +128,7 @@ void Control_ArchiveItem::OnClicked() {
 
 // The player and what she carries stay; the progress through the world goes.
 void Control_ArchiveItem::BeginNewPlayThrough() {
-    Model::Logic::LGateShare::CloseGateNoNew();
+    Model::Logic::LGateShare::Instance().CloseGateNoNew();
     auto& game = zn::Deref(StatusManager::Instance().GStatus.get(), "game status");
     const auto player = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
     game.MapStatusList.clear();

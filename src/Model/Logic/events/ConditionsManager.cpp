@@ -18,4 +18,17 @@ bool ConditionsManager::AllConditionsAgreedEx(
     return false;
 }
 
+std::optional<ConditionsManager::SystemValue> ConditionsManager::GetSystemParams(Entity::SystemParams,
+                                                                                 const std::string&,
+                                                                                 const zn::Ref<zn::SceneObject>&) {
+    NotBuilt("ConditionsManager::GetSystemParams");
+    return std::nullopt;
+}
+
+bool ConditionsManager::CompareValue(const SystemValue&, Entity::CompareType, const std::string&,
+                                     const zn::Ref<zn::SceneObject>&) {
+    NotBuilt("ConditionsManager::CompareValue");
+    return false;
+}
+
 }  // namespace Model::Logic

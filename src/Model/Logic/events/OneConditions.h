@@ -1,5 +1,6 @@
 #pragma once
-// One condition in evaluation: a game variable compared with a target.
+// One condition in evaluation: a game variable compared with a target. Made anew for every evaluation, so a target
+// filled from the asking object never reaches the row.
 #include <string>
 
 #include "Model/Entity/CompareType.h"

@@ -64,7 +64,7 @@ void LGame::ReStart() {
 
     if (game.ID.empty()) game.ID = "SaveGameStatus_" + zn::Clock::Format(zn::Clock::Now(), "yyyyMMddHHmmss");
     LMapStatus::SaveGame(game.ID, "StarRiver town");
-    LMapStatus::WarpGateStart(kTownGate, kTownRestPoint, true, false, std::nullopt, zn::Ref<zn::SceneObject>());
+    LMapStatus::WarpGateStart(kTownGate, kTownRestPoint, true, false, std::nullopt, "");
 }
 
 }  // namespace Model::Logic

@@ -1,0 +1,4 @@
+#include "npc/CharGroupObj.h"
+#include "utility/NotBuilt.h"
+
+void CharGroupObj::SetCharGroup(int, float) { NotBuilt("CharGroupObj::SetCharGroup"); }

@@ -1,0 +1,87 @@
+#pragma once
+// The boss and challenge panels of the battle page, the hold-to-sell bar and the tutorial box. Their behaviour
+// comes with the boss and challenge pages; the gate's loading and the scripted events only open and close them.
+#include <memory>
+
+#include "ui/ObjectBase.h"
+
+class CharCtr;
+
+namespace Model::InstanceModel {
+class IMRoleLicense;
+}
+
+// The boss's life bar.
+class Control_BossHP : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Show(CharCtr& boss);
+    void Hide();
+};
+
+// The bar that fills while the interaction input is held on a sellable item.
+class Control_SplitPropsProcess : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+};
+
+// Shown while a boss battle runs; pauses the characters with its own object as sender.
+class Control_BossBattleBegin : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Play();
+    void Close();
+};
+
+// The boss battle's result: the licence won and the time taken.
+class Control_BossBattleEnd : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Show(const std::shared_ptr<Model::InstanceModel::IMRoleLicense>& license, int minutes, int seconds,
+              int storyid);
+    void Close();
+};
+
+// The challenge gate's wave banner.
+class Control_TiaoZhanBoChi : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Open(int num);
+    void Close();
+};
+
+// The challenge gate's end panel.
+class Control_TiaoZhanEnd : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Show(bool isVictory);
+};
+
+// The tutorial overlay: a localised title and one of its content children, after a delay.
+class TeachUI : public ObjectBase {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        ObjectBase::DescribeFields(f);
+    }
+    void Open(float lazytime, const std::string& title, const std::string& content);
+    void Close();
+};

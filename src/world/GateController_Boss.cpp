@@ -1,0 +1,8 @@
+#include "utility/NotBuilt.h"
+#include "world/GateController.h"
+
+void GateController::BossBattleStart() { NotBuilt("GateController::BossBattleStart"); }
+
+void GateController::BossBattleTimeEnd() { NotBuilt("GateController::BossBattleTimeEnd"); }
+
+void GateController::BossBattleEnd(int, int) { NotBuilt("GateController::BossBattleEnd"); }
