@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Model/Entity/LicenseType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -94,7 +95,7 @@ public:
 
     void BossBattleStart();
     void BossBattleTimeEnd();
-    void BossBattleEnd(int licenseType, int storyid);
+    void BossBattleEnd(Model::Entity::LicenseType licenseType, int storyid);
 };
 
 // The player's born point. The player is made from the template named by m_PlayerPrefab.

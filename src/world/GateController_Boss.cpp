@@ -5,4 +5,4 @@ void GateController::BossBattleStart() { NotBuilt("GateController::BossBattleSta
 
 void GateController::BossBattleTimeEnd() { NotBuilt("GateController::BossBattleTimeEnd"); }
 
-void GateController::BossBattleEnd(int, int) { NotBuilt("GateController::BossBattleEnd"); }
+void GateController::BossBattleEnd(Model::Entity::LicenseType, int) { NotBuilt("GateController::BossBattleEnd"); }

@@ -134,6 +134,7 @@ TEST(BackgroundMusic, TheSameClipAnOffSwitchOrAMissingPieceChangeNothing) {
 
 TEST(BackgroundMusic, WithoutSoundSettingsTheRequestFailsWithANote) {
     test::LogWatch watch;
+    watch.Expect("not built yet");  // the gate controller's own set-up
     std::vector<std::string> infos;
     const int sink = Log::AddSink([&](LogLevel, std::string_view line) { infos.emplace_back(line); });
     SceneObject& gate = SceneObject::Create("Gate_1");
