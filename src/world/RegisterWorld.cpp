@@ -22,8 +22,9 @@ void RegisterWorldComponents() {
     ComponentType::Register<GateAreaTrigger>("GateAreaTrigger");
     ComponentType::Register<PlayerSenceTransform>("PlayerSenceTransform");
     ComponentType::Register<GateLoadingCtr>("GateLoadingCtr");
-    ComponentType::Register<SharedBattleCtr>("SharedBattleCtr");
-    ComponentType::Register<TaskCtr>("TaskCtr");
+    // Timed calls by name: the story start retries itself, the task listener repeats every second.
+    ComponentType::Register<SharedBattleCtr>("SharedBattleCtr").Operation("BeginStory", &SharedBattleCtr::BeginStory);
+    ComponentType::Register<TaskCtr>("TaskCtr").Operation("TaskListener", &TaskCtr::TaskListener);
     ComponentType::Register<DoorObj>("DoorObj");
     ComponentType::Register<SwitchObjCtr>("SwitchObjCtr");
     ComponentType::Register<BreakItemCtr>("BreakItemCtr");

@@ -115,6 +115,9 @@ public:
 
     // ---- Building a loaded gate ----
 
+    // Builds or restores the gate's layout of blocks in the current gate state.
+    static void LoadBlocks(const std::shared_ptr<Entity::EGate>& gateData);
+
     static void InitGate(GateController& gateController, std::vector<int>& haveMountObjList);
     static void MountAllWithOutNPCScript(GateController& gateController, std::vector<int>& mountObjList);
     // Attaches and configures the component that the row's kind names; a failure is logged and the row still
