@@ -18,7 +18,6 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/Logic/status/StatusRowParams.h"
 #include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -38,10 +37,7 @@ namespace Model::Logic {
 namespace {
 
 using Entity::StatusFuncType;
-using namespace StatusRowParams;
-
-using StatusRowReading::RoleOf;
-using StatusRowReading::RoleRowOf;
+using namespace StatusRowReading;
 
 bool IsBoss(const std::shared_ptr<Entity::ERole>& row) { return row && row->Type == Entity::CharType::Boss; }
 

@@ -16,7 +16,6 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/Logic/status/StatusRowParams.h"
 #include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -38,10 +37,7 @@ namespace {
 
 using Entity::ModelType;
 using Entity::StatusFuncType;
-using namespace StatusRowParams;
-
-using StatusRowReading::RoleOf;
-using StatusRowReading::RoleRowOf;
+using namespace StatusRowReading;
 
 float TemplateDelay(const Status::ResPtr& res) { return res->resModel ? res->resModel->TriggerDelayTime : 0.0f; }
 float TemplateCooldown(const Status::ResPtr& res) { return res->resModel ? res->resModel->CountCoolingTime : 0.0f; }

@@ -59,8 +59,7 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::ReplaceSkill, Launcher)) {
         std::vector<std::string> prerequisites;
         if (!row->Paramet1.empty()) prerequisites = Entity::SplitCell(row->Paramet1, '#');
-        const int replaced = StatusRowReading::IntOf(row->Paramet2),
-                  replacement = StatusRowReading::IntOf(row->Paramet3);
+        const int replaced = StatusRowReading::Int(row->Paramet2), replacement = StatusRowReading::Int(row->Paramet3);
         if (replacement <= 0 || replaced <= 0 || replaced != skillID) continue;
 
         const SkillCastPtr replacedCast = FirstCastOf(Launcher, replaced);
@@ -82,7 +81,7 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
             zn::Deref(Launcher->GetComponent<CharCtr>(), "character controller").m_CharStatesParams->m_InSkill;
         bool replacedNow = false;
         for (const std::string& piece : prerequisites) {
-            const SkillCastPtr before = FirstCastOf(Launcher, StatusRowReading::IntOf(piece));
+            const SkillCastPtr before = FirstCastOf(Launcher, StatusRowReading::Int(piece));
             if (before && before->CastCount <= 0) continue;
             if (!inSkill || IsTrigger) {
                 if (BreakInto(Launcher, replacement, res->TriggerValidTime, replacedCast, isCombo, true)) {
@@ -117,7 +116,7 @@ void Status::TriggerMoreEnergyConsume(const Obj& Launcher, int energyCost, bool 
     if (!GetHolder(Launcher)) return;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::MoreEnergyConsumeTrigger, Launcher)) {
         if (!IsExecuteEvent(row, Launcher)) continue;
-        const int threshold = StatusRowReading::LenientIntOf(row->Paramet1);
+        const int threshold = StatusRowReading::LenientInt(row->Paramet1);
         if (energyCost >= threshold && (!isTransform || threshold >= cost))
             ExcuteStatusEvent(Entity::ModelType::StatusTrigger, row->OwnerID, Launcher, 0);
     }
@@ -176,7 +175,7 @@ void Status::CheckMoveAddStatus(const Obj& Recevier) {
     const Rows rows = GetCurrentStatusFuncEventList(StatusFuncType::MoveAddStatus, Recevier);
     if (rows.empty() || !IsExecuteEvent(rows.front(), Recevier)) return;
     const RowPtr& row = rows.front();
-    const int linked = StatusRowReading::IntOf(row->Paramet1);
+    const int linked = StatusRowReading::Int(row->Paramet1);
     AddStatusToChar(Recevier, Recevier, linked);
     if (ResPtr res = GetCurrentCharStatusInfo(row, Recevier); res && res->m_ExtrasStatusID == 0)
         res->m_ExtrasStatusID = linked;

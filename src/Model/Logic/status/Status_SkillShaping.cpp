@@ -59,7 +59,7 @@ void BreakShield(const Status::ResPtr& res, const Status::RowPtr& row, const Sta
 // The skill-cast entry of the role whose code is the skill's, or none.
 std::shared_ptr<InstanceModel::IMRoleSkillCast> CastWithCodeOf(const Status::Obj& launcher,
                                                                const std::string& skillText) {
-    const int skillID = StatusRowReading::IntOf(skillText);
+    const int skillID = StatusRowReading::Int(skillText);
     if (skillID == 0) return nullptr;
     auto skill = LBase::Get<Entity::ESkills>(skillID);
     auto role = RoleOf(launcher);
@@ -143,7 +143,7 @@ void Status::RemoveEnableSkill(const Obj& Launcher, const ResPtr& cRes) {
 
 void Status::SelfSkillEmphasis(const RowPtr& gEvent, const Obj& Recevier) {
     if (!IsExecuteEvent(gEvent, Recevier)) return;
-    auto emphasis = LBase::Get<Entity::ESkillEmphasis>(StatusRowReading::IntOf(gEvent->Paramet1));
+    auto emphasis = LBase::Get<Entity::ESkillEmphasis>(StatusRowReading::Int(gEvent->Paramet1));
     auto* skills = Recevier->GetComponent<CharSkillCtr>();
     if (!emphasis || !skills || !skills->SkillCastList) return;
     for (const auto& cast : *skills->SkillCastList) {
@@ -208,7 +208,7 @@ bool Status::TriggerEnergyTransform(const Obj& Launcher) {
     const auto role = holder->RoleStatus;
     if (!role) return false;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::EnergyTransform, Launcher)) {
-        const int k = StatusRowReading::IntOf(row->Paramet1);
+        const int k = StatusRowReading::Int(row->Paramet1);
         ResPtr res = GetCurrentCharStatusInfo(row, Launcher);
         if (!res || !IsExecuteEvent(res)) continue;
         auto skill = LBase::Get<Entity::ESkills>(k);
