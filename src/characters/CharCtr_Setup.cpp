@@ -81,7 +81,7 @@ EffectCtr* CurrentEffect(const zn::Ref<zn::SceneObject>& effect, uint32_t turn) 
     return ctr && ctr->PoolTurn == turn ? ctr : nullptr;
 }
 
-// Unity-style max: a NaN first argument gives the second.
+// The larger of the two, where a NaN first argument gives the second.
 float MaxOf(double a, float b) { return a > b ? static_cast<float>(a) : b; }
 
 }  // namespace
