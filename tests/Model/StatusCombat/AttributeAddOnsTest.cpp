@@ -198,4 +198,18 @@ TEST_F(PassiveStatuses, StatusesBeyondTheHeldCopiesAreEnded) {
     EXPECT_EQ(Live(9), 1);
 }
 
+TEST_F(PassiveStatuses, ASkillHeldTwiceIsGrantedTwice) {
+    // Held twice, with three statuses of it: all end and the skill's statuses come back once per copy.
+    Role(fighter).PassiveSkillsList = {9, 9};
+    std::vector<Model::Logic::CharStatusResPtr> old;
+    for (int i = 0; i < 3; ++i) {
+        auto res = AddRecord(fighter, 301, {});
+        res->PassiveSkillID = 9;
+        old.push_back(res);
+    }
+    Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
+    for (const auto& res : old) EXPECT_EQ(res->m_CurLastTime, 0);
+    EXPECT_EQ(Live(9), 2);
+}
+
 }  // namespace

@@ -394,6 +394,8 @@ void Status::TriggerStatisticsKillCharByCamp(const Obj& Launcher, const Obj& kil
     }
     auto& info = **record;
     ++info.KillNum;
+    // A role without a level row meets no drop model: there is nothing to note.
+    if (dropModel.empty()) return;
     if (info.DropInfo.empty()) {
         info.DropInfo = dropModel;
     } else {
@@ -418,7 +420,11 @@ void Status::CheckHPChange(const Obj& charObj) {
     const int followUp = Int(chosen->Paramet2);
     const auto role = RoleOf(charObj);
     const auto& r = zn::Deref(role.get(), "role record");
-    const float lost = 1 - static_cast<float>(r.CurHP) / static_cast<float>(r.FightAttribute->LifeLimit);
+    const auto attributes = r.FightAttribute;
+    const int lifeLimit = zn::Deref(attributes.get(), "fight attributes").LifeLimit;
+    // Without a life limit there is no share lost to count layers by.
+    if (lifeLimit <= 0) return;
+    const float lost = 1 - static_cast<float>(r.CurHP) / static_cast<float>(lifeLimit);
     const int wanted = zn::ToInt(lost / step);
 
     const ResPtr owner = GetStatus(charObj, chosen->OwnerID);
@@ -476,9 +482,11 @@ void Status::AutomaticInjection(const Obj& receiver) {
     if (role->ShortcutKeyList.empty() || !role->ShortcutKeyList.front()) return;
     auto& slot = *role->ShortcutKeyList.front();
     if (slot.Num <= 0) return;
-    --slot.Num;
+    // An item without its table row is not used at all.
     auto item = LBase::Get<Entity::EProps>(slot.PropsID);
-    const int heal = item ? zn::ToInt(item->HPRecover * static_cast<float>(lifeLimit)) : 0;
+    if (!item) return;
+    --slot.Num;
+    const int heal = zn::ToInt(item->HPRecover * static_cast<float>(lifeLimit));
     const Obj player = LPlayerStatus::GetCurrentPlayer();
     if (auto playerRole = LPlayerStatus::GetCurrentPlayerStatus()) playerRole->AddCurHP(heal, player);
     constexpr int kHealNumber = 3;

@@ -122,10 +122,11 @@ void LoseLifeDefend(const Status::Obj& launcher, int& changeHP, const std::strin
     counter = 0;
     auto& skills = zn::Deref(launcher->GetComponent<CharSkillCtr>(), "skill controller");
     auto& ctr = zn::Deref(launcher->GetComponent<CharCtr>(), "character controller");
-    if (!skills.SkillBreak(skillID, ctr.m_CharStatesParams->IsCharForword, 0, false, false, true, 0, false, false))
+    if (!skills.SkillBreak(skillID, zn::Deref(ctr.m_CharStatesParams.get(), "character state record").IsCharForword, 0,
+                           false, false, true, 0, false, false))
         return;
     if (auto skill = LBase::Get<Entity::ESkills>(skillID))
-        ctr.m_CharStatesParams->m_CurrentDefendSkill = skill->ClipName;
+        zn::Deref(ctr.m_CharStatesParams.get(), "character state record").m_CurrentDefendSkill = skill->ClipName;
 
     // Only the part of the hit beyond the threshold is taken.
     if (by == DefendBy::Value) {

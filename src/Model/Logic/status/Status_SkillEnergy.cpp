@@ -42,12 +42,17 @@ bool BreakInto(const Status::Obj& character, int replacement, float disableTime,
                bool isCombo, bool asReplacement) {
     auto& skills = zn::Deref(character->GetComponent<CharSkillCtr>(), "skill controller");
     auto& ctr = zn::Deref(character->GetComponent<CharCtr>(), "character controller");
-    return skills.SkillBreak(replacement, ctr.m_CharStatesParams->IsCharForword, disableTime, false, false, true,
-                             replacedCast ? replacedCast->CommandID : 0, isCombo, asReplacement);
+    return skills.SkillBreak(
+        replacement, zn::Deref(ctr.m_CharStatesParams.get(), "character state record").IsCharForword, disableTime,
+        false, false, true, replacedCast ? replacedCast->CommandID : 0, isCombo, asReplacement);
 }
 
+// The life share of a role; a role without a life limit has no share to speak of and counts as 0.
 float LifeShare(const InstanceModel::IMRole& role) {
-    return static_cast<float>(role.CurHP) / static_cast<float>(role.FightAttribute->LifeLimit);
+    const auto attributes = role.FightAttribute;
+    const int limit = zn::Deref(attributes.get(), "fight attributes").LifeLimit;
+    if (limit <= 0) return 0.0f;
+    return static_cast<float>(role.CurHP) / static_cast<float>(limit);
 }
 
 }  // namespace
@@ -63,10 +68,12 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
         if (replacement <= 0 || replaced <= 0 || replaced != skillID) continue;
 
         const SkillCastPtr replacedCast = FirstCastOf(Launcher, replaced);
+        // The row's record only counts while it lasts: an ended one waits for the tick to remove it.
         const ResPtr res = GetCurrentCharStatusInfo(row, Launcher);
+        if (!res) continue;
         auto& skills = zn::Deref(Launcher->GetComponent<CharSkillCtr>(), "skill controller");
         if (skills.GetCurrentSkillID(std::nullopt, false) == replacement) return replacement;
-        if (!res || !res->m_isTrigger || !(res->TriggerValidTime > 0)) continue;
+        if (!res->m_isTrigger || !(res->TriggerValidTime > 0)) continue;
 
         if (prerequisites.empty()) {
             if (!IsTrigger) return replacement;
@@ -78,7 +85,9 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
             continue;
         }
         const bool inSkill =
-            zn::Deref(Launcher->GetComponent<CharCtr>(), "character controller").m_CharStatesParams->m_InSkill;
+            zn::Deref(zn::Deref(Launcher->GetComponent<CharCtr>(), "character controller").m_CharStatesParams.get(),
+                      "character state record")
+                .m_InSkill;
         bool replacedNow = false;
         for (const std::string& piece : prerequisites) {
             const SkillCastPtr before = FirstCastOf(Launcher, StatusRowReading::Int(piece));
@@ -149,7 +158,11 @@ int Status::TriggerTargetLowerHPIncreaseDamage(const Obj& Launcher, const Obj& R
     const auto targetRole = target->RoleStatus;
     const auto& role = zn::Deref(targetRole.get(), "role record");
     const float targetShare = LifeShare(role);
-    const float lifeLimit = static_cast<float>(role.FightAttribute->LifeLimit);
+    const auto targetAttributes = role.FightAttribute;
+    const int limit = zn::Deref(targetAttributes.get(), "fight attributes").LifeLimit;
+    // A target without a life limit has no share to fall below.
+    if (limit <= 0) return currentDamage;
+    const float lifeLimit = static_cast<float>(limit);
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::TargetLowerHPIncreaseDamage, Launcher)) {
         if (!IsExecuteEvent(row, Launcher)) continue;
         const float threshold = Utility::ToFloat(row->Paramet1), factor = Utility::ToFloat(row->Paramet2);
