@@ -239,3 +239,38 @@ TEST_F(DeathPool, ACasterWithMissilesInFlightStaysAsAnInvisibleCaster) {
 }
 
 }  // namespace
+
+namespace {
+
+class Feather : public DeathStage {};
+
+TEST_F(Feather, TheAngelFeatherRevivesAtSeventyPercentAndIsUsedUp) {
+    WriteTable("CharStatusModel",
+               "ID,Name,LastTime,isBuff,SuccessScale,AddSuccessScale,MaxTriggerLayer\n"
+               "24,Revived,3,true,100,100,1\n");
+    // Adding a status works the attributes out again, from these rows.
+    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,700,Armor\n");
+    WriteTable("RoleLevel", "ID,ModelName,Level,DropModel,Tolerance,HPMax\n1,Slime,1,SlimeDrop,7,100\n");
+    CharCtr& c = Loose("Slime_1", kSlime);
+    Frames(1);
+    auto role = c.GetComponent<CharInstanceModel>()->RoleStatus;
+    role->CurHP = 0;
+    auto feather = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    feather->PropsID = 401;
+    *role->EquipmentList = {feather};
+    Give(c, Kind::FeatherOfAngel)->PropID = 401;
+
+    c.CharDead({}, zn::Vec3(0), 0, false);
+    EXPECT_EQ(role->CurHP, 70);
+    EXPECT_TRUE(role->EquipmentList->empty()) << "the feather is used up";
+    EXPECT_TRUE(c.IsInDeading) << "until the revival motion ends";
+    EXPECT_FALSE(c.m_CharStatesParams->m_IsDead);
+    c.ani->Evaluate();
+    EXPECT_EQ(StateOf(c), ASNH::Dead2);
+    EXPECT_TRUE(Model::Logic::Status::GetStatus(c.OwnerRef(), 24)) << "the revival status";
+    Frames(15);
+    EXPECT_TRUE(c.GetComponent<AIContorller>()) << "no death step ran";
+    EXPECT_TRUE(LMapStatus::CurrentGateState->DropPropsList.empty());
+}
+
+}  // namespace
