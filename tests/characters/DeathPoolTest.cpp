@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DeathPoolFixture.h"
+#include "Model/Entity/GameModelType.h"
+#include "Model/Entity/PropsType.h"
 #include "characters/ASNH.h"
 #include "characters/CharDeadCtr.h"
 #include "characters/CharMaterialCtr.h"
@@ -11,6 +13,7 @@
 #include "combat/LifeTimeCtr.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "world/GameOverData.h"
 
 using namespace deathtest;
 using Model::Logic::LMapStatus;
@@ -271,6 +274,64 @@ TEST_F(Feather, TheAngelFeatherRevivesAtSeventyPercentAndIsUsedUp) {
     Frames(15);
     EXPECT_TRUE(c.GetComponent<AIContorller>()) << "no death step ran";
     EXPECT_TRUE(LMapStatus::CurrentGateState->DropPropsList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class HeroineDeath : public DeathStage {};
+
+TEST_F(HeroineDeath, SheLosesHalfHerGoldAndARoguelikeRunLosesWhatItFound) {
+    namespace IM = Model::InstanceModel;
+    using Model::Entity::GameModelType;
+    using Model::Entity::PropsType;
+    for (const GameModelType mode : {GameModelType::Story, GameModelType::Roguelike}) {
+        auto game = std::make_shared<IM::IMGame>();
+        Model::DAL::StatusManager::Instance().GStatus = game;
+        game->GameModel = mode;
+        game->GameTimeLength = 3600 + 120 + 5.5f;
+        CharCtr& c = Loose("Zirireve_Player", 540, "Player");
+        auto role = c.GetComponent<CharInstanceModel>()->RoleStatus;
+        game->RoleStatusList.push_back(role);
+        role->Gold = 7;
+        role->KilledCharRecord->BuildTotalNum(3);
+        role->KilledCharRecord->AddKilledNum(3);
+        const auto item = [](const char* id, PropsType type) {
+            auto p = std::make_shared<IM::IMRoleProps>();
+            p->ID = id;
+            p->Type = type;
+            return p;
+        };
+        role->PropsList = {item("oldKey", PropsType::Key), item("newKey", PropsType::Key),
+                           item("core", PropsType::MagicCore), item("gem", PropsType::Props)};
+        game->PreWeeklyPlayerStatus->PropsList = {item("oldKey", PropsType::Key)};
+        Frames(1);
+
+        c.CharDead({}, zn::Vec3(0), 0, false);
+        EXPECT_EQ(InfoLinesWith("CharDead:"), 0) << "the sequence ran through";
+        const GameOverData& over = *c.gameOverData;
+        EXPECT_EQ(over.UseTime, "1:2:5");
+        EXPECT_EQ(over.CurrentGold, 7);
+        EXPECT_EQ(over.KilledNum, 1);
+        EXPECT_EQ(over.LoseGold, 4);
+        EXPECT_EQ(role->Gold, 3);
+        EXPECT_EQ(role->CurHP, 100) << "her record is whole again";
+        EXPECT_EQ(role->KilledCharRecord->GetTotalNum(), 0);
+        EXPECT_FALSE(role->IsDead);
+        std::vector<std::string> kept;
+        for (const auto& p : role->PropsList) kept.push_back(p->ID);
+        if (mode == GameModelType::Story)
+            EXPECT_EQ(kept, (std::vector<std::string>{"oldKey", "newKey", "core", "gem"}));
+        else
+            EXPECT_EQ(kept, (std::vector<std::string>{"oldKey", "gem"}));
+
+        zn::SceneObject& obj = c.Owner();
+        Frames(15);
+        EXPECT_EQ(obj.Name(), "Zirireve_Player_Cache") << "the body is retired";
+        zn::SceneObject::Destroy(obj);
+        Frames(1);
+    }
 }
 
 }  // namespace
