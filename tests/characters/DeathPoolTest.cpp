@@ -5,6 +5,7 @@
 #include "DeathPoolFixture.h"
 #include "Model/Entity/GameModelType.h"
 #include "Model/Entity/PropsType.h"
+#include "Model/Logic/gate/LGame.h"
 #include "characters/ASNH.h"
 #include "characters/CharDeadCtr.h"
 #include "characters/CharMaterialCtr.h"
@@ -332,6 +333,61 @@ TEST_F(HeroineDeath, SheLosesHalfHerGoldAndARoguelikeRunLosesWhatItFound) {
         zn::SceneObject::Destroy(obj);
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class DeadLook : public DeathStage {};
+
+TEST_F(DeadLook, ABlackBodyFadesByThreeTenthsAFrameAndIsHiddenInTheFifth) {
+    zn::SceneObject& o = zn::SceneObject::Create("Dead");
+    zn::SceneObject& body = zn::SceneObject::Create("body", &o);
+    auto& mesh = body.AddComponent<zn::MeshRenderer>();
+    auto skin = zn::Material::Create(zn::ShaderKind::Lit, "skin");
+    skin->SetColor("_MainColor", zn::Color(0.5f, 0.6f, 0.7f, 1));
+    mesh.materials = {skin};
+    auto& look = o.AddComponent<CharDeadCtr>();
+    look.Name = "BloodFX";
+    const float alphas[] = {0.7f, 0.4f, 0.1f, -0.2f, -0.2f};
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        const zn::Color c = mesh.materials.front()->GetColor("_MainColor");
+        EXPECT_EQ(c.r + c.g + c.b, 0.f);
+        EXPECT_NEAR(c.a, alphas[frame], 1e-5f) << "frame " << frame + 1;
+        EXPECT_EQ(mesh.Enabled(), frame < 4) << "frame " << frame + 1;
+    }
+    EXPECT_EQ(skin->GetColor("_MainColor").b, 0.7f) << "the shared material is left alone";
+    zn::SceneObject::Destroy(look);
+    Frames(1);
+    EXPECT_TRUE(mesh.Enabled());
+    EXPECT_EQ(mesh.materials.front()->GetColor("_MainColor"), zn::Color::White());
+}
+
+TEST_F(DeadLook, AFrozenMonsterDiesAsIceAndABodyWithoutItsChildShowsNothing) {
+    CharCtr& c = Loose("Slime_1", kSlime);
+    Give(c, Kind::Frozen);
+    c.CharDead({}, zn::Vec3(0), 0, false);
+    Frames(2);
+    const auto* look = c.GetComponent<CharDeadCtr>();
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->DeadType, DeadType::Frozen);
+    EXPECT_EQ(look->Name, "IceFX");
+    EXPECT_TRUE(look->renderers.empty()) << "no \"body\" child: the look does nothing";
+}
+
+TEST_F(DeadLook, ADeadBodyGoesWhenItsTimeRunsOutExceptWhileTheGameStands) {
+    zn::SceneObject& o = zn::SceneObject::Create("DeadBody");
+    auto& timer = o.AddComponent<DeadBodyCtr>();
+    timer.m_LifeTime = 0.1f;
+    Model::Logic::LGame::IsStop = true;
+    Frames(10);
+    EXPECT_FLOAT_EQ(timer.m_LastLiftTime, 0.1f);
+    Model::Logic::LGame::IsStop = false;
+    const zn::Ref<zn::SceneObject> ref = &o;
+    Frames(10);
+    EXPECT_FALSE(ref) << "no skinned mesh: the whole body goes";
 }
 
 }  // namespace
