@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "npc/IMNPC.h"
 
 namespace Model::Entity {
 class EGateGameEvent;
@@ -26,6 +27,12 @@ public:
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> HPStepEvents;
     // The controller does nothing while set.
     bool DisableAI = false;
+    // The NPC's running state.
+    std::shared_ptr<IMNPC> imNPC = std::make_shared<IMNPC>();
+    // A raised imp that dies with its master.
+    bool IsCharDeadDeadNetherImp = false;
+    // Gate events run when the NPC dies.
+    std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> DeathEvents;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

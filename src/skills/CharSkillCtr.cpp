@@ -10,6 +10,9 @@ int CharSkillCtr::GetCurrentSkillID(const std::optional<std::string>&, bool) {
     NotBuilt("CharSkillCtr::GetCurrentSkillID");
     return 0;
 }
+void CharSkillCtr::RemoveSkillEffect(const std::optional<std::string>&, bool, bool) {
+    NotBuilt("CharSkillCtr::RemoveSkillEffect");
+}
 void CharSkillCtr::SetInSkill(bool) { NotBuilt("CharSkillCtr::SetInSkill"); }
 
 bool CharSkillCtr::SkillBreak(int, bool, float, bool, bool, bool, int, bool, bool) {

@@ -26,6 +26,8 @@ public:
     // Ends the running skill; with clearCommand the queued skill commands are dropped.
     void OnSkillEnds(const std::optional<std::string>& ClipName, bool isDestory, bool isRealSkillEnd,
                      bool clearCommand);
+    // Removes the effects of the running skill.
+    void RemoveSkillEffect(const std::optional<std::string>& ClipName, bool IsInterrupt, bool isRealSkillEnd);
     // Sets the in-skill flag and copies it into the state record; nothing when it already has that value.
     void SetInSkill(bool b);
     // Interrupts what the character does and starts the skill; false when it cannot start.

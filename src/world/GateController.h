@@ -18,6 +18,8 @@ class GateController : public zn::Component {
 public:
     // The row of the gate.
     std::shared_ptr<Model::Entity::EGate> MyGate;
+    // The gate's root: the controller's parent object.
+    zn::Ref<zn::SceneObject> GateRoot;
     std::vector<std::pair<std::string, zn::Ref<zn::SceneObject>>> allObjList;
     // Set once every stage of the gate's loading has finished.
     bool IsAllLoadComplated = false;

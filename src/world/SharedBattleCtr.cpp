@@ -10,4 +10,5 @@ EffectMgr* SharedBattleCtr::GetSharedEffectMgr() {
     NotBuilt("SharedBattleCtr::GetSharedEffectMgr");
     return nullptr;
 }
+void SharedBattleCtr::BeginStory() { NotBuilt("SharedBattleCtr::BeginStory"); }
 void SharedBattleCtr::TimeScaleChange(float, float, bool, bool) { NotBuilt("SharedBattleCtr::TimeScaleChange"); }

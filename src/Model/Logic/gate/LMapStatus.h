@@ -33,6 +33,8 @@ public:
     // The saved state of the current gate; its DropPropsList holds the items lying on the ground.
     static inline std::shared_ptr<InstanceModel::IMStage> CurrentGateState;
     static inline bool IsInDlcLevel = false;
+    // The gate being played is a challenge gate.
+    static inline bool IsTiaoZhanGate = false;
     // The number of the DLC level being played.
     static inline int DlcLevelNum = 0;
     // True while a gate change runs.
@@ -50,6 +52,8 @@ public:
                           bool isTiaoZhan);
     // Saves the archive and the archive list on a background task, then stamps them and sends the cloud copies.
     static void SaveGame(const std::string& statusID, const std::string& mapName);
+    // In roguelike mode and outside a challenge gate, saves the game status as standing in the named gate.
+    static void SaveCurrentStatus(const std::string& gateName);
     // Warps the player to a gate, playing the warp motion first when isPlayEffect.
     static void WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayEffect, bool forceReplace,
                               const std::optional<std::string>& statusId, const zn::Ref<zn::SceneObject>& targetObjP);

@@ -7,6 +7,7 @@ void LMapStatus::EnterGate(const std::string&, zn::Vec3, const std::optional<std
     NotBuilt("LMapStatus::EnterGate");
 }
 void LMapStatus::SaveGame(const std::string&, const std::string&) { NotBuilt("LMapStatus::SaveGame"); }
+void LMapStatus::SaveCurrentStatus(const std::string&) { NotBuilt("LMapStatus::SaveCurrentStatus"); }
 void LMapStatus::WarpGateStart(int, zn::Vec3, bool, bool, const std::optional<std::string>&,
                                const zn::Ref<zn::SceneObject>&) {
     NotBuilt("LMapStatus::WarpGateStart");
