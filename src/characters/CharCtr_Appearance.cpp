@@ -317,7 +317,7 @@ void CharCtr::LauchIllusion(float LastTime) {
     const std::string clip = GetCurrentPlayingAnimationClip();
     float time = ani ? ani->GetCurrentStateInfo().normalizedTime : 0.f;
     if (time > 1) time -= std::floor(time);
-    copyAnimator->Play(clip, time);
+    if (copyAnimator->HasState(zn::Animator::StringToHash(clip))) copyAnimator->Play(clip, time);
     if (clip == "Run") copyAnimator->SetInt("Moving", 1);
     copyAnimator->Speed = 0;
     copy.AddComponent<IllusionCtr>().Init(LastTime);

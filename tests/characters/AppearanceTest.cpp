@@ -203,6 +203,7 @@ TEST_F(Appearance, AnAfterImageHoldsThePoseFadesOutAndGoes) {
     zn::SceneObject::Create("LandingTrigger1", &c.Owner());
     zn::Runtime::Frame();
     Show(c, ASNH::Run);
+    zn::Runtime::Frame();
     const size_t characters = CharCtr::GameAllChar.size();
 
     c.LauchIllusion(0.5f);

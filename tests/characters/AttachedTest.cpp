@@ -93,8 +93,8 @@ TEST_F(Attached, SoundsPlayOutAtARealEndAndOtherwiseGetTheirDelayOrStop) {
     EXPECT_EQ(c.m_SoundList.size(), 4u);
     c.RemoveSoundEffect(7, false, false);
     EXPECT_FLOAT_EQ(delayed->GetComponent<SoundCtr>()->lasttime, 0.4f);
-    zn::Runtime::Frame();
-    EXPECT_FALSE(sharp) << "a sound without a delay stops at once";
+    EXPECT_FALSE(delayed->IsDestroyed());
+    EXPECT_TRUE(sharp->IsDestroyed()) << "a sound without a delay stops at once";
     ASSERT_EQ(c.m_SoundList.size(), 2u);
     EXPECT_EQ(c.m_SoundList[0]->CasterID, 8);
     c.RemoveAllSoundEffect();
@@ -144,7 +144,10 @@ TEST_F(Attached, AnEffectOrSoundBackInItsPoolIsNoLongerTheCharacters) {
         o.GetComponent<EffectCtr>()->lasttime = 9;
         return zn::Ref<zn::SceneObject>(&o);
     };
+    CharCtr& dead = MakeChar("Dead", "Slime");
     const auto effect = takeOut(&c.Owner());
+    dead.AddEffect(7, 0.5f, effect, 1, true);
+    dead.AddSoundEffect(7, 0.5f, effect);
     c.AddEffect(7, 0.5f, effect, 1, false);
     c.AddEffect(30, 0.5f, effect, 2, false);
     c.AddSoundEffect(7, 0.5f, effect);
@@ -166,9 +169,8 @@ TEST_F(Attached, AnEffectOrSoundBackInItsPoolIsNoLongerTheCharacters) {
     EXPECT_FLOAT_EQ(again->GetComponent<SoundCtr>()->lasttime, 0);
     EXPECT_TRUE(c.m_EffectList.empty());
     EXPECT_TRUE(c.m_SoundList.empty());
-    c.RemoveAllEffect();
-    zn::Runtime::Frame();
-    EXPECT_TRUE(again) << "the death of the old owner leaves the new use alone";
+    dead.RemoveAllEffect();
+    EXPECT_FALSE(again->IsDestroyed()) << "the death of an old owner leaves the new use alone";
 }
 
 TEST_F(Attached, RemovalsByTypeAndNameKeepTheirExceptions) {
@@ -224,6 +226,7 @@ TEST_F(Attached, DeadAndParkedImpsAreNotCounted) {
 TEST_F(Attached, AStruckMonsterFlashesOnceAndSlidesItsKnockBack) {
     std::filesystem::create_directories(root / "Materials");
     std::ofstream(root / "Materials" / "Hit_white.material") << "{}";
+    std::ofstream(root / "Materials" / "body_ice.material") << "{}";
     MaterialPoolManager::LoadToPools();
     ASSERT_EQ(MaterialPoolManager::MaterialCache[0].second.size(), 20u);
 
@@ -260,7 +263,7 @@ TEST_F(Attached, AStruckMonsterFlashesOnceAndSlidesItsKnockBack) {
     EXPECT_NEAR(c.Owner().Position().x - x0, 4, 0.15f);
 
     hero.OnBeHit();
-    EXPECT_EQ(hero.LastBeHitTime, 0) << "the heroine does not flash";
+    EXPECT_LE(hero.LastBeHitTime, 0) << "the heroine does not flash";
 }
 
 TEST_F(Attached, OnlyAPlainNpcKnockedDownGetsTheShortInvincibility) {

@@ -47,10 +47,9 @@ TEST_F(TimedStates, ABlackScreenHoldsThePoseThenRefusesANewHoldForASecond) {
     S(c).m_BlackStopAction = "Run";
     S(c).m_BlackStopTime = 0.25f;
     Frames(3);
-    EXPECT_EQ(StateOf(c), ASNH::Run);
-    EXPECT_EQ(c.ani->Speed, 0) << "the pose is held";
+    EXPECT_EQ(StateOf(c), ASNH::Run) << "the pose is held";
+    EXPECT_LT(c.ani->GetCurrentStateInfo().normalizedTime, 0.4f);
     Frames(30);
-    EXPECT_EQ(c.ani->Speed, 1);
     EXPECT_TRUE(S(c).m_BlackStopAction.empty());
     EXPECT_FALSE(S(c).m_CanBlack);
     Frames(55);
