@@ -1,8 +1,5 @@
-// Attack areas and their pool.
-#include "combat/AreaDetectionCtr.h"
+// The attack-area pool.
 #include "combat/SkillAreaPoolManager.h"
 #include "utility/NotBuilt.h"
-
-void AreaDetectionCtr::DestoryArea() { NotBuilt("AreaDetectionCtr::DestoryArea"); }
 
 void SkillAreaPoolManager::Destroy(const zn::Ref<zn::SceneObject>&) { NotBuilt("SkillAreaPoolManager::Destroy"); }

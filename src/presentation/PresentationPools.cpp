@@ -1,6 +1,5 @@
-// The effect and material pools.
+// The effect pool.
 #include "presentation/EffectPoolManager.h"
-#include "presentation/MaterialPoolManager.h"
 #include "utility/NotBuilt.h"
 
 zn::Ref<zn::SceneObject> EffectPoolManager::CreateEffect(const std::string&, const zn::Ref<zn::SceneObject>&, zn::Vec3,
@@ -10,10 +9,3 @@ zn::Ref<zn::SceneObject> EffectPoolManager::CreateEffect(const std::string&, con
 }
 
 void EffectPoolManager::DestroyEffect(const zn::Ref<zn::SceneObject>&) { NotBuilt("EffectPoolManager::DestroyEffect"); }
-
-std::shared_ptr<zn::Material> MaterialPoolManager::Create(const std::string&) {
-    NotBuilt("MaterialPoolManager::Create");
-    return {};
-}
-
-void MaterialPoolManager::Destroy(const std::shared_ptr<zn::Material>&) { NotBuilt("MaterialPoolManager::Destroy"); }

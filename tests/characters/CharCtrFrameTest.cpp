@@ -7,6 +7,8 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "combat/LifeTimeCtr.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 
 using namespace chartest;
 
@@ -138,12 +140,14 @@ TEST_F(CharFrame, AfterImagesNeedAFrameInterval) {
     CharCtr& c = MakeChar("Slime_1", "Slime");
     S(c).m_LaunchIllusionLastTime = 1;
     S(c).m_LaunchIllusionFreamInterval = 0;  // as the skill event leaves it when it gives none
+    log.Expect("DynamicArtRes/testmm");
     Frames(5);
-    EXPECT_FALSE(log.Saw("LauchIllusion"));
+    EXPECT_FALSE(log.Saw("DynamicArtRes/testmm"));
     EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
     S(c).m_LaunchIllusionFreamInterval = 2;
     Frames(2);
-    EXPECT_TRUE(log.Saw("LauchIllusion"));
+    // An after-image was made: it looked for its fading material (here missing, so it fades at once).
+    EXPECT_TRUE(log.Saw("DynamicArtRes/testmm"));
 }
 
 TEST_F(CharFrame, OverlayCopiesExpireWithTheirTimersAndTheListsStayPaired) {
@@ -368,11 +372,15 @@ TEST_F(CharFrame, TheRolesNamedObjectsNeverCollideWithTheCharacter) {
 TEST_F(CharFrame, TheHitFlashEndsWhenItsRealTimeRunsOut) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
+    auto& body = zn::SceneObject::Create("Body", &c.Owner()).AddComponent<zn::MeshRenderer>();
+    body.materials = {zn::Material::Create(zn::ShaderKind::Lit, "Skin"),
+                      zn::Material::Create(zn::ShaderKind::Lit, "Hit_white")};
     zn::Runtime::Frame();
     c.LastBeHitTime = 0.04f;
     zn::Time::SetScale(0.5f);  // the flash does not slow down with the world
     Frames(2);
-    EXPECT_FALSE(log.Saw("ClearHitMaterial"));
+    EXPECT_EQ(body.materials.size(), 2u);
     zn::Runtime::Frame();
-    EXPECT_TRUE(log.Saw("ClearHitMaterial"));
+    ASSERT_EQ(body.materials.size(), 1u);
+    EXPECT_EQ(body.materials[0]->Name(), "Skin");
 }

@@ -26,6 +26,8 @@ class LMapStatus {
 public:
     // The row of the gate being played; absent outside a gate.
     static inline std::shared_ptr<Entity::EGate> CurrentGate;
+    // The name of the current gate.
+    static inline std::string CurrentGateName;
     // Empty outside a gate.
     static inline zn::Ref<GateController> GateObjController;
     // The objects created in the current gate.
