@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "Model/Entity/GateRecords.h"
 #include "Model/Entity/GameEventType.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
 #include "Model/Entity/MoveType.h"
@@ -254,11 +254,11 @@ void PlayerController::OnFrame() {
             break;
         }
     }
-    if (!turned && !Held(InputCode::Right) && !Held(InputCode::Left) && !s.m_bLastFreamFear) s.SetMoving(MoveType::None);
+    if (!turned && !Held(InputCode::Right) && !Held(InputCode::Left) && !s.m_bLastFreamFear)
+        s.SetMoving(MoveType::None);
 
     // 16. Climbing direction.
-    if (s.m_ClimbingPara >= 1)
-        cs.m_ClimbMovingPara = Held(InputCode::Up) ? 1 : Held(InputCode::Down) ? -1 : 0;
+    if (s.m_ClimbingPara >= 1) cs.m_ClimbMovingPara = Held(InputCode::Up) ? 1 : Held(InputCode::Down) ? -1 : 0;
 
     // 17. The command recognised in this frame.
     const auto& commands = skillKeyInputSystem->GetCurrentCommandItems();
@@ -450,8 +450,7 @@ void PlayerController::CheckMirrorWallGuide() {
     constexpr const char* kGuide = "FirstMeetMirrorWall";
     if (Model::Logic::LGuide::IsGuide(kGuide)) return;
     if (MirrorWallObjList.empty())
-        for (zn::SceneObject* wall : zn::Scene::FindAllWithTag("MirrorWall"))
-            MirrorWallObjList.emplace_back(wall);
+        for (zn::SceneObject* wall : zn::Scene::FindAllWithTag("MirrorWall")) MirrorWallObjList.emplace_back(wall);
     const std::string text = Model::Logic::LLanguageInfo::GetValue(kGuide).value_or("");
     // Walls of an earlier gate may be gone.
     for (size_t i = 0; i < MirrorWallObjList.size(); ++i) {
@@ -461,5 +460,5 @@ void PlayerController::CheckMirrorWallGuide() {
     }
 }
 
-void PlayerCtr::AddStatusToChar(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&, int,
-                                CharStatusType) {}
+void PlayerCtr::AddStatusToChar(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&, int, CharStatusType) {
+}

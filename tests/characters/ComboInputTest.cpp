@@ -7,9 +7,9 @@
 
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/DAL/StatusManager.h"
-#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Entity/EquipmentSlot.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/input/InputManager.h"

@@ -224,9 +224,10 @@ TEST_F(Course, DownAndJumpDropHerThroughThePlatformButNotThroughTheFloor) {
 
 TEST_F(Course, AQuarterCircleThenAttack1GivesCommand201OnlyWithAWeapon) {
     StandAt({2, 0, 0});
-    const std::vector<Held> quarter = {
-        {InputCode::Down}, {InputCode::Down, InputCode::Right}, {InputCode::Right},
-        {InputCode::Right, InputCode::Attack1}};
+    const std::vector<Held> quarter = {{InputCode::Down},
+                                       {InputCode::Down, InputCode::Right},
+                                       {InputCode::Right},
+                                       {InputCode::Right, InputCode::Attack1}};
     for (const auto& f : quarter) Frames(1, f);
     EXPECT_EQ(Commands(), std::vector<int>{201});
     Frames(40, {});
@@ -241,8 +242,8 @@ TEST_F(Course, AQuarterCircleThenAttack1GivesCommand201OnlyWithAWeapon) {
 
 TEST_F(Course, SeededRandomInputNeverLeavesHerStuckInsideAWallOrAtANonFinitePlace) {
     std::mt19937 rng(20261229);
-    const InputCode codes[] = {InputCode::Left,  InputCode::Right,   InputCode::Up,      InputCode::Down,
-                               InputCode::Jump,  InputCode::Dodge,   InputCode::Attack1, InputCode::Attack2,
+    const InputCode codes[] = {InputCode::Left,   InputCode::Right,       InputCode::Up,      InputCode::Down,
+                               InputCode::Jump,   InputCode::Dodge,       InputCode::Attack1, InputCode::Attack2,
                                InputCode::Skill1, InputCode::ShortcutUsed};
     const int solid = (1 << 0) | (1 << 15);
     Held held;
@@ -262,9 +263,8 @@ TEST_F(Course, SeededRandomInputNeverLeavesHerStuckInsideAWallOrAtANonFinitePlac
         ASSERT_GT(p.x, -10.f) << "frame " << frame;
         ASSERT_LT(p.x, 50.f) << "frame " << frame;
         // Her middle never sits inside the level's solid boxes for long.
-        const bool inside = !zn::Physics::OverlapBox({p.x, p.y + 0.8f, 0}, {0.05f, 0.05f, 0.05f}, zn::Quat(1, 0, 0, 0),
-                                                     solid)
-                                 .empty();
+        const bool inside =
+            !zn::Physics::OverlapBox({p.x, p.y + 0.8f, 0}, {0.05f, 0.05f, 0.05f}, zn::Quat(1, 0, 0, 0), solid).empty();
         insideFrames = inside ? insideFrames + 1 : 0;
         ASSERT_LT(insideFrames, 10) << "inside a wall at frame " << frame << " x " << p.x << " y " << p.y;
         if (frame % 10000 == 0) {

@@ -22,18 +22,11 @@ class Duties : public CharacterFixture {
 protected:
     void SetUp() override {
         CharacterFixture::SetUp();
-        // The heroine's attributes are worked out from her level rows.
-        WriteTable("Role",
-                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
-                   "540,Zirireve,Player,Animal,True,Ground,True,Hero\n");
-        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n");
-        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
         WriteTable("Props", "ID,Name,CastCount,CastCoolTime\n401,Pistol,2,2\n");
         WriteTable("Skills", "ID,SkillCode,EnergyValue,ClipName\n7,9001,30,CS_Pistol_9001\n");
         Floor(-20, 20);
         c = &MakeChar(kHeroine, {0, 0, 0});
         heroine = c->model->RoleStatus;
-        heroine->Level = 1;
         auto game = std::make_shared<Model::InstanceModel::IMGame>();
         game->RoleStatusList.push_back(heroine);
         Model::DAL::StatusManager::Instance().GStatus = game;
@@ -71,9 +64,7 @@ TEST_F(Duties, ASecondaryWeaponRechargesOneChargePerCoolTimeUpToItsCap) {
     auto broken = std::make_shared<IMRoleOtherWeapon>();
     broken->PropsID = 999;  // no item row: skipped
     heroine->OtherWeaponList.push_back(broken);
-    const struct {
-        int frames, charges;
-    } cases[] = {{110, 0}, {15, 1}, {120, 2}, {600, 2}};
+    const struct { int frames, charges; } cases[] = {{110, 0}, {15, 1}, {120, 2}, {600, 2}};
     for (const auto& k : cases) {
         for (int i = 0; i < k.frames; ++i) {
             Runtime::Frame();

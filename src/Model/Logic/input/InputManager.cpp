@@ -13,8 +13,7 @@ void InputManager::RefreshKeyCodeCache() {
         if (!mapping) continue;
         const int code = static_cast<int>(mapping->Code);
         // Each code is bound once; a second mapping ends the refresh with what was added before it.
-        if (keyCodeList.contains(code))
-            zn::Fail("InputManager: the key bindings name input code {} twice", code);
+        if (keyCodeList.contains(code)) zn::Fail("InputManager: the key bindings name input code {} twice", code);
         keyCodeList.emplace(code, mapping->InputList);
     }
 }
