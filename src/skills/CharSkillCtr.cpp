@@ -19,3 +19,19 @@ bool CharSkillCtr::SkillBreak(int, bool, float, bool, bool, bool, int, bool, boo
     NotBuilt("CharSkillCtr::SkillBreak");
     return false;
 }
+
+void CharSkillCtr::AddComboCommand(int) { NotBuilt("CharSkillCtr::AddComboCommand"); }
+
+void CharSkillCtr::AddSkillCommand(int) { NotBuilt("CharSkillCtr::AddSkillCommand"); }
+
+std::shared_ptr<Model::InstanceModel::IMRoleSkillCast> CharSkillCtr::GetValidCommand(
+    const std::vector<CharSkillCommand>&, bool& isLast) {
+    NotBuilt("CharSkillCtr::GetValidCommand");
+    isLast = false;
+    return nullptr;
+}
+
+bool CharSkillCtr::SkillBreak2(int, bool, float, bool, bool, bool, int, bool, bool) {
+    NotBuilt("CharSkillCtr::SkillBreak2");
+    return false;
+}

@@ -7,4 +7,9 @@ MapBlockCtr* GateController::GetPlayerInArea() {
     return nullptr;
 }
 
+MapBlockCtr* GateController::GetPlayerInAreaX() {
+    NotBuilt("GateController::GetPlayerInAreaX");
+    return nullptr;
+}
+
 void GateController::UpdateActiveObjects() { NotBuilt("GateController::UpdateActiveObjects"); }

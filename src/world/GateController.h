@@ -28,6 +28,8 @@ public:
     static void DescribeFields(zn::FieldBuilder<C>& f) {}
     // The map block the player stands in.
     MapBlockCtr* GetPlayerInArea();
+    // The first map block whose x range holds the player's x (strictly); none when none does.
+    MapBlockCtr* GetPlayerInAreaX();
     // Re-evaluates the gate's conditional, breakable, spawning, growing and pick-up objects.
     void UpdateActiveObjects();
 };

@@ -8,4 +8,6 @@ void EventProcessor::ShowPickPropTag(std::string_view, const std::shared_ptr<Ent
     NotBuilt("EventProcessor::ShowPickPropTag");
 }
 
+void EventProcessor::WarpGate(const std::shared_ptr<OneEvent>&) { NotBuilt("EventProcessor::WarpGate"); }
+
 }  // namespace Model::Logic
