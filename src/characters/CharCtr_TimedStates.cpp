@@ -39,7 +39,8 @@ void EndSkill(CharCtr& c) {
     if (c.skillCtr) c.skillCtr->OnSkillEnds(std::nullopt, false, false, true);
 }
 
-// Unity-style angle steps: the signed shorter way from a to b, and a turn towards b by a share t of it.
+// Angles in degrees: DeltaAngle is the signed shorter way from a to b (-180 to 180); LerpAngle turns a towards b
+// by a share t (clamped to 0..1) of that way.
 float DeltaAngle(float a, float b) {
     float d = std::fmod(b - a, 360.f);
     if (d < 0) d += 360.f;

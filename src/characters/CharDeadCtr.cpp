@@ -56,7 +56,8 @@ void CharDeadCtr::OnFirstFrame() {
                 if (m) m->SetColor(_MainColor, zn::Color(0, 0, 0, 1));
         }
     }
-    // The engine's particle systems emit from their own shapes: the effect keeps its shape.
+    // The engine's particle systems have no mesh shape, so the death effect cannot emit from the body's mesh;
+    // its particle systems keep the point, sphere, box or cone shape they were made with.
 }
 
 void CharDeadCtr::OnFrame() {

@@ -66,7 +66,9 @@ void RemoveSuffix(zn::SceneObject& obj, std::string_view suffix) {
         obj.SetName(name.substr(0, name.size() - suffix.size()));
 }
 
-// Steps 1 to 4 and 6 of the reset before parking; the components kept in between depend on the reset.
+// The common part of every reset before parking: drops the clone and caster suffixes, ends the attached effects,
+// sounds and hit flash, shows the hidden children again, puts the saved dissolve thresholds back, strips the
+// components the reset does not keep and takes the object off the gate's list.
 void Prepare(const zn::Ref<zn::SceneObject>& charObj, CharPoolManager::Keep keep) {
     zn::SceneObject& obj = *charObj;
     const std::string& name = obj.Name();
