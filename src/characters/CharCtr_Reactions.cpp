@@ -214,6 +214,9 @@ bool CharCtr::UpdateStatus() {
         s.bLastFreamFrozen = false;
         if (obj.Name().find("Player") != std::string::npos) {
             RecoverSkinnedMesh();
+            // The ice look was a swap like any other: once it is off, later swaps are allowed again, unless the
+            // character is still hidden.
+            if (!m_bHideStatue) m_IsFadeOut = false;
         } else if (CharMaterialCtr* looks = charMaterialCtr ? charMaterialCtr.Get() : GetComponent<CharMaterialCtr>()) {
             looks->RemoveMaterials(kFrostLook);
         }

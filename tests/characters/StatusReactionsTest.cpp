@@ -5,6 +5,8 @@
 #include "DeathPoolFixture.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
+#include "characters/CharMaterialCtr.h"
+#include "characters/CharMaterialRecords.h"
 
 using namespace deathtest;
 
@@ -56,6 +58,95 @@ TEST_F(Reactions, AFrozenCharacterHoldsItsPoseAndSpeedUntilTheFrostEnds) {
         EXPECT_EQ(c.ani->Speed, 1.f);
         EXPECT_EQ(StateOf(c), ASNH::StandBy);
     }
+}
+
+// A character with a "body" mesh of its own skin material, so that its looks can be seen.
+class IcedReactions : public Reactions {
+protected:
+    CharCtr& WithBody(const std::string& name, const std::string& tag) {
+        zn::SceneObject& o = zn::SceneObject::Create(name);
+        o.SetTag(tag);
+        o.SetLayer(8);
+        auto& rb = o.AddComponent<zn::Rigidbody>();
+        rb.UseGravity = false;
+        rb.Mass = 100;
+        o.AddComponent<zn::BoxCollider>();
+        o.AddComponent<zn::Animator>().SetController(states);
+        auto& mesh = zn::SceneObject::Create("body", &o).AddComponent<zn::MeshRenderer>();
+        mesh.materials = {skin};
+        return Equip(o, kSlime);
+    }
+    static std::vector<std::shared_ptr<zn::Material>>& Worn(CharCtr& c) {
+        return c.Owner().FindChild("body")->GetComponent<zn::MeshRenderer>()->materials;
+    }
+    std::shared_ptr<zn::Material> skin = zn::Material::Create(zn::ShaderKind::Lit, "skin");
+};
+
+// Frozen, a character holds its pose under ice: the heroine wears the ice in place of her skin, a monster has it
+// layered in front of its own; both come back when the frost ends, and the heroine can change her look again.
+TEST_F(IcedReactions, AFrozenCharacterHoldsItsPoseUnderTheIceLook) {
+    for (const char* tag : {"Player", "NPC"}) {
+        const bool heroine = std::string(tag) == "Player";
+        CharCtr& c = WithBody(std::string("Iced") + tag, tag);
+        Frames(1);
+        Hold(c, "Run", 0.25f);
+        const float at = c.ani->GetCurrentStateInfo().normalizedTime;
+        const auto frost = Give(c, Kind::Frozen);
+        c.UpdateStatus();
+        if (heroine) {
+            ASSERT_EQ(Worn(c).size(), 1u);
+            EXPECT_NE(Worn(c).front(), skin) << "the ice replaces her skin";
+            EXPECT_TRUE(c.m_IsFadeOut);
+        } else {
+            const auto& layers = c.charMaterialCtr->addMaterialsList;
+            ASSERT_EQ(layers.size(), 1u);
+            EXPECT_EQ(layers.front()->name, "IceSimple");
+            EXPECT_FLOAT_EQ(layers.front()->time, 100);
+            ASSERT_EQ(Worn(c).size(), 2u) << "the ice in front of the monster's own material";
+            EXPECT_EQ(Worn(c).front(), layers.front()->material);
+            EXPECT_EQ(Worn(c).back(), skin);
+        }
+
+        // The pose holds through frames, whatever is asked for meanwhile.
+        Frames(5);
+        c.ani->Play("StandBy");
+        c.UpdateStatus();
+        Frames(5);
+        c.UpdateStatus();
+        c.ani->Evaluate();
+        EXPECT_EQ(StateOf(c), ASNH::Run) << tag;
+        EXPECT_FLOAT_EQ(c.ani->GetCurrentStateInfo().normalizedTime, at) << tag;
+
+        Take(c, frost);
+        c.UpdateStatus();
+        ASSERT_EQ(Worn(c).size(), 1u) << tag;
+        EXPECT_EQ(Worn(c).front(), skin) << tag;
+        if (heroine) {
+            EXPECT_FALSE(c.m_IsFadeOut) << "the ice look is over";
+            c.UpdateAllSkinnedMesh("Flash", 1);
+            EXPECT_NE(Worn(c).front(), skin) << "so a later swap is taken";
+        } else {
+            EXPECT_TRUE(c.charMaterialCtr->addMaterialsList.empty());
+        }
+    }
+}
+
+// Frozen while hidden, the heroine stays in her swapped state until the hide ends as well.
+TEST_F(IcedReactions, TheFrostEndingOnAHiddenHeroineLeavesTheHideLookInForce) {
+    CharCtr& c = WithBody("HiddenPlayer", "Player");
+    Frames(1);
+    const auto hide = Give(c, Kind::Hide);
+    const auto frost = Give(c, Kind::Frozen);
+    c.UpdateStatus();
+    ASSERT_TRUE(c.m_bHideStatue);
+    Take(c, frost);
+    c.UpdateStatus();
+    EXPECT_TRUE(c.m_IsFadeOut) << "still hidden";
+    Take(c, hide);
+    c.UpdateStatus();
+    EXPECT_FALSE(c.m_IsFadeOut);
+    EXPECT_FALSE(c.m_bHideStatue);
+    EXPECT_EQ(Worn(c).front(), skin);
 }
 
 TEST_F(Reactions, ParalysisHoldsThePoseUnlessCancelledButLeavesTheEndOfAClimbAlone) {
