@@ -318,6 +318,9 @@ void CharCtr::CharDeadBegin(const ObjRef& attacker, bool isForce) {
             s.m_IsExcuteSpecialDeadSkill = true;
             IsInDeading = false;
             PlayAnimator(ASNH::CS_BossOracleS_5, 0, 0);
+            // The reactions of this same frame must already see the dying move, or they would take the old state
+            // for the move's end and kill the boss before it plays.
+            if (ani) ani->Evaluate();
             EndDeadStatus(*this);
             return;
         }
@@ -418,7 +421,7 @@ void CharCtr::CharDeadInvoke() {
             const auto& gate = LMapStatus::CurrentGate;
             if (gate && gate->IsMagicZintel && !gate->IsBoosGate)
                 if (const auto playerRole = LPlayerStatus::GetCurrentPlayerStatus())
-                    playerRole->KilledCharRecord->AddKilledNum(gate->ID);
+                    zn::Deref(playerRole->KilledCharRecord.get(), "killed record").AddKilledNum(gate->ID);
             if (const auto game = Game()) game->AddKilled();
         }
         if (roleEntity && (!roleEntity->FrozenDeadEffect.empty() || !roleEntity->BurnDeadEffect.empty() ||

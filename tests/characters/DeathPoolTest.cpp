@@ -6,11 +6,14 @@
 #include "Model/Entity/GameModelType.h"
 #include "Model/Entity/PropsType.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/ASNH.h"
 #include "characters/CharDeadCtr.h"
 #include "characters/CharMaterialCtr.h"
 #include "characters/PlayerController.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/LifeConnectionCtr.h"
 #include "combat/LifeTimeCtr.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +39,13 @@ protected:
                     o.GetComponent<zn::Animator>())
             << "round " << round;
     }
+    // Every collider of the character, its sensors' included, is on (or off).
+    static void ExpectCollidersOn(const zn::SceneObject& o, bool on, int round) {
+        const auto colliders = o.GetComponentsInChildren<zn::Collider>(true);
+        EXPECT_EQ(colliders.size(), 6u) << "the body box and five sensors, round " << round;
+        for (const zn::Collider* col : colliders)
+            EXPECT_EQ(col->Enabled(), on) << col->Owner().Name() << ", round " << round;
+    }
     static zn::Color BodyColor(const zn::SceneObject& o) {
         return o.FindChild("body")->GetComponent<zn::MeshRenderer>()->materials.front()->GetColor("_MainColor");
     }
@@ -55,6 +65,7 @@ TEST_F(DeathPool, AKilledMonsterDropsBlackensIsParkedAndComesOutWholeAHundredTim
         EXPECT_FALSE(obj->GetComponent<zn::Rigidbody>()->IsKinematic);
         EXPECT_EQ(BodyColor(*obj), zn::Color::White()) << "round " << round;
         ExpectBodyKept(*obj, round);
+        ExpectCollidersOn(*obj, true, round);
 
         CharCtr& c = Equip(*obj, kSlime);
         Frames(2);
@@ -73,7 +84,7 @@ TEST_F(DeathPool, AKilledMonsterDropsBlackensIsParkedAndComesOutWholeAHundredTim
                     obj->GetComponent<CharSkillCtr>() && obj->GetComponent<CharMaterialCtr>())
             << "but keeps what plays its death";
         EXPECT_EQ(StateOf(c), ASNH::Dead);
-        EXPECT_FALSE(obj->GetComponent<zn::BoxCollider>()->Enabled());
+        ExpectCollidersOn(*obj, false, round);
 
         Frames(12);  // the keep time of 0.1 s
         EXPECT_TRUE(CharPoolManager::CharsPool.IsInPool(obj.Get())) << "parked, round " << round;
@@ -198,6 +209,42 @@ TEST_F(DeathPool, TheOracleBossPlaysItsDyingMoveThenDiesWhenItIsOver) {
     EXPECT_TRUE(boss.IsInDeading);
     Frames(15);
     EXPECT_FALSE(obj.GetComponent<CharCtr>()) << "the sequence ran to its end and stripped the boss";
+}
+
+// In play the death comes from the boss's own holder when its life runs out, in the same frame as its reactions:
+// those must already see the dying move, or they take it for over and kill the boss at once.
+TEST_F(DeathPool, TheOracleBossWhoseLifeRunsOutInPlayShowsItsDyingMoveFirst) {
+    Loose(Model::Logic::LPlayerStatus::CurrentPlayer, 540, "Player");
+    Model::Logic::LWeather::GateCameraObj = &zn::SceneObject::Create("GateCamera");
+    CharCtr& boss = Loose("BossOracleS_1", kOracle);
+    auto& s = *boss.m_CharStatesParams;
+    Frames(2);
+    boss.GetComponent<CharInstanceModel>()->RoleStatus->CurHP = 0;
+    Frames(1);
+    EXPECT_TRUE(s.m_IsExcuteSpecialDeadSkill);
+    EXPECT_FALSE(s.m_IsDead) << "the reactions of that frame saw the move";
+    EXPECT_EQ(StateOf(boss), ASNH::CS_BossOracleS_5);
+    Frames(20);
+    EXPECT_FALSE(s.m_IsDead) << "the move plays on while the life stays at 0";
+    EXPECT_EQ(StateOf(boss), ASNH::CS_BossOracleS_5);
+
+    boss.ani->Play("StandBy");  // the move is over
+    Frames(2);
+    EXPECT_TRUE(s.m_IsDead);
+}
+
+// A boss tied to another by a life link waits for the link: the death call does nothing but lower the flag.
+TEST_F(DeathPool, ALifeLinkedOracleBossDoesNotDie) {
+    CharCtr& boss = Loose("BossOracleS_2", kOracle);
+    boss.Owner().AddComponent<LifeConnectionCtr>();
+    Frames(1);
+    boss.CharDead({}, zn::Vec3(0), 0, false);
+    auto& s = *boss.m_CharStatesParams;
+    EXPECT_FALSE(boss.IsInDeading);
+    EXPECT_FALSE(s.m_IsDead);
+    EXPECT_FALSE(s.m_IsExcuteSpecialDeadSkill) << "nor does it start its dying move";
+    boss.ani->Evaluate();
+    EXPECT_NE(StateOf(boss), ASNH::CS_BossOracleS_5);
 }
 
 TEST_F(DeathPool, DeathsThatDoNotHappen) {
