@@ -104,10 +104,15 @@ void CharCtr::RecoverSkinnedMesh() {
     const bool npc = IsNpc(Owner());
     for (const auto& renderer : AllOf(r)) {
         if (!renderer) continue;
-        PutBackByName(*renderer, *records);
-        if (!npc) continue;
-        for (const auto& m : renderer->materials)
-            if (m && m->HasColor(kHideColor)) SetAlpha(*m, kShownAlpha);
+        // Only the remembered materials are shown again; a renderer without a record keeps what it carries
+        // (a shared swap material among them) untouched.
+        for (const auto& record : *records) {
+            if (!record || record->MeshObjName != renderer->Owner().Name()) continue;
+            renderer->materials = record->mts;
+            if (!npc) continue;
+            for (const auto& m : record->mts)
+                if (m && m->HasColor(kHideColor)) SetAlpha(*m, kShownAlpha);
+        }
     }
 }
 

@@ -44,11 +44,9 @@ void IllusionCtr::Init(float IllusionLife) {
         body->IsKinematic = true;
         body->UseGravity = false;
     }
-    // The copy must not act: its controllers go, and with them every sensor and effect it took along.
-    DestroyComponent<CharCtr>(self);
-    DestroyComponent<CharSkillCtr>(self);
-    DestroyComponent<PlayerController>(self);
-    DestroyComponent<AIContorller>(self);
+    // The copy must not act: its sensors and the effect objects it took along go first, then its controllers.
+    // The copied effects were never handed out by the effect pool, so they are destroyed outright before the
+    // copy's character controller goes and could try to end them through the pool.
     std::vector<zn::SceneObject*> doomed;
     for (const char* name :
          {"ClimbTrigger1", "ClimbTrigger2", "TouchWallTrigger", "LandingTrigger1", "LandingTrigger2"})
@@ -59,6 +57,10 @@ void IllusionCtr::Init(float IllusionLife) {
     std::vector<zn::Ref<zn::SceneObject>> refs(doomed.begin(), doomed.end());
     for (const auto& o : refs)
         if (o) zn::SceneObject::DestroyNow(*o);
+    DestroyComponent<CharCtr>(self);
+    DestroyComponent<CharSkillCtr>(self);
+    DestroyComponent<PlayerController>(self);
+    DestroyComponent<AIContorller>(self);
 
     PutOnLayer(self, kGhostLayer);
 
@@ -66,6 +68,8 @@ void IllusionCtr::Init(float IllusionLife) {
     m_mt = loaded ? loaded->Clone() : zn::Material::Create();
     m_InitAlpha = m_CurAlpha = m_mt->GetFloat("_touming");
     m_LastLifeTime = m_TotalLifeTime = IllusionLife;
+    // The engine's renderers have no light-probe or shadow settings, so the copy's renderers only get their two
+    // material slots.
     for (zn::MeshRenderer* r : self.GetComponentsInChildren<zn::MeshRenderer>(false)) r->materials = {m_mt, m_mt};
 }
 

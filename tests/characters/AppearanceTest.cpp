@@ -12,6 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Scene.h"
+#include "presentation/EffectCtr.h"
+#include "presentation/SoundCtr.h"
 
 using namespace chartest;
 
@@ -205,10 +207,31 @@ TEST_F(Appearance, AnAfterImageHoldsThePoseFadesOutAndGoes) {
     Show(c, ASNH::Run);
     zn::Runtime::Frame();
     const size_t characters = CharCtr::GameAllChar.size();
+    // An effect and a sound of a running skill, carried under the character.
+    zn::SceneObject& fx = zn::SceneObject::Create("Trail", &c.Owner());
+    auto& fxCtr = fx.AddComponent<EffectCtr>();
+    fxCtr.lasttime = 5;
+    c.AddEffect(7, 0.5f, &fx, 1, true);
+    zn::SceneObject& hum = zn::SceneObject::Create("Hum", &c.Owner());
+    auto& humCtr = hum.AddComponent<SoundCtr>();
+    humCtr.Init();
+    c.AddSoundEffect(7, 0.5f, &hum);
+    const uint32_t fxTurn = fxCtr.PoolTurn;
+    const auto originalsLeftAlone = [&](const char* when) {
+        ASSERT_EQ(c.m_EffectList.size(), 1u) << when;
+        EXPECT_TRUE(c.m_EffectList.front()->IsCurrent()) << when;
+        EXPECT_EQ(fxCtr.PoolTurn, fxTurn) << "not given back to the pool " << when;
+        EXPECT_FLOAT_EQ(fxCtr.lasttime, 5) << when;
+        EXPECT_EQ(c.m_SoundList.size(), 1u) << when;
+    };
 
     c.LauchIllusion(0.5f);
     zn::SceneObject* copy = zn::Scene::Find("Runner_Illusion");
     ASSERT_NE(copy, nullptr);
+    originalsLeftAlone("when the after-image is made");
+    EXPECT_TRUE(c.m_SoundList.front()->IsCurrent());
+    EXPECT_FLOAT_EQ(humCtr.lasttime, 0);
+    EXPECT_TRUE(copy->GetComponentsInChildren<EffectCtr>(true).empty()) << "the copied effects went with the copy";
     EXPECT_EQ(CharCtr::GameAllChar.size(), characters);
     EXPECT_EQ(copy->GetComponent<CharCtr>(), nullptr);
     EXPECT_EQ(copy->FindChild("LandingTrigger1"), nullptr);
@@ -229,6 +252,8 @@ TEST_F(Appearance, AnAfterImageHoldsThePoseFadesOutAndGoes) {
               ASNH::Run);
     Frames(20);
     EXPECT_EQ(zn::Scene::Find("Runner_Illusion"), nullptr);
+    originalsLeftAlone("when the after-image has gone");
+    EXPECT_FALSE(fx.IsDestroyed());
 }
 
 TEST_F(Appearance, ACharacterWithoutAStateMachineLeavesNoAfterImage) {
