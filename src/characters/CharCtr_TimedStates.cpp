@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
 
 using Model::Entity::MoveType;
@@ -234,6 +235,9 @@ void CharCtr::LookAtSomeOneTalk(const ObjRef& target, bool talk) {
     self.SetLocalRotation(kept);
     LookAtSomeOneLastTime = 1;
     LookAtSomeOneAngle = angle;
+    // An NPC's own controller looks at the speaker too.
+    if (auto* npc = self.GetComponent<AIContorller>())
+        if (npc->imNPC) npc->imNPC->CurrentLookAt = target->Position();
     if (!talk) return;
     const bool talking =
         ani && ani->GetCurrentStateInfo().nameHash == ASNH::NPCTalk && ani->GetCurrentStateInfo().normalizedTime < 1;

@@ -8,6 +8,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/status/CharStatusRes.h"
+#include "npc/AIContorller.h"
 
 using namespace chartest;
 using Model::Entity::StatusFuncType;
@@ -150,6 +151,13 @@ TEST_F(TimedStates, LookingAtASpeakerTurnsTheBodyForASecondAndCancellingSquaresI
     c.LookAtSomeOneTalk(&above, false);
     EXPECT_FLOAT_EQ(c.LookAtSomeOneAngle, 90);
     EXPECT_TRUE(S(c).IsCharForword);
+
+    // With an NPC controller, its record looks at the speaker as well.
+    auto& npc = c.Owner().AddComponent<AIContorller>();
+    ASSERT_FALSE(npc.imNPC->CurrentLookAt.has_value());
+    c.LookAtSomeOneTalk(&above, false);
+    ASSERT_TRUE(npc.imNPC->CurrentLookAt.has_value());
+    EXPECT_EQ(*npc.imNPC->CurrentLookAt, above.Position());
 
     zn::SceneObject& left = zn::SceneObject::Create("Left");
     left.SetPosition(c.Owner().Position() + zn::Vec3(-3, 0, 0));
