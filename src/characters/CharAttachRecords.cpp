@@ -12,7 +12,8 @@
 namespace {
 
 // A pooled object waiting in its pool: inactive at the pool's parking place. Its record's use ended when it went
-// back, even though its controller's turn only changes when it is handed out again.
+// back. The effect pool also raises an effect's turn when it takes it back, and begins a new turn when the
+// effect starts, so a record of an earlier use never matches again, wherever the object is.
 bool IsParked(const zn::SceneObject& o) {
     return !o.ActiveSelf() && glm::distance(o.Position(), ObjectPool::kParkingPosition) < 1.f;
 }

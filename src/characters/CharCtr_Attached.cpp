@@ -70,6 +70,14 @@ bool NameContains(const EffectInfo& e, const std::string& part) {
     return e.effObj && e.effObj->Name().find(part) != std::string::npos;
 }
 
+// Every record of the type, gone uses included: the removal operations forget those as they walk.
+std::vector<std::shared_ptr<EffectInfo>> RecordsOfType(const std::vector<std::shared_ptr<EffectInfo>>& list, int type) {
+    std::vector<std::shared_ptr<EffectInfo>> out;
+    for (const auto& e : list)
+        if (e && e->type == type) out.push_back(e);
+    return out;
+}
+
 template <class Record>
 void RemoveRecords(std::vector<std::shared_ptr<Record>>& list, const std::vector<std::shared_ptr<Record>>& leaving) {
     std::erase_if(list, [&](const auto& r) { return std::find(leaving.begin(), leaving.end(), r) != leaving.end(); });
@@ -124,10 +132,12 @@ void CharCtr::AddEffect(int casterID, float delayTime, const ObjRef& effObj, int
     m_EffectList.push_back(e);
 }
 
+// Like the status effects, only the records whose use still lasts: a caller that hides or moves the objects must
+// not touch an effect that went back to its pool or now belongs to someone else.
 std::vector<std::shared_ptr<EffectInfo>> CharCtr::GetEffectList(int type) const {
     std::vector<std::shared_ptr<EffectInfo>> out;
     for (const auto& e : m_EffectList)
-        if (e && e->type == type) out.push_back(e);
+        if (e && e->type == type && e->IsCurrent()) out.push_back(e);
     return out;
 }
 
@@ -144,7 +154,7 @@ std::vector<CharCtr::ObjRef> CharCtr::GetStatusEffect(int casterID) const {
 void CharCtr::RemoveEffect(int casterID, bool isSkillEnd, bool isDestory) {
     if (casterID == 0) return;
     std::vector<std::shared_ptr<EffectInfo>> leaving;
-    for (const auto& e : GetEffectList(1)) {
+    for (const auto& e : RecordsOfType(m_EffectList, 1)) {
         if (!e->IsCurrent()) {
             leaving.push_back(e);
             continue;
@@ -164,7 +174,7 @@ void CharCtr::RemoveEffect(int casterID, bool isSkillEnd, bool isDestory) {
 void CharCtr::RemoveSkillEndEffectByType(int casterID, int type) {
     if (casterID == 0) return;
     std::vector<std::shared_ptr<EffectInfo>> leaving;
-    for (const auto& e : GetEffectList(3)) {
+    for (const auto& e : RecordsOfType(m_EffectList, 3)) {
         if (!e->IsCurrent()) {
             leaving.push_back(e);
             continue;
@@ -178,7 +188,7 @@ void CharCtr::RemoveSkillEndEffectByType(int casterID, int type) {
 
 void CharCtr::RemoveEffectToStay(const std::string& name) {
     if (name.empty()) return;
-    for (const auto& e : GetEffectList(1)) {
+    for (const auto& e : RecordsOfType(m_EffectList, 1)) {
         EffectCtr* ctr = LiveEffectOf(*e);
         if (!ctr) continue;
         std::string objName = e->effObj->Name();
@@ -202,7 +212,7 @@ void CharCtr::RemoveEffectByType(int type) {
 void CharCtr::RemoveStatusEffect(int skillID) {
     if (skillID == 0) return;
     std::vector<std::shared_ptr<EffectInfo>> leaving;
-    for (const auto& e : GetEffectList(2)) {
+    for (const auto& e : RecordsOfType(m_EffectList, 2)) {
         if (e->CasterID != skillID) continue;
         if (EffectCtr* ctr = LiveEffectOf(*e)) ctr->lasttime = 0;
         leaving.push_back(e);
@@ -215,7 +225,7 @@ void CharCtr::RemoveStatusEffect(int skillID) {
 void CharCtr::RemoveStatusEffect(int casterID, const std::string& name) {
     if (casterID == 0) return;
     std::vector<std::shared_ptr<EffectInfo>> leaving;
-    for (const auto& e : GetEffectList(2)) {
+    for (const auto& e : RecordsOfType(m_EffectList, 2)) {
         if (e->CasterID != casterID) continue;
         if (NameContains(*e, name))
             if (EffectCtr* ctr = LiveEffectOf(*e)) ctr->lasttime = 0;

@@ -1,5 +1,7 @@
 #include "presentation/EffectCtr.h"
 
+#include "engine/scene/SceneObject.h"
+#include "presentation/EffectPoolManager.h"
 #include "utility/NotBuilt.h"
 
 void EffectCtr::Begin() {
@@ -7,6 +9,10 @@ void EffectCtr::Begin() {
     ++PoolTurn;
     NotBuilt("EffectCtr::Begin");
 }
-void EffectCtr::DestoryThisEff() { NotBuilt("EffectCtr::DestoryThisEff"); }
+void EffectCtr::DestoryThisEff() {
+    // Back to the pool, which ends this use of the object.
+    EffectPoolManager::DestroyEffect(OwnerRef());
+    NotBuilt("EffectCtr::DestoryThisEff");
+}
 void EffectCtr::SetLayer(int) { NotBuilt("EffectCtr::SetLayer"); }
 void EffectCtr::UpdateLayerRateCountOnBone(float) { NotBuilt("EffectCtr::UpdateLayerRateCountOnBone"); }

@@ -57,11 +57,12 @@ TEST_F(Attached, ASkillEndEndsItsEffectsByTheKindOfEnd) {
     const struct {
         bool isSkillEnd, isDestory;
         float plainLife, endLife;
+        bool givenBack;  // both of the skill's effects went back to the effect pool at once
         size_t left;
     } cases[] = {
-        {true, false, 5, 0.3f, 2},      // a real end spares the effects that do not end with the skill
-        {false, false, 0.5f, 0.3f, 1},  // any other end gives both their delays
-        {false, true, 5, 5, 1},         // an interruption ends both at once (the effect pool ends them)
+        {true, false, 5, 0.3f, false, 2},      // a real end spares the effects that do not end with the skill
+        {false, false, 0.5f, 0.3f, false, 1},  // any other end gives both their delays
+        {false, true, 5, 5, true, 1},          // an interruption ends both at once
     };
     MakePlayer();
     int n = 0;
@@ -74,8 +75,11 @@ TEST_F(Attached, ASkillEndEndsItsEffectsByTheKindOfEnd) {
         c.RemoveEffect(7, k.isSkillEnd, k.isDestory);
         EXPECT_FLOAT_EQ(Ctr(plain).lasttime, k.plainLife);
         EXPECT_FLOAT_EQ(Ctr(ending).lasttime, k.endLife);
+        EXPECT_EQ(Ctr(plain).PoolTurn, k.givenBack ? 1u : 0u);
+        EXPECT_EQ(Ctr(ending).PoolTurn, k.givenBack ? 1u : 0u);
         EXPECT_FLOAT_EQ(Ctr(other).lasttime, 5);
-        EXPECT_EQ(c.m_EffectList.size(), k.left + (k.isSkillEnd ? 0 : 0));
+        EXPECT_EQ(Ctr(other).PoolTurn, 0u) << "another skill's effect stays in its use";
+        EXPECT_EQ(c.m_EffectList.size(), k.left);
     }
 }
 
@@ -169,30 +173,73 @@ TEST_F(Attached, AnEffectOrSoundBackInItsPoolIsNoLongerTheCharacters) {
     EXPECT_FLOAT_EQ(again->GetComponent<SoundCtr>()->lasttime, 0);
     EXPECT_TRUE(c.m_EffectList.empty());
     EXPECT_TRUE(c.m_SoundList.empty());
+    const uint32_t turn = Ctr(again).PoolTurn;
     dead.RemoveAllEffect();
     EXPECT_FALSE(again->IsDestroyed()) << "the death of an old owner leaves the new use alone";
+    EXPECT_EQ(Ctr(again).PoolTurn, turn) << "and does not give it back";
 }
 
 TEST_F(Attached, RemovalsByTypeAndNameKeepTheirExceptions) {
     MakePlayer();
     CharCtr& c = MakeChar("Mage", "Slime");
     const auto kept = Effect(c, "Glow"), cloned = Effect(c, "Beam(Clone)"), status = Effect(c, "Ring");
+    const auto spark = Effect(c, "Spark"), unowned = Effect(c, "Dust");
     c.AddEffect(24294, 0, kept, 1, false);
     c.AddEffect(7, 0.25f, cloned, 1, false);
     c.AddEffect(40, 0, status, 2, false);
-    c.RemoveEffectByType(1);
-    EXPECT_EQ(c.m_EffectList.size(), 3u) << "a removal by type forgets nothing";
+    c.AddEffect(7, 0, spark, 1, false);
+    c.AddEffect(0, 0, unowned, 1, false);
 
     c.RemoveEffectToStay("Beam");
     EXPECT_EQ(cloned->Parent(), nullptr);
     EXPECT_FLOAT_EQ(Ctr(cloned).lasttime, 5.25f);
     EXPECT_EQ(c.m_EffectList[1]->type, 0);
 
+    c.RemoveEffectByType(1);
+    EXPECT_EQ(Ctr(spark).PoolTurn, 1u) << "a skill's effect of the type ends";
+    EXPECT_EQ(Ctr(kept).PoolTurn, 0u) << "the effects of caster 24294 are kept";
+    EXPECT_EQ(Ctr(unowned).PoolTurn, 0u) << "and those of no caster";
+    EXPECT_EQ(Ctr(cloned).PoolTurn, 0u) << "an effect left to stay is no longer of the type";
+    EXPECT_EQ(Ctr(status).PoolTurn, 0u);
+    EXPECT_EQ(c.m_EffectList.size(), 5u) << "a removal by type forgets nothing";
+
     EXPECT_EQ(c.GetEffectList(2).size(), 1u);
     EXPECT_TRUE(c.GetStatusEffect(0).empty());
     c.RemoveStatusEffect(40, "Nothing");
     EXPECT_FLOAT_EQ(Ctr(status).lasttime, 5) << "only effects of that name end";
     EXPECT_TRUE(c.GetEffectList(2).empty()) << "but every record of the status leaves";
+}
+
+// An effect that went back to the effect pool is no longer the character's, even when it is out again, placed and
+// running, for a use that never began it anew: the listings leave it out and the removals forget it.
+TEST_F(Attached, AnEffectGivenBackIsLeftOutOfTheListsWhereverItIsNext) {
+    MakePlayer();
+    CharCtr& c = MakeChar("Owner", "Slime");
+    const auto aura = Effect(c, "Aura"), slash = Effect(c, "Slash"), poison = Effect(c, "Poison");
+    c.AddEffect(30, 0, aura, 2, false);
+    c.AddEffect(7, 0.5f, slash, 1, false);
+    c.AddEffect(30, 0, poison, 2, false);
+    ASSERT_EQ(c.GetEffectList(2).size(), 2u);
+    ASSERT_EQ(c.GetStatusEffect(30).size(), 2u);
+
+    Ctr(aura).DestoryThisEff();
+    aura->SetParent(nullptr, true);
+    aura->SetPosition({3, 0, 0});
+    Ctr(aura).lasttime = 9;
+    EXPECT_TRUE(aura->ActiveInHierarchy());
+    const auto listed = c.GetEffectList(2);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front()->effObj, poison);
+    EXPECT_EQ(c.GetStatusEffect(30), std::vector<zn::Ref<zn::SceneObject>>{poison});
+
+    zn::SceneObject::DestroyNow(*slash);
+    EXPECT_TRUE(c.GetEffectList(1).empty()) << "a destroyed effect is not listed";
+
+    c.RemoveStatusEffect(30);
+    EXPECT_FLOAT_EQ(Ctr(aura).lasttime, 9) << "its new use is left alone";
+    EXPECT_FLOAT_EQ(Ctr(poison).lasttime, 0);
+    c.RemoveEffect(7, false, false);
+    EXPECT_TRUE(c.m_EffectList.empty()) << "the records of gone uses are forgotten";
 }
 
 TEST_F(Attached, DeadAndParkedImpsAreNotCounted) {

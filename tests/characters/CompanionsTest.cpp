@@ -6,9 +6,13 @@
 #include <string>
 
 #include "CharCtrStage.h"
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "characters/AutoAnimatorCtr.h"
 #include "characters/CharHPLock.h"
@@ -17,6 +21,7 @@
 #include "combat/NetherCharStateCtr.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "world/GateController.h"
 
 using namespace chartest;
 using Model::Entity::StatusFuncType;
@@ -209,6 +214,11 @@ TEST_F(Companions, AnHpLockRefillsLifeAndEnergyEveryFrame) {
     EXPECT_EQ(InfoLinesWith("no status holder"), 1);
 }
 
+// Runs frames until the imp's life is spent, at most a second of them.
+static void SpendLife(const NetherCharStateCtr& state) {
+    for (int i = 0; i < 60 && state.m_LifeTime > 0; ++i) zn::Runtime::Frame();
+}
+
 TEST_F(Companions, ANetherImpAsksForItsDeathOnceItsLifeIsSpent) {
     MakePlayer();
     CharCtr& imp = MakeChar("Imp", "Slime");
@@ -216,7 +226,63 @@ TEST_F(Companions, ANetherImpAsksForItsDeathOnceItsLifeIsSpent) {
     state.m_LifeTime = 0.1f;
     Frames(3);
     EXPECT_GT(state.m_LifeTime, 0);
-    Frames(5);
-    EXPECT_LE(state.m_LifeTime, 0);
+    EXPECT_FALSE(imp.IsInDeading) << "alive while its life lasts";
+    SpendLife(state);
+    ASSERT_LE(state.m_LifeTime, 0);
     EXPECT_TRUE(state.model);
+    EXPECT_TRUE(imp.IsInDeading) << "without a dead trigger of its own it dies";
+}
+
+// An imp whose status reacts to its death fires that status with the spent-life value instead of dying.
+TEST_F(Companions, ANetherImpWithADeadTriggerFiresItInsteadOfDying) {
+    MakePlayer();
+    CharCtr& imp = MakeChar("Imp", "Slime");
+    auto res = std::make_shared<Model::Logic::CharStatusRes>();
+    res->MoldeID = 5001;
+    res->m_AddBufferCount = 1;
+    res->m_CurLastTime = 30;
+    res->SuccessScale = 100;
+    res->TriggerDelayTime = -1;  // ready to fire
+    auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+    row->OwnerID = res->MoldeID;
+    row->EventName = StatusFuncType::DeadTagger;
+    row->Paramet2 = "true";  // also in the air
+    res->statusFuncEventList[StatusFuncType::DeadTagger] = {row};
+    imp.model->m_CharStatusResList.push_back(res);
+    auto& state = imp.Owner().AddComponent<NetherCharStateCtr>();
+    state.m_LifeTime = 0.05f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(res->TriggerDelayTime, -1);
+    SpendLife(state);
+    ASSERT_LE(state.m_LifeTime, 0);
+    EXPECT_FLOAT_EQ(res->TriggerDelayTime, 0) << "the dead trigger fired, and waits its delay before another";
+    Frames(3);
+    EXPECT_FALSE(imp.IsInDeading) << "the status decides the imp's end";
+}
+
+// A practice gate, once loaded, locks the heroine's life once and gives her ten of its potion.
+TEST_F(Companions, APracticeGateLocksTheHeroineOnceAndGivesHerTenPotions) {
+    WriteTable("Props", "ID,Name,Type,EquippedPart,PropsMaxNum,CanUse\n401,Tonic,Props,Body,99,false\n");
+    Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
+    auto record = std::make_shared<Model::InstanceModel::IMRole>();
+    record->Name = Model::Logic::LPlayerStatus::CurrentPlayer;
+    record->RoleID = 540;
+    record->FightAttribute->LifeLimit = 100;
+    Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.push_back(record);
+    CharCtr& hero = MakePlayer();
+    hero.model->RoleStatus = record;
+    auto& gate = zn::SceneObject::Create("Gate").AddComponent<GateController>();
+    Model::Logic::LMapStatus::GateObjController = &gate;
+    zn::SceneObject::Create("PracticeGate").AddComponent<InGatePlayerHPLocked>();
+
+    Frames(2);
+    EXPECT_FALSE(hero.Owner().GetComponent<CharHPLock>()) << "nothing before the gate has loaded";
+    EXPECT_TRUE(record->PropsList.empty());
+
+    gate.IsAllLoadComplated = true;
+    Frames(3);
+    EXPECT_EQ(hero.Owner().GetComponents<CharHPLock>().size(), 1u);
+    ASSERT_EQ(record->PropsList.size(), 1u);
+    EXPECT_EQ(record->PropsList.front()->PropID, 401);
+    EXPECT_EQ(record->PropsList.front()->Num, 10) << "given once, not every frame";
 }
