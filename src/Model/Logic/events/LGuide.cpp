@@ -6,4 +6,9 @@ namespace Model::Logic {
 
 void LGuide::Guide(std::string_view, std::string_view, float) { NotBuilt("LGuide::Guide"); }
 
+bool LGuide::MeetGuide(const zn::Ref<zn::SceneObject>&, std::string_view, std::string_view) {
+    NotBuilt("LGuide::MeetGuide");
+    return false;
+}
+
 }  // namespace Model::Logic
