@@ -36,7 +36,7 @@ protected:
         o.AddComponent<zn::BoxCollider>();
         box = &o.AddComponent<MoveBoxObj>();
         box->SaveStatus = false;
-        Frames(1);
+        Frames(2);
     }
     zn::Rigidbody& BoxBody() { return *box->GetComponent<zn::Rigidbody>(); }
     // She stands at the box gripping it, in the push or the pull state, and the box moves at vx.
@@ -45,6 +45,7 @@ protected:
         S(*player).MoveBoxPrepare = 1;
         S(*player).PushBox = pushing;
         S(*player).PullBox = !pushing;
+        BoxBody().Constraints = kFree;  // as the box's step leaves it while she pushes or pulls
         BoxBody().SetVelocity({vx, 0, 0});
     }
     static void Hold(bool held) {
@@ -83,7 +84,9 @@ TEST_F(MoveBox, LettingGoGlidesAfterAPushAndStopsAfterAPull) {
         EXPECT_EQ(S(*player).MoveBoxPrepare, 0);
         EXPECT_FALSE(S(*player).PushBox);
         EXPECT_FALSE(S(*player).PullBox);
-        if (!c.pushing) EXPECT_FLOAT_EQ(BoxBody().Velocity().x, 0);
+        if (!c.pushing) {
+            EXPECT_FLOAT_EQ(BoxBody().Velocity().x, 0);
+        }
     }
 }
 
@@ -132,6 +135,7 @@ TEST_F(MoveBox, APushedBoxIsFreeAlongXAndALostFloorFreesIt) {
 TEST_F(MoveBox, StopsAgainstAMonsterAheadOnly) {
     CharCtr& slime = MakeChar("Slime", "Slime", {1.5f, 0, 0});
     box->CollisionObjectList = {zn::Ref<zn::SceneObject>(&slime.Owner())};
+    BoxBody().Constraints = kFree;
     struct Case {
         float vx, slimeX;
         bool stops;
@@ -202,7 +206,9 @@ TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
     for (int i = 0; i < 8 * 60; ++i) {
         zn::Runtime::Frame();
         furthest = std::max(furthest, deck.Position().x);
-        if (i == 4 * 60) EXPECT_GT(deck.Position().x, start + 2.5f) << "half way it is at the far end";
+        if (i == 4 * 60) {
+            EXPECT_GT(deck.Position().x, start + 2.5f) << "half way it is at the far end";
+        }
     }
     EXPECT_NEAR(furthest - start, 3, 0.05f);
     EXPECT_NEAR(deck.Position().x, start, 0.1f) << "and back after a whole loop";
