@@ -181,16 +181,20 @@ TEST_F(MoveBox, HangingUnderAnotherObjectEndsItsWorkAndHerGrip) {
     EXPECT_FALSE(S(*player).PushBox);
 }
 
-// The course's box is a push box as a gate's mount would set it up, and its ridden deck moves.
-TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
+void LoadCourse() {
     zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
     Model::DAL::DStorage::SetContentRoot(std::string(ZN_SOURCE_DIR) + "/content");
     zn::Assets::ClearCache();
     zn::RegisterEngineComponents();
     RegisterCharacterComponents();
     ASSERT_TRUE(zn::Scene::LoadNow("TestCourse"));
+}
+
+// The course's box is a push box as a gate's mount would set it up, and its ridden deck moves.
+TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    LoadCourse();
     zn::SceneObject& pushBox = zn::Deref(zn::Scene::Find("PushBox"));
     const auto* moveBox = pushBox.GetComponent<MoveBoxObj>();
     ASSERT_NE(moveBox, nullptr);
@@ -214,6 +218,28 @@ TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
     EXPECT_NEAR(deck.Position().x, start, 0.1f) << "and back after a whole loop";
     // The box rests on the floor with its x frozen.
     EXPECT_EQ(pushBox.GetComponent<zn::Rigidbody>()->Constraints, kResting);
+}
+
+// Standing at the course's box, the heroine's wall sensor makes it the box she is near; holding the interaction
+// input grips it, and walking away lets it go.
+TEST(CourseObjects, StandingAtTheBoxTheInteractionInputGripsIt) {
+    zn::test::LogWatch log;
+    log.Expect("not built yet");
+    LoadCourse();
+    zn::SceneObject& pushBox = zn::Deref(zn::Scene::Find("PushBox"));
+    CharCtr& kessra = zn::Deref(zn::Scene::Find("Zirireve_Player")->GetComponent<CharCtr>());
+    for (int i = 0; i < 5; ++i) zn::Runtime::Frame();
+    kessra.Owner().SetPosition({44.2f, 0, 0});
+    for (int i = 0; i < 10; ++i) zn::Runtime::Frame();
+    ASSERT_EQ(kessra.NearMoveBox.Get(), &pushBox);
+    TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::Press);
+    zn::Runtime::Frame();
+    EXPECT_EQ(kessra.m_CharStatesParams->MoveBoxPrepare, 1);
+    TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::None);
+    kessra.Owner().SetPosition({40, 3, 0});
+    for (int i = 0; i < 10; ++i) zn::Runtime::Frame();
+    EXPECT_FALSE(kessra.NearMoveBox);
+    EXPECT_EQ(kessra.m_CharStatesParams->MoveBoxPrepare, 0);
 }
 
 }  // namespace
