@@ -45,7 +45,10 @@ protected:
         S(*player).MoveBoxPrepare = 1;
         S(*player).PushBox = pushing;
         S(*player).PullBox = !pushing;
-        BoxBody().Constraints = kFree;  // as the box's step leaves it while she pushes or pulls
+        // Her grip frees the box along x in its next steps; a velocity set before that keeps no x.
+        Hold(true);
+        Frames(2);
+        EXPECT_EQ(BoxBody().Constraints, kFree);
         BoxBody().SetVelocity({vx, 0, 0});
     }
     static void Hold(bool held) {
@@ -75,8 +78,9 @@ TEST_F(MoveBox, LettingGoGlidesAfterAPushAndStopsAfterAPull) {
     } cases[] = {{true, 0.5f, 3.f}, {false, 0.f, 0.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pushing ? "push" : "pull");
-        box->ExitPushBoxContinueTime = 0;
         Grip(c.pushing, 1.5f);
+        box->ExitPushBoxContinueTime = 0;  // no glide of the case before runs
+        box->ExitPushBoxSD = {0, 0};
         Hold(false);
         box->OnFrame();
         EXPECT_FLOAT_EQ(box->ExitPushBoxContinueTime, c.glideTime);
@@ -134,8 +138,8 @@ TEST_F(MoveBox, APushedBoxIsFreeAlongXAndALostFloorFreesIt) {
 // A moving box stops against a monster beyond its centre in the direction of the move, and only then.
 TEST_F(MoveBox, StopsAgainstAMonsterAheadOnly) {
     CharCtr& slime = MakeChar("Slime", "Slime", {1.5f, 0, 0});
+    Grip(true, 0);
     box->CollisionObjectList = {zn::Ref<zn::SceneObject>(&slime.Owner())};
-    BoxBody().Constraints = kFree;
     struct Case {
         float vx, slimeX;
         bool stops;
