@@ -231,6 +231,7 @@ TEST_F(CharFrame, ALedgeHoldEndsAtOnceWhenHitInTheAir) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
     zn::SceneObject& sensorObject = zn::SceneObject::Create("LandingTrigger1", &c.Owner());
+    sensorObject.SetLayer(8);
     sensorObject.AddComponent<zn::BoxCollider>().IsTrigger = true;
     auto& sensor = sensorObject.AddComponent<LandingTriggerCtr>();
     zn::Runtime::Frame();
