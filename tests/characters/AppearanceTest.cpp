@@ -81,7 +81,8 @@ TEST_F(Appearance, ATimedSwapCoversTheBodyAndItsEndFreesTheLookUnlessTheHideLook
         c.UpdateAllSkinnedMesh("Ice", 0.5f);
         EXPECT_EQ(Look(head), "Burn") << "a second swap while one is on changes nothing";
 
-        c.m_bHideStatue = hiding;
+        // The hide look lasts as long as a Hide status does.
+        if (hiding) Give(c, Model::Entity::StatusFuncType::Hide, 900001);
         Frames(40);
         EXPECT_EQ(Look(head), "Head_own0");
         EXPECT_EQ(Look(legs), "Legs_own0,Legs_own1");

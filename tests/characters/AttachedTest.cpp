@@ -20,6 +20,12 @@ using Model::Entity::StatusFuncType;
 
 class Attached : public Stage {
 protected:
+    void SetUp() override {
+        Stage::SetUp();
+        // A frozen character puts on the frost layer.
+        std::filesystem::create_directories(root / "DynamicArtRes");
+        std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) zn::Runtime::Frame();
     }
@@ -36,20 +42,6 @@ protected:
         zn::SceneObject& o = zn::SceneObject::Create(name);
         o.AddComponent<SoundCtr>().Init();
         return &o;
-    }
-
-    // A status record of one function kind, as the holder keeps it.
-    static void Give(CharCtr& c, StatusFuncType kind, int id) {
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = id;
-        res->m_AddBufferCount = 1;
-        res->m_CurLastTime = 10;
-        res->SuccessScale = 100;
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = id;
-        row->EventName = kind;
-        res->statusFuncEventList[kind] = {row};
-        c.model->m_CharStatusResList.push_back(res);
     }
 };
 

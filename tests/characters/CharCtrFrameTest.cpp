@@ -5,7 +5,9 @@
 #include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "characters/LandingTriggerCtr.h"
 #include "combat/LifeTimeCtr.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
@@ -228,15 +230,24 @@ TEST_F(CharFrame, KnockDownProtectionEndsAsOthersGetUpButLastsTheHeroinesWholeGe
     EXPECT_FALSE(hero.m_bKnockInvible);
 }
 
+// The hit releases the hold and gives back the landing sensor that the grab switched off.
 TEST_F(CharFrame, ALedgeHoldEndsAtOnceWhenHitInTheAir) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
+    zn::SceneObject& sensorObject = zn::SceneObject::Create("LandingTrigger1", &c.Owner());
+    sensorObject.SetLayer(8);
+    sensorObject.AddComponent<zn::BoxCollider>().IsTrigger = true;
+    auto& sensor = sensorObject.AddComponent<LandingTriggerCtr>();
     zn::Runtime::Frame();
     S(c).m_IsHoldingEdge = true;
+    sensor.SetEnabled(false);
+    zn::Runtime::Frame();
+    EXPECT_FALSE(sensor.Enabled()) << "held";
     Show(c, ASNH::FloatInterupt);
     zn::Runtime::Frame();
     EXPECT_FALSE(S(c).m_IsHoldingEdge);
     EXPECT_FLOAT_EQ(S(c).m_IgnoreHoldingEdgeTime, 0.3f);
+    EXPECT_TRUE(sensor.Enabled());
 }
 
 TEST_F(CharFrame, TheWallHitRegistersOnceAContactStartsOutsideASkill) {

@@ -382,3 +382,15 @@ TEST_F(Course, PushingAndPullingAGrabbedBoxFollowsFacingAndTheCliffBehind) {
         Model::Logic::TouchManager::UpdateTouchState();
     }
 }
+
+TEST_F(Course, HoldingUpAtTheLadderClimbsItAndDownComesBack) {
+    StandAt({24.4f, 0, 0});
+    Frames(20, {InputCode::Right});
+    Frames(5, {});
+    Frames(60, {InputCode::Up});
+    ASSERT_GE(S().m_ClimbingPara, 1) << "on the ladder";
+    const float up = Y();
+    EXPECT_GT(up, 1.f);
+    Frames(30, {InputCode::Down});
+    EXPECT_LT(Y(), up - 0.3f);
+}

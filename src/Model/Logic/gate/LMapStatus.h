@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "utility/NotBuilt.h"
 
 class GateController;
 
@@ -17,8 +18,9 @@ namespace Model::Entity {
 class EGate;
 }
 namespace Model::InstanceModel {
+class IMObjectBase;
 class IMStage;
-}
+}  // namespace Model::InstanceModel
 
 namespace Model::Logic {
 
@@ -48,10 +50,19 @@ public:
     static std::string WarpActionName() { return _WarpActionName.empty() ? "Warp" : _WarpActionName; }
     static void WarpActionName(std::string name) { _WarpActionName = std::move(name); }
 
+    // Copies a change record into the stored record of the current gate.
+    static void ChangeObjectStatus(const std::shared_ptr<InstanceModel::IMObjectBase>& objStatus, bool saveStatus,
+                                   const std::string& suffix);
     // Shows the scene transition, then loads the gate's scene; the gate controller then loads the archive.
     static void EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
                           const std::optional<std::string>& statusID, bool isPlayEffect, bool needToBornPosition,
                           bool isTiaoZhan);
+    // The record of kind T named objName + suffix in the current gate's state, created when missing; none when
+    // the gate state cannot be determined.
+    template <class T>
+    static std::shared_ptr<T> FindObjectStatus(const std::string& objName, const std::string& suffix);
+    // A record of that exact name exists in the current gate's state.
+    static bool IsHaveObjectStatus(const std::string& objName, bool saveStatus);
     // Saves the archive and the archive list on a background task, then stamps them and sends the cloud copies.
     static void SaveGame(const std::string& statusID, const std::string& mapName);
     // In roguelike mode and outside a challenge gate, saves the game status as standing in the named gate.
@@ -60,5 +71,11 @@ public:
     static void WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayEffect, bool forceReplace,
                               const std::optional<std::string>& statusId, const zn::Ref<zn::SceneObject>& targetObjP);
 };
+
+template <class T>
+std::shared_ptr<T> LMapStatus::FindObjectStatus(const std::string&, const std::string&) {
+    NotBuilt("LMapStatus::FindObjectStatus");
+    return nullptr;
+}
 
 }  // namespace Model::Logic
