@@ -263,10 +263,15 @@ TEST_F(Companions, ANetherImpWithADeadTriggerFiresItInsteadOfDying) {
 // A practice gate, once loaded, locks the heroine's life once and gives her ten of its potion.
 TEST_F(Companions, APracticeGateLocksTheHeroineOnceAndGivesHerTenPotions) {
     WriteTable("Props", "ID,Name,Type,EquippedPart,PropsMaxNum,CanUse\n401,Tonic,Props,Body,99,false\n");
+    // What a new item's attribute refresh reads of the heroine.
+    WriteTable("Role", "ID,RoleName,Type,LevelMode,ActivityRange\n540,Zirireve,Player,Player,Ground\n");
+    WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Player,1,100,10,5\n");
+    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,LifeLimit,EnergyLimit,Attack,Defend\n1,Role,540,100,100,10,5\n");
     Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
     auto record = std::make_shared<Model::InstanceModel::IMRole>();
     record->Name = Model::Logic::LPlayerStatus::CurrentPlayer;
     record->RoleID = 540;
+    record->Level = 1;
     record->FightAttribute->LifeLimit = 100;
     Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.push_back(record);
     CharCtr& hero = MakePlayer();

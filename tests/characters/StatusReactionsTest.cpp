@@ -14,6 +14,12 @@ namespace {
 
 class Reactions : public DeathStage {
 protected:
+    void SetUp() override {
+        DeathStage::SetUp();
+        // The looks that freezing and hiding put on.
+        for (const char* look : {"IceSimple", "Hide", "yingsheng_23", "Flash"})
+            WriteContent(std::string("DynamicArtRes/") + look + ".material", "{}");
+    }
     CharCtr& Walker(const std::string& name = "Slime_1") {
         CharCtr& c = Loose(name, kSlime);
         Frames(1);
