@@ -133,6 +133,31 @@ TEST_F(Appearance, AHidingNpcFadesDownWearsTheHideLookAndFadesBackToItsOwnMateri
     EXPECT_FALSE(c.m_IsRecoverFadeOut);
 }
 
+// Putting an NPC's look back shows its remembered materials at the usual hide alpha; a part that joined after the
+// swap has no record, keeps the shared swap material and leaves that material's alpha as it is.
+TEST_F(Appearance, PuttingAnNpcsLookBackSetsTheHideAlphaOnItsRememberedMaterialsOnly) {
+    MakePlayer();
+    CharCtr& c = MakeChar("Monster", "Slime");
+    auto& body = Part(c, "Body");
+    const auto own = body.materials[0];
+    own->SetColor("_node_9329", {0.2f, 0.4f, 0.6f, 0.1f});
+    c.UpdateAllSkinnedMesh("Hide", 10000);
+    c.UpdateAllSkinnedMesh("Hide", 10000);  // the first fade step has been taken
+    auto& late = Part(c, "Cape");
+    const auto shared = zn::Material::Create(zn::ShaderKind::Lit, "Swap");
+    shared->SetColor("_node_9329", {1, 1, 1, 0.2f});
+    late.materials = {shared};
+
+    c.RecoverSkinnedMesh();
+    ASSERT_EQ(body.materials.size(), 1u);
+    EXPECT_EQ(body.materials[0], own);
+    const zn::Color shown = own->GetColor("_node_9329");
+    EXPECT_FLOAT_EQ(shown.a, kShown);
+    EXPECT_FLOAT_EQ(shown.g, 0.4f) << "the colour itself is kept";
+    EXPECT_EQ(late.materials[0], shared);
+    EXPECT_FLOAT_EQ(shared->GetColor("_node_9329").a, 0.2f) << "a material of no record is left alone";
+}
+
 TEST_F(Appearance, LayeredMaterialsGoInFrontOnceAndLeaveByNameOrTime) {
     MakePlayer();
     CharCtr& c = MakeChar("Monster", "Slime");
