@@ -5,6 +5,7 @@
 #include "DeathPoolFixture.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
+#include "characters/CharMaterialCtr.h"
 
 using namespace deathtest;
 
@@ -40,6 +41,9 @@ TEST_F(Reactions, AFrozenCharacterHoldsItsPoseAndSpeedUntilTheFrostEnds) {
         EXPECT_EQ(c.ani->Speed, 0.f);
         EXPECT_EQ(c.body->Velocity(), zn::Vec3(0));
         EXPECT_FLOAT_EQ(s.m_DisableLastTime, std::string(tag) == "Player" ? 0.09f : 0.f);
+        // Under ice: a monster wears the frost layer over its own look.
+        const auto& layers = c.charMaterialCtr->addMaterialsList;
+        EXPECT_EQ(layers.size() == 1 && layers.front()->name == "IceSimple", std::string(tag) == "NPC") << tag;
 
         // Held: the pose stays at the time it froze, whatever was asked for meanwhile.
         Frames(1);
