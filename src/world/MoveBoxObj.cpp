@@ -90,7 +90,7 @@ void MoveBoxObj::OnFirstFrame() {
     }
 }
 
-void MoveBoxObj::Settle(CharCtr& player, bool wasPushing, bool keepGlide) {
+void MoveBoxObj::Settle(bool wasPushing, bool keepGlide) {
     if (!body_) return;
     if (!wasPushing) {
         body_->SetVelocity({0, 0, 0});
@@ -99,7 +99,6 @@ void MoveBoxObj::Settle(CharCtr& player, bool wasPushing, bool keepGlide) {
         ExitPushBoxContinueTime = 0.5f;
         ExitPushBoxSD = {v.x * 2, v.y * 2};
     }
-    (void)player;
 }
 
 void MoveBoxObj::OnFrame() {
@@ -118,7 +117,7 @@ void MoveBoxObj::OnFrame() {
                                                                 Model::Entity::KeyPressType::Press, true);
         if (!held) {
             if (s.MoveBoxPrepare > 0) {
-                Settle(*player, s.PushBox, true);
+                Settle(s.PushBox, true);
                 ClearPushState(s);
                 s.SetMoving(Model::Entity::MoveType::None);
             }
@@ -131,7 +130,7 @@ void MoveBoxObj::OnFrame() {
         if (!clearVelocity) {
             clearVelocity = true;
             s.SetMoving(Model::Entity::MoveType::None);
-            Settle(*player, s.PushBox, false);
+            Settle(s.PushBox, false);
         }
         ClearPushState(s);
     }

@@ -60,7 +60,8 @@ private:
     zn::BoxCollider* box_ = nullptr;
     zn::Rigidbody* body_ = nullptr;
 
-    void Settle(CharCtr& player, bool wasPushing, bool keepGlide);
+    // Stops the box, or after a push starts its glide (a running glide is kept when keepGlide).
+    void Settle(bool wasPushing, bool keepGlide);
     void PlayLoop(const std::string& soundName);
     void PlayOnce(const std::string& soundName);
 };

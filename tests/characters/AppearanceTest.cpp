@@ -81,14 +81,16 @@ TEST_F(Appearance, ATimedSwapCoversTheBodyAndItsEndFreesTheLookUnlessTheHideLook
         c.UpdateAllSkinnedMesh("Ice", 0.5f);
         EXPECT_EQ(Look(head), "Burn") << "a second swap while one is on changes nothing";
 
-        // The hide look lasts as long as a Hide status does.
+        // The hide look lasts as long as a Hide status does: under one, the monster fades into the hide look
+        // and the look stays taken when the swap's time is up.
         if (hiding) Give(c, Model::Entity::StatusFuncType::Hide, 900001);
         Frames(40);
-        EXPECT_EQ(Look(head), "Head_own0");
-        EXPECT_EQ(Look(legs), "Legs_own0,Legs_own1");
+        EXPECT_EQ(Look(head), hiding ? "Hide" : "Head_own0");
+        EXPECT_EQ(Look(legs), hiding ? "Hide,Hide" : "Legs_own0,Legs_own1");
         EXPECT_EQ(c.m_IsFadeOut, hiding);
+        EXPECT_EQ(c.m_bHideStatue, hiding);
         c.UpdateAllSkinnedMesh("Ice", 0.5f);
-        EXPECT_EQ(Look(head), hiding ? "Head_own0" : "Ice") << hiding;
+        EXPECT_EQ(Look(head), hiding ? "Hide" : "Ice") << hiding;
     }
 }
 

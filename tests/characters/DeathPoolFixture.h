@@ -92,6 +92,9 @@ protected:
         log.Expect("not built yet");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
+        // The frost layer a frozen monster puts on.
+        std::filesystem::create_directories(root / "DynamicArtRes");
+        std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";
         WriteTable("Config", "ID,Key,Value\n1,DropConfiguration,\"0,100\"\n");
         Model::Logic::LConfig::LoadAll();
         WriteTable("Role",

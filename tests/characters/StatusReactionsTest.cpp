@@ -16,8 +16,8 @@ class Reactions : public DeathStage {
 protected:
     void SetUp() override {
         DeathStage::SetUp();
-        // The looks that freezing and hiding put on.
-        for (const char* look : {"IceSimple", "Hide", "yingsheng_23", "Flash"})
+        // The looks that hiding and a later swap put on (the frost layer comes with the stage).
+        for (const char* look : {"Hide", "yingsheng_23", "Flash"})
             WriteContent(std::string("DynamicArtRes/") + look + ".material", "{}");
     }
     CharCtr& Walker(const std::string& name = "Slime_1") {
@@ -48,6 +48,9 @@ TEST_F(Reactions, AFrozenCharacterHoldsItsPoseAndSpeedUntilTheFrostEnds) {
         EXPECT_EQ(c.ani->Speed, 0.f);
         EXPECT_EQ(c.body->Velocity(), zn::Vec3(0));
         EXPECT_FLOAT_EQ(s.m_DisableLastTime, std::string(tag) == "Player" ? 0.09f : 0.f);
+        // Under ice: a monster wears the frost layer over its own look.
+        const auto& layers = c.charMaterialCtr->addMaterialsList;
+        EXPECT_EQ(layers.size() == 1 && layers.front()->name == "IceSimple", std::string(tag) == "NPC") << tag;
 
         // Held: the pose stays at the time it froze, whatever was asked for meanwhile.
         Frames(1);
