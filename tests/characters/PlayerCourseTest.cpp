@@ -492,9 +492,8 @@ TEST_F(Course, JumpingAtALowBlockSheGrabsItsTopAndClimbsOnto) {
     EXPECT_GT(X(), 9.5f) << "runs on along the top";
 }
 
-// Off for now: at the high block's edge marker the edge grab and the ledge grab both start, and she is left in the
-// ledge climb inside the block's corner. Turn it on once the ledge grab leaves a held edge alone.
-TEST_F(Course, DISABLED_SheHangsFromAnEdgeAndClimbsUpOntoTheBlock) {
+// At the high block's edge marker the hang and the ledge grab could both start; the hang wins and climbs up whole.
+TEST_F(Course, SheHangsFromAnEdgeAndClimbsUpOntoTheBlock) {
     // The high block spans x 16 to 20 with its top at 3.5; its edge marker sits at the left corner.
     StandAt({15.6f, 0, 0});
     Frames(3, {InputCode::Right});
