@@ -97,36 +97,35 @@ void PlayerController::OnEnable() { EnableFrame = static_cast<float>(FrameNow())
 
 void PlayerController::OnFrame() {
     const int now = FrameNow();
-    // 1. This frame's command, if any.
+    // This frame's command, if any.
     attackBreakExcuted = false;
     skillKeyInputSystem->Update();
-    // 2. Fallen out of the gate.
+    // Fallen out of the gate.
     if (Owner().Position().y < kFallOutY) FallOutWarp();
-    // 3 and 4.
+    // A drama or story stamps its frame; a stopped game or an open menu takes no input.
     if (LGame::InDrama || LGame::InStory) LastStoryFrame = now;
     if (LGame::IsStop || LGame::IsUIOpen) return;
     CharCtr* ctr = TheCharCtr.Get();
     if (!ctr) return;
-    // 5. Any hand control of a drama is dropped from the third frame after enabling.
+    // Any hand control of a drama is dropped from the third frame after enabling.
     if (static_cast<float>(now) - EnableFrame > 2) ctr->ChangeToSelfController(false);
-    // 6.
+    // Paused, or dying: nothing more.
     if (LGame::IsPaused || ctr->IsPause || ctr->IsInDeading) return;
-    // 7. The duties.
+    // The duties.
     HPChangeFightAttr();
     CheckRecentProps();
     InStandbyAndInSkillCheck();
     UpdateOtherWeaponCastTime();
     UpdateCheckUseMainWeapon();
-    // 8. Depth guard.
+    // Depth guard: back to the play plane once no drama has held her off it for a while.
     const zn::Vec3 p = Owner().Position();
     if (now - LastStoryFrame > kDepthGuardFrames && p.z != 0) {
         Owner().SetPosition({p.x, p.y, 0});
         if (zn::SceneObject* cam = Model::Logic::LWeather::GateCameraObj.Get())
             if (auto* camCtr = cam->GetComponent<GamePlayCameraCtr>()) camCtr->CancelAnimatorAngles();
     }
-    // 9.
     int state = StateOf(animator.Get());
-    // 10. Disabled or feared: only the dodge, the landing jump and a break.
+    // Disabled or feared: only the dodge, the landing jump and a break.
     if (!m_CharStatesParams->JumpOneSkill) {
         const std::shared_ptr<CharStatesParams> own = ctr->m_CharStatesParams;
         if (own->m_IsDisable || own->m_bLastFreamFear) {
@@ -144,7 +143,7 @@ void PlayerController::OnFrame() {
     CharStatesParams& cs = *ctrRecord;
     const bool asleep = Status::IsHaveCurrentStatusFunc(StatusFuncType::Sleep, charModel.Get());
 
-    // 11. Crouch.
+    // Crouch.
     if (Held(InputCode::Down)) {
         if (!asleep) {
             ctr->SetStandbyState(1);
@@ -155,7 +154,7 @@ void PlayerController::OnFrame() {
         ctr->SetStandbyState(standBy);
     }
 
-    // 12. The jump press.
+    // The jump press.
     if (Pressed(InputCode::Jump) && !Held(InputCode::Down) && !s.m_IsDisable && !s.m_IsWalk && !s.m_InClimbing &&
         !IsOneOf(state, {ASNH::Getup, ASNH::Knockdown, ASNH::Ukemi}) && !s.m_bLastFreamBound) {
         const auto role = charModel ? charModel->RoleStatus : nullptr;
@@ -215,10 +214,10 @@ void PlayerController::OnFrame() {
         ctr->UpdateJump();
     }
 
-    // 13.
+    // Letting go of Jump ends the held jump.
     if (Released(InputCode::Jump)) cs.SetJumping(false);
 
-    // 14. Pushing or pulling a grabbed box.
+    // Pushing or pulling a grabbed box.
     if (cs.MoveBoxPrepare == 1) {
         if (Held(InputCode::Right)) {
             s.SetMoving(MoveType::Run);
@@ -233,7 +232,7 @@ void PlayerController::OnFrame() {
         }
     }
 
-    // 15. Facing and running.
+    // Facing and running.
     state = StateOf(animator.Get());
     bool turned = false;
     if (!asleep) {
@@ -257,14 +256,14 @@ void PlayerController::OnFrame() {
     if (!turned && !Held(InputCode::Right) && !Held(InputCode::Left) && !s.m_bLastFreamFear)
         s.SetMoving(MoveType::None);
 
-    // 16. Climbing direction.
+    // Climbing direction.
     if (s.m_ClimbingPara >= 1) cs.m_ClimbMovingPara = Held(InputCode::Up) ? 1 : Held(InputCode::Down) ? -1 : 0;
 
-    // 17. The command recognised in this frame.
+    // The command recognised in this frame.
     const auto& commands = skillKeyInputSystem->GetCurrentCommandItems();
     const std::shared_ptr<SkillCommandItem> item = commands.empty() ? nullptr : commands.back();
 
-    // 18 to 21.
+    // Dodge, attack breaks, secondary weapons, drop-through and quick healing.
     ExcuteQE();
     AttackBreak(item);
     if (Pressed(InputCode::Skill1)) UseOtherWeapon(InputCode::Skill1);
@@ -272,7 +271,7 @@ void PlayerController::OnFrame() {
     if (Held(InputCode::Jump) && Held(InputCode::Down) && !s.m_bLastFreamBound) DealDownJump(true);
     HPRecoverUpdate();
 
-    // 22. Queue the command in the frame it was recognised.
+    // Queue the command in the frame it was recognised.
     if (item) {
         if (CharSkillCtr* skill = TheSkillCtr.Get()) {
             if (attackBreakExcuted)

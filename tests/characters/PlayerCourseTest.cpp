@@ -95,6 +95,15 @@ protected:
         Frames(60, {});
     }
     CharStatesParams& S() { return *ctr->m_CharStatesParams; }
+    int State() const { return ctr->ani->GetCurrentStateInfo().nameHash; }
+    // Frames with nothing held until the state machine shows `state`, at most `limit` of them.
+    bool FramesUntil(int state, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (State() == state) return true;
+            Frames(1, {});
+        }
+        return State() == state;
+    }
     float X() const { return kessra->Position().x; }
     float Y() const { return kessra->Position().y; }
     float Vx() const { return body->Velocity().x; }
@@ -393,4 +402,165 @@ TEST_F(Course, HoldingUpAtTheLadderClimbsItAndDownComesBack) {
     EXPECT_GT(up, 1.f);
     Frames(30, {InputCode::Down});
     EXPECT_LT(Y(), up - 0.3f);
+}
+
+TEST_F(Course, AirJumpsFromTheFloatPlayTheirJumpStatesAndGetTheirImpulse) {
+    heroine->CanTripleJump = true;
+    StandAt({2, 0, 0});
+    Frames(1, {InputCode::Jump});
+    ASSERT_TRUE(FramesUntil(ASNH::Float, 40)) << "the first jump's clip has run out";
+    for (const auto& [times, state] : {std::pair{2, ASNH::Jump3}, std::pair{3, ASNH::Jump4}}) {
+        ASSERT_EQ(State(), ASNH::Float);
+        Frames(1, {InputCode::Jump});
+        EXPECT_EQ(S().m_JumpTimes, times);
+        Frames(1, {});
+        EXPECT_EQ(State(), state) << times;
+        float fastest = Vy();
+        for (int i = 0; i < 3; ++i) {
+            Frames(1, {});
+            fastest = std::max(fastest, Vy());
+        }
+        EXPECT_NEAR(fastest + kGravityStep, 0.8f * 11.2f, 0.05f) << "0.8 of the first jump, jump " << times;
+        // The air jump's state hands back to the float once she falls, and is not entered again.
+        ASSERT_TRUE(FramesUntil(ASNH::Float, 90)) << times;
+        Frames(10, {});
+        EXPECT_EQ(State(), ASNH::Float) << times;
+        EXPECT_LT(Vy(), 0) << times;
+    }
+    Frames(1, {InputCode::Jump});
+    Frames(3, {});
+    EXPECT_EQ(State(), ASNH::Float) << "no fourth jump";
+    EXPECT_LT(Vy(), 0);
+}
+
+TEST_F(Course, WithTheUpgradeSheClingsToAWallAndJumpsOffIt) {
+    auto cling = std::make_shared<Model::InstanceModel::IMRoleFunctional>();
+    cling->EntityID = 9;
+    cling->Level = 1;
+    heroine->FunctionaList.push_back(cling);
+    // The left wall's face is at x -10.
+    StandAt({-8, 0, 0});
+    Frames(10, {InputCode::Left});
+    Frames(1, {InputCode::Left, InputCode::Jump});
+    Frames(40, {InputCode::Left});
+    ASSERT_EQ(S().m_FloatPara, 1) << "y " << Y();
+    EXPECT_TRUE(ctr->InAdsorptionWall) << "x " << X();
+    EXPECT_EQ(State(), ASNH::JumpCrushWall);
+    EXPECT_FALSE(S().IsCharForword);
+    const float clingY = Y();
+    Frames(30, {InputCode::Left});
+    EXPECT_NEAR(Y(), clingY, 0.05f) << "held on the wall";
+
+    Frames(1, {InputCode::Left, InputCode::Jump});
+    EXPECT_TRUE(S().IsCharForword) << "turned away from the wall";
+    EXPECT_EQ(S().m_JumpTimes, 1);
+    Frames(1, {InputCode::Right});
+    EXPECT_EQ(State(), ASNH::JumpFromWall);
+    Frames(60, {InputCode::Right});
+    EXPECT_FALSE(ctr->InAdsorptionWall);
+    EXPECT_GT(X(), -9.f) << "off the wall";
+    Frames(120, {});
+    EXPECT_EQ(S().m_FloatPara, 0) << "landed";
+    EXPECT_NEAR(Y(), 0, 0.05f);
+
+    // Without the upgrade she slides down the wall, at 0.4 of her gravity.
+    cling->Level = 0;
+    StandAt({-8, 0, 0});
+    Frames(10, {InputCode::Left});
+    Frames(1, {InputCode::Left, InputCode::Jump});
+    Frames(40, {InputCode::Left});
+    EXPECT_FALSE(ctr->InAdsorptionWall);
+    EXPECT_EQ(State(), ASNH::JumpCrushWall) << "y " << Y();
+}
+
+TEST_F(Course, JumpingAtALowBlockSheGrabsItsTopAndClimbsOnto) {
+    // The ledge block spans x 9 to 11 with its top at 2.
+    StandAt({8.5f, 0, 0});
+    Frames(3, {InputCode::Right});
+    bool grabbed = false;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1, {InputCode::Jump, InputCode::Right});
+        grabbed = grabbed || S().m_InClimbing;
+    }
+    EXPECT_TRUE(grabbed);
+    Frames(60, {});
+    EXPECT_FALSE(S().m_InClimbing);
+    EXPECT_EQ(S().m_FloatPara, 0);
+    EXPECT_NEAR(Y(), 2, 0.05f) << "on top of the block";
+    EXPECT_GT(X(), 9.f);
+    Frames(20, {InputCode::Right});
+    EXPECT_GT(X(), 9.5f) << "runs on along the top";
+}
+
+// At the high block's edge marker the hang and the ledge grab could both start; the hang wins and climbs up whole.
+TEST_F(Course, SheHangsFromAnEdgeAndClimbsUpOntoTheBlock) {
+    // The high block spans x 16 to 20 with its top at 3.5; its edge marker sits at the left corner.
+    StandAt({15.6f, 0, 0});
+    Frames(3, {InputCode::Right});
+    int held = 0;
+    for (int i = 0; i < 60 && !S().m_IsHoldingEdge; ++i) Frames(1, {InputCode::Jump});
+    ASSERT_TRUE(S().m_IsHoldingEdge) << "x " << X() << " y " << Y();
+    Frames(2, {});
+    EXPECT_EQ(State(), ASNH::HoldEdge);
+    const zn::Vec3 hang = kessra->Position();
+    while (State() == ASNH::HoldEdge && held < 200) {
+        Frames(1, {});
+        ++held;
+        if (State() == ASNH::HoldEdge) {
+            EXPECT_NEAR(Y(), hang.y, 0.01f) << "hangs still";
+        }
+    }
+    EXPECT_GT(held, 30) << "hangs a while";
+    ASSERT_EQ(State(), ASNH::ClimbEnd);
+    int climbing = 0;
+    while (State() == ASNH::ClimbEnd && climbing < 200) {
+        Frames(1, {});
+        ++climbing;
+    }
+    EXPECT_GE(climbing, 25) << "the climb up plays whole";
+    Frames(30, {});
+    EXPECT_FALSE(S().m_IsHoldingEdge);
+    EXPECT_EQ(S().m_FloatPara, 0);
+    EXPECT_NEAR(Y(), 3.5f, 0.05f) << "on top of the block";
+    EXPECT_GT(X(), 16.f);
+    Frames(30, {InputCode::Right});
+    EXPECT_GT(X(), 17.f) << "walks on along the top";
+}
+
+TEST_F(Course, RunningIntoAMonsterSlowsHerToFourTenths) {
+    zn::SceneObject& monster = zn::SceneObject::Create("Monster_Scarecrow01_1");
+    monster.SetTag("NPC");
+    monster.SetLayer(8);
+    monster.SetPosition({6, 0, 0});
+    auto& mbody = monster.AddComponent<zn::Rigidbody>();
+    mbody.IsKinematic = true;
+    auto& box = monster.AddComponent<zn::BoxCollider>();
+    box.Center = {0, 0.8f, 0};
+    box.Size = {0.6f, 1.6f, 1};
+    auto& model = monster.AddComponent<CharInstanceModel>();
+    model.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+    model.RoleStatus->RoleID = 541;
+    monster.AddComponent<CharCtr>().SetEnabled(false);
+
+    StandAt({2, 0, 0});
+    const float speed = ctr->m_MovePower / 461.f;
+    Frames(20, {InputCode::Right});
+    EXPECT_NEAR(Vx(), speed, 1e-3f) << "free run";
+    int bumped = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1, {InputCode::Right});
+        if (!ctr->IsCrashToNpc) continue;
+        ++bumped;
+        EXPECT_NEAR(ctr->GetMoveSpeed() / 461, 0.4f * speed, 1e-3f) << "frame " << i;
+        // The bump is seen after the step that brought her to it; from the next step on she is held back.
+        if (bumped > 1) {
+            EXPECT_LE(Vx(), 0.4f * speed + 1e-3f) << "frame " << i;
+        }
+    }
+    EXPECT_GT(bumped, 40) << "she keeps pressing against it, x " << X();
+    EXPECT_LT(X(), 6.f) << "stays on her side";
+    // Away from it she runs at full speed again.
+    Frames(30, {InputCode::Left});
+    EXPECT_FALSE(ctr->IsCrashToNpc);
+    EXPECT_NEAR(Vx(), -speed, 1e-3f);
 }
