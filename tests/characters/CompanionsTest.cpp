@@ -215,22 +215,29 @@ TEST_F(Companions, AnHpLockRefillsLifeAndEnergyEveryFrame) {
 }
 
 // Runs frames until the imp's life is spent, at most a second of them.
-static void SpendLife(const NetherCharStateCtr& state) {
-    for (int i = 0; i < 60 && state.m_LifeTime > 0; ++i) zn::Runtime::Frame();
+// Runs frames until the imp's life is spent. Its death may strip the imp of this component, so it is read through a
+// handle; answers whether the component is still there.
+static bool SpendLife(const zn::Ref<NetherCharStateCtr>& state) {
+    for (int i = 0; i < 60 && state && state->m_LifeTime > 0; ++i) zn::Runtime::Frame();
+    return static_cast<bool>(state);
 }
 
 TEST_F(Companions, ANetherImpAsksForItsDeathOnceItsLifeIsSpent) {
     MakePlayer();
     CharCtr& imp = MakeChar("Imp", "Slime");
+    const zn::Ref<CharCtr> impRef(&imp);
     auto& state = imp.Owner().AddComponent<NetherCharStateCtr>();
+    const zn::Ref<NetherCharStateCtr> stateRef(&state);
     state.m_LifeTime = 0.1f;
     Frames(3);
     EXPECT_GT(state.m_LifeTime, 0);
-    EXPECT_FALSE(imp.IsInDeading) << "alive while its life lasts";
-    SpendLife(state);
-    ASSERT_LE(state.m_LifeTime, 0);
     EXPECT_TRUE(state.model);
-    EXPECT_TRUE(imp.IsInDeading) << "without a dead trigger of its own it dies";
+    EXPECT_FALSE(imp.IsInDeading) << "alive while its life lasts";
+    if (SpendLife(stateRef)) {
+        EXPECT_LE(stateRef->m_LifeTime, 0);
+    }
+    ASSERT_TRUE(impRef);
+    EXPECT_TRUE(impRef->IsInDeading) << "without a dead trigger of its own it dies";
 }
 
 // An imp whose status reacts to its death fires that status with the spent-life value instead of dying.
@@ -253,7 +260,7 @@ TEST_F(Companions, ANetherImpWithADeadTriggerFiresItInsteadOfDying) {
     state.m_LifeTime = 0.05f;
     Frames(1);
     EXPECT_FLOAT_EQ(res->TriggerDelayTime, -1);
-    SpendLife(state);
+    ASSERT_TRUE(SpendLife(zn::Ref<NetherCharStateCtr>(&state))) << "an imp that does not die keeps its state";
     ASSERT_LE(state.m_LifeTime, 0);
     EXPECT_FLOAT_EQ(res->TriggerDelayTime, 0) << "the dead trigger fired, and waits its delay before another";
     Frames(3);
