@@ -60,6 +60,15 @@ std::optional<size_t> SampleOfCurrentGate(const std::deque<std::string>& gates) 
     return std::nullopt;
 }
 
+// Appends the character's present place, gate, energy and life to its time-shift record.
+void RecordTimeShiftSample(CharCtr& c, const CharInstanceModel* holder) {
+    const auto role = holder ? holder->RoleStatus : nullptr;
+    c.vecQue.push_back(c.Owner().Position());
+    c.GateQue.push_back(LMapStatus::CurrentGateName);
+    c.EnergyQue.push_back(role ? role->CurMP : 0);
+    c.LifeQue.push_back(role ? role->CurHP : 0);
+}
+
 }  // namespace
 
 void CharCtr::UpdateStateTime() {
@@ -129,11 +138,7 @@ void CharCtr::UpdateStateTime() {
 
     if (isPlayer) {
         const CharInstanceModel* holder = model.Get();
-        const auto role = holder ? holder->RoleStatus : nullptr;
-        vecQue.push_back(Owner().Position());
-        GateQue.push_back(LMapStatus::CurrentGateName);
-        EnergyQue.push_back(role ? role->CurMP : 0);
-        LifeQue.push_back(role ? role->CurHP : 0);
+        RecordTimeShiftSample(*this, holder);
         timeDelta = holder && holder->IsHaveCurrentStatus(StatusFuncType::TimeShiftStatus) ? 1.5f : 3.f;
         const size_t keep = static_cast<size_t>(zn::ToInt(timeDelta * 60));
         while (vecQue.size() > keep) {
@@ -176,12 +181,7 @@ void CharCtr::ResetTimeShiftStaus() {
     LifeQue.clear();
     EnergyQue.clear();
     if (!model) model = Owner().GetComponent<CharInstanceModel>();
-    const CharInstanceModel* holder = model.Get();
-    const auto role = holder ? holder->RoleStatus : nullptr;
-    vecQue.push_back(Owner().Position());
-    GateQue.push_back(LMapStatus::CurrentGateName);
-    EnergyQue.push_back(role ? role->CurMP : 0);
-    LifeQue.push_back(role ? role->CurHP : 0);
+    RecordTimeShiftSample(*this, model.Get());
 }
 
 void CharCtr::Pause() {
