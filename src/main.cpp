@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
     RegisterPresentationComponents();
     RegisterCharacterComponents();
     RegisterAppComponents();
-    RegisterWorldComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;
     if (!zn::Window::Open(window)) return 3;  // Open logged the one line that says why

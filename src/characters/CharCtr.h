@@ -343,7 +343,7 @@ public:
     bool ForceMove();
     void ForceMoveTimeUpdate();
     // Ends the forced move on each chosen axis.
-    void CancelForceMove(bool cancelX, bool cancelY);
+    void CancelForceMove(bool IsCancelX, bool IsCancelY);
     // Ends a slow-down: the run values come back from the role's base-attribute row.
     void RecoverInitMovePower();
     // Moves towards a point, stopping at the first obstacle.

@@ -145,18 +145,18 @@ void CharCtr::ForceMoveTimeUpdate() {
     }
 }
 
-void CharCtr::CancelForceMove(bool cancelX, bool cancelY) {
+void CharCtr::CancelForceMove(bool IsCancelX, bool IsCancelY) {
     CharStatesParams& s = *m_CharStatesParams;
     CharForceMoveState& m = s.MoveState;
     const zn::Rigidbody* rigid = BodyOf(*this);
-    if (cancelX && m.HaveMoveXState()) {
+    if (IsCancelX && m.HaveMoveXState()) {
         m.AddG = false;
         m.MoveXA = m.MoveXDistance = m.MoveXTime = m.MoveXRawTime = 0;
         s.m_DisableLastTime = 0;
         const zn::Vec3 v = rigid ? rigid->Velocity() : zn::Vec3(0);
         SetVelocity(0, v.y, v.z);
     }
-    if (cancelY && m.HaveMoveYState()) {
+    if (IsCancelY && m.HaveMoveYState()) {
         m.MoveYA = m.MoveYDistance = m.MoveYTime = m.MoveYRawTime = 0;
         s.m_DisableLastTime = 0;
         const zn::Vec3 v = rigid ? rigid->Velocity() : zn::Vec3(0);

@@ -15,6 +15,7 @@
 #include "characters/CharInstanceModel.h"
 #include "characters/ClimbTriggerCtr.h"
 #include "characters/LandingTriggerCtr.h"
+#include "characters/SensorSupport.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
@@ -74,13 +75,6 @@ zn::BoxCollider* BodyBoxOf(const CharCtr& c) {
     return c.GetComponent<zn::BoxCollider>();
 }
 bool NothingAbove(zn::Vec3 from) { return !zn::Physics::Raycast(from, {0, 1, 0}, kUpProbeLength, kGroundMask); }
-
-// The landing sensor: the child the controller found when it started, or the one of that name.
-LandingTriggerCtr* LandingSensorOf(const CharCtr& c) {
-    const zn::SceneObject* sensor =
-        c.m_LandingTrigger ? c.m_LandingTrigger.Get() : c.Owner().FindChild("LandingTrigger1");
-    return sensor ? sensor->GetComponent<LandingTriggerCtr>() : nullptr;
-}
 
 float CountDown(float value, float dt, float floor) { return std::max(value - dt, floor); }
 
@@ -267,12 +261,12 @@ void CharCtr::OnStep() {
         ForceSetClimbTarget();
         zn::Vec3 from = Owner().Position();
         from.x -= Side(s.IsCharForword) * 0.5f;
-        if (!NothingAbove(from)) s.m_IsHoldingEdge = false;
+        // Something above ends the hold; the grab switched the landing sensor off, so she gets it back here.
+        if (!NothingAbove(from)) {
+            s.m_IsHoldingEdge = false;
+            sensors::SwitchOnLandingSensor(*this);
+        }
     }
-    // A grab switches the landing sensor off. Only the climb-up's end switches it on again by itself, so a hold that
-    // ended any other way (the obstacle above, a hit in the air) gets its sensor back here, or she never lands.
-    if (!s.m_IsHoldingEdge && ClimbEndState == 0)
-        if (LandingTriggerCtr* sensor = LandingSensorOf(*this); sensor && !sensor->Enabled()) sensor->SetEnabled(true);
 
     // Gravity switch.
     if (!s.m_InSkill) {
@@ -439,7 +433,7 @@ void CharCtr::ClimbEndBegin() {
     try {
         ClimbEndState = 1;
         zn::Deref(BodyOf(*this), "rigid body").IsKinematic = true;
-        zn::Deref(Owner().GetComponentInChildren<LandingTriggerCtr>(true), "landing sensor").SetEnabled(false);
+        zn::Deref(sensors::LandingSensorOf(*this), "landing sensor").SetEnabled(false);
         Owner().SetPosition(zn::Deref(Owner().FindChild("ClimbTarget"), "ClimbTarget").Position());
     } catch (const std::exception&) {
         if (LGame::ShowLogInfo) zn::Log::Info("ClimbEnd move to dummy point faild!");
@@ -457,7 +451,7 @@ void CharCtr::ClimbEndEnd() {
         s.m_ClimbTrigger1TouchObj = nullptr;
         s.m_HoldEdgeLastTime = 0.1f;
         zn::Deref(BodyOf(*this), "rigid body").IsKinematic = false;
-        zn::Deref(Owner().GetComponentInChildren<LandingTriggerCtr>(true), "landing sensor").SetEnabled(true);
+        zn::Deref(sensors::LandingSensorOf(*this), "landing sensor").SetEnabled(true);
         for (ClimbTriggerCtr* sensor : Owner().GetComponentsInChildren<ClimbTriggerCtr>(true)) sensor->TriggerExit();
     } catch (const std::exception&) {
         if (LGame::ShowLogInfo) zn::Log::Info("ClimbEnd move to dummy point faild!");

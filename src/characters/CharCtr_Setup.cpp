@@ -18,6 +18,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharMaterialCtr.h"
+#include "characters/SensorSupport.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "combat/LifeTimeCtr.h"
 #include "engine/core/Check.h"
@@ -51,6 +52,16 @@ bool IsOneOf(int hash, std::initializer_list<int> states) {
     return std::find(states.begin(), states.end(), hash) != states.end();
 }
 
+// The state reaches the end of its clip in this frame: already there, or carried there by the animation pass that
+// follows this update. A state that leaves by its exit time at 1 does so in that same evaluation, so the update never
+// sees it at 1 or more afterwards.
+bool EndsThisFrame(const zn::Animator* anim, const zn::AnimatorStateInfo& info) {
+    if (info.normalizedTime >= 1) return true;
+    if (!anim || !(info.length > 0)) return false;
+    const float seconds = (anim->UnscaledTime ? zn::Time::UnscaledDelta() : zn::Time::Delta()) * anim->Speed;
+    return info.normalizedTime + seconds / info.length >= 1;
+}
+
 // Lowers a timer by dt, not below `floor`; true when it crossed from above 0 to 0 or below.
 bool CountDown(float& timer, float dt, float floor = -HUGE_VALF) {
     const bool wasRunning = timer > 0;
@@ -81,7 +92,7 @@ EffectCtr* CurrentEffect(const zn::Ref<zn::SceneObject>& effect, uint32_t turn) 
     return ctr && ctr->PoolTurn == turn ? ctr : nullptr;
 }
 
-// The larger of two; a NaN first argument gives the second.
+// The larger of the two, where a NaN first argument gives the second.
 float MaxOf(double a, float b) { return a > b ? static_cast<float>(a) : b; }
 
 }  // namespace
@@ -426,7 +437,7 @@ void CharCtr::OnFrame() {
     CountDownTimers(*this, s, dt);
     UpdateStandbyBlend(*this, s, info);
     if (CountDown(IgnoreCharColliderLastTime, dt)) CancelIgnoreCharCollider();
-    if (state == ASNH::RunTurn02 && info.normalizedTime >= 1) FinishRunTurn(true);
+    if (state == ASNH::RunTurn02 && EndsThisFrame(ani.Get(), info)) FinishRunTurn(true);
     m_IsForbidChangeForward = s.m_ForbidChangeForwardTime > 0;
 
     if (s.m_IsSlingCatchDead && !s.m_IsSlingCatch) {
@@ -456,9 +467,11 @@ void CharCtr::OnFrame() {
         GraspTheCastEnd(self, "FloatKnockdownEnd", 0, 0, 0, 0, "None", false);
     // Characters that appeared since the ignoring began are ignored too.
     if (Frame() % 60 == 0 && IgnoreCharColliderLastTime > 0) IgnoreCharCollider(IgnoreCharColliderLastTime);
+    // A hit in the air releases a hold, and with it the landing sensor that the grab switched off.
     if (state == ASNH::FloatInterupt) {
         s.m_IsHoldingEdge = false;
         s.m_IgnoreHoldingEdgeTime = 0.3f;
+        sensors::SwitchOnLandingSensor(*this);
     }
 }
 

@@ -138,9 +138,9 @@ public:
     bool TimeOutPlayStandBy = true;  // during that hold the stand-by state is forced
 
     // Moving while running or walking; walking also sets m_IsWalk.
-    void SetMoving(Model::Entity::MoveType m) {
-        m_IsMoving = m == Model::Entity::MoveType::Run || m == Model::Entity::MoveType::Walk;
-        if (m == Model::Entity::MoveType::Walk) m_IsWalk = true;
+    void SetMoving(Model::Entity::MoveType ismoving) {
+        m_IsMoving = ismoving == Model::Entity::MoveType::Run || ismoving == Model::Entity::MoveType::Walk;
+        if (ismoving == Model::Entity::MoveType::Walk) m_IsWalk = true;
     }
     // true stamps the frame; false clears the flag only 6 frames or more after the last true.
     void SetJumping(bool inJumpping);

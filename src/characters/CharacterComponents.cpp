@@ -18,6 +18,7 @@
 #include "characters/RobotCtr.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/scene/ComponentType.h"
+#include "world/RegisterWorld.h"
 
 void RegisterCharacterComponents() {
     using zn::ComponentType;
@@ -44,4 +45,6 @@ void RegisterCharacterComponents() {
     ComponentType::Register<InGatePlayerHPLocked>("InGatePlayerHPLocked");
     zn::StateHook::Register<ClimbEndTrigger>("ClimbEndTrigger");
     zn::StateHook::Register<DisableTimeCtr>("DisableTimeCtr");
+    // The gates' level objects, which the characters' templates and courses stand among.
+    RegisterWorldComponents();
 }

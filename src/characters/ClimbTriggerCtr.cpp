@@ -40,12 +40,10 @@ LadderType LadderTypeOf(const zn::SceneObject& ladder, LadderType current) {
     return current;
 }
 
-// The landing sensor stays off from a ledge grab until the climb-up ends or the player controller wants it.
+// The landing sensor stays off from a ledge grab until the hold is released: by the climb-up's end, by something
+// above her head, or by a hit in the air.
 void SwitchOffLandingSensor(CharCtr& c) {
-    zn::SceneObject* sensor = c.m_LandingTrigger.Get();
-    if (!sensor) sensor = c.Owner().FindChild("LandingTrigger1");
-    if (LandingTriggerCtr* landing = sensor ? sensor->GetComponent<LandingTriggerCtr>() : nullptr)
-        landing->SetEnabled(false);
+    if (LandingTriggerCtr* landing = LandingSensorOf(c)) landing->SetEnabled(false);
 }
 
 }  // namespace
@@ -99,6 +97,8 @@ void ClimbTriggerCtr::OnTriggerStay(const zn::Contact& contact) {
 }
 
 void ClimbTriggerCtr::OnTriggerExit(const zn::Contact& contact) {
+    // A switched-off sensor ignores the contacts that still reach it, exits included.
+    if (!Enabled()) return;
     if (contact.other && contact.other->Layer() == Layer::Ladder) TriggerExit();
 }
 

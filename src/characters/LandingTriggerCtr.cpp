@@ -38,7 +38,7 @@ GroundType GroundTypeOf(const zn::SceneObject& ground) {
 bool IsNotLandingPart(const zn::SceneObject& obstacle) {
     const zn::SceneObject* parent = obstacle.Parent();
     std::string name = obstacle.Name();
-    if (const auto at = name.find("_Obs"); at != std::string::npos) name.erase(at, 4);
+    for (auto at = name.find("_Obs"); at != std::string::npos; at = name.find("_Obs", at)) name.erase(at, 4);
     const zn::SceneObject* part = Utility::FindChild(parent, name);
     const CharPartCtr* ctr = part ? part->GetComponent<CharPartCtr>() : nullptr;
     return ctr && ctr->CharPartEntity && ctr->CharPartEntity->IsNotTriggerLanding;

@@ -51,7 +51,8 @@ void PlayerController::ClimbingStartUpdate() {
         const bool jumping = info.nameHash == ASNH::Jump1 || info.nameHash == ASNH::Jump2;
         if (jumping && info.length * info.normalizedTime <= 6 * Utility::GetStandardFrameTime()) return;
     }
-    if (s.m_InSkill || s.m_FloatPara == 0 || s.m_InClimbing) return;
+    // Hanging from an edge has its own climb up; a grab on top of it would pull her into the corner.
+    if (s.m_InSkill || s.m_FloatPara == 0 || s.m_InClimbing || s.m_IsHoldingEdge) return;
 
     const zn::Vec3 p = Owner().Position();
     const zn::Vec3 head{p.x, p.y + kHeadHeight, p.z};

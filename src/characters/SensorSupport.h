@@ -2,6 +2,7 @@
 // What the contact sensors of a character share: finding the character they serve and reading its state.
 #include "Model/Entity/RoleRecords.h"
 #include "characters/CharCtr.h"
+#include "characters/LandingTriggerCtr.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,20 @@ inline CharCtr* ParentCtr(const zn::Component& sensor) {
 inline CharCtr* KeptCtr(const zn::Component& sensor, zn::Ref<CharCtr>& kept) {
     if (!kept) kept = ParentCtr(sensor);
     return kept.Get();
+}
+
+// The landing sensor: the child the controller found when it started, or else the one named "LandingTrigger1".
+// Every switch of the sensor goes through this one look-up.
+inline LandingTriggerCtr* LandingSensorOf(const CharCtr& c) {
+    const zn::SceneObject* sensor =
+        c.m_LandingTrigger ? c.m_LandingTrigger.Get() : c.Owner().FindChild("LandingTrigger1");
+    return sensor ? sensor->GetComponent<LandingTriggerCtr>() : nullptr;
+}
+
+// A released hold gives the landing sensor back; it stays off while the climb up a ledge runs.
+inline void SwitchOnLandingSensor(const CharCtr& c) {
+    if (c.ClimbEndState != 0) return;
+    if (LandingTriggerCtr* sensor = LandingSensorOf(c); sensor && !sensor->Enabled()) sensor->SetEnabled(true);
 }
 
 inline float FrameNow() { return static_cast<float>(zn::Time::FrameCount()); }

@@ -18,6 +18,7 @@
 #include "skills/CharSkillCtr.h"
 #include "utility/Utility.h"
 #include "world/BreakItemCtr.h"
+#include "world/MoveBoxObj.h"
 
 using Model::Logic::LGame;
 using Model::Logic::LPlayerStatus;
@@ -119,6 +120,9 @@ void TouchWallTriggerCtr::OnTriggerStay(const zn::Contact& contact) {
         if (layer == Layer::Breakable) {
             const auto* item = other.GetComponent<BreakItemCtr>();
             if (item && item->IsIgnoreCharCollider) return;
+            // The push box she stands at is the one the grab input takes hold of.
+            const auto* box = other.GetComponent<MoveBoxObj>();
+            if (box && box->Enabled() && c->Owner().CompareTag("Player")) c->NearMoveBox = contact.other;
         }
         const bool climbable = layer == Layer::Wall || layer == Layer::Level;
         if (climbable) {
@@ -161,6 +165,7 @@ void TouchWallTriggerCtr::OnTriggerExit(const zn::Contact& contact) {
         SetTouchWall(c, false, false);
         SetJumpTimesParameter(*c, 0);
     }
+    if (layer == Layer::Breakable && c->NearMoveBox.Get() == &other) c->NearMoveBox = {};
     if (layer == Layer::Level || layer == Layer::Breakable || layer == Layer::Wall) {
         m_WallJumpTriggerState = false;
         SetTouchWall(c, false, false);

@@ -3,3 +3,4 @@
 #include "utility/NotBuilt.h"
 
 void AIContorller::Stop() { NotBuilt("AIContorller::Stop"); }
+void NPCAction::EndAction() { NotBuilt("NPCAction::EndAction"); }

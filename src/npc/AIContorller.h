@@ -10,6 +10,7 @@
 #include "Model/Entity/NpcType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "npc/IMNPC.h"
 
 namespace Model::Entity {
 class EGateGameEvent;
@@ -46,6 +47,10 @@ public:
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> DeathEvents;
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> EnterFightEvents;
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> ExitFightEvents;
+    // The NPC's running state.
+    std::shared_ptr<IMNPC> imNPC = std::make_shared<IMNPC>();
+    // A raised imp that dies with its master.
+    bool IsCharDeadDeadNetherImp = false;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

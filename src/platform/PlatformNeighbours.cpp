@@ -1,5 +1,6 @@
 #include "platform/LAntiAddictionSystem.h"
 #include "platform/LOperationalEvent.h"
+#include "platform/StatManager.h"
 #include "utility/NotBuilt.h"
 
 void LAntiAddictionSystem::Load() { NotBuilt("LAntiAddictionSystem::Load"); }
@@ -10,3 +11,6 @@ void LOperationalEvent::Pay(int, const std::string&) { NotBuilt("LOperationalEve
 void LOperationalEvent::Regist() { NotBuilt("LOperationalEvent::Regist"); }
 void LOperationalEvent::OpenPay(const std::string&) { NotBuilt("LOperationalEvent::OpenPay"); }
 void LOperationalEvent::AdLoadComplated() { NotBuilt("LOperationalEvent::AdLoadComplated"); }
+void StatManager::SetStringStat(const std::string&, const std::string&, const std::string&) {
+    NotBuilt("StatManager::SetStringStat");
+}

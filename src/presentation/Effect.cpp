@@ -2,6 +2,10 @@
 
 #include "utility/NotBuilt.h"
 
+void Effect::AutoPlayOnHitEffect(const std::string&, const std::string&, zn::Vec3, const ObjRef&, bool, bool) {
+    NotBuilt("Effect::AutoPlayOnHitEffect");
+}
+
 Effect::ObjRef Effect::PlayEffectByBindObj(const std::string&, const ObjRef&, bool, bool,
                                            const std::optional<std::string>&, int, int, float, bool, bool) {
     NotBuilt("Effect::PlayEffectByBindObj");

@@ -12,6 +12,10 @@ class Effect {
 public:
     using ObjRef = zn::Ref<zn::SceneObject>;
 
+    // Plays the hit effect of an attack material on a hit material ("Hit" + AttMaterial + "To" + HitMaterial, with
+    // "_big" for a heavy blow) at the point on the hit object.
+    static void AutoPlayOnHitEffect(const std::string& AttMaterial, const std::string& HitMaterial, zn::Vec3 effpos,
+                                    const ObjRef& hitObj, bool forword, bool isHeavyBlow);
     // Plays the effect at the object (at its child or bone `pointName` when found, at the top of its box when
     // showBoxTop); with effType above 0 on a character the effect also enters the character's effect list under
     // skillID. None when the effect cannot be made.

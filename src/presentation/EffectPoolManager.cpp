@@ -1,14 +1,6 @@
 #include "presentation/EffectPoolManager.h"
 #include "utility/NotBuilt.h"
 
-zn::Ref<zn::SceneObject> EffectPoolManager::CreateEffect(const std::string&, const zn::Ref<zn::SceneObject>&, zn::Vec3,
-                                                         bool) {
-    NotBuilt("EffectPoolManager::CreateEffect");
-    return {};
-}
-
 void EffectPoolManager::DestroyAllEffect() { NotBuilt("EffectPoolManager::DestroyAllEffect"); }
 
 void EffectPoolManager::LoadGateEffectToPool(GateController&) { NotBuilt("EffectPoolManager::LoadGateEffectToPool"); }
-
-void MaterialPoolManager::LoadToPools() { NotBuilt("MaterialPoolManager::LoadToPools"); }

@@ -16,12 +16,8 @@ public:
     static zn::Ref<zn::SceneObject> CreateEffect(const std::string& name, const zn::Ref<zn::SceneObject>& parent,
                                                  zn::Vec3 worldPosition, bool playerEffect);
     // Ends every effect in use; each goes back to the pool.
+    // Returns the effect to the pool.
+    static void DestroyEffect(const zn::Ref<zn::SceneObject>& transform);
     static void DestroyAllEffect();
     static void LoadGateEffectToPool(GateController& gateController);
-};
-
-// The material pools ("Hit_white", "body_ice"), filled once per run.
-class MaterialPoolManager {
-public:
-    static void LoadToPools();
 };

@@ -10,6 +10,7 @@
 using Model::Logic::LGame;
 
 void SoundCtr::Init() {
+    ++PoolTurn;
     lasttime = 0;
     currentLastTime = 0;
     IsUISound = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Model/Entity/QualityType.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class PropsTrigger : public zn::Component {
@@ -16,6 +17,8 @@ public:
     bool IsItForSale = false;
     bool SaveStatus = false;
     bool SaveGlobalStatus = false;
+    // Every registered pick-up trigger of the gate.
+    static inline std::vector<zn::Ref<PropsTrigger>> AllPropsTrigger;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

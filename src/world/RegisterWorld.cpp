@@ -7,6 +7,7 @@
 #include "world/GateMapBlockCtr.h"
 #include "world/LevelTriggers.h"
 #include "world/MoveBoxObj.h"
+#include "world/MovePlatform.h"
 #include "world/SavePointCtr.h"
 #include "world/SharedBattleCtr.h"
 #include "world/SmallLevelObjects.h"
@@ -30,6 +31,7 @@ void RegisterWorldComponents() {
     ComponentType::Register<BreakItemCtr>("BreakItemCtr");
     ComponentType::Register<BreakObject>("BreakObject");
     ComponentType::Register<MoveBoxObj>("MoveBoxObj");
+    ComponentType::Register<MovePlatform>("MovePlatform");
     ComponentType::Register<NPCBorn>("NPCBorn");
     ComponentType::Register<NPCBornTrigger>("NPCBornTrigger");
     ComponentType::Register<MonsterLairObj>("MonsterLairObj");

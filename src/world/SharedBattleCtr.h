@@ -22,6 +22,8 @@ public:
     // Seconds left after a change of the physics step during which the per-step work of characters, NPCs,
     // missiles, effects, sounds and push boxes waits; pooled sounds neither time out nor are given back meanwhile.
     static inline float FixWaitTime = 0;
+    // The story that BeginStory starts.
+    int BeginStoryID = 0;
 
     float CurTimeScale = 1;
     // Unscaled seconds left of the current time-scale change; counts down to -1 at the lowest.
@@ -41,8 +43,6 @@ public:
     float m_CurRadialBlurStrench = 0;
     float m_CurRadialBlurSpread = 1.5f;
     zn::Vec2 m_CenterOffset{0};
-    // The story that BeginStory starts; its callers set it first.
-    int BeginStoryID = 0;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -161,7 +162,21 @@ TEST(ContentTables, TheSampleWorldHasWhatAFirstRunReads) {
     for (size_t r = 0; r < moving.rows.size(); ++r)
         if (moving.Cell(r, "RoleName") == "Zirireve") {
             EXPECT_EQ(std::stod(moving.Cell(r, "m_ExtraJumpingLimit")), 0);
+            // A brisk run (power / 461 units a second), and a ladder climb slower than it.
+            const double run = std::stod(moving.Cell(r, "m_MovePower")) / 461;
+            EXPECT_GE(run, 6.0);
+            EXPECT_LE(run, 7.0);
+            EXPECT_GT(std::stod(moving.Cell(r, "m_ClimbForce")), 1.0);
+            EXPECT_LT(std::stod(moving.Cell(r, "m_ClimbForce")), run);
         }
+    // Whoever moves at all moves at least a unit a second, at about the pace its animation is made for.
+    for (size_t r = 0; r < moving.rows.size(); ++r) {
+        const double power = std::stod(moving.Cell(r, "m_MovePower"));
+        const double pace = std::stod(moving.Cell(r, "m_StandardRunVelocity"));
+        if (power == 0) continue;
+        EXPECT_GE(power / 461, 1.0) << moving.Cell(r, "RoleName");
+        EXPECT_LT(std::abs(power / 461 - pace), pace * 0.5) << moving.Cell(r, "RoleName");
+    }
 
     // The starting weapon, the wardrobe granted at every load (hair and fashion pieces) and the first potion.
     const Table& props = tables.Get("Props");

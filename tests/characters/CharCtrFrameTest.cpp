@@ -5,8 +5,12 @@
 #include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "characters/LandingTriggerCtr.h"
 #include "combat/LifeTimeCtr.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 
 using namespace chartest;
 
@@ -138,12 +142,14 @@ TEST_F(CharFrame, AfterImagesNeedAFrameInterval) {
     CharCtr& c = MakeChar("Slime_1", "Slime");
     S(c).m_LaunchIllusionLastTime = 1;
     S(c).m_LaunchIllusionFreamInterval = 0;  // as the skill event leaves it when it gives none
+    log.Expect("DynamicArtRes/testmm");
     Frames(5);
-    EXPECT_FALSE(log.Saw("LauchIllusion"));
+    EXPECT_FALSE(log.Saw("DynamicArtRes/testmm"));
     EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
     S(c).m_LaunchIllusionFreamInterval = 2;
     Frames(2);
-    EXPECT_TRUE(log.Saw("LauchIllusion"));
+    // An after-image was made: it looked for its fading material (here missing, so it fades at once).
+    EXPECT_TRUE(log.Saw("DynamicArtRes/testmm"));
 }
 
 TEST_F(CharFrame, OverlayCopiesExpireWithTheirTimersAndTheListsStayPaired) {
@@ -224,15 +230,24 @@ TEST_F(CharFrame, KnockDownProtectionEndsAsOthersGetUpButLastsTheHeroinesWholeGe
     EXPECT_FALSE(hero.m_bKnockInvible);
 }
 
+// The hit releases the hold and gives back the landing sensor that the grab switched off.
 TEST_F(CharFrame, ALedgeHoldEndsAtOnceWhenHitInTheAir) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
+    zn::SceneObject& sensorObject = zn::SceneObject::Create("LandingTrigger1", &c.Owner());
+    sensorObject.SetLayer(8);
+    sensorObject.AddComponent<zn::BoxCollider>().IsTrigger = true;
+    auto& sensor = sensorObject.AddComponent<LandingTriggerCtr>();
     zn::Runtime::Frame();
     S(c).m_IsHoldingEdge = true;
+    sensor.SetEnabled(false);
+    zn::Runtime::Frame();
+    EXPECT_FALSE(sensor.Enabled()) << "held";
     Show(c, ASNH::FloatInterupt);
     zn::Runtime::Frame();
     EXPECT_FALSE(S(c).m_IsHoldingEdge);
     EXPECT_FLOAT_EQ(S(c).m_IgnoreHoldingEdgeTime, 0.3f);
+    EXPECT_TRUE(sensor.Enabled());
 }
 
 TEST_F(CharFrame, TheWallHitRegistersOnceAContactStartsOutsideASkill) {
@@ -368,11 +383,15 @@ TEST_F(CharFrame, TheRolesNamedObjectsNeverCollideWithTheCharacter) {
 TEST_F(CharFrame, TheHitFlashEndsWhenItsRealTimeRunsOut) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
+    auto& body = zn::SceneObject::Create("Body", &c.Owner()).AddComponent<zn::MeshRenderer>();
+    body.materials = {zn::Material::Create(zn::ShaderKind::Lit, "Skin"),
+                      zn::Material::Create(zn::ShaderKind::Lit, "Hit_white")};
     zn::Runtime::Frame();
     c.LastBeHitTime = 0.04f;
     zn::Time::SetScale(0.5f);  // the flash does not slow down with the world
     Frames(2);
-    EXPECT_FALSE(log.Saw("ClearHitMaterial"));
+    EXPECT_EQ(body.materials.size(), 2u);
     zn::Runtime::Frame();
-    EXPECT_TRUE(log.Saw("ClearHitMaterial"));
+    ASSERT_EQ(body.materials.size(), 1u);
+    EXPECT_EQ(body.materials[0]->Name(), "Skin");
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Model/Entity/RoleRecords.h"
+#include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "Model/TableFixture.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
@@ -100,6 +102,20 @@ protected:
     }
     static CharStatesParams& S(CharCtr& c) { return *c.m_CharStatesParams; }
     static int StateOf(CharCtr& c) { return c.ani->GetCurrentStateInfo().nameHash; }
+
+    // A status record of one function kind, as the holder keeps it.
+    static void Give(CharCtr& c, Model::Entity::StatusFuncType kind, int id) {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = id;
+        res->m_AddBufferCount = 1;
+        res->m_CurLastTime = 10;
+        res->SuccessScale = 100;
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->OwnerID = id;
+        row->EventName = kind;
+        res->statusFuncEventList[kind] = {row};
+        c.model->m_CharStatusResList.push_back(res);
+    }
 
     std::shared_ptr<zn::AnimatorController> controller;
     float nextX = 0;

@@ -57,13 +57,16 @@ protected:
         RegisterEngineComponents();
         RegisterCharacterComponents();
         WriteTable("Role",
-                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit\n"
-                   "540,Zirireve,Player,Animal,True,Ground,True\n"
-                   "541,Scarecrow,NPC,Animal,True,Ground,True\n"
-                   "542,Bat,NPC,Animal,True,Air,True\n"
-                   "543,Ghost,NPC,Animal,True,Ground,False\n"
-                   "544,Oracle,Boss,Animal,True,Ground,True\n"
-                   "545,Statue,NPC,Animal,False,Ground,True\n");
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
+                   "540,Zirireve,Player,Animal,True,Ground,True,Hero\n"
+                   "541,Scarecrow,NPC,Animal,True,Ground,True,\n"
+                   "542,Bat,NPC,Animal,True,Air,True,\n"
+                   "543,Ghost,NPC,Animal,True,Ground,False,\n"
+                   "544,Oracle,Boss,Animal,True,Ground,True,\n"
+                   "545,Statue,NPC,Animal,False,Ground,True,\n");
+        // The heroine's level rows, from which her player controller works out her attributes.
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
         states = AnimatorController::FromText(kTestStates, "TestStates");
     }
 
@@ -98,6 +101,7 @@ protected:
         auto& holder = o.AddComponent<CharInstanceModel>();
         holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
         holder.RoleStatus->RoleID = roleID;
+        holder.RoleStatus->Level = 1;
         holder.RoleStatus->CurHP = 100;
         holder.RoleStatus->FightAttribute->LifeLimit = 100;
         auto& c = o.AddComponent<CharCtr>();

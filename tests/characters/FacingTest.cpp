@@ -118,3 +118,53 @@ TEST_F(Facing, ALeftFacingBodyCountsAsTurnedFromAnAngleThatRoundsTo180) {
     heroine.PlayRunTurnMotion(false);
     EXPECT_NEAR(LocalY(heroine), 180, 1e-3);
 }
+
+// The run-turn is refused to a monster in a skill, a sleeper, a role that is no boss, and a body already turned.
+TEST_F(Facing, ARunTurnIsPlayedOnlyForABossWhoseBodyLagsBehind) {
+    CharCtr& boss = MakeChar(kBoss, {3, 0, 0});
+    CharCtr& monster = MakeChar(kMonster, {-3, 0, 0});
+    const struct {
+        const char* what;
+        CharCtr* who;
+        bool inSkill, sleeping;
+        float bodyY;
+        bool plays;
+    } cases[] = {
+        {"a boss in a skill", &boss, true, false, 0, false}, {"a sleeping boss", &boss, false, true, 0, false},
+        {"a monster", &monster, false, false, 0, false},     {"already turned", &boss, false, false, 180, false},
+        {"a boss that lags", &boss, false, false, 0, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        CharCtr& c = *k.who;
+        CharStatesParams& s = *c.m_CharStatesParams;
+        c.m_IsRunTurning = false;
+        s.IsCharForword = false;
+        s.m_InSkill = k.inSkill;
+        s.m_bSleepStatus = k.sleeping;
+        c.Owner().SetLocalEuler({0, k.bodyY, 0});
+        c.PlayRunTurnMotion(true);
+        EXPECT_EQ(c.m_IsRunTurning, k.plays);
+        EXPECT_NEAR(LocalY(c), k.bodyY, 1e-3) << "the body is left to the motion";
+    }
+}
+
+// A run-turn state that leaves by its exit time at the end of its clip still ends the turn in the frame update.
+TEST_F(Facing, ARunTurnThatLeavesByItsExitTimeEndsTheTurn) {
+    CharCtr& boss = MakeChar(kBoss, {3, 0, 0});
+    boss.ani->SetController(AnimatorController::FromText(R"({
+        "defaultState": "StandBy",
+        "states": [{"name": "StandBy", "clip": null}, {"name": "RunTurn02"}],
+        "transitions": [{"from": "RunTurn02", "to": "StandBy", "exitTime": 1}],
+        "clips": {"RunTurn02": {"length": 0.5, "loop": false}}
+    })",
+                                                         "test/RunTurn"));
+    Runtime::Frame();
+    boss.m_CharStatesParams->IsCharForword = false;
+    boss.PlayRunTurnMotion(true);
+    ASSERT_TRUE(boss.m_IsRunTurning);
+    for (int i = 0; i < 60 && boss.m_IsRunTurning; ++i) Runtime::Frame();
+    EXPECT_FALSE(boss.m_IsRunTurning);
+    EXPECT_NEAR(LocalY(boss), 180, 1e-3) << "the body faces the way she turned";
+    EXPECT_FALSE(boss.isPlayRurnTurn());
+}

@@ -61,7 +61,7 @@ TEST_F(ForceMoves, ADecelerationOrATimeGivesTheMoveItsDurationAndSpeed) {
         c.IsUseGravity = true;
         EXPECT_TRUE(c.ForceMove());
         EXPECT_FALSE(c.IsUseGravity);
-        if (!VelocitySetterBuilt(c)) continue;
+        ASSERT_TRUE(VelocitySetterBuilt(c));
         const zn::Vec3 v = c.body->Velocity();
         EXPECT_FLOAT_EQ(isX ? v.x : v.y, k.startSpeed) << k.distance << " " << k.a;
     }
@@ -295,4 +295,36 @@ TEST_F(ForceMoves, UnderHerTimeStopAVerticalMoveLeavesTheHeroinesSideSpeedAlone)
     hero.SetForceMove(1, 0, 0.5f, false, CharForceMoveType::X, false, false);
     ASSERT_TRUE(hero.ForceMove());
     EXPECT_FLOAT_EQ(hero.body->Velocity().x, 4);
+}
+
+// Only the heroine lives in her own time: under her time stop her scale is the game's, everyone else's stays 1.
+TEST_F(ForceMoves, OnlyTheHeroineTakesTheGameTimeScaleUnderHerTimeStop) {
+    CharCtr& hero = MakePlayer({0, 0, 0});
+    CharCtr& slime = MakeChar("Slime_1", "Slime", {3, 0, 0});
+    auto& holder = hero.Owner().AddComponent<CharInstanceModel>();
+    hero.model = &holder;
+    auto stop = std::make_shared<Model::Logic::CharStatusRes>();
+    stop->m_CurLastTime = 10;
+    stop->m_AddBufferCount = 1;
+    stop->statusFuncEventList[Model::Entity::StatusFuncType::TimeStop] = {
+        std::make_shared<Model::Entity::EStatusFuncEvent>()};
+    const struct {
+        bool timeStop;
+        float gameScale;
+        float hers, others, notChar;
+    } cases[] = {
+        {true, 0.5f, 0.5f, 1, 0.5f},
+        {true, 0, 1, 1, 0},  // a stopped game leaves her at 1
+        {false, 0.5f, 1, 1, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.timeStop << " " << k.gameScale);
+        holder.m_CharStatusResList.clear();
+        if (k.timeStop) holder.m_CharStatusResList.push_back(stop);
+        zn::Time::SetScale(k.gameScale);
+        EXPECT_FLOAT_EQ(hero.GetTimeScale(), k.hers);
+        EXPECT_FLOAT_EQ(slime.GetTimeScale(), k.others);
+        EXPECT_EQ(slime.GetInTimeScale(), k.timeStop);
+        EXPECT_FLOAT_EQ(CharCtr::GetTimeScaleNotChar(), k.notChar);
+    }
 }

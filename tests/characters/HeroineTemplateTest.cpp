@@ -8,10 +8,14 @@
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
+#include "characters/CharColliderTriggerCtr.h"
 #include "characters/CharCtr.h"
+#include "characters/CharHeadTriggerCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharacterComponents.h"
+#include "characters/ClimbTriggerCtr.h"
 #include "characters/LandingTriggerCtr.h"
+#include "characters/TouchWallTriggerCtr.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
@@ -42,14 +46,26 @@ TEST(HeroineTemplate, HasTheSensorsBonesAndAStateForEveryNamedState) {
     zn::SceneObject& kessra = zn::Deref(zn::Scene::Find("Zirireve_Player"));
     EXPECT_EQ(kessra.Tag(), "Player");
     EXPECT_EQ(kessra.Layer(), 8);
-    for (const char* sensor : {"TouchWallTrigger", "LandingTrigger1", "ClimbTrigger1", "ClimbTrigger2",
-                               "CharColliderTriggerCtr", "HeadTrigger"}) {
-        const zn::SceneObject* s = kessra.FindChild(sensor);
-        ASSERT_NE(s, nullptr) << sensor;
-        EXPECT_EQ(s->Parent(), &kessra) << sensor;
+    const struct {
+        const char* name;
+        bool (*carries)(const zn::SceneObject&);
+    } sensors[] = {
+        {"TouchWallTrigger", [](const zn::SceneObject& o) { return o.GetComponent<TouchWallTriggerCtr>() != nullptr; }},
+        {"LandingTrigger1", [](const zn::SceneObject& o) { return o.GetComponent<LandingTriggerCtr>() != nullptr; }},
+        {"ClimbTrigger1", [](const zn::SceneObject& o) { return o.GetComponent<ClimbTriggerCtr>() != nullptr; }},
+        {"ClimbTrigger2", [](const zn::SceneObject& o) { return o.GetComponent<ClimbTriggerCtr>() != nullptr; }},
+        {"CharColliderTriggerCtr",
+         [](const zn::SceneObject& o) { return o.GetComponent<CharColliderTriggerCtr>() != nullptr; }},
+        {"HeadTrigger", [](const zn::SceneObject& o) { return o.GetComponent<CharHeadTriggerCtr>() != nullptr; }},
+    };
+    for (const auto& sensor : sensors) {
+        const zn::SceneObject* s = kessra.FindChild(sensor.name);
+        ASSERT_NE(s, nullptr) << sensor.name;
+        EXPECT_EQ(s->Parent(), &kessra) << sensor.name;
         EXPECT_NE(s->Layer(), 0);
         EXPECT_NE(s->Layer(), 13);
-        EXPECT_TRUE(s->GetComponent<zn::BoxCollider>()->IsTrigger) << sensor;
+        EXPECT_TRUE(s->GetComponent<zn::BoxCollider>()->IsTrigger) << sensor.name;
+        EXPECT_TRUE(sensor.carries(*s)) << sensor.name << " carries its sensor component";
     }
     EXPECT_EQ(kessra.GetComponentsInChildren<LandingTriggerCtr>(true).size(), 1u);
     EXPECT_NE(kessra.FindChild("ClimbTarget"), nullptr);
@@ -172,4 +188,18 @@ TEST(TestCourse, HoldsEveryKindOfTerrainOnItsLayer) {
         EXPECT_NEAR(o->Position().z, 0, 1e-6) << k.path;
     }
     EXPECT_NE(zn::Scene::Find("PushBox")->GetComponent<zn::Rigidbody>(), nullptr);
+
+    // Kinds and materials for the sounds of steps, climbs and wall contacts.
+    const std::pair<const char*, const char*> tags[] = {{"FloorA", "RockGround"},
+                                                        {"FloorB", "RockGround"},
+                                                        {"Ladder", "WoodLadder"},
+                                                        {"WallLeft", "RockLadder"},
+                                                        {"WallRight", "MetalLadder"}};
+    for (const auto& [name, tag] : tags) EXPECT_EQ(zn::Deref(zn::Scene::Find(name)).Tag(), tag) << name;
+    // The ladder reaches above the shelf and overlaps its left end, so the climb off its top lands on the shelf.
+    const zn::Bounds ladder = zn::Scene::Find("Ladder")->GetComponent<zn::BoxCollider>()->WorldBounds();
+    const zn::Bounds shelf = zn::Scene::Find("Shelf")->GetComponent<zn::BoxCollider>()->WorldBounds();
+    EXPECT_GT(ladder.Max().y, shelf.Max().y);
+    EXPECT_GT(ladder.Max().x, shelf.Min().x + 0.5f);
+    EXPECT_LT(ladder.Min().x, shelf.Min().x + 0.01f);
 }

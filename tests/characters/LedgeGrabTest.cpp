@@ -157,3 +157,45 @@ TEST_F(LedgeGrab, OnRealPhysicsTheStepLiftsHerOverTheTop) {
     EXPECT_GT(c->Owner().Position().x, 1) << "on the ledge";
     EXPECT_NEAR(c->Owner().Position().y, 2, 0.05f);
 }
+
+// Facing left everything is mirrored: the probes look to -x, Right gives the climb up, the push goes to -x.
+TEST_F(LedgeGrab, FacingLeftTheGrabTheGiveUpAndThePushAreMirrored) {
+    SceneObject& w = Wall(3);
+    w.SetPosition({-1.5f, 3 - 2.5f, 0});
+    s().IsCharForword = false;
+    const struct {
+        float feet;
+        bool grabs;
+    } cases[] = {{1.5f, true}, {3.0f, false}, {1.0f, false}};
+    for (const auto& k : cases) {
+        c->Owner().SetPosition({-0.75f, k.feet, 0});
+        s().m_InClimbing = false;
+        pc->ClimbingStartUpdate();
+        EXPECT_EQ(s().m_InClimbing, k.grabs) << k.feet;
+    }
+    c->Owner().SetPosition({-0.75f, 2, 0});
+    s().m_InClimbing = false;
+    pc->ClimbingStartUpdate();
+    ASSERT_TRUE(s().m_InClimbing);
+    EXPECT_NEAR(pc->ClimbingTargetY, 3.1f, 1e-4);
+    TouchManager::SetTouch(InputCode::Left, KeyPressType::Down);
+    pc->ClimbingDoingUpdate();
+    EXPECT_TRUE(s().m_InClimbing) << "towards the wall";
+    TouchManager::SetTouch(InputCode::Left, KeyPressType::None);
+    TouchManager::SetTouch(InputCode::Right, KeyPressType::Down);
+    pc->ClimbingDoingUpdate();
+    EXPECT_FALSE(s().m_InClimbing);
+    EXPECT_TRUE(s().m_CancelInClimbing);
+    TouchManager::SetTouch(InputCode::Right, KeyPressType::None);
+
+    c->Owner().SetPosition({-0.75f, 2, 0});
+    s().m_InClimbing = false;
+    pc->ClimbingStartUpdate();
+    ASSERT_TRUE(s().m_InClimbing);
+    c->Owner().SetPosition({-0.75f, 3.2f, 0});
+    pc->ClimbingDoingUpdate();
+    ASSERT_FALSE(s().m_InClimbing);
+    Play(*c, "Climbing");
+    for (int i = 0; i < 3; ++i) pc->ClimbingDoingUpdate();
+    EXPECT_NEAR(c->Owner().Position().x, -0.75f - 0.023f * 3, 1e-4);
+}

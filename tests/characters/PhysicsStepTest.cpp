@@ -303,17 +303,16 @@ TEST_F(PhysicsStep, AHangingHeroineHoldsTheEdgeWithHerHandUntilSomethingIsAbove)
     SceneObject::DestroyNow(block);
 }
 
-TEST_F(PhysicsStep, AHoldEndedElsewhereGivesTheLandingSensorBackButNotDuringTheClimbUp) {
+// Only the releases of a hold switch the landing sensor on; a step without one leaves it as it is.
+TEST_F(PhysicsStep, AStepWithoutAReleasedHoldLeavesTheLandingSensorAlone) {
     CharCtr& c = Heroine();
     CharStatesParams& s = *c.m_CharStatesParams;
     LandingTriggerCtr& sensor = AddLandingSensor(c);
-    // A hit in the air ("FloatInterupt") clears the hold in the frame update.
     s.m_IsHoldingEdge = false;
     sensor.SetEnabled(false);
-    c.ClimbEndState = 1;
-    c.OnStep();
-    EXPECT_FALSE(sensor.Enabled()) << "the climb-up's move runs";
-    c.ClimbEndState = 0;
+    for (int i = 0; i < 3; ++i) c.OnStep();
+    EXPECT_FALSE(sensor.Enabled());
+    sensor.SetEnabled(true);
     c.OnStep();
     EXPECT_TRUE(sensor.Enabled());
 }

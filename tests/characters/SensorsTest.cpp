@@ -431,3 +431,51 @@ TEST_F(Sensors, AnInterruptStretchedOverTheDisableTime) {
         EXPECT_FALSE(S(c).m_StartInterupt);
     }
 }
+
+// Landing, the heroine is put exactly on top of an unrotated box that her feet are within 0.2 of; a landing ends
+// her jump; leaving a ridden platform lets go of its carrier.
+TEST_F(Sensors, TheHeroineLandsOnTopOfABoxEndsHerJumpAndLeavesARiddenPlatform) {
+    const struct {
+        const char* what;
+        float feet;
+        float tilt;
+        float expectY;
+    } cases[] = {
+        {"sunk 0.1", -0.1f, 0, 0},
+        {"sunk 0.3", -0.3f, 0, -0.3f},
+        {"a tilted box", -0.1f, 10, -0.1f},
+    };
+    zn::SceneObject& floor = Floor();
+    CharCtr& c = MakePlayer({0, 5, 0});
+    // Her body box starts 0.4 above her feet, so that sinking her feet leaves the body clear of the floor.
+    c.GetComponent<zn::BoxCollider>()->Center = {0, 1.2f, 0};
+    auto& landing = AddSensor<LandingTriggerCtr>(c, "LandingTrigger1", {0, 0.5f, 0}, {0.4f, 1, 1});
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.Owner().SetPosition({0, 5, 0});
+        Frames(5);
+        ASSERT_FALSE(landing.m_State);
+        floor.SetLocalEuler({0, 0, k.tilt});
+        c.Owner().SetPosition({0, k.feet, 0});
+        S(c).m_IsEnterTimeStop = true;
+        S(c).m_JumpTimes = 2;
+        Frames(2);
+        EXPECT_TRUE(landing.m_State);
+        EXPECT_NEAR(c.Owner().Position().y, k.expectY, 1e-4);
+        EXPECT_FALSE(S(c).m_IsEnterTimeStop) << "the landing ends the jump";
+        EXPECT_EQ(S(c).m_JumpTimes, 0);
+    }
+    zn::SceneObject::DestroyNow(floor);
+
+    zn::SceneObject& carrier = zn::SceneObject::Create("Carrier");
+    zn::SceneObject& deck = MakeBox("Deck", {0, -0.5f, 0}, {6, 1, 1}, 22);
+    deck.SetParent(&carrier);
+    c.Owner().SetPosition({0, 5, 0});
+    Frames(5);
+    c.Owner().SetPosition({0, 0, 0});
+    Frames(2);
+    ASSERT_EQ(c.Owner().Parent(), &carrier) << "she rides with the deck";
+    c.Owner().SetPosition({0, 5, 0});
+    Frames(5);
+    EXPECT_EQ(c.Owner().Parent(), nullptr) << "off the deck she lets go of it";
+}

@@ -87,3 +87,13 @@ float DifficultyMultiplier(DifficultType d) {
 }
 
 }  // namespace archivepages
+
+void ArchiveListPage::Free() {
+    if (MyOpenUIBack) archivepages::SetBackdrop(false);
+}
+
+void ArchiveListPage::OnFrame() {
+    if (archivepages::BackPressed()) Close();
+}
+
+void ArchiveListPage::Close() { archivepages::CloseUnlessLast(); }

@@ -1,4 +1,5 @@
 #include "engine/core/Check.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Enum.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,12 @@ void ArchiveSlotItem::NoRecord(const std::string& name) {
     SetShown(NewFileObj, true);
     NewFileObj->fontSize = kEmptySlotFontSize;
     NewFileObj->text = archivepages::Text("ui_1467");
+}
+
+void ArchiveSlotItem::ShowArchive(const Model::InstanceModel::IMGameTable& entry, const std::string& name) {
+    HaveRecord(entry.ID, entry.MapName, name, zn::Clock::Format(entry.SaveTime, "yyyy/MM/dd HH:mm"), entry.Gold,
+               static_cast<float>(entry.Upgrade), archivepages::Text(entry.Jobtitle), entry.CupType, entry.GameModel,
+               entry.WeeklyNum, entry.NewDifficultyType);
 }
 
 void ArchiveSlotItem::HaveRecord(const std::string& archiveID, const std::string& stageName, const std::string& name,

@@ -8,6 +8,7 @@
 #include "Model/Entity/GameModelType.h"
 #include "Model/Entity/LicenseCupType.h"
 #include "Model/InstanceModel/DifficultType.h"
+#include "Model/InstanceModel/IMGameTable.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Visual.h"
 #include "ui/PageBase.h"
@@ -71,6 +72,8 @@ public:
                     const std::string& time, int diamon, float upgrade, const std::string& jobtitle,
                     Model::Entity::LicenseCupType cupType, Model::Entity::GameModelType gameModel, int zm,
                     Model::InstanceModel::DifficultType newDifficultyType);
+    // An archive of the saved list, shown under the slot's name.
+    void ShowArchive(const Model::InstanceModel::IMGameTable& entry, const std::string& name);
 
 protected:
     virtual std::shared_ptr<zn::Sprite> CupPicture(const std::string& address) const = 0;
@@ -115,13 +118,23 @@ protected:
     std::shared_ptr<zn::Sprite> CupPicture(const std::string& address) const override;
 };
 
+// What both archive lists share: they switch the backdrop off again when they switched it on, and close on the
+// back key.
+class ArchiveListPage : public ContentPage {
+public:
+    bool MyOpenUIBack = false;
+
+    void Free() override;
+    void OnFrame() override;
+    void Close();
+};
+
 // The save slots, opened from the title page, and from the rest menu with the current archive's id.
-class Page_Archive : public ContentPage {
+class Page_Archive : public ArchiveListPage {
 public:
     zn::Ref<Control_TouchTextButton> BtnBack;
     // Its children are the slots, in order.
     zn::Ref<zn::SceneObject> ArchiveList;
-    bool MyOpenUIBack = false;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
@@ -130,21 +143,17 @@ public:
     }
 
     void Init() override;
-    void Free() override;
-    void OnFrame() override;
     void BindArchiveData();
     // From a slot's delete button: asks, then deletes the slot's archive and fills the slots again.
     void OnItemDelete(zn::SceneObject& sender);
-    void Close();
 };
 
 // The challenge slots: the same archives, and the best wave reached.
-class Page_TiaoZhanArchive : public ContentPage {
+class Page_TiaoZhanArchive : public ArchiveListPage {
 public:
     zn::Ref<zn::Text> ZhanJiInfo;
     zn::Ref<Control_ListView> ArchiveList;
     zn::Ref<Control_TouchTextButton> BtnBack;
-    bool MyOpenUIBack = false;
 
     static constexpr int kAllWaves = 30;
 
@@ -156,10 +165,7 @@ public:
     }
 
     void Init() override;
-    void Free() override;
-    void OnFrame() override;
     void BindArchiveData();
-    void Close();
 };
 
 // The mode of a new game. The first tap on a mode describes it, the second begins the game.

@@ -8,7 +8,6 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Check.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
@@ -41,16 +40,6 @@ void Page_Archive::Init() {
     archivepages::KeysOnly(*this);
 }
 
-void Page_Archive::Free() {
-    if (MyOpenUIBack) archivepages::SetBackdrop(false);
-}
-
-void Page_Archive::OnFrame() {
-    if (archivepages::BackPressed()) Close();
-}
-
-void Page_Archive::Close() { archivepages::CloseUnlessLast(); }
-
 void Page_Archive::BindArchiveData() {
     const auto archives = StatusManager::Instance().GetGameList();
     const std::string selectedID = GetPar<std::string>(0);
@@ -72,9 +61,7 @@ void Page_Archive::BindArchiveData() {
         }
         const auto& entry = *archives[static_cast<size_t>(i)];
         slotObject.SetName(entry.ID);
-        slot.HaveRecord(entry.ID, entry.MapName, name, zn::Clock::Format(entry.SaveTime, "yyyy/MM/dd HH:mm"),
-                        entry.Gold, static_cast<float>(entry.Upgrade), archivepages::Text(entry.Jobtitle),
-                        entry.CupType, entry.GameModel, entry.WeeklyNum, entry.NewDifficultyType);
+        slot.ShowArchive(entry, name);
         del.Owner().SetActive(true);
         del.OnClicked = [self](zn::SceneObject& sender) { self->OnItemDelete(sender); };
         if (selectedID == entry.ID) slot.SetSelected(true);

@@ -3,7 +3,6 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "engine/core/Check.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/PagesWindow.h"
 #include "ui/UIUtility.h"
@@ -40,16 +39,6 @@ void Page_TiaoZhanArchive::Init() {
     }
 }
 
-void Page_TiaoZhanArchive::Free() {
-    if (MyOpenUIBack) archivepages::SetBackdrop(false);
-}
-
-void Page_TiaoZhanArchive::OnFrame() {
-    if (archivepages::BackPressed()) Close();
-}
-
-void Page_TiaoZhanArchive::Close() { archivepages::CloseUnlessLast(); }
-
 // Slots without an archive are hidden: a challenge needs one.
 void Page_TiaoZhanArchive::BindArchiveData() {
     const auto archives = StatusManager::Instance().GetGameList();
@@ -67,9 +56,7 @@ void Page_TiaoZhanArchive::BindArchiveData() {
         }
         const auto& entry = *archives[static_cast<size_t>(i)];
         slotObject.SetName(entry.ID);
-        slot.HaveRecord(entry.ID, entry.MapName, name, zn::Clock::Format(entry.SaveTime, "yyyy/MM/dd HH:mm"),
-                        entry.Gold, static_cast<float>(entry.Upgrade), archivepages::Text(entry.Jobtitle),
-                        entry.CupType, entry.GameModel, entry.WeeklyNum, entry.NewDifficultyType);
+        slot.ShowArchive(entry, name);
         // A slot hidden while there were fewer archives shows again.
         slotObject.SetActive(true);
     }

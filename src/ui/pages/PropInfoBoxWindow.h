@@ -9,4 +9,6 @@ public:
         WindowBase::DescribeFields(f);
     }
     void Hide();
+    // Shows the card for the item trigger target, unless it shows that target already or a menu is open.
+    void ShowProps(zn::SceneObject* target, int propsid);
 };

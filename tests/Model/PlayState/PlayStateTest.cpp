@@ -8,6 +8,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "characters/PlayerController.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Check.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -202,8 +203,12 @@ struct Drama {
         Model::Logic::LPlayerStatus::GetCurrentPlayer();  // finds her by name
         LGame::CurrentTargetObj = &player;
         LGame::CurrentTipsObj = &speaker;
+        // Who holds the controls shows on the state machine: give the heroine one, in her own hands.
+        Hero().ani = &player.AddComponent<zn::Animator>();
+        States(player).m_HandController = 0;
     }
     CharCtr& Hero() { return *player.GetComponent<CharCtr>(); }
+    CharCtr& Speaker() { return *speaker.GetComponent<CharCtr>(); }
 };
 
 TEST(PlayState, EnteringADramaHoldsThePlayerAndTurnsTheSpeakerToHer) {
@@ -213,10 +218,10 @@ TEST(PlayState, EnteringADramaHoldsThePlayerAndTurnsTheSpeakerToHer) {
     LGame::SetDrama(true);
     EXPECT_TRUE(LGame::InDrama);
     EXPECT_TRUE(d.Hero().IsStatic);
-    EXPECT_TRUE(log.Saw("CharCtr::ChangeToDramaController"));
-    EXPECT_TRUE(log.Saw("CharCtr::LookAtSomeOneTalk"));
-    EXPECT_FALSE(log.Saw("CharCtr::ChangeToSelfController"));
-    EXPECT_FALSE(log.Saw("CharCtr::CancelLookAtSomeOne"));
+    // The drama takes her controls, and the two turn to each other.
+    EXPECT_EQ(States(d.player).m_HandController, 1);
+    EXPECT_EQ(d.Speaker().LookAtSomeOneLastTime, 1);
+    EXPECT_EQ(d.Hero().LookAtSomeOneLastTime, 1);
 }
 
 TEST(PlayState, LeavingADramaGivesThePlayerBackHerControl) {
@@ -224,14 +229,16 @@ TEST(PlayState, LeavingADramaGivesThePlayerBackHerControl) {
     log.Expect("not built yet");
     Drama d;
     d.Hero().IsStatic = true;
+    States(d.player).m_HandController = 1;
+    d.Hero().LookAtSomeOneLastTime = 1;
     LGame::InDrama = true;
     LGame::SetDrama(false);
     EXPECT_FALSE(LGame::InDrama);
     EXPECT_FALSE(d.Hero().IsStatic);
-    EXPECT_TRUE(log.Saw("CharCtr::ChangeToSelfController"));
-    EXPECT_TRUE(log.Saw("CharCtr::CancelLookAtSomeOne"));
-    EXPECT_FALSE(log.Saw("CharCtr::ChangeToDramaController"));
-    EXPECT_FALSE(log.Saw("CharCtr::LookAtSomeOneTalk"));
+    // Her controls come back, she stops looking at the speaker, and the speaker is not turned to her again.
+    EXPECT_EQ(States(d.player).m_HandController, 0);
+    EXPECT_EQ(d.Hero().LookAtSomeOneLastTime, 0);
+    EXPECT_EQ(d.Speaker().LookAtSomeOneLastTime, 0);
 }
 
 TEST(PlayState, ADramaWithoutASpeakerOnlySwitchesThePlayer) {
@@ -241,11 +248,13 @@ TEST(PlayState, ADramaWithoutASpeakerOnlySwitchesThePlayer) {
     LGame::CurrentTipsObj = {};
     LGame::SetDrama(true);
     EXPECT_TRUE(d.Hero().IsStatic);
-    EXPECT_TRUE(log.Saw("CharCtr::ChangeToDramaController"));
-    EXPECT_FALSE(log.Saw("CharCtr::LookAtSomeOneTalk"));
+    EXPECT_EQ(States(d.player).m_HandController, 1);
+    EXPECT_EQ(d.Hero().LookAtSomeOneLastTime, 0);
+    d.Hero().LookAtSomeOneLastTime = 1;
     LGame::SetDrama(false);
     EXPECT_FALSE(d.Hero().IsStatic);
-    EXPECT_FALSE(log.Saw("CharCtr::CancelLookAtSomeOne"));
+    EXPECT_EQ(States(d.player).m_HandController, 0);
+    EXPECT_EQ(d.Hero().LookAtSomeOneLastTime, 1);  // nobody to stop looking at
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ protected:
                    "2,Props,102,0,8,40\n"
                    "3,Props,103,1,1,10\n");
         WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n31,Guard,201|\n32,Rage,202\n");
-        WriteTable("CharStatusModel", "ID,Name,SuccessScale\n201,Guard,100\n202,Rage,100\n");
+        // Both land whenever they are given (an empty add chance would be "never").
+        WriteTable("CharStatusModel",
+                   "ID,Name,LastTime,SuccessScale,AddSuccessScale\n201,Guard,600,100,100\n202,Rage,600,100,100\n");
         WriteTable("StatusFightAttribute", "ID,Type,OwnerID,ArmorType,Defend\n1,Status,201,Shield,5\n");
         WriteTable("Gate",
                    "ID,Name,Order,LifeDifficulty,AttackDifficulty,DefendDifficulty,NeedMagicCore\n"
@@ -98,9 +100,11 @@ protected:
 
     static Model::InstanceModel::IMGame& Game() { return *Model::DAL::StatusManager::Instance().GStatus; }
 
-    // A character object of a role, as the gate loader makes it before its record is loaded.
+    // A character object of a role, as the gate loader makes it before its record is loaded: on the characters'
+    // layer, where statuses reach it.
     static SceneObject& MakeCharacter(const std::string& name, const std::string& roleName) {
         auto& object = SceneObject::Create(name);
+        object.SetLayer(8);
         object.AddComponent<CharCtr>().m_RoleName = roleName;
         return object;
     }

@@ -4,6 +4,7 @@
 #include "Model/Entity/GateRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/status/Status.h"
 #include "Model/Player/PlayerFixture.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Check.h"
@@ -183,6 +184,26 @@ TEST_F(RolePlayerRecords, ASavedRecordKeepsItsStateAndPlace) {
     EXPECT_EQ(object.GetComponent<CharCtr>()->m_ExtraJumpingLimit, 2);
     EXPECT_FALSE(saved->SkillCastList->front()->IsEnable);
     EXPECT_FALSE(log.Saw("LPlayerStatus::InitEquipment"));
+    // The saved passive skill gives its status again, from the plate that names it, on the holder of this record.
+    EXPECT_FALSE(log.Saw("has no status holder"));
+    const auto& statuses = Holder(object).m_CharStatusResList;
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0]->MoldeID, 201);
+    EXPECT_EQ(statuses[0]->PassiveSkillID, 31);
+    EXPECT_EQ(statuses[0]->PropID, kPlate);
+}
+
+TEST_F(RolePlayerRecords, ReloadingASavedRecordRenewsItsPassiveStatusesOnce) {
+    auto saved = LPlayerStatus::CreateRoleStatus(nullptr, "Zirireve_Player", "Zirireve", 1);
+    saved->PassiveSkillsList = {31, 32};
+    Game().RoleStatusList.push_back(saved);
+    auto& object = MakePlayer();
+    LPlayerStatus::LoadStatus(&object);
+    LPlayerStatus::LoadStatus(&object);
+    // The first load's records are ended, and each passive skill gives its status once more.
+    std::vector<std::pair<int, float>> statuses;
+    for (const auto& res : Holder(object).m_CharStatusResList) statuses.emplace_back(res->MoldeID, res->m_CurLastTime);
+    EXPECT_EQ(statuses, (std::vector<std::pair<int, float>>{{201, 0}, {202, 0}, {201, 600}, {202, 600}}));
 }
 
 TEST_F(RolePlayerRecords, ASavedDeadNPCIsRemovedWhenLoaded) {
@@ -445,13 +466,30 @@ TEST_F(RolePlayerRecords, TheTipBoxShowsTheHintOfTheActiveInputPlan) {
 }
 
 TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
-    MakePlayer();
+    // Wounds gives a layer of Fury for each quarter of life lost.
+    WriteTable("CharStatusModel",
+               "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
+               "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
+    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    auto& player = MakePlayer();
+    LPlayerStatus::InitRoleData(&player, 1);
+    const auto mine = Holder(player).RoleStatus;
+    ASSERT_EQ(mine->FightAttribute->LifeLimit, 500);
+    Model::Logic::Status::AddStatusToChar(&player, &player, 203, 0, 0, 0, 0);
+    const auto fury = [&] { return Model::Logic::Status::GetStatus(&player, 204); };
+    mine->CurHP = 200;
+
     auto other = RecordWithLife(10, 100);
     other->Name = "Slime_1";
     other->ChangeCurHP(50, nullptr);
-    auto mine = RecordWithLife(10, 100);
-    mine->Name = "Zirireve_Player";
-    mine->ChangeCurHP(50, nullptr);
+    EXPECT_FALSE(fury());
+
+    mine->ChangeCurHP(250, nullptr);  // half the life lost: two layers
+    ASSERT_TRUE(fury());
+    EXPECT_EQ(fury()->m_AddBufferCount, 2);
+    mine->ChangeCurHP(500, nullptr);  // healed whole: the layers go, and Fury with them
+    EXPECT_EQ(fury()->m_AddBufferCount, 0);
+    EXPECT_EQ(fury()->m_CurLastTime, 0);
 }
 
 TEST_F(RolePlayerRecords, ASavedPassiveSkillComesBackWithTheItemThatNamesItAlone) {

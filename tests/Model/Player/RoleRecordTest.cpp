@@ -8,6 +8,7 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LRole.h"
+#include "Model/Logic/status/Status.h"
 #include "Model/Player/PlayerFixture.h"
 #include "engine/core/Check.h"
 #include "npc/AIContorller.h"
@@ -18,6 +19,7 @@ using Model::Entity::LicenseCupType;
 using Model::Entity::LicenseType;
 using Model::Logic::LBase;
 using Model::Logic::LMapStatus;
+using Model::Logic::LPlayerStatus;
 using Model::Logic::LRole;
 
 namespace {
@@ -88,13 +90,29 @@ TEST_F(RoleRecord, AnNPCWithHPStepsSurvivesUntilItsStepsHaveRunOnce) {
 }
 
 TEST_F(RoleRecord, BelowTheStepLimitWithNoStepsLeftTheAutomaticPotionIsNotTried) {
-    auto& npc = zn::SceneObject::Create("Slime_1");
-    npc.AddComponent<AIContorller>().LimitHP = 0.5f;
-    auto record = RecordWithLife(1000, 1000);
-    record->AddCurHP(-600, &npc);
-    EXPECT_EQ(record->CurHP, 400);
-    record->AddCurHP(500, &npc);
-    EXPECT_EQ(record->CurHP, 900);
+    WriteTable("CharStatusModel", "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n205,Medic,600,100,100,true\n");
+    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName\n1,1,205,AutomaticInjection\n");
+    auto& npc = MakeCharacter("Slime_1", "Slime");
+    LPlayerStatus::InitRoleData(&npc, 1);
+    npc.AddComponent<AIContorller>().LimitHP = 0.1f;
+    const auto record = npc.GetComponent<CharInstanceModel>()->RoleStatus;
+    ASSERT_EQ(record->FightAttribute->LifeLimit, 100);
+    auto potions = std::make_shared<IMRoleShortcutKey>();
+    potions->PropsID = kPotion;
+    potions->Num = 2;
+    record->ShortcutKeyList.push_back(potions);
+    Model::Logic::Status::AddStatusToChar(&npc, &npc, 205, 0, 0, 0, 0);
+    ASSERT_TRUE(
+        npc.GetComponent<CharInstanceModel>()->IsHaveCurrentStatus(Model::Entity::StatusFuncType::AutomaticInjection));
+
+    // Low on life but above the step limit of 10: a potion of the first slot is taken.
+    record->AddCurHP(-85, &npc);
+    EXPECT_EQ(record->CurHP, 15);
+    EXPECT_EQ(potions->Num, 1);
+    // Below the step limit with no steps left the change stops before the potion.
+    record->AddCurHP(-10, &npc);
+    EXPECT_EQ(record->CurHP, 5);
+    EXPECT_EQ(potions->Num, 1);
 }
 
 TEST_F(RoleRecord, ALicenceCupFollowsCoresAndBossTime) {

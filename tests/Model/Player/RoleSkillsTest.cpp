@@ -3,6 +3,7 @@
 #include "Model/Logic/status/Status.h"
 #include "Model/Player/PlayerFixture.h"
 #include "combat/GameObjectBase.h"
+#include "combat/ReplisomeObj.h"
 #include "engine/core/Check.h"
 #include "engine/scene/Runtime.h"
 
@@ -151,27 +152,53 @@ TEST_F(RoleSkills, APassiveSkillMayBeHeldTwiceAndIsRemovedOnceAtATime) {
     LPlayerStatus::AddPassiveSkills(77, 0, true);  // no such passive skill
     EXPECT_EQ(record->PassiveSkillsList, (std::vector{31, 31}));
     EXPECT_EQ(record->EquipmentPassiveSkillsList, (std::vector{31}));
+    // The passive skill's status, still running: the plate's own, and one for each copy added.
+    const auto& statuses = LPlayerStatus::GetCurrentPlayer()->GetComponent<CharInstanceModel>()->m_CharStatusResList;
+    const auto running = [&] {
+        int n = 0;
+        for (const auto& res : statuses)
+            if (res->MoldeID == 201 && res->PassiveSkillID == 31 && res->m_CurLastTime > 0) ++n;
+        return n;
+    };
+    EXPECT_EQ(running(), 3);
 
+    // Removing a copy renews the statuses to match the copies held.
     LPlayerStatus::RemovePassiveSkills(31, false);
     EXPECT_EQ(record->PassiveSkillsList, (std::vector{31}));
     EXPECT_EQ(record->EquipmentPassiveSkillsList, (std::vector{31}));
+    EXPECT_EQ(running(), 1);
     LPlayerStatus::RemovePassiveSkills(31, true);
     EXPECT_TRUE(record->PassiveSkillsList.empty());
     EXPECT_TRUE(record->EquipmentPassiveSkillsList.empty());
+    EXPECT_EQ(running(), 0);
     LPlayerStatus::RemovePassiveSkills(31, true);
 }
 
 TEST_F(RoleSkills, InitialStatusesNeedWholeNumbers) {
     auto& slime = MakeCharacter("Slime_1", "Slime");
+    LPlayerStatus::InitRoleData(&slime, 1);
     LPlayerStatus::InitBuffs(&slime, LPlayerStatus::GetBaseInfo("Slime"));
+    std::vector<int> given;
+    for (const auto& res : slime.GetComponent<CharInstanceModel>()->m_CharStatusResList) given.push_back(res->MoldeID);
+    EXPECT_EQ(given, (std::vector{201, 202}));
     WriteTable("Role", "ID,RoleName,InitBuffs\n1,Odd,201||x\n");
     EXPECT_THROW(LPlayerStatus::InitBuffs(&slime, LPlayerStatus::GetBaseInfo("Odd")), zn::Error);
 }
 
 TEST_F(RoleSkills, ClearingClonesRemovesWhatOthersSpawned) {
+    WriteTable("CharStatusModel",
+               "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n"
+               "206,Shield,600,100,100,true\n207,Poison,600,100,100,false\n208,Insight,600,100,100,true\n");
+    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName\n1,1,206,Invincible\n2,1,208,ExpAdd\n");
     LPlayerStatus::ClearReplisome();  // no player: nothing
     auto& player = MakePlayer();
-    player.AddComponent<CharInstanceModel>();
+    LPlayerStatus::InitRoleData(&player, 1);
+    auto& holder = *player.GetComponent<CharInstanceModel>();
+    for (const int id : {207, 206, 208}) Model::Logic::Status::AddStatusToChar(&player, &player, id, 0, 0, 0, 0);
+    ASSERT_EQ(holder.m_CharStatusResList.size(), 3u);
+    auto& clone = zn::SceneObject::Create("Zirireve_Player_Goust");
+    clone.AddComponent<ReplisomeObj>().LifeTime = 5;
+    holder.AddReplisome(&clone);
     auto& missile = zn::SceneObject::Create("Missile");
     missile.AddComponent<GameObjectBase>().SkillCaster = &player;
     auto& own = zn::SceneObject::Create("Self");
@@ -180,6 +207,14 @@ TEST_F(RoleSkills, ClearingClonesRemovesWhatOthersSpawned) {
     LPlayerStatus::ClearReplisome();
     EXPECT_FALSE(missileRef);
     EXPECT_TRUE(ownRef);
+    // The invincibility and the debuff end; the other buff stays.
+    std::vector<std::pair<int, float>> statuses;
+    for (const auto& res : holder.m_CharStatusResList) statuses.emplace_back(res->MoldeID, res->m_CurLastTime);
+    EXPECT_EQ(statuses, (std::vector<std::pair<int, float>>{{207, 0}, {206, 0}, {208, 600}}));
+    // The clones are told to end a frame later.
+    EXPECT_EQ(clone.GetComponent<ReplisomeObj>()->LifeTime, 5);
+    for (int i = 0; i < 3; ++i) zn::Runtime::Frame();
+    EXPECT_EQ(clone.GetComponent<ReplisomeObj>()->LifeTime, 0);
 }
 
 TEST_F(RoleSkills, ANullCastListOrCastFailsInsteadOfCrashing) {

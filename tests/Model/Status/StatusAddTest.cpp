@@ -251,5 +251,38 @@ TEST_F(AddingStatuses, PassiveSkillStatusesAreAlwaysNewAndClearedByTheirSkill) {
     EXPECT_EQ(Records(o)[0]->m_CurLastTime, 10);
 }
 
+TEST_F(AddingStatuses, AnAddTimeRowNamingNoKindIsLeftOut) {
+    ZN_NEEDS_FACING_TEST();
+    log.Expect("names no status function");
+    Statuses(
+        "1,Patience,60,false,,0,0,0,true,100,None,1,0,false,Bottom,0,false,0,false,0,,100\n"
+        "2,Slow,10,false,,0,0,0,false,100,None,1,0,false,Bottom,0,false,0,false,0,,100\n",
+        "1,1,1,AddStatusTime,Frost,5,1,\n2,2,1,AddStatusTime,Decelerate,2,0.5,\n3,1,2,Decelerate,\n");
+    const Obj o = &Monster();
+    Add(o, o, 1);
+    EXPECT_NO_THROW(Add(o, o, 2));
+    const auto slow = Status::GetStatus(o, 2);
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->m_CurLastTime, 2 + 1.5f * 10);  // the good row still lengthens it
+    EXPECT_TRUE(log.Saw("names no status function"));
+}
+
+TEST_F(AddingStatuses, AStackingAttackBuffAddsATenthOfTheBaseAttackPerLayer) {
+    ZN_NEEDS_FACING_TEST();
+    Statuses("8,Fury,30,true,,0,0,0,true,100,None,5,0,false,Bottom,0,false,0,false,0,,100\n");
+    WriteTable("StatusAttributeScale", "ID,OwnerID,AttackPerent\n1,8,0.1\n");
+    const Obj o = &Monster();
+    auto& role = Role(o);
+    role.FightAttribute = Model::Logic::LPlayerStatus::RecalculateRoleAttribute(Holder(o).RoleStatus, &Holder(o), 0);
+    ASSERT_EQ(role.FightAttribute->Attack, 50);  // the slime's base attack
+    std::vector<int> attack;
+    for (int i = 0; i < 3; ++i) {
+        Add(o, o, 8);
+        attack.push_back(role.FightAttribute->Attack);
+    }
+    EXPECT_EQ(Layers(o, 8), 3);
+    EXPECT_EQ(attack, (std::vector<int>{55, 60, 65}));
+}
+
 }  // namespace
 }  // namespace zn::test

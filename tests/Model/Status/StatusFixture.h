@@ -20,8 +20,10 @@
 #include "Model/TableFixture.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "characters/CharacterComponents.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -39,8 +41,11 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // The character controller, effects, events and the pages come later; each logs once where it is reached.
+        // Effects, events and the pages come later; each logs once where it is reached.
         log.Expect("not built yet");
+        // The death sequence runs timed operations of the character controller.
+        zn::RegisterEngineComponents();
+        RegisterCharacterComponents();
         WriteTable("Role",
                    "ID,RoleName,Type,SideNum,LevelMode\n"
                    "540,Zirireve,Player,Player,Hero\n"

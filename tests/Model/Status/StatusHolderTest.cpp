@@ -48,11 +48,12 @@ TEST_F(StatusHolder, StartsDeathAtExactlyNoLifeEveryFrame) {
     const Obj alive = &Monster("Alive");
     Role(alive).CurHP = -1;  // below 0 is not the holder's business
     Frames(2);
-    EXPECT_FALSE(log.Saw("CharCtr::CharDead"));
+    EXPECT_FALSE(alive->GetComponent<CharCtr>()->IsInDeading);
     const Obj dead = &Monster("Dead");
     Role(dead).CurHP = 0;
     Frames(1);
-    EXPECT_TRUE(log.Saw("CharCtr::CharDead"));
+    EXPECT_TRUE(dead->GetComponent<CharCtr>()->IsInDeading);
+    EXPECT_FALSE(alive->GetComponent<CharCtr>()->IsInDeading);
 }
 
 TEST_F(StatusHolder, SkipsACharacterWithoutRoleRowAndSaysSo) {

@@ -152,5 +152,21 @@ TEST_F(StatusQueries, ClearingHideOnATownspersonStopsItsFadeBack) {
     }
 }
 
+TEST_F(StatusQueries, ClearingHideThroughABodyPartGoesByThePartsTag) {
+    // The tag asked about is the object's own: a part that is not tagged NPC leaves its owner's fade-back alone.
+    for (const char* partTag : {"NPC", "Untagged"}) {
+        auto& boss = Monster("Golem");
+        const auto veil = Give(&boss, 1);
+        auto& state = *boss.GetComponent<CharCtr>()->m_CharStatesParams;
+        state.m_needFadeRecover = true;
+        auto& part = SceneObject::Create("GolemArm");
+        part.SetTag(partTag);
+        part.AddComponent<CharPartCtr>().CharObj = &boss;
+        Status::ClearCurrentStatusFuncEventList(Kind::Hide, &part);
+        EXPECT_EQ(veil->m_CurLastTime, 0) << partTag;
+        EXPECT_EQ(state.m_needFadeRecover, std::string(partTag) != "NPC") << partTag;
+    }
+}
+
 }  // namespace
 }  // namespace zn::test

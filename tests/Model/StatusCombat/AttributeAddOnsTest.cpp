@@ -185,17 +185,26 @@ TEST_F(PassiveStatuses, HeldPassiveSkillsAreGrantedWithTheirItem) {
     EXPECT_EQ(res->PropID, 401);
 }
 
-TEST_F(PassiveStatuses, StatusesBeyondTheHeldCopiesAreEnded) {
-    Role(fighter).PassiveSkillsList = {9};
-    std::vector<Model::Logic::CharStatusResPtr> old;
-    for (int i = 0; i < 3; ++i) {
-        auto res = AddRecord(fighter, 301, {});
-        res->PassiveSkillID = 9;
-        old.push_back(res);
+TEST_F(PassiveStatuses, StatusesBeyondTheHeldCopiesAreEndedAndEachCopyIsGrantedAgain) {
+    // Three running statuses of the skill: all end, and the skill's statuses come back once per copy held.
+    const struct {
+        std::vector<int> held;
+        int live;
+    } cases[] = {{{9}, 1}, {{9, 9}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held.size());
+        Holder(fighter).m_CharStatusResList.clear();
+        Role(fighter).PassiveSkillsList = c.held;
+        std::vector<Model::Logic::CharStatusResPtr> old;
+        for (int i = 0; i < 3; ++i) {
+            auto res = AddRecord(fighter, 301, {});
+            res->PassiveSkillID = 9;
+            old.push_back(res);
+        }
+        Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
+        for (const auto& res : old) EXPECT_EQ(res->m_CurLastTime, 0);
+        EXPECT_EQ(Live(9), c.live);
     }
-    Status::UpdateCharStatusForEquipment(fighter, zn::Ref<CharInstanceModel>(&Holder(fighter)));
-    // Three statuses for one copy of the skill: all end, and the skill's statuses are granted once more.
-    EXPECT_EQ(Live(9), 1);
 }
 
 }  // namespace

@@ -251,4 +251,18 @@ TEST_F(DamageFormula, EnergyTransformRaisesTheAttackerInPlaceOnEveryHit) {
     EXPECT_EQ(Hit(20, 1, AttackType::Blade, critical, 5), 133);
 }
 
+TEST_F(DamageFormula, TransformComesBeforeTheSkillsExtraDamageAndCutsTheHitValue) {
+    ZN_NEEDS_ROW_QUERIES();
+    Attr(attacker).Attack = 100;
+    auto transform = std::make_shared<Model::Logic::CharStatusEventTransformRes>();
+    transform->m_AddBufferSkill = "112";
+    transform->m_HpChangePer = 1.5f;
+    Holder(attacker).m_CharEnergyTransformList.push_back(transform);
+    AddRecord(attacker, 41, {{Kind::SkillExtraDamage, {"12", "10", "0.5"}}});
+    // hp 5 x 1.5 = 7.5 cut to 7, then + 10 = 17; share 1 x 1.5 + 0.5 = 2: (17 + 200) x 0.95 = 206.15 -> 206.
+    // The extra first would give (22 + 225) x 0.95 = 234; rounding the hp value, 207.
+    bool critical = false;
+    EXPECT_EQ(Hit(5, 1, AttackType::Blade, critical, 12), 206);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CombatFixture.h"
 #include "Model/Entity/StatusRecords.h"
 #include "characters/CharCtr.h"
+#include "skills/CharSkillCtr.h"
 
 using Model::Logic::Status;
 
@@ -208,6 +209,57 @@ TEST_F(DamageModifiers, BladeReboundAndRebound) {
     AddRecord(attacker, 123, {{Kind::Invincible, {}}});
     Status::TriggerRebound(attacker, farOnly, "Far", -200);
     EXPECT_EQ(Role(attacker).CurHP, 300);
+}
+
+TEST_F(DamageModifiers, ParryByAttackerKindAndSide) {
+    // The attacker stands at 0 facing right; the defender at 2 faces it (front) or turns away (behind). A parry
+    // that goes through starts its cooling of 4.
+    const struct {
+        int role;  // 700 a monster, 701 a boss, 999 no role row
+        bool front;
+        bool parried;
+    } cases[] = {{700, true, true}, {700, false, false}, {701, false, true},
+                 {701, true, true}, {999, true, true},   {999, false, false}};
+    for (const auto& c : cases) {
+        auto defender = Fighter("defender");
+        Role(attacker).RoleID = c.role;
+        Place(attacker, 0, true);
+        Place(defender, 2, !c.front);
+        auto parry = AddRecord(defender, 101, {{Kind::DefendSkill, {"", "0", "", ""}}});
+        parry->resModel = Template(4);
+        EXPECT_FALSE(Status::DefendSkill(defender, attacker, "Near"));  // no counter skill to break into
+        EXPECT_EQ(parry->m_CountCoolingTime, c.parried ? 4 : 0) << c.role << " " << c.front;
+        zn::SceneObject::DestroyNow(*defender);
+    }
+}
+
+TEST_F(DamageModifiers, ParryEndsTheSkillOfAnAttackerWithoutController) {
+    auto thrower = Fighter("thrower");  // a role with a skill controller but no character controller
+    thrower->AddComponent<CharSkillCtr>();
+    Place(target, 2, false);
+    // It faces nobody, so a parry that needs the front never holds against it.
+    auto front = AddRecord(target, 101, {{Kind::DefendSkill, {"", "0", "", ""}}});
+    front->resModel = Template(4);
+    EXPECT_FALSE(Status::DefendSkill(target, thrower, "Near"));
+    EXPECT_EQ(front->m_CountCoolingTime, 0);
+    EXPECT_FALSE(log.Saw("CharSkillCtr::OnSkillEnds"));
+    // From any side its skill is ended.
+    auto anySide = Fighter("anySide");
+    Place(anySide, 2, false);
+    auto any = AddRecord(anySide, 102, {{Kind::DefendSkill, {"", "0", "false", ""}}});
+    any->resModel = Template(4);
+    Status::DefendSkill(anySide, thrower, "Near");
+    EXPECT_EQ(any->m_CountCoolingTime, 4);
+    EXPECT_TRUE(log.Saw("CharSkillCtr::OnSkillEnds"));
+}
+
+TEST_F(DamageModifiers, CapIsZeroWhenNoRowPassesItsChance) {
+    auto o = Fighter("capped");
+    AddRecord(o, 40, {{Kind::MaxDamage, {"50"}}})->SuccessScale = 0;
+    AddRecord(o, 41, {{Kind::MaxDamage, {"30"}}})->SuccessScale = 0;
+    EXPECT_EQ(Status::GetMaxDamage(o, attacker), 0);
+    AddRecord(o, 42, {{Kind::MaxDamage, {"70"}}});
+    EXPECT_EQ(Status::GetMaxDamage(o, attacker), 70);
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ TEST_F(Dispatch, KindsThatReadNothingTakeNoListAndOthersAreIgnored) {
     // HitTagger reads the skill id; a second text item is accepted and not used.
     EXPECT_NO_THROW(Status::TriggerStatus(Kind::HitTagger, a, b, {7, std::string("ComboCount")}));
     EXPECT_NO_THROW(Status::TriggerStatus(Kind::HitTagger, a, b, {7}));
+    EXPECT_NO_THROW(Status::TriggerStatus(Kind::HitTagger, a, b, {7, nullptr}));
+    // Given, the second item is a text like every other.
+    EXPECT_THROW(Status::TriggerStatus(Kind::HitTagger, a, b, {7, 5}), zn::Error);
     // A null text stands for a text.
     EXPECT_NO_THROW(Status::TriggerStatus(Kind::Hide, a, b, {nullptr, 5.0f}));
     EXPECT_NO_THROW(Status::TriggerStatus(Kind::InjuredCount, a, b, {std::string("Near")}));

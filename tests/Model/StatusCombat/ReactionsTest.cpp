@@ -3,9 +3,11 @@
 
 #include "CombatFixture.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "combat/ReplisomeObj.h"
+#include "npc/CharPartCtr.h"
 
 using Model::Logic::Status;
 
@@ -266,6 +268,104 @@ TEST_F(Reactions, HideBreaksUnlessProtectedAgainstSmallHits) {
     EXPECT_GT(cover->m_CurLastTime, 0);
     Status::ClearHideStatus(guarded, attacker, "Energy", -90);  // no protection against energy
     EXPECT_EQ(cover->m_CurLastTime, 0);
+}
+
+TEST_F(Reactions, HitRowsAddTheirStatusToTheAttackerOrTheOneHit) {
+    AddRecord(attacker, 1, {{Kind::HitTagger, {"true", "77"}}});
+    AddRecord(attacker, 2, {{Kind::HitTagger, {"false", "78"}}});
+    Status::HitTrigger(attacker, target, 0);
+    EXPECT_TRUE(Status::GetStatus(attacker, 77));
+    EXPECT_FALSE(Status::GetStatus(attacker, 78));
+    EXPECT_TRUE(Status::GetStatus(target, 78));
+    EXPECT_FALSE(Status::GetStatus(target, 77));
+
+    // A hit on a body part counts for its character; a part that lost its character takes nothing.
+    auto golem = Fighter("golem");
+    auto& arm = zn::SceneObject::Create("GolemArm");
+    arm.SetLayer(12);
+    arm.AddComponent<CharPartCtr>().CharObj = golem;
+    auto& loose = zn::SceneObject::Create("LooseArm");
+    loose.SetLayer(12);
+    loose.AddComponent<CharPartCtr>();
+    auto hitter = Fighter("hitter");
+    AddRecord(hitter, 3, {{Kind::HitTagger, {"false", "79"}}});
+    Status::HitTrigger(hitter, Obj(&arm), 0);
+    EXPECT_TRUE(Status::GetStatus(golem, 79));
+    Status::GetStatus(golem, 79)->m_CurLastTime = 0;
+    EXPECT_NO_THROW(Status::HitTrigger(hitter, Obj(&loose), 0));
+    EXPECT_EQ(Holder(golem).m_CharStatusResList.size(), 1u);
+    EXPECT_FALSE(Status::GetStatus(hitter, 79));
+}
+
+TEST_F(Reactions, OccasionsReachTheirHandlersWithTheRightCharacters) {
+    // Aura: the status goes from the aura's holder to the other one.
+    AddRecord(attacker, 1, {{Kind::Aura, {"77"}}});
+    Status::TriggerStatus(Kind::Aura, attacker, target, {});
+    EXPECT_TRUE(Status::GetStatus(target, 77));
+    EXPECT_FALSE(Status::GetStatus(attacker, 77));
+    // A hit's status row of the attacker lands on the one hit.
+    AddRecord(attacker, 2, {{Kind::HitTagger, {"false", "78"}}});
+    Status::TriggerStatus(Kind::HitTagger, attacker, target, {0, std::string("ComboCount")});
+    EXPECT_TRUE(Status::GetStatus(target, 78));
+
+    // Combo hits walk the attacker's rows, hits taken the rows of the one hit; firing re-arms the delay.
+    auto combo = AddRecord(attacker, 3, {{Kind::ComboHitTrigger, {}}});
+    Timed(combo, 5, 0);
+    combo->m_CurLastCount = 3;
+    auto taken = AddRecord(target, 4, {{Kind::GetHitTrigger, {"true"}}});
+    Timed(taken, 6, 0);
+    auto targetsCombo = AddRecord(target, 5, {{Kind::ComboHitTrigger, {}}});
+    Timed(targetsCombo, 7, 0);
+    auto attackersTaken = AddRecord(attacker, 6, {{Kind::GetHitTrigger, {"false"}}});
+    Timed(attackersTaken, 8, 0);
+    Status::TriggerStatus(Kind::ComboHitTrigger, attacker, target, {0});
+    Status::TriggerStatus(Kind::GetHitTrigger, attacker, target, {});
+    EXPECT_EQ(combo->TriggerDelayTime, 5);
+    EXPECT_EQ(combo->m_CurLastCount, 2);
+    EXPECT_EQ(taken->TriggerDelayTime, 6);
+    EXPECT_EQ(targetsCombo->TriggerDelayTime, 0);
+    EXPECT_EQ(attackersTaken->TriggerDelayTime, 0);
+    // Until the delay runs out the combo row stays quiet.
+    Status::TriggerStatus(Kind::ComboHitTrigger, attacker, target, {0});
+    EXPECT_EQ(combo->m_CurLastCount, 2);
+}
+
+TEST_F(Reactions, PickingAnItemFiresTheHeroinesPickStatus) {
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,9,AddStatus,0\n");
+    auto hero = Fighter(Model::Logic::LPlayerStatus::CurrentPlayer, 540);
+    hero->SetTag("Player");
+    AddRecord(target, 9, {{Kind::PickProp, {}}});  // not hers
+    Status::TriggerPickProp();
+    EXPECT_FALSE(log.Saw("EventManager::ExcuteAllEvent"));
+    AddRecord(hero, 9, {{Kind::PickProp, {}}});
+    Status::TriggerStatus(Kind::PickProp, target, attacker, {});
+    EXPECT_TRUE(log.Saw("EventManager::ExcuteAllEvent"));
+}
+
+TEST_F(Reactions, TheOracleTakesHerLastStandOnlyWithoutHerGuards) {
+    auto& guard = zn::SceneObject::Create("Warrior");
+    guard.SetTag("NPC");
+    guard.AddComponent<CharCtr>().m_RoleName = "BossWarriorS";
+    const auto oracle = [&](const std::string& name) {
+        auto o = Fighter(name);
+        o->AddComponent<CharCtr>();
+        Role(o).FightAttribute->LifeLimit = 1000;
+        Role(o).CurHP = 100;
+        AddRecord(o, 1, {{Kind::DeadTagger, {"5012", "", "true", ""}}})->TriggerDelayTime = -1;
+        Status::TriggerStatus(Kind::DeadTagger, o, Obj(), {-120});
+        return o;
+    };
+    const auto guarded = oracle("BossOracleS_1");
+    EXPECT_EQ(State(guarded).m_DeadSkill, "Slime_CS_Dead_1");
+    EXPECT_FALSE(State(guarded).m_IsExcuteSpecialDeadSkill);
+    zn::SceneObject::DestroyNow(guard);
+    const auto alone = oracle("BossOracleS_2");
+    EXPECT_EQ(State(alone).m_DeadSkill, "CS_BossOracleS_5");
+    EXPECT_TRUE(State(alone).m_IsExcuteSpecialDeadSkill);
+    EXPECT_TRUE(State(alone).m_IsInDeadSkill);
+    // Any other character without guards keeps its own dead skill.
+    const auto other = oracle("Slime_9");
+    EXPECT_EQ(State(other).m_DeadSkill, "Slime_CS_Dead_1");
 }
 
 }  // namespace

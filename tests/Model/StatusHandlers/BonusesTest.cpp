@@ -1,6 +1,7 @@
 // Skill damage and combo values, damage against bosses and species, reload time, rank and kill bonuses, layered
 // follow-up statuses, kill statistics and the automatic potion.
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/FightRecords.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "StatusHandlerFixture.h"
 #include "world/GateController.h"
@@ -263,6 +264,122 @@ TEST_F(Bonuses, WeaponTypeIsReadFromTheEquippedWeaponsItemRow) {
     worn->Type = Model::Entity::EquipmentType::Weapon;
     EXPECT_TRUE(Status::HaveWeaponType(Model::Entity::WeaponType::LongShot));
     EXPECT_FALSE(Status::HaveWeaponType(Model::Entity::WeaponType::Fencing));
+}
+
+TEST_F(Bonuses, MissingTableRowsChangeNothing) {
+    // A potion slot whose item has no row is left alone: no potion used, no heal.
+    WriteTable("Props", "ID,Name,HPRecover\n104,Potion,0.3\n");
+    auto& kessra = MakePlayer();
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 101, Kind::AutomaticInjection, {{}});
+    auto slot = std::make_shared<Model::InstanceModel::IMRoleShortcutKey>();
+    slot->PropsID = 105;
+    slot->Num = 2;
+    Role(kessra).ShortcutKeyList.push_back(slot);
+    Role(kessra).CurHP = 20;
+    Status::AutomaticInjection(&kessra);
+    EXPECT_EQ(slot->Num, 2);
+    EXPECT_EQ(Role(kessra).CurHP, 20);
+
+    // A kill of a level without its row meets no drop model and notes none.
+    auto& slime = MakeOfRole("Slime", 700);
+    Give(kessra, 100, Kind::StatisticsKillCharByCamp, {{}});
+    Role(slime).Level = 1;
+    Status::TriggerStatisticsKillCharByCamp(&kessra, &slime);
+    Role(slime).Level = 9;
+    Status::TriggerStatisticsKillCharByCamp(&kessra, &slime);
+    ASSERT_EQ(Role(kessra).KilledCharCampList.size(), 1u);
+    EXPECT_EQ(Role(kessra).KilledCharCampList[0]->KillNum, 2);
+    EXPECT_EQ(Role(kessra).KilledCharCampList[0]->DropInfo, "Goo");
+}
+
+TEST_F(RoleCounters, LifeLossOfARoleWithoutLifeLimitGrantsNothing) {
+    for (int hp : {0, 40}) {
+        auto& kessra = MakeCharacter("Kessra", 0, hp, 0);
+        ZN_NEEDS_HOLDER(kessra);
+        auto owner = Give(kessra, 98, Kind::LoseHP, {{"0.25", "150"}});
+        EXPECT_NO_THROW(Status::CheckHPChange(&kessra)) << hp;
+        EXPECT_FALSE(Status::GetStatus(&kessra, 150)) << hp;
+        EXPECT_EQ(owner->m_ExtrasStatusID, 0) << hp;
+        SceneObject::DestroyNow(kessra);
+    }
+}
+
+TEST_F(Bonuses, SharesAddUpInSinglePrecision) {
+    auto& kessra = MakeCharacter("Kessra", 0);
+    auto& slime = MakeOfRole("Slime", 700);
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 88, Kind::BattleDamageAdd, {{"0", "0.4", "false"}});
+    Give(kessra, 89, Kind::BattleDamageAdd, {{"0", "0.5", "false"}});
+    EXPECT_EQ(Status::BattleDamageAdd(&kessra, &slime, -1000, 0), -100);
+}
+
+TEST_F(Bonuses, AlertDistanceShrinksForMonstersOnly) {
+    // Kept as the game has it: the heroine's side never has its alert distance shortened, whatever its rows.
+    auto& kessra = MakeCharacter("Kessra");
+    auto& slime = MakeOfRole("Slime", 700);
+    ZN_NEEDS_HOLDER(kessra);
+    Role(kessra).SideNum = Model::Entity::CampType::Player;
+    Role(slime).SideNum = Model::Entity::CampType::Monster;
+    EXPECT_FLOAT_EQ(Status::LowerAlertDistance(&slime, &kessra), 1);
+    for (auto* c : {&kessra, &slime}) Give(*c, 70, Kind::LowerAlertDistance, {{"0.5"}, {"0.5"}});
+    EXPECT_FLOAT_EQ(Status::LowerAlertDistance(&kessra, &slime), 1);
+    EXPECT_FLOAT_EQ(Status::LowerAlertDistance(&slime, &kessra), 0.25f);
+}
+
+TEST_F(Bonuses, DropAndWeaponSharesSumTheirRows) {
+    auto& kessra = MakePlayer();
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 71, Kind::DropPropNumPercent, {{"true", "0.5"}, {"false", "0.25"}, {"true", "0.1"}});
+    EXPECT_FLOAT_EQ(Status::TriggerDropPropNumPercent(&kessra, true), 0.6f);
+    EXPECT_FLOAT_EQ(Status::TriggerDropPropNumPercent(&kessra, false), 0.25f);
+
+    Role(kessra).Gold = 100;
+    Status::TriggerDropGoldNumAdd(&kessra);  // no rows
+    EXPECT_EQ(Role(kessra).Gold, 100);
+    Give(kessra, 72, Kind::DropGoldNumAdd, {{"5"}, {"7"}});
+    Status::TriggerDropGoldNumAdd(&kessra);
+    EXPECT_EQ(Role(kessra).Gold, 112);
+
+    // A weapon share for skill 0 counts for every skill.
+    Give(kessra, 73, Kind::SkillRelatedWeaponAttack, {{"0", "0.2"}, {"7", "0.3"}});
+    EXPECT_FLOAT_EQ(Status::GetWeaponAttackScale(&kessra, 7), 0.5f);
+    EXPECT_FLOAT_EQ(Status::GetWeaponAttackScale(&kessra, 8), 0.2f);
+    EXPECT_FLOAT_EQ(Status::GetWeaponAttackScale(&kessra, 0), 0.2f);
+}
+
+TEST_F(RoleCounters, MaterialCounterIsResetWhenTriggeredSoItNeverAdds) {
+    // Kept as the game has it: the trigger resets the material count before reading it.
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 74, Kind::MaterialTrigger, {{"150"}});
+    Role(kessra).MaterialAddCount = 3;
+    Status::RoleStatusTrigger(&kessra, Kind::MaterialTrigger, true);
+    EXPECT_EQ(Role(kessra).MaterialAddCount, 0);
+    EXPECT_FALSE(Status::GetStatus(&kessra, 150));
+    // Read without the trigger, the count does give layers.
+    Role(kessra).MaterialAddCount = 2;
+    Status::RoleStatusTrigger(&kessra, Kind::MaterialTrigger, false);
+    ASSERT_TRUE(Status::GetStatus(&kessra, 150));
+    EXPECT_EQ(Status::GetStatus(&kessra, 150)->m_AddBufferCount, 2);
+}
+
+TEST_F(Bonuses, WeaponRowsAddOnlyForTheWornWeaponsKind) {
+    WriteTable("Props", "ID,Name,WeaponType\n121,Gun,LongShot\n");
+    auto& kessra = MakePlayer();
+    ZN_NEEDS_HOLDER(kessra);
+    auto worn = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    worn->PropsID = 121;
+    worn->Type = Model::Entity::EquipmentType::Weapon;
+    Role(kessra).EquipmentList->push_back(worn);
+    // A gun row counts; a blade row, a row naming no weapon kind and one in the wrong case do not.
+    Give(kessra, 75, Kind::WeaponSkillExtraDamage,
+         {{"LongShot", "12", "0.25"}, {"Fencing", "100", "1"}, {"Cannon", "100", "1"}, {"longshot", "100", "1"}});
+    auto set = std::make_shared<Model::Entity::EFightRoleAttribute>();
+    set->Attack = 10;
+    Status::WeaponSkillExtraDamage(&kessra, set);
+    EXPECT_EQ(set->Attack, 22);
+    EXPECT_FLOAT_EQ(set->AttackScale, 0.25f);
 }
 
 }  // namespace

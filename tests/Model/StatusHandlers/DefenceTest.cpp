@@ -131,5 +131,46 @@ TEST_F(Defence, HitCounterCyclesAndSetsItsDecayOnTheFirstHit) {
     EXPECT_FLOAT_EQ(State(golem).m_CurrentSpecialCountCoolingDeltaTime, 2);
 }
 
+// Trigger events reach the scripted events, which come later and log the first time they are reached.
+constexpr const char* kEventsRun = "EventManager::ExcuteAllEvent";
+
+TEST_F(Defence, SkillEventsTellTheSpecialCommandSlotsFromTheOthers) {
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,63,AddStatus,0\n");
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    // A row for the ordinary commands only: the slots 3, 4, 9 and 12 stay quiet, slot 5 fires.
+    Give(kessra, 63, Kind::SkillSpecialEvent, {{"false", "false"}});
+    for (int command : {3, 4, 9, 12}) {
+        Cast(kessra, 100 + command, 0, command);
+        Status::TriggerSkillSpecialEvent(&kessra, 100 + command);
+        EXPECT_FALSE(log.Saw(kEventsRun)) << command;
+    }
+    Status::TriggerSkillSpecialEvent(&kessra, 77);  // a skill without its cast record
+    EXPECT_FALSE(log.Saw(kEventsRun));
+    Cast(kessra, 105, 0, 5);
+    Status::TriggerSkillSpecialEvent(&kessra, 105);
+    EXPECT_TRUE(log.Saw(kEventsRun));
+}
+
+TEST_F(Defence, KillCloneGoesOnlyToFriendsBelowTheToleranceLimit) {
+    auto& kessra = MakeCharacter("Kessra");
+    auto& dead = MakeCharacter("Dead", 4);
+    auto& tough = MakeCharacter("Tough", 2);
+    auto& weak = MakeCharacter("Weak", 3);
+    ZN_NEEDS_HOLDER(kessra);
+    Role(dead).FightAttribute->Tolerance = 40;
+    Role(tough).FightAttribute->Tolerance = 500;
+    Role(weak).FightAttribute->Tolerance = 499;
+    constexpr const char* kCloneMade = "ReplisomeObj::GenerateReplisome";
+    Give(kessra, 64, Kind::KillEnemyBaseOnTorlance, {{"39"}});  // weaker than the dead one's tolerance
+    Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&weak});
+    EXPECT_FALSE(log.Saw(kCloneMade));
+    Give(kessra, 65, Kind::KillEnemyBaseOnTorlance, {{"40"}});
+    Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&tough});  // every friend at the limit or above
+    EXPECT_FALSE(log.Saw(kCloneMade));
+    Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&tough, &weak});
+    EXPECT_TRUE(log.Saw(kCloneMade));
+}
+
 }  // namespace
 }  // namespace zn::test

@@ -113,5 +113,54 @@ TEST_F(SkillEnergy, LinkedStatusOfAMoveEndsWithTheNextHitItLands) {
     EXPECT_EQ(move->m_ExtrasStatusID, 91);  // the link stays for the next move
 }
 
+TEST_F(SkillEnergy, LifeShareOfARoleWithoutLifeLimitGivesNoBonus) {
+    auto& kessra = MakeCharacter("Kessra", 0, 50, 0);
+    auto& golem = MakeCharacter("Golem", 3, 0, 0);
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 54, Kind::SelfMoreHPTransformDamage, {{"0.5", "2"}});
+    EXPECT_EQ(Status::TriggerHPTransformDamage(&kessra, -100), -100);
+    auto low = Give(kessra, 55, Kind::TargetLowerHPIncreaseDamage, {{"0.3", "0.01"}});
+    EXPECT_EQ(Status::TriggerTargetLowerHPIncreaseDamage(&kessra, &golem, 0), 0);
+    EXPECT_EQ(Status::TriggerTargetLowerHPIncreaseDamage(&kessra, &golem, -100), -100);
+    EXPECT_GT(low->m_CurLastTime, 0);  // not used up
+}
+
+// Trigger events reach the scripted events, which come later and log the first time they are reached.
+constexpr const char* kEventsRun = "EventManager::ExcuteAllEvent";
+
+TEST_F(SkillEnergy, HeavyEnergyUseFiresFromItsThresholdOn) {
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,60,AddStatus,0\n");
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    Status::TriggerMoreEnergyConsume(&kessra, 80, false, 80);  // no rows
+    Give(kessra, 60, Kind::MoreEnergyConsumeTrigger, {{"50"}});
+    const struct {
+        int spent;
+        bool transform;
+        int cost;
+    } quiet[] = {{49, false, 49}, {80, true, 60}, {49, true, 40}};
+    for (const auto& c : quiet) {
+        Status::TriggerMoreEnergyConsume(&kessra, c.spent, c.transform, c.cost);
+        EXPECT_FALSE(log.Saw(kEventsRun)) << c.spent << " " << c.transform << " " << c.cost;
+    }
+    Status::TriggerMoreEnergyConsume(&kessra, 50, true, 50);
+    EXPECT_TRUE(log.Saw(kEventsRun));
+}
+
+TEST_F(SkillEnergy, KillsFireTheKillStatusesEvents) {
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,61,AddStatus,0\n");
+    auto& kessra = MakeCharacter("Kessra");
+    ZN_NEEDS_HOLDER(kessra);
+    Give(kessra, 62, Kind::DamageAdd, {{"0", "0.1"}});
+    Status::TriggerKillEnemy(&kessra);
+    EXPECT_FALSE(log.Saw(kEventsRun));
+    auto kill = Give(kessra, 61, Kind::KillEnemy, {{}}, 1, 0);  // ended: not active
+    Status::TriggerKillEnemy(&kessra);
+    EXPECT_FALSE(log.Saw(kEventsRun));
+    kill->m_CurLastTime = 5;
+    Status::TriggerKillEnemy(&kessra);
+    EXPECT_TRUE(log.Saw(kEventsRun));
+}
+
 }  // namespace
 }  // namespace zn::test

@@ -2,6 +2,7 @@
 #include "Model/Entity/SkillRecords.h"
 #include "StatusHandlerFixture.h"
 #include "combat/ReplisomeObj.h"
+#include "engine/core/Time.h"
 
 namespace zn::test {
 namespace {
@@ -216,6 +217,44 @@ TEST_F(SkillShaping, LoopEventsReachTheSpecialClonesTheRowsChoose) {
     auto all = Give(kessra, 51, Kind::ReplisomeTriggerEvent, {{"", "true"}, {"true"}});
     EXPECT_EQ(Status::GetTriggerReplisomeEventObjs(&kessra, all),
               (std::vector<Status::Obj>{clones[0], clones[1], clones[3]}));
+}
+
+TEST_F(SkillShaping, SomethingWithoutControllerFacesNobody) {
+    // A trap or an area has no facing: it never faces a character, so it is always "not facing".
+    auto& trap = SceneObject::Create("Trap");
+    trap.SetPosition({5, 0, 0});
+    auto& kessra = MakeCharacter("Kessra", 0);
+    State(kessra).IsCharForword = true;  // she looks at the trap
+    EXPECT_FALSE(Status::JudgeFoward(&trap, &kessra, Dir::Forward));
+    EXPECT_FALSE(Status::JudgeFoward(&kessra, &trap, Dir::Forward));
+    EXPECT_TRUE(Status::JudgeFoward(&trap, &kessra, Dir::Backward));
+    EXPECT_TRUE(Status::JudgeFoward(&trap, &kessra, Dir::None));
+}
+
+TEST_F(SkillShaping, ShieldRefillsToFiftyAfterItsCooldown) {
+    auto& attacker = MakeCharacter("Slime", 5);
+    auto& owner = MakeCharacter("Kessra", 0);
+    ZN_NEEDS_HOLDER(owner);
+    auto shield = Give(owner, 40, Kind::Shield, {{""}});
+    shield->resModel->LastCount = 50;
+    shield->resModel->CountCoolingTime = 6;
+    shield->m_CurLastCount = 50;
+    EXPECT_EQ(Status::TriggerCurrentStatusFunc(Kind::Shield, &attacker, &owner, -30), 0);
+    EXPECT_EQ(Status::TriggerCurrentStatusFunc(Kind::Shield, &attacker, &owner, -30), -10);
+    ASSERT_EQ(shield->m_CurLastCount, 0);
+    const zn::Ref<CharInstanceModel> holder(&Holder(owner));
+    // Half-second frames: after 5.5 s the shield is still empty, at 6 s it is whole again.
+    for (int frame = 0; frame < 11; ++frame) {
+        zn::Time::BeginFrame(0.5);
+        Status::UpdateStatusTime(&owner, holder, false);
+    }
+    EXPECT_EQ(shield->m_CurLastCount, 0);
+    EXPECT_EQ(Status::TriggerCurrentStatusFunc(Kind::Shield, &attacker, &owner, -30), -30);
+    zn::Time::BeginFrame(0.5);
+    Status::UpdateStatusTime(&owner, holder, false);
+    EXPECT_EQ(shield->m_CurLastCount, 50);
+    EXPECT_EQ(Status::TriggerCurrentStatusFunc(Kind::Shield, &attacker, &owner, -30), 0);
+    EXPECT_EQ(shield->m_CurLastCount, 20);
 }
 
 }  // namespace

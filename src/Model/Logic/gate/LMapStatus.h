@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "utility/NotBuilt.h"
 
 class GateController;
 

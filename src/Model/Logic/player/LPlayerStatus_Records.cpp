@@ -240,6 +240,8 @@ void LPlayerStatus::LoadStatus(const zn::Ref<zn::SceneObject>& charObj) {
             object.SetPosition({static_cast<float>(record->PositionX), static_cast<float>(record->PositionY),
                                 static_cast<float>(record->PositionZ)});
         ctr.InitCharForword();
+        // The passive statuses land on the holder, which must exist and hold this record before they come.
+        FetchOrAdd<CharInstanceModel>(object).RoleStatus = record;
         Status::ClearCharAllStatusAboutPassiveSkill(charObj);
         for (const int passiveSkillID : record->PassiveSkillsList)
             Status::AddStatusForPassiveSkill(charObj, passiveSkillID, PassiveSkillPropsID(passiveSkillID));

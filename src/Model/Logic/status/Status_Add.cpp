@@ -304,7 +304,11 @@ void Status::GetStatusAddTime(const Obj& Launcher, int) {
     for (const auto& row : GetCurrentStatusFuncEventList(StatusFuncType::AddStatusTime, Launcher)) {
         if (!IsExecuteEvent(row, Launcher) || row->Paramet1.empty()) continue;
         AddTimeRow candidate;
-        if (!zn::ParseEnum(row->Paramet1, candidate.kind)) zn::Fail("{} is no status function", row->Paramet1);
+        // The status has landed by now: a row naming no function kind is left out rather than undo the add.
+        if (!zn::ParseEnum(row->Paramet1, candidate.kind)) {
+            zn::Log::Error("Status row {} names no status function: {}", row->ID, row->Paramet1);
+            continue;
+        }
         candidate.flat = Utility::ToFloat(Cell(row->Paramet2));
         Utility::TryToFloat(Cell(row->Paramet3), candidate.share);
         Utility::TryToInt(Cell(row->Paramet4), candidate.statusID);

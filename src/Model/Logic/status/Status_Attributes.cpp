@@ -15,7 +15,7 @@
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/Logic/status/StatusRowParams.h"
+#include "Model/Logic/status/StatusRowReading.h"
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
@@ -25,7 +25,7 @@ namespace Model::Logic {
 namespace {
 
 using Entity::StatusFuncType;
-using namespace StatusRowParams;
+using namespace StatusRowReading;
 
 float LenientFloat(const std::string& text) {
     float v = 0;

@@ -27,8 +27,8 @@
 namespace Model::Logic {
 
 using Entity::StatusFuncType;
-using StatusRowReading::IntOf;
-using StatusRowReading::LenientIntOf;
+using StatusRowReading::Int;
+using StatusRowReading::LenientInt;
 using StatusRowReading::NamesId;
 using StatusRowReading::RoleOf;
 
@@ -99,7 +99,7 @@ int DamageAdd(StatusFuncType kind, const Status::Obj& Launcher, int damage,
     float share = 0;
     for (const Status::RowPtr& row : RowsOf(kind, Launcher)) {
         if (!Status::IsExecuteEvent(row, Launcher) || !counts(row)) continue;
-        flat += IntOf(row->Paramet1);
+        flat += Int(row->Paramet1);
         const float s = Utility::ToFloat(row->Paramet2);
         if (s > 0) {
             const Status::ResPtr res = Status::GetCurrentCharStatusInfo(row, Launcher);
@@ -121,7 +121,7 @@ void Status::GetSkillDamage(const Obj& Recevier, int skillID, int& attack, float
     float shareSum = 0;
     for (const RowPtr& row : RowsOf(StatusFuncType::ChangeSkillDamage, Recevier)) {
         if (!NamesId(row->Paramet1, skillID)) continue;
-        damageSum += LenientIntOf(row->Paramet2);
+        damageSum += LenientInt(row->Paramet2);
         shareSum += Utility::ToFloat(row->Paramet3);
     }
     if (shareSum > 0 || damageSum >= 1) {
@@ -134,7 +134,7 @@ void Status::GetSkillExtraDamage(const Obj& Recevier, int skillID, int& attack, 
     if (skillID == 0) return;
     for (const RowPtr& row : RowsOf(StatusFuncType::SkillExtraDamage, Recevier)) {
         if (!NamesId(row->Paramet1, skillID)) continue;
-        attack += LenientIntOf(row->Paramet2);
+        attack += LenientInt(row->Paramet2);
         attackPer += Utility::ToFloat(row->Paramet3);
     }
 }
@@ -147,7 +147,7 @@ void Status::InherentSkillExtraDamage(const Obj& Recevier, int skillID, int& att
                                       [&](auto& c) { return c && c->IsInherentSkills && c->SkillID == skillID; });
     if (!inherent) return;
     for (const RowPtr& row : RowsOf(StatusFuncType::InherentSkillExtraDamage, Recevier)) {
-        attack += LenientIntOf(row->Paramet1);
+        attack += LenientInt(row->Paramet1);
         attackPer += Utility::ToFloat(row->Paramet2);
     }
 }
@@ -155,7 +155,7 @@ void Status::InherentSkillExtraDamage(const Obj& Recevier, int skillID, int& att
 int Status::GetSkillExtraComboCount(const Obj& Recevier, int skillID) {
     int extra = 0;
     for (const RowPtr& row : RowsOf(StatusFuncType::SkillExtraComboCount, Recevier))
-        if (NamesId(row->Paramet1, skillID)) extra += LenientIntOf(row->Paramet2);
+        if (NamesId(row->Paramet1, skillID)) extra += LenientInt(row->Paramet2);
     return extra;
 }
 
@@ -195,7 +195,7 @@ bool Status::IsTriggerStatusBySkillID(const Obj& Launcher, StatusFuncType type, 
 
 int Status::TriggerAddMissileNum(const Obj& Launcher, int skillID) {
     for (const RowPtr& row : RowsOf(StatusFuncType::AddMissileNum, Launcher))
-        if (IntOf(row->Paramet1) == skillID) return IntOf(row->Paramet2);
+        if (Int(row->Paramet1) == skillID) return Int(row->Paramet2);
     return 0;
 }
 
@@ -208,7 +208,7 @@ std::string Status::GetNewEffectName(const Obj& Launcher, const std::string& old
 float Status::GetWeaponAttackScale(const Obj& character, int skillID) {
     float share = 0;
     for (const RowPtr& row : RowsOf(StatusFuncType::SkillRelatedWeaponAttack, character)) {
-        const int forSkill = IntOf(row->Paramet1);
+        const int forSkill = Int(row->Paramet1);
         if (forSkill == 0 || forSkill == skillID) share += Utility::ToFloat(row->Paramet2);
     }
     return share;
@@ -242,7 +242,7 @@ float Status::TriggerDropPropNumPercent(const Obj& launcher, bool isGold) {
 void Status::TriggerDropGoldNumAdd(const Obj& launcher) {
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
     for (const RowPtr& row : RowsOf(StatusFuncType::DropGoldNumAdd, launcher))
-        if (IsExecuteEvent(row, launcher) && player) player->Gold += IntOf(row->Paramet1);
+        if (IsExecuteEvent(row, launcher) && player) player->Gold += Int(row->Paramet1);
 }
 
 int Status::BattleDamageAdd(const Obj& Launcher, const Obj& Recevier, int damage, int) {
@@ -327,7 +327,7 @@ void Status::TriggerUseShortcutKey(const Obj& launcher) {
 void Status::RoleStatusTrigger(const Obj& launcher, StatusFuncType kind, bool isTrigger) {
     const Rows rows = RowsOf(kind, launcher);
     if (rows.empty()) return;
-    const int followUp = IntOf(rows.front()->Paramet1);
+    const int followUp = Int(rows.front()->Paramet1);
     const int triggerStatus = rows.front()->OwnerID;
     auto role = RoleOf(launcher);
     if (!role) return;
@@ -394,6 +394,8 @@ void Status::TriggerStatisticsKillCharByCamp(const Obj& Launcher, const Obj& kil
     }
     auto& info = **record;
     ++info.KillNum;
+    // A role without a level row meets no drop model: there is nothing to note.
+    if (dropModel.empty()) return;
     if (info.DropInfo.empty()) {
         info.DropInfo = dropModel;
     } else {
@@ -415,10 +417,14 @@ void Status::CheckHPChange(const Obj& charObj) {
     }
     // A row without a step share would ask for endless layers.
     if (!chosen || step == 0) return;
-    const int followUp = IntOf(chosen->Paramet2);
+    const int followUp = Int(chosen->Paramet2);
     const auto role = RoleOf(charObj);
     const auto& r = zn::Deref(role.get(), "role record");
-    const float lost = 1 - static_cast<float>(r.CurHP) / static_cast<float>(r.FightAttribute->LifeLimit);
+    const auto attributes = r.FightAttribute;
+    const int lifeLimit = zn::Deref(attributes.get(), "fight attributes").LifeLimit;
+    // Without a life limit there is no share lost to count layers by.
+    if (lifeLimit <= 0) return;
+    const float lost = 1 - static_cast<float>(r.CurHP) / static_cast<float>(lifeLimit);
     const int wanted = zn::ToInt(lost / step);
 
     const ResPtr owner = GetStatus(charObj, chosen->OwnerID);
@@ -462,7 +468,7 @@ void Status::BeAttackedAddBuff(const Obj& Launcher, const Obj& Recevier, int) {
     if (!HasActive(StatusFuncType::BeAttackedAddBuff, Launcher)) return;
     for (const RowPtr& row : RowsOf(StatusFuncType::BeAttackedAddBuff, Launcher))
         if (IsExecuteEvent(row, Launcher))
-            AddStatusToChar(Launcher, Recevier, IntOf(row->Paramet1), 0, 0, Utility::ToFloat(row->Paramet2));
+            AddStatusToChar(Launcher, Recevier, Int(row->Paramet1), 0, 0, Utility::ToFloat(row->Paramet2));
 }
 
 void Status::AutomaticInjection(const Obj& receiver) {
@@ -476,9 +482,11 @@ void Status::AutomaticInjection(const Obj& receiver) {
     if (role->ShortcutKeyList.empty() || !role->ShortcutKeyList.front()) return;
     auto& slot = *role->ShortcutKeyList.front();
     if (slot.Num <= 0) return;
-    --slot.Num;
+    // An item without its table row is not used at all.
     auto item = LBase::Get<Entity::EProps>(slot.PropsID);
-    const int heal = item ? zn::ToInt(item->HPRecover * static_cast<float>(lifeLimit)) : 0;
+    if (!item) return;
+    --slot.Num;
+    const int heal = zn::ToInt(item->HPRecover * static_cast<float>(lifeLimit));
     const Obj player = LPlayerStatus::GetCurrentPlayer();
     if (auto playerRole = LPlayerStatus::GetCurrentPlayerStatus()) playerRole->AddCurHP(heal, player);
     constexpr int kHealNumber = 3;

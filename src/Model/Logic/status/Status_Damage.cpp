@@ -18,7 +18,6 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/Logic/status/StatusRowParams.h"
 #include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -38,10 +37,7 @@ namespace Model::Logic {
 namespace {
 
 using Entity::StatusFuncType;
-using namespace StatusRowParams;
-
-using StatusRowReading::RoleOf;
-using StatusRowReading::RoleRowOf;
+using namespace StatusRowReading;
 
 bool IsBoss(const std::shared_ptr<Entity::ERole>& row) { return row && row->Type == Entity::CharType::Boss; }
 
@@ -56,7 +52,7 @@ std::shared_ptr<InstanceModel::IMRoleEquipment> WeaponOf(const Status::Obj& obj)
 
 bool Facing(const Status::Obj& obj) {
     const CharCtr* ctr = obj ? obj->GetComponent<CharCtr>() : nullptr;
-    return ctr ? ctr->m_CharStatesParams->IsCharForword : true;
+    return ctr ? zn::Deref(ctr->m_CharStatesParams.get(), "character state record").IsCharForword : true;
 }
 
 // Skill ids 1 and 2 are the plain attack commands, never a counter skill.
@@ -75,7 +71,8 @@ bool BreakIntoCounter(const Status::Obj& obj, int skillID) {
     if (!skills || !skills->SkillBreak(skillID, Facing(obj), 0, false, false, true, 0, false, false)) return false;
     if (auto* ctr = obj->GetComponent<CharCtr>()) {
         const auto skill = LBase::Get<Entity::ESkills>(skillID);
-        ctr->m_CharStatesParams->m_CurrentDefendSkill = skill ? skill->ClipName : std::string();
+        zn::Deref(ctr->m_CharStatesParams.get(), "character state record").m_CurrentDefendSkill =
+            skill ? skill->ClipName : std::string();
     }
     return true;
 }
@@ -116,13 +113,12 @@ bool Status::DefendSkill(const Obj& Recevier, const Obj& Launcher, const std::st
     }
 
     // The attacker stops where it stands.
-    if (auto* attacker = Launcher->GetComponent<CharCtr>()) {
-        if (attacker->m_CharStatesParams->MoveState.HaveMoveXState()) attacker->CancelForceMove(true, true);
-        if (attackerRow && !IsBoss(attackerRow)) {
-            if (auto* skills = Launcher->GetComponent<CharSkillCtr>())
-                skills->OnSkillEnds(std::nullopt, true, false, true);
-            attacker->PlayAnimator(ASNH::StandBy);
-        }
+    auto* attacker = Launcher->GetComponent<CharCtr>();
+    if (attacker && zn::Deref(attacker->m_CharStatesParams.get(), "character state record").MoveState.HaveMoveXState())
+        attacker->CancelForceMove(true, true);
+    if (attackerRow && !IsBoss(attackerRow)) {
+        if (auto* skills = Launcher->GetComponent<CharSkillCtr>()) skills->OnSkillEnds(std::nullopt, true, false, true);
+        if (attacker) attacker->PlayAnimator(ASNH::StandBy);
     }
 
     if (!row->Paramet1.empty()) RunSkillEvents(Recevier, row->Paramet1);

@@ -29,8 +29,8 @@
 namespace Model::Logic {
 
 using Entity::StatusFuncType;
-using StatusRowReading::IntOf;
-using StatusRowReading::LenientIntOf;
+using StatusRowReading::Int;
+using StatusRowReading::LenientInt;
 using StatusRowReading::RoleOf;
 
 namespace {
@@ -100,11 +100,11 @@ void LoseLifeDefend(const Status::Obj& launcher, int& changeHP, const std::strin
             if (!Status::IsExecuteEvent(row, launcher)) continue;
             if (!row->Paramet3.empty() && row->Paramet3 != attackType) continue;
             const float t =
-                by == DefendBy::Value ? static_cast<float>(IntOf(row->Paramet1)) : Utility::ToFloat(row->Paramet1);
+                by == DefendBy::Value ? static_cast<float>(Int(row->Paramet1)) : Utility::ToFloat(row->Paramet1);
             if (kept && !(t < threshold)) continue;
             kept = res;
             threshold = t;
-            skillID = by == DefendBy::Value ? IntOf(row->Paramet2) : LenientIntOf(row->Paramet2);
+            skillID = by == DefendBy::Value ? Int(row->Paramet2) : LenientInt(row->Paramet2);
         }
     }
     if (!kept || threshold == 0 || (by == DefendBy::Value && skillID == 0)) return;
@@ -122,10 +122,11 @@ void LoseLifeDefend(const Status::Obj& launcher, int& changeHP, const std::strin
     counter = 0;
     auto& skills = zn::Deref(launcher->GetComponent<CharSkillCtr>(), "skill controller");
     auto& ctr = zn::Deref(launcher->GetComponent<CharCtr>(), "character controller");
-    if (!skills.SkillBreak(skillID, ctr.m_CharStatesParams->IsCharForword, 0, false, false, true, 0, false, false))
+    if (!skills.SkillBreak(skillID, zn::Deref(ctr.m_CharStatesParams.get(), "character state record").IsCharForword, 0,
+                           false, false, true, 0, false, false))
         return;
     if (auto skill = LBase::Get<Entity::ESkills>(skillID))
-        ctr.m_CharStatesParams->m_CurrentDefendSkill = skill->ClipName;
+        zn::Deref(ctr.m_CharStatesParams.get(), "character state record").m_CurrentDefendSkill = skill->ClipName;
 
     // Only the part of the hit beyond the threshold is taken.
     if (by == DefendBy::Value) {
@@ -144,7 +145,7 @@ bool IsSilenced(const Status::Obj& recevier, bool IsJudgeCurrentMotion, std::str
     if (recevier->Name() == LPlayerStatus::CurrentPlayer) return true;
     for (const Status::RowPtr& row : rows) {
         if (!Utility::ToBool((*row).*flag)) continue;
-        const int addedStatus = LenientIntOf(row->Paramet3);
+        const int addedStatus = LenientInt(row->Paramet3);
         if (IsJudgeCurrentMotion && addedStatus >= 1) Status::AddStatusToChar(recevier, recevier, addedStatus);
         return true;
     }
@@ -165,7 +166,7 @@ std::vector<Status::Obj> Status::GetEnforeInterruptObjsOnTorlence(const Obj& Lau
     int power = 0;
     for (const ResPtr& res : records)
         for (const RowPtr& row : GetOneStatusFuncEventList(StatusFuncType::EnforeInterruptOnTorlence, res))
-            power += IntOf(row->Paramet1) * res->m_AddBufferCount;
+            power += Int(row->Paramet1) * res->m_AddBufferCount;
     const ResPtr picked = ShortestCooldown(records);
     if (power <= 0) return Receviers;
     std::vector<Obj> forced;
@@ -238,7 +239,7 @@ void Status::TriggerKillEnemyBaseOnTorlence(const Obj& Launcher, const Obj& dead
     const int deadTolerance = ToleranceOf(deadObj);
     Obj target;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::KillEnemyBaseOnTorlance, Launcher)) {
-        if (!IsExecuteEvent(row, Launcher) || IntOf(row->Paramet1) < deadTolerance) continue;
+        if (!IsExecuteEvent(row, Launcher) || Int(row->Paramet1) < deadTolerance) continue;
         target = candidates[static_cast<size_t>(zn::Random::Range(0, static_cast<int>(candidates.size())))];
         break;
     }
@@ -299,7 +300,7 @@ int Status::GetEnergyLimit(const Obj& character) {
     if (!holder || !holder->IsHaveCurrentStatus(StatusFuncType::EnergyLimit)) return 0;
     int limit = 0;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::EnergyLimit, character))
-        limit = std::max(limit, IntOf(row->Paramet1));
+        limit = std::max(limit, Int(row->Paramet1));
     return limit;
 }
 
@@ -351,7 +352,7 @@ void Status::TriggerSpecialInjuredCount(const Obj& Recevier) {
     auto* ctr = Recevier->GetComponent<CharCtr>();
     if (rows.empty() || !GetHolder(Recevier) || !ctr) return;
     const RowPtr& row = rows.front();
-    const int n = std::max(1, LenientIntOf(row->Paramet1));
+    const int n = std::max(1, LenientInt(row->Paramet1));
     const float hold = Utility::ToFloat(row->Paramet2), decay = Utility::ToFloat(row->Paramet3);
     const std::string& effectName = row->Paramet4;
 
@@ -367,7 +368,7 @@ void Status::TriggerSpecialInjuredCount(const Obj& Recevier) {
     if (!row->Paramet5.empty()) {
         for (const std::string& pair : Entity::SplitCell(row->Paramet5, '|')) {
             const auto parts = Entity::SplitCell(pair, '#');
-            if (IntOf(parts.front()) != state.m_CurrentSpecialCount || parts.size() < 2) continue;
+            if (Int(parts.front()) != state.m_CurrentSpecialCount || parts.size() < 2) continue;
             LCharSkillExecutor::Executor(Recevier->GetComponent<CharActionCallBacks>(), ctr->GetRealRoleName(),
                                          parts[1], 0, 1, ctr->OtherWeaponID);
             break;

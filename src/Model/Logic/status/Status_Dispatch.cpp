@@ -99,9 +99,8 @@ void Status::TriggerStatus(Entity::StatusFuncType type, const Obj& Launcher, con
         }
         case StatusFuncType::HitTagger: {
             const int skillID = in.Int(0);
-            std::string triggerType;
-            if (paramets.size() > 1 && paramets[1].type() == typeid(std::string))
-                triggerType = std::any_cast<const std::string&>(paramets[1]);
+            // The trigger type may be left out; given, it is a text like every other item.
+            const std::string triggerType = paramets.size() > 1 ? in.Text(1) : std::string();
             HitTrigger(Launcher, Recevier, skillID, triggerType);
             break;
         }

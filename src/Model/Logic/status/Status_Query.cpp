@@ -153,9 +153,11 @@ void Status::ClearCurrentStatusFuncEventList(StatusFuncType kind, const Obj& rec
     const ResList records = holder->m_CharStatusResList;
     for (const auto& res : records)
         if (IsHaveCurStatusFunc(kind, res)) EndRecord(res);
+    // The tag is the one of the object asked about; the fade-back is the character's own.
     auto& character = holder->Owner();
-    if (kind == StatusFuncType::Hide && character.CompareTag("NPC"))
-        if (auto* ctr = character.GetComponent<CharCtr>()) ctr->m_CharStatesParams->m_needFadeRecover = false;
+    if (kind == StatusFuncType::Hide && receiver && receiver->CompareTag("NPC"))
+        if (auto* ctr = character.GetComponent<CharCtr>())
+            zn::Deref(ctr->m_CharStatesParams.get(), "character state record").m_needFadeRecover = false;
     UpdateReactions(*holder);
 }
 

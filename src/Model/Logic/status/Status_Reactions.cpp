@@ -16,7 +16,6 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/Logic/status/StatusRowParams.h"
 #include "Model/Logic/status/StatusRowReading.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -38,10 +37,7 @@ namespace {
 
 using Entity::ModelType;
 using Entity::StatusFuncType;
-using namespace StatusRowParams;
-
-using StatusRowReading::RoleOf;
-using StatusRowReading::RoleRowOf;
+using namespace StatusRowReading;
 
 float TemplateDelay(const Status::ResPtr& res) { return res->resModel ? res->resModel->TriggerDelayTime : 0.0f; }
 float TemplateCooldown(const Status::ResPtr& res) { return res->resModel ? res->resModel->CountCoolingTime : 0.0f; }
@@ -98,7 +94,7 @@ void RunTriggerRows(const TriggerRule& rule, const Status::Obj& walker, int skil
 bool Floats(const Status::Obj& obj, const CharCtr& ctr) {
     const auto row = RoleRowOf(obj);
     if (!row || row->ActivityRange != Entity::SpaceRange::Ground) return false;
-    if (ctr.m_CharStatesParams->m_FloatPara > 0) return true;
+    if (zn::Deref(ctr.m_CharStatesParams.get(), "character state record").m_FloatPara > 0) return true;
     const zn::Animator* ani = ctr.ani ? ctr.ani.Get() : obj->GetComponent<zn::Animator>();
     return ani && ani->GetCurrentStateInfo().nameHash == ASNH::BoundFloat;
 }
@@ -151,7 +147,8 @@ void Status::HitTrigger(const Obj& Launcher, const Obj& Recevier, int curSkillID
                        if (Bool(row->Paramet1)) {
                            if (id > 0) AddStatusToChar(Launcher, Launcher, id);
                            if (!(res->MoldeID == kNotOnPartHits && partHit)) FireTriggerEvents(res, Launcher);
-                       } else {
+                       } else if (target) {
+                           // A body part that lost its character has nobody to take the status.
                            if (id > 0) AddStatusToChar(Launcher, target, id);
                            FireTriggerEvents(res, target);
                        }
@@ -182,7 +179,9 @@ void Status::DeadTrigger(const Obj& Launcher, int curDamage) {
     if (rows.empty()) return;
     auto* ctr = Launcher->GetComponent<CharCtr>();
     if (!ctr) return;
-    CharStatesParams& state = *ctr->m_CharStatesParams;
+    // Held for the whole call: the events run below may give the controller a new record.
+    const std::shared_ptr<CharStatesParams> stateHold = ctr->m_CharStatesParams;
+    CharStatesParams& state = zn::Deref(stateHold.get(), "character state record");
 
     if (Floats(Launcher, *ctr)) {
         bool allowedInAir = false;
@@ -423,7 +422,9 @@ void Status::TriggerInjuredCountToDefend(const Obj& Launcher, Entity::AttackDist
     if (rows.empty()) return;
     auto* ctr = Launcher->GetComponent<CharCtr>();
     if (!ctr) return;
-    CharStatesParams& s = *ctr->m_CharStatesParams;
+    // Held for the whole call: the skill events run below may give the controller a new record.
+    const std::shared_ptr<CharStatesParams> stateHold = ctr->m_CharStatesParams;
+    CharStatesParams& s = zn::Deref(stateHold.get(), "character state record");
     const std::string typeName = zn::EnumName(type);
 
     RowPtr chosen;

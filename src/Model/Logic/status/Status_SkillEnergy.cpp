@@ -42,12 +42,17 @@ bool BreakInto(const Status::Obj& character, int replacement, float disableTime,
                bool isCombo, bool asReplacement) {
     auto& skills = zn::Deref(character->GetComponent<CharSkillCtr>(), "skill controller");
     auto& ctr = zn::Deref(character->GetComponent<CharCtr>(), "character controller");
-    return skills.SkillBreak(replacement, ctr.m_CharStatesParams->IsCharForword, disableTime, false, false, true,
-                             replacedCast ? replacedCast->CommandID : 0, isCombo, asReplacement);
+    return skills.SkillBreak(
+        replacement, zn::Deref(ctr.m_CharStatesParams.get(), "character state record").IsCharForword, disableTime,
+        false, false, true, replacedCast ? replacedCast->CommandID : 0, isCombo, asReplacement);
 }
 
+// The life share of a role; a role without a life limit has no share to speak of and counts as 0.
 float LifeShare(const InstanceModel::IMRole& role) {
-    return static_cast<float>(role.CurHP) / static_cast<float>(role.FightAttribute->LifeLimit);
+    const auto attributes = role.FightAttribute;
+    const int limit = zn::Deref(attributes.get(), "fight attributes").LifeLimit;
+    if (limit <= 0) return 0.0f;
+    return static_cast<float>(role.CurHP) / static_cast<float>(limit);
 }
 
 }  // namespace
@@ -59,15 +64,16 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::ReplaceSkill, Launcher)) {
         std::vector<std::string> prerequisites;
         if (!row->Paramet1.empty()) prerequisites = Entity::SplitCell(row->Paramet1, '#');
-        const int replaced = StatusRowReading::IntOf(row->Paramet2),
-                  replacement = StatusRowReading::IntOf(row->Paramet3);
+        const int replaced = StatusRowReading::Int(row->Paramet2), replacement = StatusRowReading::Int(row->Paramet3);
         if (replacement <= 0 || replaced <= 0 || replaced != skillID) continue;
 
         const SkillCastPtr replacedCast = FirstCastOf(Launcher, replaced);
+        // The row's record only counts while it lasts: an ended one waits for the tick to remove it.
         const ResPtr res = GetCurrentCharStatusInfo(row, Launcher);
+        if (!res) continue;
         auto& skills = zn::Deref(Launcher->GetComponent<CharSkillCtr>(), "skill controller");
         if (skills.GetCurrentSkillID(std::nullopt, false) == replacement) return replacement;
-        if (!res || !res->m_isTrigger || !(res->TriggerValidTime > 0)) continue;
+        if (!res->m_isTrigger || !(res->TriggerValidTime > 0)) continue;
 
         if (prerequisites.empty()) {
             if (!IsTrigger) return replacement;
@@ -79,10 +85,12 @@ int Status::ReplaceSkill(const Obj& Launcher, int skillID, bool isCombo, bool Is
             continue;
         }
         const bool inSkill =
-            zn::Deref(Launcher->GetComponent<CharCtr>(), "character controller").m_CharStatesParams->m_InSkill;
+            zn::Deref(zn::Deref(Launcher->GetComponent<CharCtr>(), "character controller").m_CharStatesParams.get(),
+                      "character state record")
+                .m_InSkill;
         bool replacedNow = false;
         for (const std::string& piece : prerequisites) {
-            const SkillCastPtr before = FirstCastOf(Launcher, StatusRowReading::IntOf(piece));
+            const SkillCastPtr before = FirstCastOf(Launcher, StatusRowReading::Int(piece));
             if (before && before->CastCount <= 0) continue;
             if (!inSkill || IsTrigger) {
                 if (BreakInto(Launcher, replacement, res->TriggerValidTime, replacedCast, isCombo, true)) {
@@ -117,7 +125,7 @@ void Status::TriggerMoreEnergyConsume(const Obj& Launcher, int energyCost, bool 
     if (!GetHolder(Launcher)) return;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::MoreEnergyConsumeTrigger, Launcher)) {
         if (!IsExecuteEvent(row, Launcher)) continue;
-        const int threshold = StatusRowReading::LenientIntOf(row->Paramet1);
+        const int threshold = StatusRowReading::LenientInt(row->Paramet1);
         if (energyCost >= threshold && (!isTransform || threshold >= cost))
             ExcuteStatusEvent(Entity::ModelType::StatusTrigger, row->OwnerID, Launcher, 0);
     }
@@ -150,7 +158,11 @@ int Status::TriggerTargetLowerHPIncreaseDamage(const Obj& Launcher, const Obj& R
     const auto targetRole = target->RoleStatus;
     const auto& role = zn::Deref(targetRole.get(), "role record");
     const float targetShare = LifeShare(role);
-    const float lifeLimit = static_cast<float>(role.FightAttribute->LifeLimit);
+    const auto targetAttributes = role.FightAttribute;
+    const int limit = zn::Deref(targetAttributes.get(), "fight attributes").LifeLimit;
+    // A target without a life limit has no share to fall below.
+    if (limit <= 0) return currentDamage;
+    const float lifeLimit = static_cast<float>(limit);
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::TargetLowerHPIncreaseDamage, Launcher)) {
         if (!IsExecuteEvent(row, Launcher)) continue;
         const float threshold = Utility::ToFloat(row->Paramet1), factor = Utility::ToFloat(row->Paramet2);
@@ -176,7 +188,7 @@ void Status::CheckMoveAddStatus(const Obj& Recevier) {
     const Rows rows = GetCurrentStatusFuncEventList(StatusFuncType::MoveAddStatus, Recevier);
     if (rows.empty() || !IsExecuteEvent(rows.front(), Recevier)) return;
     const RowPtr& row = rows.front();
-    const int linked = StatusRowReading::IntOf(row->Paramet1);
+    const int linked = StatusRowReading::Int(row->Paramet1);
     AddStatusToChar(Recevier, Recevier, linked);
     if (ResPtr res = GetCurrentCharStatusInfo(row, Recevier); res && res->m_ExtrasStatusID == 0)
         res->m_ExtrasStatusID = linked;

@@ -1,6 +1,7 @@
 // Statuses that shape skills: the facing test, shields, enabled and emphasised skills, replacement windows,
 // silence, energy transforms, longer statuses from the player, caster damage, combo count, hot-bar refill.
 #include <algorithm>
+#include <optional>
 
 #include "Model/Entity/PropsRecords.h"
 #include "Model/Entity/SkillRecords.h"
@@ -38,10 +39,12 @@ const float* SpentOn(const CharInstanceModel& holder, int skillID) {
 }
 
 // Facing right, as the other character sees it: a character turning about counts as facing the other way.
-bool EffectiveFacing(const Status::Obj& obj) {
-    CharCtr& ctr = zn::Deref(obj->GetComponent<CharCtr>(), "character controller");
-    bool forward = ctr.m_CharStatesParams->IsCharForword;
-    return ctr.isPlayRurnTurn() ? !forward : forward;
+// An object without a character controller (a trap, an area) faces nobody: none is answered.
+std::optional<bool> EffectiveFacing(const Status::Obj& obj) {
+    CharCtr* ctr = obj->GetComponent<CharCtr>();
+    if (!ctr) return std::nullopt;
+    bool forward = zn::Deref(ctr->m_CharStatesParams.get(), "character state record").IsCharForword;
+    return ctr->isPlayRurnTurn() ? !forward : forward;
 }
 
 // The shield's break: its charges cool down, and a counter skill in the row ends the attacker's skill and is cast
@@ -59,7 +62,7 @@ void BreakShield(const Status::ResPtr& res, const Status::RowPtr& row, const Sta
 // The skill-cast entry of the role whose code is the skill's, or none.
 std::shared_ptr<InstanceModel::IMRoleSkillCast> CastWithCodeOf(const Status::Obj& launcher,
                                                                const std::string& skillText) {
-    const int skillID = StatusRowReading::IntOf(skillText);
+    const int skillID = StatusRowReading::Int(skillText);
     if (skillID == 0) return nullptr;
     auto skill = LBase::Get<Entity::ESkills>(skillID);
     auto role = RoleOf(launcher);
@@ -81,9 +84,13 @@ bool Status::JudgeFoward(const Obj& Launcher, const Obj& Recevier, Entity::Direc
     if (needForward == Entity::DirectionType::None || Launcher == Recevier) return true;
     const float lx = Launcher->Position().x, rx = Recevier->Position().x;
     if (lx == rx) return false;
-    const bool launcherRight = EffectiveFacing(Launcher), recevierRight = EffectiveFacing(Recevier);
-    // The one further left must face right and the other left.
-    const bool faceEachOther = lx < rx ? (launcherRight && !recevierRight) : (recevierRight && !launcherRight);
+    const std::optional<bool> launcherFacing = EffectiveFacing(Launcher), recevierFacing = EffectiveFacing(Recevier);
+    // The one further left must face right and the other left; one that faces nobody faces nobody.
+    bool faceEachOther = false;
+    if (launcherFacing && recevierFacing) {
+        const bool launcherRight = *launcherFacing, recevierRight = *recevierFacing;
+        faceEachOther = lx < rx ? (launcherRight && !recevierRight) : (recevierRight && !launcherRight);
+    }
     switch (needForward) {
         case Entity::DirectionType::Forward:
             return faceEachOther;
@@ -143,7 +150,7 @@ void Status::RemoveEnableSkill(const Obj& Launcher, const ResPtr& cRes) {
 
 void Status::SelfSkillEmphasis(const RowPtr& gEvent, const Obj& Recevier) {
     if (!IsExecuteEvent(gEvent, Recevier)) return;
-    auto emphasis = LBase::Get<Entity::ESkillEmphasis>(StatusRowReading::IntOf(gEvent->Paramet1));
+    auto emphasis = LBase::Get<Entity::ESkillEmphasis>(StatusRowReading::Int(gEvent->Paramet1));
     auto* skills = Recevier->GetComponent<CharSkillCtr>();
     if (!emphasis || !skills || !skills->SkillCastList) return;
     for (const auto& cast : *skills->SkillCastList) {
@@ -183,7 +190,8 @@ bool Status::IsSilenceSkill(const Obj& Recevier, int skillID, bool IsJudgeCurren
     if (skill->IsCheckSilence) return IsSilenceReboundKnife(Recevier, IsJudgeCurrentMotion);
     if (!IsJudgeCurrentMotion) return IsSilenceDefendSkill(Recevier, false);
     CharCtr* ctr = Recevier->GetComponent<CharCtr>();
-    const std::string& defending = ctr ? ctr->m_CharStatesParams->m_CurrentDefendSkill : std::string();
+    const std::string& defending =
+        ctr ? zn::Deref(ctr->m_CharStatesParams.get(), "character state record").m_CurrentDefendSkill : std::string();
     if (!defending.empty() && defending.find(skill->ClipName) != std::string::npos)
         return IsSilenceDefendSkill(Recevier, true);
     return false;
@@ -208,7 +216,7 @@ bool Status::TriggerEnergyTransform(const Obj& Launcher) {
     const auto role = holder->RoleStatus;
     if (!role) return false;
     for (const RowPtr& row : GetCurrentStatusFuncEventList(StatusFuncType::EnergyTransform, Launcher)) {
-        const int k = StatusRowReading::IntOf(row->Paramet1);
+        const int k = StatusRowReading::Int(row->Paramet1);
         ResPtr res = GetCurrentCharStatusInfo(row, Launcher);
         if (!res || !IsExecuteEvent(res)) continue;
         auto skill = LBase::Get<Entity::ESkills>(k);

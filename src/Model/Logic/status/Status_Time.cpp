@@ -1,6 +1,9 @@
 // The status tick: countdown, charges, trigger windows, loop events and expiry; running status events.
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "Model/Entity/StatusRecords.h"
@@ -50,6 +53,18 @@ Status::ResPtr FindId(const CharInstanceModel& holder, int id) {
     for (const auto& res : holder.m_CharStatusResList)
         if (res->MoldeID == id) return res;
     return nullptr;
+}
+
+using EventRows = std::vector<std::shared_ptr<Entity::EStatusEvent>>;
+
+// The event lists handed to running events, one per event kind, status and layer. An entry is never changed once
+// made: when the index answers other rows (the tables were read anew) a new list takes its place, and a run that
+// still holds the old one keeps it.
+std::shared_ptr<const EventRows> EventListOf(ModelType type, int statusID, int layer, const EventRows& rows) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<const EventRows>> lists;
+    auto& entry = lists[{static_cast<int>(type), statusID, layer}];
+    if (!entry || *entry != rows) entry = std::make_shared<const EventRows>(rows);
+    return entry;
 }
 
 void Recalculate(CharInstanceModel& holder) {
@@ -226,9 +241,10 @@ bool Status::ExcuteStatusEvent(ModelType type, int statusID, const Obj& Receiver
     const auto& rows = byLayer ? LObjectIndex::ListStatusEventByEventTypeAndOwnerIdAndLayer(type, statusID, layerCount)
                                : LObjectIndex::ListStatusEventByEventTypeAndOwnerId(type, statusID);
     if (rows.empty()) return false;
-    // The index's own list: hand the events a copy, since they may add statuses and fill other indexes.
-    const auto events = rows;
-    EventManager::ExcuteAllEvent(events, Receiver, {});
+    // The events get a list of their own that stays as it is while they run, even when they add statuses or the
+    // tables are read anew; it is made once per status and event kind, so ticking loop events allocates nothing.
+    const std::shared_ptr<const EventRows> events = EventListOf(type, statusID, byLayer ? layerCount : 0, rows);
+    EventManager::ExcuteAllEvent(*events, Receiver, {});
     return true;
 }
 

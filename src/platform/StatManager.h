@@ -1,0 +1,8 @@
+#pragma once
+// Usage statistics, sent fire and forget.
+#include <string>
+
+class StatManager {
+public:
+    static void SetStringStat(const std::string& type, const std::string& value, const std::string& otherInfo);
+};

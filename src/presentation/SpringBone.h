@@ -1,0 +1,15 @@
+#pragma once
+// The bones that swing hair and cloth, and the colliders they swing against.
+#include "engine/scene/Component.h"
+
+class SpringBone : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
+
+class SpringBoneCollider : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};

@@ -1,0 +1,240 @@
+#pragma once
+// Dying characters and the character pool: a monster template with its body, box, state machine, a "body" child
+// with a mesh, every sensor, a spring bone and a body part, loaded into the pool from a gate's
+// "CharResourcePool"; the role, level, drop and item rows its death reads; and statuses given as records.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/CampType.h"
+#include "Model/Entity/RoleRecords.h"
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/data/LConfig.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/status/CharStatusRes.h"
+#include "Model/Logic/status/Status.h"
+#include "Model/TableFixture.h"
+#include "characters/CharColliderTriggerCtr.h"
+#include "characters/CharCtr.h"
+#include "characters/CharHeadTriggerCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharPoolManager.h"
+#include "characters/CharacterComponents.h"
+#include "characters/ClimbTriggerCtr.h"
+#include "characters/LandingTriggerCtr.h"
+#include "characters/TouchWallTriggerCtr.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
+#include "npc/CharPartCtr.h"
+#include "presentation/SpringBone.h"
+#include "skills/CharActionCallBacks.h"
+#include "skills/CharSkillCtr.h"
+#include "world/GateController.h"
+
+namespace deathtest {
+
+using Kind = Model::Entity::StatusFuncType;
+
+inline std::string Controller() {
+    const char* states[] = {"StandBy",
+                            "Run",
+                            "Dead",
+                            "Dead2",
+                            "Coma",
+                            "Knockback0",
+                            "Getup",
+                            "RunTurn02",
+                            "ClimbEnd",
+                            "FloatKnockdown",
+                            "Interupt0",
+                            "Getup2",
+                            "CrouchInterupt",
+                            "CS_BossOracleS_5",
+                            "CS_BossOracleS_5_End",
+                            "NPCStandBy",
+                            "Knockdown"};
+    std::string s, clips;
+    for (const char* n : states) {
+        s += std::string("{\"name\":\"") + n + "\"},";
+        clips += std::string("\"") + n + "\":{\"length\":1,\"loop\":true},";
+    }
+    s.pop_back();
+    clips.pop_back();
+    return R"({"defaultState":"StandBy","parameters":[{"name":"BuffState","type":"Int"},{"name":"StandBy","type":"Int"},
+        {"name":"InSkill","type":"Bool"}],"states":[)" +
+           s + "],\"clips\":{" + clips + "}}";
+}
+
+class DeathStage : public zn::test::TableFixture {
+protected:
+    static constexpr int kSlime = 700;
+    static constexpr int kOracle = 701;
+    static constexpr int kStoryKiller = 602;
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        log.Expect("not built yet");
+        zn::RegisterEngineComponents();
+        RegisterCharacterComponents();
+        // The frost layer a frozen monster puts on.
+        std::filesystem::create_directories(root / "DynamicArtRes");
+        std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";
+        WriteTable("Config", "ID,Key,Value\n1,DropConfiguration,\"0,100\"\n");
+        Model::Logic::LConfig::LoadAll();
+        WriteTable("Role",
+                   "ID,RoleName,Type,LevelMode,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,DeadKeeTime,"
+                   "NormalDeadEffect,FrozenDeadEffect,DeadExperience\n"
+                   "700,Slime,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+                   "701,Oracle,Boss,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+                   "602,Warden,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+                   "540,Zirireve,Player,Slime,Ground,Animal,true,true,0.1,,,0\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,DropModel,Tolerance\n1,Slime,1,SlimeDrop,7\n");
+        WriteTable("DropModel",
+                   "ID,ModelName,PropsID,Weight,MaxNum,MinNum,MaxQuality,IsMustDrop\n1,SlimeDrop,1,1,1,1,0,false\n");
+        WriteTable("Props",
+                   "ID,Name,Model,Icon,Type,EquippedPart,SignName,Level,IsAutoPickup\n"
+                   "1,Gem,Gem,gem,Props,Body,,0,false\n");
+        WriteContent("Prefabs/Props/Gem.object", R"({"name": "Gem", "components": [
+            {"component": "Rigidbody", "Mass": 2, "UseGravity": false}], "children": [{"name": "PropIcon"}]})");
+        Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
+        Model::Logic::LMapStatus::CurrentGateState = std::make_shared<Model::InstanceModel::IMStage>();
+        states = zn::AnimatorController::FromText(Controller(), "test/Dying");
+    }
+
+    void WriteContent(const std::string& relative, const std::string& text) {
+        const auto file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    static zn::SceneObject& Sensor(zn::SceneObject& parent, const char* name) {
+        zn::SceneObject& s = zn::SceneObject::Create(name, &parent);
+        auto& box = s.AddComponent<zn::BoxCollider>();
+        box.IsTrigger = true;
+        box.Size = {0.4f, 0.2f, 0.3f};
+        return s;
+    }
+
+    // The monster template of a gate, with everything a pooled character keeps.
+    zn::SceneObject& Template(zn::SceneObject& pool, const std::string& name) {
+        zn::SceneObject& o = zn::SceneObject::Create(name, &pool);
+        o.SetTag("NPC");
+        o.SetLayer(8);
+        auto& rb = o.AddComponent<zn::Rigidbody>();
+        rb.Mass = 100;
+        rb.UseGravity = false;
+        auto& box = o.AddComponent<zn::BoxCollider>();
+        box.Center = {0, 0.8f, 0};
+        box.Size = {0.5f, 1.6f, 0.5f};
+        o.AddComponent<zn::Animator>().SetController(states);
+        zn::SceneObject& body = zn::SceneObject::Create("body", &o);
+        auto& mesh = body.AddComponent<zn::MeshRenderer>();
+        auto material = zn::Material::Create(zn::ShaderKind::Lit, "skin");
+        material->SetColor("_MainColor", zn::Color::White());
+        mesh.materials = {material};
+        body.AddComponent<SpringBone>();
+        Sensor(o, "TouchWallTrigger").AddComponent<TouchWallTriggerCtr>();
+        Sensor(o, "LandingTrigger1").AddComponent<LandingTriggerCtr>();
+        Sensor(o, "HeadTrigger").AddComponent<CharHeadTriggerCtr>();
+        Sensor(o, "ClimbTrigger").AddComponent<ClimbTriggerCtr>();
+        Sensor(o, "BodyTrigger").AddComponent<CharColliderTriggerCtr>();
+        zn::SceneObject::Create("Tail", &o).AddComponent<CharPartCtr>();
+        return o;
+    }
+
+    // A gate whose "CharResourcePool" holds the slime template; its pools are loaded.
+    GateController& LoadGate() {
+        zn::SceneObject& root = zn::SceneObject::Create("GateRoot");
+        zn::SceneObject& pool = zn::SceneObject::Create("CharResourcePool", &root);
+        Template(pool, "Slime");
+        auto& gate = zn::SceneObject::Create("Gate", &root).AddComponent<GateController>();
+        CharPoolManager::LoadGateCharToPool(gate);
+        Model::Logic::LMapStatus::GateObjController = &gate;
+        return gate;
+    }
+
+    // What the gate layer adds to a character it takes from the pool.
+    CharCtr& Equip(zn::SceneObject& o, int roleID) {
+        auto& holder = *(o.GetComponent<CharInstanceModel>() ? o.GetComponent<CharInstanceModel>()
+                                                             : &o.AddComponent<CharInstanceModel>());
+        auto role = std::make_shared<Model::InstanceModel::IMRole>();
+        role->Name = o.Name();
+        role->RoleID = roleID;
+        role->Level = 1;
+        role->CurHP = 100;
+        role->FightAttribute->LifeLimit = 100;
+        role->SideNum = Model::Entity::CampType::Monster;
+        holder.RoleStatus = role;
+        if (!o.GetComponent<AIContorller>()) o.AddComponent<AIContorller>();
+        if (!o.GetComponent<CharSkillCtr>()) o.AddComponent<CharSkillCtr>();
+        if (!o.GetComponent<CharActionCallBacks>()) o.AddComponent<CharActionCallBacks>();
+        auto& c = o.GetComponent<CharCtr>() ? *o.GetComponent<CharCtr>() : o.AddComponent<CharCtr>();
+        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
+        c.m_RoleName = c.roleEntity->RoleName;
+        return c;
+    }
+
+    // A character standing alone in the scene, not from the pool.
+    CharCtr& Loose(const std::string& name, int roleID, const std::string& tag = "NPC") {
+        zn::SceneObject& o = zn::SceneObject::Create(name);
+        o.SetTag(tag);
+        o.SetLayer(8);
+        auto& rb = o.AddComponent<zn::Rigidbody>();
+        rb.UseGravity = false;
+        rb.Mass = 100;
+        o.AddComponent<zn::BoxCollider>();
+        o.AddComponent<zn::Animator>().SetController(states);
+        return Equip(o, roleID);
+    }
+
+    // A status record holding one function row of the kind, as the adding path leaves it.
+    static Model::Logic::Status::ResPtr Give(CharCtr& c, Kind kind, const std::string& paramet1 = "") {
+        auto* holder = c.GetComponent<CharInstanceModel>();
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = Model::Logic::Status::GetNewStatusID(c.OwnerRef());
+        res->m_AddBufferCount = 1;
+        res->m_CurLastTime = 30;
+        res->SuccessScale = 100;
+        res->MaxTriggerLayer = 1;
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->OwnerID = res->MoldeID;
+        row->EventName = kind;
+        row->Paramet1 = paramet1;
+        res->statusFuncEventList[kind].push_back(row);
+        holder->m_CharStatusResList.push_back(res);
+        return res;
+    }
+    static void Take(CharCtr& c, const Model::Logic::Status::ResPtr& res) {
+        auto& list = c.GetComponent<CharInstanceModel>()->m_CharStatusResList;
+        std::erase(list, res);
+    }
+
+    static void Show(CharCtr& c, const char* state, float at = 0) {
+        c.ani->Play(state, at);
+        c.ani->Evaluate();
+    }
+    static int StateOf(const CharCtr& c) { return c.ani->GetCurrentStateInfo().nameHash; }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) zn::Runtime::Frame();
+    }
+
+    std::shared_ptr<zn::AnimatorController> states;
+};
+
+}  // namespace deathtest
