@@ -15,10 +15,6 @@ using Model::Entity::StatusFuncType;
 
 namespace {
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) zn::Runtime::Frame();
-}
-
 class TimeStop : public Stage {
 protected:
     // A time stop with the given seconds left on the heroine's holder; nothing ticks it down on this stage.
