@@ -27,9 +27,10 @@ namespace bodytest {
 inline std::string ControllerText() {
     return "{\"defaultState\":\"StandBy\",\"parameters\":[{\"name\":\"TouchWall\",\"type\":\"Bool\"},"
            "{\"name\":\"TouchWallJumpTimes\",\"type\":\"Int\"}]," +
-           stagetest::StatesAndClips({"StandBy", "Run", "Sprint", "CS_Zirireve_30031", "Knockdown", "Knockback0",
-                                      "Climb", "ClimbEnd", "HoldEdge", "FloatInterupt", "Interupt0", "Float"},
-                                     "{\"length\":1,\"loop\":true}") +
+           stagetest::StatesAndClips(
+               {"StandBy", "Run", "Sprint", "CS_Zirireve_30031", "Knockdown", "Knockback0", "Climb", "ClimbEnd",
+                "HoldEdge", "FloatInterupt", "Interupt0", "Float", "CS_Wall_Ground", "CS_Wall_Keep", "CS_Wall_Air"},
+               "{\"length\":1,\"loop\":true}") +
            "}";
 }
 
