@@ -2,6 +2,7 @@
 // quick-use healing button.
 #include <gtest/gtest.h>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EquipmentSlot.h"
 #include "Model/Entity/StatusRecords.h"
@@ -11,8 +12,12 @@
 #include "characters/CharacterFixture.h"
 #include "characters/InputPad.h"
 #include "characters/PlayerController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 #include "skills/CharSkillCtr.h"
 #include "ui/AppUI.h"
+#include "ui/Windows/HintBoxWindow.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 #include "world/PropsTrigger.h"
@@ -248,4 +253,28 @@ TEST_F(Duties, TheItemBoxShowsTheNearestItemWithinReachUnlessItIsPickedUpByWalki
     pc->CheckRecentProps();
     EXPECT_TRUE(log.Saw("PropInfoBoxWindow::ShowProps"));
     PropsTrigger::AllPropsTrigger.clear();
+}
+
+// A secondary-weapon cast with too little energy shows the short-energy hint and spends nothing.
+TEST_F(Duties, ACastWithTooLittleEnergyShowsTheShortEnergyHint) {
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
+    WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1170,Not enough energy\n");
+    SceneObject& ui = SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    SceneObject& box = SceneObject::Create("HintBox", &ui);
+    box.AddComponent<UiRect>();
+    box.SetActive(false);
+    auto& hint = box.AddComponent<HintBoxWindow>();
+    SceneObject& label = SceneObject::Create("Label", &box);
+    label.AddComponent<UiRect>();
+    hint.LbMsg = Ref<Text>(&label.AddComponent<Text>());
+    hint._CanvasGroup = Ref<CanvasGroup>(&box.AddComponent<CanvasGroup>());
+    Runtime::Frame();  // the root takes in its windows
+    auto w = Pistol(2);
+    heroine->CurMP = 29.5;
+    pc->UseOtherWeapon(InputCode::Skill1);
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(hint.LbMsg->text, "Not enough energy");
+    EXPECT_EQ(w->CastCount, 2);
+    EXPECT_DOUBLE_EQ(heroine->CurMP, 29.5);
 }
