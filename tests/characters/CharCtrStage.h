@@ -12,6 +12,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "StageBase.h"
+#include "StatusRecord.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -86,16 +87,7 @@ protected:
 
     // A status record of one function kind, as the holder keeps it.
     static void Give(CharCtr& c, Model::Entity::StatusFuncType kind, int id) {
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = id;
-        res->m_AddBufferCount = 1;
-        res->m_CurLastTime = 10;
-        res->SuccessScale = 100;
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = id;
-        row->EventName = kind;
-        res->statusFuncEventList[kind] = {row};
-        c.model->m_CharStatusResList.push_back(res);
+        c.model->m_CharStatusResList.push_back(OneRowStatus(kind, id, 10));
     }
 
     std::shared_ptr<zn::AnimatorController> controller;

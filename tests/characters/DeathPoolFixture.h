@@ -22,6 +22,7 @@
 #include "Model/Logic/status/CharStatusRes.h"
 #include "Model/Logic/status/Status.h"
 #include "StageBase.h"
+#include "StatusRecord.h"
 #include "characters/CharColliderTriggerCtr.h"
 #include "characters/CharCtr.h"
 #include "characters/CharHeadTriggerCtr.h"
@@ -177,19 +178,10 @@ protected:
 
     // A status record holding one function row of the kind, as the adding path leaves it.
     static Model::Logic::Status::ResPtr Give(CharCtr& c, Kind kind, const std::string& paramet1 = "") {
-        auto* holder = c.GetComponent<CharInstanceModel>();
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = Model::Logic::Status::GetNewStatusID(c.OwnerRef());
-        res->m_AddBufferCount = 1;
-        res->m_CurLastTime = 30;
-        res->SuccessScale = 100;
+        auto res = chartest::OneRowStatus(kind, Model::Logic::Status::GetNewStatusID(c.OwnerRef()), 30);
         res->MaxTriggerLayer = 1;
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = res->MoldeID;
-        row->EventName = kind;
-        row->Paramet1 = paramet1;
-        res->statusFuncEventList[kind].push_back(row);
-        holder->m_CharStatusResList.push_back(res);
+        res->statusFuncEventList[kind].front()->Paramet1 = paramet1;
+        c.GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(res);
         return res;
     }
     static void Take(CharCtr& c, const Model::Logic::Status::ResPtr& res) {

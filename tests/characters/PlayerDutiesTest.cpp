@@ -5,10 +5,9 @@
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EquipmentSlot.h"
-#include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
-#include "Model/Logic/status/CharStatusRes.h"
+#include "StatusRecord.h"
 #include "characters/CharacterFixture.h"
 #include "characters/InputPad.h"
 #include "characters/PlayerController.h"
@@ -175,15 +174,7 @@ TEST_F(Duties, TheQuickUseButtonHealsOncePerPressAndOnlyWhenThereIsSomethingToHe
 // Under the overcharge status, the first main-weapon attack after more than 300 frames without one owes three
 // critical hits; arming again sets three, it does not add; a held button keeps the stamp fresh.
 TEST_F(Duties, APauseOfMoreThan300FramesUnderOverchargeArmsThreeCriticalHits) {
-    auto res = std::make_shared<Model::Logic::CharStatusRes>();
-    res->MoldeID = 141;
-    res->m_AddBufferCount = 1;
-    res->m_CurLastTime = 1000;
-    res->SuccessScale = 100;
-    auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-    row->OwnerID = 141;
-    row->EventName = Model::Entity::StatusFuncType::OverPotentialEnergy;
-    res->statusFuncEventList[row->EventName] = {row};
+    const auto res = chartest::OneRowStatus(Model::Entity::StatusFuncType::OverPotentialEnergy, 141, 1000);
     c->model->m_CharStatusResList.push_back(res);
     // Attack inputs count only with a weapon in hand.
     auto sword = std::make_shared<Model::InstanceModel::IMRoleEquipment>();

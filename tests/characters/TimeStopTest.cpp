@@ -21,13 +21,7 @@ class TimeStop : public Stage {
 protected:
     // A time stop with the given seconds left on the heroine's holder; nothing ticks it down on this stage.
     static std::shared_ptr<Model::Logic::CharStatusRes> GiveTimeStop(CharCtr& heroine, float seconds) {
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = 990;
-        row->EventName = StatusFuncType::TimeStop;
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = 990;
-        res->m_CurLastTime = seconds;
-        res->statusFuncEventList[StatusFuncType::TimeStop] = {row};
+        auto res = OneRowStatus(StatusFuncType::TimeStop, 990, seconds);
         heroine.Owner().GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(res);
         return res;
     }
