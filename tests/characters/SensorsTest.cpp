@@ -262,6 +262,23 @@ TEST_F(WallSensor, LeavingAWallTakesBackTheWallJumpUnlessTheGameIsStopped) {
     EXPECT_EQ(other.Owner().Layer(), 8);
 }
 
+// Touching a wall, only the heroine makes the sound of her wall jump, from the motion sounds; the audio pool
+// reports each sound asked for.
+TEST_F(WallSensor, OnlyTheHeroineSoundsHerWallJumpOnTouchingAWall) {
+    Model::Logic::LGame::ShowLogInfo = true;
+    const auto sounds = [this] { return InfoLinesWith("audio not  in pool :SoundClips/Motion/"); };
+    Make(0, 15);
+    Frames(3);
+    EXPECT_EQ(sounds(), 0) << "a monster makes none";
+    CharCtr& hero = MakePlayer({50, 0, 0});
+    hero.body->IsKinematic = true;
+    AddSensor<TouchWallTriggerCtr>(hero, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
+    MakeBox("Wall", {51, 1, 0}, {1, 2, 1}, 15);
+    Frames(3);
+    EXPECT_EQ(sounds(), 1) << "once, as she touches it";
+    EXPECT_EQ(InfoLinesWith("SoundClips/Motion/Zirireve_Landing_Rock"), 1) << "the wall jump's sound of a rock wall";
+}
+
 // An air skill that ends on touching a wall ends at the first touch; a ground skill or one that does not end
 // on walls goes on.
 TEST_F(WallSensor, AnAirSkillMadeToEndAtAWallEndsAtTheFirstTouch) {
