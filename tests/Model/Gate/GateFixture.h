@@ -42,7 +42,6 @@ protected:
                    "3,Golem,0,1,0,1,1,1,1,1,1,1,false\n");
         WriteTable("GateGameEvent", "ID,Type,OwnerID,EventName\n");
         WriteTable("GateGameCondition", "ID,Type,OwnerID,SystemVariable\n");
-        WriteTable("RandomLock", "ID,Tag\n");
 
         root = &SceneObject::Create("Gate_Silent_Creek");
         SceneObject& ctrObj = SceneObject::Create("Silent_Creek", root);
