@@ -115,6 +115,12 @@ Texts AtStep(const std::vector<zn::Ref<zn::SceneObject>>& list, int step, const 
     return out;
 }
 
+// The player's role record; none without one, also while no archive is loaded.
+std::shared_ptr<IMRole> PlayerRecord() {
+    if (!DAL::StatusManager::Instance().GStatus) return nullptr;
+    return LPlayerStatus::GetCurrentPlayerStatus();
+}
+
 InstanceModel::IMGame& GameRecord() { return zn::Deref(DAL::StatusManager::Instance().GStatus.get(), "game record"); }
 
 Texts OpenSwitchs(const std::string& parameters) {
@@ -246,7 +252,7 @@ bool CompareList(const Texts& current, CompareType type, const std::string& targ
 
 // The value of a variable that may fail to read; failures reach GetSystemParams.
 std::optional<ConditionsManager::SystemValue> ReadVariable(SystemParams name, const std::string& parameters) {
-    const auto role = LPlayerStatus::GetCurrentPlayerStatus();
+    const auto role = PlayerRecord();
     switch (name) {
         case SystemParams::PlayerLevel:
             if (!role) return std::nullopt;

@@ -59,6 +59,13 @@ void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<Entity::EGam
 void EventManager::RunRows(std::vector<std::shared_ptr<Entity::EGameEvent>> rows,
                            const zn::Ref<zn::SceneObject>& sender, const std::vector<std::any>& pars,
                            bool statusFields) {
+    // Built in full before the first runs: handlers that change the rows do not change this run.
+    ExcuteAllEvent(BuildEvents(std::move(rows), sender, pars, statusFields));
+}
+
+std::vector<std::shared_ptr<OneEvent>> EventManager::BuildEvents(std::vector<std::shared_ptr<Entity::EGameEvent>> rows,
+                                                                 const zn::Ref<zn::SceneObject>& sender,
+                                                                 const std::vector<std::any>& pars, bool statusFields) {
     // The caller's list is a copy already; sorting it leaves the owner's list as it was.
     std::erase(rows, nullptr);
     rows = Entity::EGameEvent::OrderByIndexID(std::move(rows));
@@ -73,8 +80,7 @@ void EventManager::RunRows(std::vector<std::shared_ptr<Entity::EGameEvent>> rows
         }
         events.push_back(std::move(e));
     }
-    // Built in full before the first runs: handlers that change the rows do not change this run.
-    ExcuteAllEvent(events);
+    return events;
 }
 
 void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<OneEvent>>& events) {
