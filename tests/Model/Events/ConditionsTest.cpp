@@ -11,8 +11,11 @@
 //   1,GateObj,3001,OpenDoors,Contains,Door_1,1
 // Event rows go into "GateGameEvent" with the columns
 //   ID,IndexID,Type,OwnerID,EventName,Paramet1,...,Paramet20
-// e.g. a warp to gate 43 at the given point, run when gate object 3002 fires:
+// (the header must name every Paramet column up to the last one a row uses; missing or empty cells read as empty
+// text). EventName is an event type's member name, IndexID the order within the owner's rows. E.g. a warp to
+// gate 43 at the given point with the warp motions, run when gate object 3002 fires:
 //   1,0,GateObj,3002,WarpGate,43,-45.232*-0.466*0,true,false,,Transmit
+// Truths are the words true and false; whole-number targets must be whole numbers, or the asking owner fails.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -355,9 +355,8 @@ bool ConditionsManager::AllConditionsAgreedEx(
         c->Parameters = row->Parameters;
         cList.push_back(std::move(c));
     }
-    // A copy: a comparison that fails to the caller must not leave the caller walking a list it refills.
-    const auto conditions = cList;
-    return AllConditionsAgreed(conditions, sender);
+    // Reading a variable never asks for conditions again, so the one shared list is safe to walk.
+    return AllConditionsAgreed(cList, sender);
 }
 
 std::optional<ConditionsManager::SystemValue> ConditionsManager::GetSystemParams(Entity::SystemParams name,
