@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
@@ -168,6 +169,41 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     EXPECT_EQ(saved->PropsList[0]->PropID, 77);
     EXPECT_EQ(saved->PropsList[0]->Num, 3);
     EXPECT_EQ(saved->PropsList[1], keptPotion);
+}
+
+}  // namespace
+
+namespace {
+
+// An archive entered in a DLC level: the saved heroine keeps no tasks and gets one key of five of its potions; the
+// archive id is remembered for the level; the archive marks the settings' gift as received.
+TEST_F(PlayerLoad, ADlcLevelArchiveStartsWithOneKeyOfPotionsAndTheGiftIsMarkedReceived) {
+    auto saved = std::make_shared<IMRole>();
+    saved->Name = "Zirireve_Player";
+    saved->RoleID = kPlayer;
+    saved->Level = 1;
+    saved->CurHP = 50;
+    saved->TaskList.push_back(std::make_shared<IMRoleTask>());
+    saved->ShortcutKeyList = {std::make_shared<IMRoleShortcutKey>(), std::make_shared<IMRoleShortcutKey>()};
+    Game().RoleStatusList.push_back(saved);
+    Model::DAL::GameSettingManager::Instance().GameSetting->ReceivedGift = true;
+    LMapStatus::StatusID = "dlc7";
+    LMapStatus::IsInDlcLevel = true;
+
+    LMapStatus::InitGate(*gate, Mounted());
+
+    EXPECT_TRUE(saved->TaskList.empty());
+    ASSERT_EQ(saved->ShortcutKeyList.size(), 1u);
+    const auto& key = *saved->ShortcutKeyList[0];
+    EXPECT_EQ(key.Key, "Alpha1");
+    EXPECT_TRUE(key.IsSelected);
+    EXPECT_EQ(key.Position, 1);
+    EXPECT_EQ(key.PropsID, 206);
+    EXPECT_EQ(key.Num, 5);
+    EXPECT_EQ(LMapStatus::DlcLevelStatusID, "dlc7");
+    EXPECT_TRUE(Game().GitReceived);
+    ASSERT_TRUE(Player());
+    EXPECT_EQ(Player()->GetComponent<CharInstanceModel>()->RoleStatus, saved);
 }
 
 }  // namespace
