@@ -554,3 +554,47 @@ TEST_F(Mount, RoleEffectListFollowsSkillEventsAndMissiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spread over time, the NPCs come one per 0.1 s step, each with the rows on its object.
+TEST_F(MountNPC, TheRoutineMountsOneNpcPerStep) {
+    WriteGateObjects(kHeader,
+                     Line(1, "NPC", {"Slime"}, "A") + Line(2, "NPC", {"Slime"}, "B") + Line(3, "ObjStatus", {}, "B"));
+    Template("Slime");
+    CharPoolManager::LoadGateCharToPool(*gate);
+    zn::SceneObject& a = Obj("A");
+    zn::SceneObject& b = Obj("B");
+
+    LMapStatus::MountAllNPC(*gate);
+    EXPECT_EQ(Mounted(), (std::vector<int>{1}));
+    EXPECT_NE(gate->FindObj("A").Get(), &a);
+    EXPECT_EQ(gate->FindObj("B").Get(), &b);
+    Frames(12);
+    EXPECT_EQ(Mounted(), (std::vector<int>{1, 2, 3}));
+    EXPECT_NE(gate->FindObj("B")->GetComponent<ObjStatus>(), nullptr);
+}
+
+// The camera takes a copy of every game component of the gate's art, fields and all; a second call replaces the
+// copies; only components of one type copy onto each other.
+TEST_F(Mount, TheCameraCopiesTheArtsEffectsAndReplacesThemOnTheNextCall) {
+    WriteGateObjects(kHeader, "");
+    auto& source = root->FindChild("Art")->AddComponent<SwitchObjCtr>();
+    source.DoorListName = "D1|D2";
+    source.FocusTime = 3;
+    source.FocusCameraRelativePos = {1, 2, 3};
+
+    LMapStatus::MountCameraAfterEffects(camera);
+    LMapStatus::MountCameraAfterEffects(camera);
+
+    ASSERT_EQ(camera->GetComponents<SwitchObjCtr>().size(), 1u);
+    const auto* copy = camera->GetComponent<SwitchObjCtr>();
+    EXPECT_EQ(copy->DoorListName, "D1|D2");
+    EXPECT_FLOAT_EQ(copy->FocusTime, 3);
+    EXPECT_EQ(copy->FocusCameraRelativePos, zn::Vec3(1, 2, 3));
+    ASSERT_EQ(LMapStatus::CameraAfterEffectList.size(), 1u);
+    EXPECT_EQ(LMapStatus::CameraAfterEffectList[0].Get(), copy);
+    EXPECT_THROW(LMapStatus::AttrCopy(source, *cameraCtr), zn::Error);
+}
+
+}  // namespace
