@@ -506,6 +506,7 @@ TEST_F(MountNPC, FarFromTheCameraItStartsOffAndAMissingTemplateIsLogged) {
     zn::SceneObject* far = gate->FindObj("Far").Get();
     ASSERT_TRUE(far && far->GetComponent<AIContorller>());
     EXPECT_FALSE(far->ActiveSelf());
+    EXPECT_FALSE(far->GetComponent<AIContorller>()->AppointModel);  // an empty cell appoints no model
     EXPECT_EQ(gate->FindObj("Lost")->Name(), "Lost");
     EXPECT_TRUE(log.Saw("创建NPC失败！角色名：Ghost"));
     EXPECT_EQ(Mounted(), (std::vector<int>{1, 2}));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -75,6 +76,12 @@ const std::string& P(const EGateObject& row, int n) {
 }
 
 bool Set(const std::string& text) { return !text.empty(); }
+
+// A name that may be missing: an empty cell names nothing.
+std::optional<std::string> Named(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
 
 // The plain conversions: ToInt fails on text that is no integer, empty text included.
 int ToInt(const std::string& text) { return Utility::ToInt(OptText(text)); }
@@ -152,8 +159,8 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
         }
         case GateObjectType::ObstacleTrigger: {
             auto& c = Attach<ObstacleTrigger>(obj);
-            c.LeftEffectName = P(row, 1);
-            c.RightEffectName = P(row, 2);
+            c.LeftEffectName = Named(P(row, 1));
+            c.RightEffectName = Named(P(row, 2));
             c.UseLeft = ToBool(P(row, 3));
             c.UseRight = ToBool(P(row, 4));
             if (Set(P(row, 5))) c.NeedEventTrigger = ToBool(P(row, 5));
@@ -177,10 +184,10 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
             if (Set(P(row, 7))) c.ChaseDistanceLimit = ToFloat(P(row, 7));
             if (Set(P(row, 8))) c.WorkPosition = Vector(P(row, 8));
             if (Set(P(row, 9))) c.WalkGuardPointList = PointList(P(row, 9));
-            c.ActionModel = P(row, 10);
+            c.ActionModel = Named(P(row, 10));
             c.DeathEvents = GateEvents(GateModelType::GateObjDeath, row.ID);
             if (Set(P(row, 11))) c.IsOnlyUseSelfDrop = ToBool(P(row, 11));
-            c.SelfDropName = P(row, 12);
+            c.SelfDropName = Named(P(row, 12));
             if (Set(P(row, 13))) c.ShowBossBloodVolume = !ToBool(P(row, 13));
             if (Set(P(row, 14))) c.WarnDistanceY = ToFloat(P(row, 14));
             if (Set(P(row, 15))) c.PlayBornMotion = ToBool(P(row, 15));
@@ -218,7 +225,7 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
             c.EntityID = row.ID;
             c.SaveStatus = ToBool(P(row, 1));
             c.HP = ToInt(P(row, 2));
-            c.EffectName = P(row, 3);
+            c.EffectName = Named(P(row, 3));
             c.ShakeTime = ToFloat(P(row, 4));
             c.ShakeRange = ToFloat(P(row, 5));
             c.ShakeLostParam = ToFloat(P(row, 6));
@@ -318,7 +325,7 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
                 m.BornPosition = {ToFloat(f[1]), ToFloat(f[2]), ToFloat(f[3])};
                 m.CharName = f[4];
                 m.Count = ToInt(f[5]);
-                if (f.size() > 6) m.ActionModel = f[6];
+                if (f.size() > 6) m.ActionModel = Named(f[6]);
                 if (f.size() > 7) m.WarningDistanceX = ToInt(f[7]);
                 if (f.size() > 8) m.WarningDistanceY = ToInt(f[8]);
                 c.MonsterObjs.push_back(std::move(m));
@@ -393,7 +400,7 @@ void MountNPC(GateController& gate, zn::Ref<zn::SceneObject> placeholder, const 
         ai->SetEnabled(true);
     }
     ai->SaveStatus = BoolOr(P(row, 2), false);
-    ai->AppointModel = std::string(TextUtil::Trim(P(row, 3)));
+    ai->AppointModel = Named(std::string(TextUtil::Trim(P(row, 3))));
     if (Set(P(row, 4))) ai->LimitHP = ToFloat(P(row, 4));
     if (Set(P(row, 5))) ai->ChangeSideNum = EnumByName<Entity::CampType>(P(row, 5), "side");
     if (Set(P(row, 6))) ai->WarnDistanceX = ToFloat(P(row, 6));
