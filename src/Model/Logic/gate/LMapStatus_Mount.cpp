@@ -483,9 +483,9 @@ void LMapStatus::InitGate(GateController& gateController, std::vector<int>& have
     Sound::PlayBackGroundMusic(music, 1, true);
 
     const auto& settings = DAL::GameSettingManager::Instance().GameSetting;
-    if (settings && settings->ReceivedGift && gstatus && !gstatus->GitReceived) {
+    const auto player = LPlayerStatus::GetCurrentPlayer();
+    if (player && settings && settings->ReceivedGift && gstatus && !gstatus->GitReceived) {
         gstatus->GitReceived = true;
-        const auto player = LPlayerStatus::GetCurrentPlayer();
         LPlayerStatus::CreateDropPropsModel(player, 462, 1, "");
         LPlayerStatus::CreateDropPropsModel(player, 465, 1, "");
     }
