@@ -18,11 +18,13 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/data/OneParamet.h"
+#include "characters/CharacterComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +68,7 @@ protected:
         LObjectIndex::InitAllIndex();
         zn::RegisterEngineComponents();
         RegisterWorldComponents();
+        RegisterCharacterComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
     }
@@ -199,6 +202,17 @@ TEST_F(SampleGates, EachSceneHoldsWhatItsRowsAndTheLoaderName) {
         for (const auto& row : LObjectIndex::ListGateObjByGateID(g.id))
             EXPECT_EQ(std::count(under.begin(), under.end(), row->Name), 1) << row->Name;
         EXPECT_EQ(std::count(under.begin(), under.end(), "GateAreaTrigger"), 0);
+
+        // The character pool takes its templates from the holder, by role name: the heroine's among them.
+        zn::SceneObject* pool = root->FindChild("CharResourcePool");
+        ASSERT_NE(pool, nullptr);
+        EXPECT_FALSE(pool->ActiveSelf()) << "a live template would play before it is pooled";
+        for (const auto& row : LObjectIndex::ListGateObjByGateID(g.id))
+            if (row->Type == GateObjectType::PlayerBorn) {
+                zn::SceneObject* hero = pool->FindChild(row->Paramet1);
+                ASSERT_NE(hero, nullptr) << row->Paramet1;
+                EXPECT_NE(hero->GetComponent<zn::Rigidbody>(), nullptr);
+            }
 
         for (const char* tag : {"CameraBlockXStopLeft", "CameraBlockXStopRight"})
             EXPECT_FALSE(zn::Scene::FindAllWithTag(tag).empty()) << tag;
