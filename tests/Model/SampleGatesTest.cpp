@@ -19,6 +19,7 @@
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/data/OneParamet.h"
 #include "characters/CharacterComponents.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
@@ -214,6 +215,18 @@ TEST_F(SampleGates, EachSceneHoldsWhatItsRowsAndTheLoaderName) {
                 EXPECT_NE(hero->GetComponent<zn::Rigidbody>(), nullptr);
             }
 
+        // A door steps through the states "Step_0" to "Step_<last>" by its int "StepNum".
+        for (const auto& row : LObjectIndex::ListGateObjByGateID(g.id)) {
+            if (row->Type != GateObjectType::Door) continue;
+            zn::SceneObject* door = controller->FindChild(row->Name);
+            ASSERT_NE(door, nullptr) << row->Name;
+            auto* animator = door->GetComponent<zn::Animator>();
+            ASSERT_NE(animator, nullptr) << row->Name;
+            EXPECT_TRUE(animator->HasParameter(zn::Animator::StringToHash("StepNum")));
+            for (int step = 0; step <= Utility::ToInt(row->Paramet4); ++step)
+                EXPECT_TRUE(animator->HasState(zn::Animator::StringToHash("Step_" + std::to_string(step))))
+                    << row->Name << " step " << step;
+        }
         for (const char* tag : {"CameraBlockXStopLeft", "CameraBlockXStopRight"})
             EXPECT_FALSE(zn::Scene::FindAllWithTag(tag).empty()) << tag;
     }
