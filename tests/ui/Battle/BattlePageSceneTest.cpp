@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/PropsType.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
@@ -63,6 +64,11 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     dart->PropsID = 150;
     dart->CastCount = 2;
     player->OtherWeaponList = {dart, std::make_shared<Model::InstanceModel::IMRoleOtherWeapon>()};
+    auto key = std::make_shared<Model::InstanceModel::IMRoleProps>();
+    key->PropID = 600;
+    key->Num = 2;
+    key->Type = Model::Entity::PropsType::Key;
+    player->PropsList = {key};
     game->RoleStatusList = {player};
     Model::DAL::StatusManager::Instance().GStatus = game;
 
@@ -82,6 +88,10 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     EXPECT_EQ(page->ShortcutBarObj->FindChild("Image/Text")->GetComponent<Text>()->text, "3");
     EXPECT_TRUE(page->OtherWeapon1->ActiveSelf());
     EXPECT_FALSE(page->OtherWeapon2->ActiveSelf());
+    // The key carried shows in the key list with its count.
+    SceneObject& keys = page->KeyList->Owner();
+    ASSERT_EQ(keys.ChildCount(), 1);
+    EXPECT_EQ(keys.Child(0).FindChild("Text")->GetComponent<Text>()->text, "2");
     // Every button of the touch set is wired, and the gate camera holds the page's red edge.
     Control_TouchOperating& touch = page->TouchOperating.Checked();
     for (auto* b : {&touch.Attack1, &touch.Attack2, &touch.Jump, &touch.Sprint, &touch.AddLife, &touch.OpenUI,
