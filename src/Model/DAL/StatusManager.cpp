@@ -109,6 +109,8 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus, std::string statusText) {
     if (!Enable) return false;
     const IMGameTable& entry = zn::Deref(saveStatus.get(), "archive entry");
+    // Saves still waiting on the task reach the files first, so that this one is written after them.
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     const std::string key = entry.ID + "_GStatus";
     if (!PlatformSdk::StorageStatus(key, statusText, true)) return false;
@@ -119,6 +121,7 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 }
 
 bool StatusManager::SaveGameList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name) {
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     std::string tableText;
     if (!WriteList(gameSave, name, tableText)) return false;
@@ -128,33 +131,27 @@ bool StatusManager::SaveGameList(const std::shared_ptr<IMGameTable>& gameSave, c
     return true;
 }
 
+bool StatusManager::StoreArchive(const std::string& statusKey, const std::string& statusText,
+                                 const std::string& tableText) {
+    std::lock_guard store(storeLock_);
+    if (!PlatformSdk::StorageStatus(statusKey, statusText, true)) return false;
+    if (!PlatformSdk::StorageStatus(kListKey, tableText, true)) return false;
+    Publish({statusKey, statusText, tableText});
+    return true;
+}
+
 bool StatusManager::WriteList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name,
                               std::string& tableText) {
-    const IMGameTable& save = zn::Deref(gameSave.get(), "archive entry");
+    zn::Deref(gameSave.get(), "archive entry");
+    // Called with no save pending, so the stored list is the whole list.
     IMGameTableList list;
     list.List = GetGameList();
-    auto same = std::find_if(list.List.begin(), list.List.end(),
-                             [&](const std::shared_ptr<IMGameTable>& e) { return e && e->ID == save.ID; });
-    if (same != list.List.end()) {
-        IMGameTable& e = **same;
-        e.PlayerHp = save.PlayerHp;
-        e.MapName = save.MapName;
-        e.PlayerLevel = save.PlayerLevel;
-        e.SaveTime = zn::Clock::Now();
-        e.Screenshot = save.Screenshot;
-        e.Tag = save.Tag;
-        e.Upgrade = save.Upgrade;
-        e.Jobtitle = save.Jobtitle;
-        e.Gold = save.Gold;
-        e.CupType = save.CupType;
-        e.GameModel = save.GameModel;
-        e.WeeklyNum = save.WeeklyNum;
-        if (save.NewDifficultyType != InstanceModel::DifficultType::None) e.NewDifficultyType = save.NewDifficultyType;
-    } else {
-        list.List.push_back(gameSave);
-    }
+    MergeIntoList(list.List, gameSave);
     tableText = StoredRecord::ToText(list);
-    return PlatformSdk::StorageStatus(name, tableText, true);
+    if (!PlatformSdk::StorageStatus(name, tableText, true)) return false;
+    // The next save builds on what was written here.
+    if (name == kListKey) LastBuiltGameList = std::move(list.List);
+    return true;
 }
 
 std::vector<std::shared_ptr<IMGameTable>> StatusManager::GetGameList() {
@@ -187,7 +184,11 @@ void StatusManager::DeleteGameSave(const std::string& id) {
     }
     list.List.erase(it);
     const std::string tableText = StoredRecord::ToText(list);
-    PlatformSdk::StorageStatus(kListKey, tableText, false);
+    // Saves made after the deletion build on the list without the archive, written or not.
+    if (PlatformSdk::StorageStatus(kListKey, tableText, false))
+        LastBuiltGameList = std::move(list.List);
+    else
+        LastBuiltGameList.reset();
 }
 
 void StatusManager::ClearRoundStatus(const std::shared_ptr<InstanceModel::IMRole>& playerStatus) {
