@@ -35,9 +35,10 @@ void SharedBattleCtr::AddAnimatorToIgloreTimeList(const zn::Ref<zn::Animator>& a
 }
 
 void SharedBattleCtr::BeginStory() {
+    Model::Logic::LPlayerStatus::GetCurrentPlayer();  // finds and caches her controller
     if (auto player = Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr()) {
         if (player->GetCharStateParams()->m_FloatPara > 0) {
-            Invoke("BeginStory", 0.1f);
+            CallLater("BeginStory", 0.1f, [this] { BeginStory(); });
             return;
         }
     }

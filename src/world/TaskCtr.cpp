@@ -11,7 +11,11 @@
 #include "Model/Logic/player/TaskContext.h"
 #include "engine/core/Time.h"
 
-void TaskCtr::OnFirstFrame() { InvokeRepeating("TaskListener", 0, 1); }
+void TaskCtr::OnFirstFrame() {
+    // At once, then every second of game time; a stopped clock holds it.
+    CallLater(
+        "TaskListener", 0, [this] { TaskListener(); }, 1);
+}
 
 void TaskCtr::OnFrame() {
     if (auto* game = Model::DAL::StatusManager::Instance().GStatus.get()) game->GameTimeLength += zn::Time::Delta();

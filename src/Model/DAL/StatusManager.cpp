@@ -109,8 +109,6 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus, std::string statusText) {
     if (!Enable) return false;
     const IMGameTable& entry = zn::Deref(saveStatus.get(), "archive entry");
-    // Saves still waiting on the task reach the files first, so that this one is written after them.
-    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     const std::string key = entry.ID + "_GStatus";
     if (!PlatformSdk::StorageStatus(key, statusText, true)) return false;
@@ -121,10 +119,14 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 }
 
 bool StatusManager::SaveGameList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name) {
+    // Saves still waiting on the task reach the files first, so that this list is written after them.
     if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     std::string tableText;
     if (!WriteList(gameSave, name, tableText)) return false;
+    // The next save builds on the list written here. (The archive save above may run on the save task, so only
+    // this main-thread form joins the chain.)
+    if (name == kListKey) LastBuiltGameList.reset();
     ArchiveWrite last = LastArchiveWrite();
     last.GTableContent = std::move(tableText);
     Publish(std::move(last));
@@ -143,15 +145,11 @@ bool StatusManager::StoreArchive(const std::string& statusKey, const std::string
 bool StatusManager::WriteList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name,
                               std::string& tableText) {
     zn::Deref(gameSave.get(), "archive entry");
-    // Called with no save pending, so the stored list is the whole list.
     IMGameTableList list;
     list.List = GetGameList();
     MergeIntoList(list.List, gameSave);
     tableText = StoredRecord::ToText(list);
-    if (!PlatformSdk::StorageStatus(name, tableText, true)) return false;
-    // The next save builds on what was written here.
-    if (name == kListKey) LastBuiltGameList = std::move(list.List);
-    return true;
+    return PlatformSdk::StorageStatus(name, tableText, true);
 }
 
 std::vector<std::shared_ptr<IMGameTable>> StatusManager::GetGameList() {

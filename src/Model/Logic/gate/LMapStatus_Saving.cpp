@@ -58,6 +58,8 @@ void FinishStoredSaves() {
     while (!saves.empty() && saves.front()->IsDone()) {
         auto save = saves.front();
         saves.erase(saves.begin());
+        // A list that never reached the files must not be built on once nothing is left to store.
+        if (!save->stored && saves.empty()) DAL::StatusManager::Instance().LastBuiltGameList.reset();
         Finish(*save);
     }
 }
@@ -126,6 +128,10 @@ bool LMapStatus::SaveGameTask(const std::string& id, const std::string& mapName)
     save->statusText = store.Snapshot();
     save->tableText = store.BuildGameListText(entry);
     Finishing().push_back(save);
+    // The store's own statics are made here first, so that they outlive the save task's thread, which still runs
+    // the last stores when the program ends.
+    PlatformSdk::StatusVersion();
+    DAL::StatusManager::LastArchiveWrite();
     zn::Worker::Post([save] {
         try {
             save->stored =
