@@ -9,10 +9,13 @@
 #include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/TableFixture.h"
+#include "characters/CharCtr.h"
+#include "characters/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
@@ -187,6 +190,30 @@ TEST_F(GateHubTest, TheTaskListenerCountsPlayTimeAndSecondsOfPlay) {
     LMapStatus::InGateChange = true;
     zn::Runtime::Frames(120);
     EXPECT_FLOAT_EQ(tasks.PlayerKillWithTime, 2);
+}
+
+TEST_F(AutoSaveTest, ZintelGatesCountThePlayersTimeOutsideRestPointsAndMenus) {
+    WriteTable("Gate", "ID,Name,IsMagicZintel\n41,Zintel,true\n43,StarRiver town,false\n");
+    player->AddComponent<CharCtr>();
+    auto& controller = player->AddComponent<PlayerController>();
+    auto& game = *StatusManager::Instance().GStatus;
+    struct Case {
+        int gate;
+        bool menu, restPoint;
+        bool counts;
+    };
+    for (const Case& c : {Case{43, false, false, false}, Case{41, true, false, false}, Case{41, false, true, false},
+                          Case{41, false, false, true}}) {
+        SCOPED_TRACE(c.gate * 100 + c.menu * 10 + c.restPoint);
+        LMapStatus::CurrentGate = Model::Logic::LBase::Get<Model::Entity::EGate>(c.gate);
+        LGame::IsUIOpen = c.menu;
+        controller.InRestPoint = c.restPoint;
+        record->CurTime = 0;
+        game.GameTimeLength = 0;
+        zn::Runtime::Frames(6);
+        EXPECT_NEAR(record->CurTime, c.counts ? 0.1 : 0, 1e-4);
+        EXPECT_NEAR(game.GameTimeLength, c.counts ? 0.1 : 0, 1e-4);
+    }
 }
 
 }  // namespace
