@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Worker.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/PlatformSdk.h"
 #include "presentation/CameraHelpers.h"
@@ -190,6 +191,18 @@ TEST_F(GateHubTest, TheTaskListenerCountsPlayTimeAndSecondsOfPlay) {
     LMapStatus::InGateChange = true;
     zn::Runtime::Frames(120);
     EXPECT_FLOAT_EQ(tasks.PlayerKillWithTime, 2);
+}
+
+TEST_F(AutoSaveTest, AStoryWaitsForTheHeroineToLand) {
+    auto& hero = player->AddComponent<CharCtr>();
+    hero.GetCharStateParams()->m_FloatPara = 1;
+    hub->BeginStoryID = 7;
+    hub->BeginStory();
+    zn::Runtime::Frames(30);
+    EXPECT_EQ(zn::Scene::Find("StoryObj"), nullptr);
+    hero.GetCharStateParams()->m_FloatPara = 0;
+    zn::Runtime::Frames(7);
+    EXPECT_NE(zn::Scene::Find("StoryObj"), nullptr);
 }
 
 TEST_F(AutoSaveTest, ZintelGatesCountThePlayersTimeOutsideRestPointsAndMenus) {
