@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Model/Logic/gate/LMapStatus.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
@@ -26,6 +28,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Puts the measured figure beside its target in the report.
+void Report(benchmark::State& state, double seconds, double target, const std::string& what) {
+    state.counters["seconds"] = seconds;
+    state.counters["target_seconds"] = target;
+    state.counters["within_target"] = seconds < target ? 1 : 0;
+    state.SetLabel(
+        fmt::format("{}: {:.3f} s, target under {:.1f} s{}", what, seconds, target, seconds < target ? "" : " (OVER)"));
+}
 
 // What the program does before its first scene: the folders and the component types.
 void Prepare() {
@@ -67,8 +78,10 @@ void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
                 zn::Runtime::Frame();
                 shown = LogoPageShown();
             }
-        state.SetIterationTime(Seconds(Clock::now() - begin));
+        const double seconds = Seconds(Clock::now() - begin);
+        state.SetIterationTime(seconds);
         state.counters["logo_page_shown"] = shown ? 1 : 0;
+        Report(state, seconds, 0.5, shown ? "to the logo page" : "logo page NOT shown");
     }
 }
 BENCHMARK(BM_StartToLogoPageFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -96,11 +109,12 @@ void BM_GateLoadingWork(benchmark::State& state) {
             if (!controller) break;  // no gate controller made itself current: nothing is loading
             loaded = controller->IsAllLoadComplated;
         }
-        state.SetIterationTime(Seconds(Clock::now() - begin));
+        const double seconds = Seconds(Clock::now() - begin);
+        state.SetIterationTime(seconds);
         state.counters["loaded"] = loaded ? 1 : 0;
         state.counters["frames"] = frames;
+        Report(state, seconds, 0.3, gate + (loaded ? " loaded" : " NOT loaded"));
     }
-    state.SetLabel(gate);
 }
 BENCHMARK(BM_GateLoadingWork)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

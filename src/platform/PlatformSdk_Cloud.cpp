@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "Model/DAL/RunMode.h"
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/PlatformType.h"
 #include "Model/InstanceModel/IMAchievement.h"
 #include "Model/InstanceModel/IMGame.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Records.h"
+#include "engine/core/Worker.h"
 #include "platform/PlatformSdk.h"
 #include "utility/ZipHelper.h"
 
@@ -80,12 +82,16 @@ void WriteAll(const std::shared_ptr<Kept>& kept, const std::vector<statusTemp>& 
                                                               {"OtherStatus", kept->otherStatus},
                                                               {"GameStatusTable", kept->table}};
     for (const auto& a : archives) files.emplace_back(a.id, a.content);
+    // Saves still waiting on the task are stored first; the cloud's list then replaces theirs.
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     try {
         // All of them or none: a device that refuses one file keeps its own records whole.
         PlatformSdk::SaveFiles(files, false);
     } catch (const std::exception& e) {
         zn::Log::Error("cloud download failed: {}", e.what());
     }
+    // The next save builds on the archive list now stored, not on the one the last save built.
+    Model::DAL::StatusManager::Instance().LastBuiltGameList.reset();
     if (finished) finished();
 }
 

@@ -56,5 +56,7 @@ void SharedBattleCtr::ApplyRadialBlur() {
     blur->SampleStrength = m_CurRadialBlurSpread;
     blur->CenterOffset = m_CenterOffset;
     const auto& setting = Model::DAL::GameSettingManager::Instance().GameSetting;
-    if (setting && setting->DynamicFuzzy) blur->SetEnabled(true);
+    // The player's setting decides, whatever the scene says.
+    const bool on = setting && setting->DynamicFuzzy;
+    if (blur->Enabled() != on) blur->SetEnabled(on);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMAchievement.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMGameSetting.h"
@@ -116,6 +117,24 @@ TEST(Cloud, ANewerCloudReplacesEveryRecordAndTheArchivesInListOrder) {
     EXPECT_NE(PlatformSdk::ReadFile("GameSetting", false).find("\"ja\""), std::string::npos);
     // The sync leaves the local stamp as it was, so the next login downloads again.
     EXPECT_FALSE(zn::Prefs::Has(PlatformSdk::StatusDateticksKey));
+}
+
+TEST(Cloud, ASaveAfterTheSyncBuildsOnTheCloudsList) {
+    PlatformKit kit;
+    auto& store = Model::DAL::StatusManager::Instance();
+    const auto entry = [](const char* id) {
+        auto e = std::make_shared<IMGameTable>();
+        e->ID = id;
+        return e;
+    };
+    store.BuildGameListText(entry("local"));  // a save made before the login
+    FillCloud({"c", "a"}, "500");
+    EXPECT_EQ(Sync(kit), 1);
+    const auto list = Model::DAL::StoredRecord::FromText<IMGameTableList>(store.BuildGameListText(entry("d")), "list");
+    ASSERT_TRUE(list);
+    std::vector<std::string> ids;
+    for (const auto& e : list->List) ids.push_back(e->ID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"c", "a", "d"}));
 }
 
 TEST(Cloud, AnOlderOrEqualCloudDownloadsNothingMore) {

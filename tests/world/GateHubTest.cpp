@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LGame.h"
@@ -175,6 +177,40 @@ TEST_F(AutoSaveTest, SavesOnlyInPlayThatCanBeSaved) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->MapName, "StarRiver town");
     EXPECT_EQ(list[0]->ID, StatusManager::Instance().GStatus->ID);
+}
+
+TEST_F(AutoSaveTest, PlayedFramesSaveOnceAtEachMultipleOf3600) {
+    // Plays the twenty frames around the next multiple of 3600 and answers how many saves they made.
+    const auto across = [this] {
+        while ((zn::Time::FrameCount() + 10) % 3600 != 0) zn::Runtime::Frame();
+        const int before = InfoLinesWith("save game >");
+        zn::Runtime::Frames(20);
+        zn::Worker::Drain();
+        return InfoLinesWith("save game >") - before;
+    };
+    EXPECT_EQ(across(), 1);
+    LMapStatus::CurrentGateName = "Silent_Creek";
+    EXPECT_EQ(across(), 0);
+    LMapStatus::CurrentGateName = "StarRiver town";
+    LGame::IsUIOpen = true;
+    EXPECT_EQ(across(), 0);
+    LGame::IsUIOpen = false;
+    EXPECT_EQ(across(), 1);
+}
+
+TEST_F(GateHubTest, TheBlurEffectFollowsTheDynamicBlurSetting) {
+    auto& cameraObj = SceneObject::Create("Main Camera");
+    auto& effect = cameraObj.AddComponent<RadialBlurEffect>();
+    Model::Logic::LWeather::GateCameraObj = &cameraObj;
+    auto& settings = Model::DAL::GameSettingManager::Instance().GameSetting;
+    if (!settings) settings = std::make_shared<Model::InstanceModel::IMGameSetting>();
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        settings->DynamicFuzzy = on;
+        effect.SetEnabled(!on);  // whatever the scene said
+        zn::Runtime::Frame();
+        EXPECT_EQ(effect.Enabled(), on);
+    }
 }
 
 TEST_F(GateHubTest, TheTaskListenerCountsPlayTimeAndSecondsOfPlay) {

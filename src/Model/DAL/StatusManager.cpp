@@ -109,11 +109,16 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus, std::string statusText) {
     if (!Enable) return false;
     const IMGameTable& entry = zn::Deref(saveStatus.get(), "archive entry");
+    // Saves still waiting on the task reach the files first, so that this list is merged from what they left.
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     const std::string key = entry.ID + "_GStatus";
     if (!PlatformSdk::StorageStatus(key, statusText, true)) return false;
     std::string tableText;
-    if (!WriteList(saveStatus, kListKey, tableText)) return false;
+    const bool written = WriteList(saveStatus, kListKey, tableText);
+    // The list was merged from the stored one: later saves build on what is stored now.
+    LastBuiltGameList.reset();
+    if (!written) return false;
     Publish({key, std::move(statusText), std::move(tableText)});
     return true;
 }
@@ -136,8 +141,9 @@ bool StatusManager::SaveGameList(const std::shared_ptr<IMGameTable>& gameSave, c
 bool StatusManager::StoreArchive(const std::string& statusKey, const std::string& statusText,
                                  const std::string& tableText) {
     std::lock_guard store(storeLock_);
-    if (!PlatformSdk::StorageStatus(statusKey, statusText, true)) return false;
-    if (!PlatformSdk::StorageStatus(kListKey, tableText, true)) return false;
+    // A refused file is a failed save for the caller to report, not a quiet false.
+    if (!PlatformSdk::StorageStatus(statusKey, statusText, true)) zn::Fail("the archive {} was not stored", statusKey);
+    if (!PlatformSdk::StorageStatus(kListKey, tableText, true)) zn::Fail("the archive list was not stored");
     Publish({statusKey, statusText, tableText});
     return true;
 }

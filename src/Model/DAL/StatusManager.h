@@ -104,7 +104,7 @@ public:
     // The entry merged into CurrentGameList, kept as LastBuiltGameList and encoded.
     std::string BuildGameListText(const std::shared_ptr<InstanceModel::IMGameTable>& entry);
     // Stores the two texts of one save, the game status first, under the store lock; publishes them as the last
-    // archive write. False when either was not written.
+    // archive write. Throws when either was not written.
     bool StoreArchive(const std::string& statusKey, const std::string& statusText, const std::string& tableText);
     // Waits for the archive saves still pending, then removes the archive's file and entry.
     void DeleteGameSave(const std::string& id);

@@ -2,6 +2,7 @@
 // and the archive list that each save builds on the one before, stored or not.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <future>
 #include <regex>
@@ -217,6 +218,26 @@ TEST_F(SavingTest, AStoredSaveIsStampedAndCopiedToTheCloudOnTheMainThread) {
     for (const auto& line : info)
         if (line.rfind("upload to the cloud: ", 0) == 0) uploads.push_back(line.substr(21, line.find(' ', 21) - 21));
     EXPECT_EQ(uploads, (std::vector<std::string>{"A_GStatus", "GameStatusTable", "savestatus_dateticks"}));
+}
+
+TEST_F(SavingTest, AStoreThatFailsIsLoggedAndNeitherStampedNorCopied) {
+    log.Expect("excute save achievement error:");
+    log.Expect("excute save game error:");
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::brimlow;
+    zn::SceneObject::Create("SharedBattleCtr").AddComponent<SharedBattleCtr>();
+    zn::Prefs::Set(PlatformSdk::StatusDateticksKey, "");
+    // The save folder is a file, so no archive can be written.
+    std::filesystem::remove_all(user / "PlayerPrefs");
+    std::ofstream(user / "PlayerPrefs") << "not a folder";
+    LMapStatus::SaveGame("A", "Silent_Creek");
+    zn::Worker::Drain();
+    zn::Runtime::Frame();
+    int errors = 0;
+    for (const auto& line : log.Lines()) errors += line.find("excute save game error:") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(zn::Prefs::Get(PlatformSdk::StatusDateticksKey), "");
+    for (const auto& line : info) EXPECT_EQ(line.rfind("upload to the cloud: ", 0), std::string::npos) << line;
+    EXPECT_FALSE(StatusManager::Instance().LastBuiltGameList);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +59,16 @@ TEST(WeatherScene, TheMainScenesWeatherObjectBindsAndShowsOneKindAtATime) {
         if (c->Name() == "Player") kinds = c;
     ASSERT_TRUE(kinds);
     ASSERT_EQ(kinds->Children().size(), 6u);
-    for (auto* k : kinds->Children()) EXPECT_EQ(k->ActiveSelf(), k->Name() == "Rain") << k->Name();
+    for (auto* k : kinds->Children()) {
+        EXPECT_EQ(k->ActiveSelf(), k->Name() == "Rain") << k->Name();
+        // Every kind but none shows something of its own.
+        EXPECT_EQ(k->GetComponent<zn::ParticleSystem>() != nullptr, k->Name() != "None") << k->Name();
+    }
+    zn::Runtime::Frames(10);
+    for (auto* k : kinds->Children()) {
+        if (k->Name() != "Rain") continue;
+        ASSERT_TRUE(k->GetComponent<zn::ParticleSystem>());
+        EXPECT_GT(k->GetComponent<zn::ParticleSystem>()->ParticleCount(), 0);
+    }
     std::filesystem::remove_all(user);
 }

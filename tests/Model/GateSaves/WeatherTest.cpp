@@ -5,6 +5,8 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Player/PlayerFixture.h"
 #include "Model/TableFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -138,6 +140,90 @@ TEST_F(WeatherTest, ChangesAreRecordedAndTransitionsTakeTheirTime) {
     LWeather::ChangeSunLightShadow(2);
     EXPECT_EQ(state->SunShadowType, 2);
     EXPECT_EQ(sun->shadows, zn::ShadowKind::NoShadows);
+}
+
+TEST_F(WeatherTest, AStatusSavedWithoutWeatherKeepsTheScenesLookWhenLoaded) {
+    // As an autosave made before any weather was captured stores it: a record with no colours.
+    const std::string text = Model::DAL::StoredRecord::ToText(IMGame{});
+    auto loaded = Model::DAL::StoredRecord::FromText<IMGame>(text, "A_GStatus");
+    ASSERT_TRUE(loaded && loaded->WeatherStatus);
+    StatusManager::Instance().GStatus = loaded;
+    zn::RenderSettings::SetAmbientLight(zn::Color(0.2f, 0.4f, 0.6f, 1));
+    zn::RenderSettings::SetFogColor(zn::Color(0.5f, 0.5f, 0.5f, 1));
+    sun->color = zn::Color(1, 0.8f, 0.6f, 1);
+    const zn::Color ambient = zn::RenderSettings::AmbientLight(), fog = zn::RenderSettings::FogColor();
+    const zn::Color sunColor = sun->color;
+    LWeather::LoadWeather(weather);
+    const auto text8 = [](zn::Color c) { return LWeather::ColorToText(c); };
+    EXPECT_EQ(text8(zn::RenderSettings::AmbientLight()), text8(ambient));
+    EXPECT_EQ(text8(zn::RenderSettings::FogColor()), text8(fog));
+    EXPECT_EQ(text8(sun->color), text8(sunColor));
+    EXPECT_NE(text8(ambient), "#00000000");
+    EXPECT_EQ(LWeather::GetWeatherState()->AmbientLightColor, LWeather::ColorToText(ambient));
+}
+
+TEST_F(WeatherTest, EnteringAGateWithoutAnArchiveRecordsThatGatesLook) {
+    LWeather::LoadWeather(weather);
+    LWeather::ChangeWeatherType(WeatherType::Rain);
+    struct Look {
+        zn::Color ambient, fog;
+        float intensity;
+    };
+    const Look creek{zn::Color(0.1f, 0.3f, 0.2f, 1), zn::Color(0.4f, 0.6f, 0.4f, 1), 0.6f};
+    const Look town{zn::Color(0.8f, 0.6f, 0.4f, 1), zn::Color(0.9f, 0.8f, 0.6f, 1), 1.2f};
+    for (const Look& gate : {creek, town}) {
+        zn::RenderSettings::SetAmbientLight(gate.ambient);
+        zn::RenderSettings::SetFogColor(gate.fog);
+        zn::RenderSettings::SetAmbientIntensity(gate.intensity);
+        LWeather::CaptureGateWeather();
+    }
+    auto state = LWeather::GetWeatherState();
+    EXPECT_EQ(state->AmbientLightColor, LWeather::ColorToText(town.ambient));
+    EXPECT_EQ(state->FogColor, LWeather::ColorToText(town.fog));
+    EXPECT_FLOAT_EQ(static_cast<float>(state->AmbientLightIntensity), 1.2f);
+    EXPECT_EQ(state->WeatherType, WeatherType::Rain);  // what the look does not hold stays
+
+    // A save in the town and its load bring the town's look back over another one.
+    const std::string text = Model::DAL::StoredRecord::ToText(*StatusManager::Instance().GStatus);
+    zn::RenderSettings::SetAmbientLight(creek.ambient);
+    zn::RenderSettings::SetFogColor(creek.fog);
+    StatusManager::Instance().GStatus = Model::DAL::StoredRecord::FromText<IMGame>(text, "A_GStatus");
+    LWeather::LoadWeather(weather);
+    EXPECT_EQ(LWeather::ColorToText(zn::RenderSettings::AmbientLight()), LWeather::ColorToText(town.ambient));
+    EXPECT_EQ(LWeather::ColorToText(zn::RenderSettings::FogColor()), LWeather::ColorToText(town.fog));
+}
+
+class RobotLampTest : public zn::test::PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n30,Lamp,\n");
+    }
+    static int Lamps(const Model::InstanceModel::IMRole& record) {
+        return static_cast<int>(std::count(record.PassiveSkillsList.begin(), record.PassiveSkillsList.end(), 30));
+    }
+};
+
+TEST_F(RobotLampTest, OnTwiceHoldsTheSkillOnceAndOffRemovesIt) {
+    auto& object = MakePlayer();
+    Model::Logic::LPlayerStatus::LoadStatus(&object);
+    auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(record);
+    StatusManager::Instance().GStatus->WeatherStatus = std::make_shared<IMStageWeather>();
+    auto state = LWeather::GetWeatherState();
+    LWeather::OpenOrCloseRobotLamp(true);
+    LWeather::OpenOrCloseRobotLamp(true);
+    EXPECT_EQ(Lamps(*record), 1);
+    EXPECT_TRUE(state->RobotLampIsOpen);
+    LWeather::OpenOrCloseRobotLamp(false);
+    EXPECT_EQ(Lamps(*record), 0);
+    EXPECT_FALSE(state->RobotLampIsOpen);
+
+    // Without the heroine's object only the state changes; the skill comes with her next load.
+    zn::SceneObject::DestroyNow(object);
+    LWeather::OpenOrCloseRobotLamp(true);
+    EXPECT_TRUE(state->RobotLampIsOpen);
+    EXPECT_EQ(Lamps(*record), 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::shared_ptr<IMObjectBase> FindOrAdd(std::vector<std::shared_ptr<T>>& list, c
     return made;
 }
 
-// Steps 2 to 4 of finding: the list of the kind, the first record of that exact name, else a new one.
+// The list of the kind, the first record of that exact name, else a new one.
 std::shared_ptr<IMObjectBase> FindInStage(IMStage& stage, LMapStatus::StatusKind kind, const std::string& name) {
     switch (kind) {
         case LMapStatus::StatusKind::MoveBox:

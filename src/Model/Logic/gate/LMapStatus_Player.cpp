@@ -163,6 +163,7 @@ void LMapStatus::LoadPlayer(GateController& gateController) {
     if (IsInDlcLevel && WithArchive()) DlcLevelStatusID = StatusID;
 
     if (!WithArchive()) {
+        LWeather::CaptureGateWeather();
         if (IsGameFirstOpened) {
             IsGameFirstOpened = false;
             LPlayerStatus::CloseAllFashionOrHairOrWeapon(player);

@@ -60,7 +60,33 @@ bool LampSoundPlaying() {
     return sound && sound->ActiveInHierarchy();
 }
 
+bool NotCaptured(const IMStageWeather& s) {
+    return s.AmbientLightColor.empty() && s.SunLightColor.empty() && s.FogColor.empty();
+}
+
+// The ambient light, the sun and the fog as the scene shows them now.
+void CaptureScene(IMStageWeather& state) {
+    state.AmbientLightIntensity = zn::RenderSettings::AmbientIntensity();
+    state.AmbientLightColor = LWeather::ColorToText(zn::RenderSettings::AmbientLight());
+    if (zn::Light* sun = SunLight()) {
+        state.SunLightIntensity = sun->intensity;
+        state.SunLightColor = LWeather::ColorToText(sun->color);
+    }
+    state.FogMode = static_cast<int>(zn::RenderSettings::GetFogMode());
+    state.FogDensity = zn::RenderSettings::FogDensity();
+    state.FogStartDistance = zn::RenderSettings::FogStart();
+    state.FogEndDistance = zn::RenderSettings::FogEnd();
+    state.FogColor = LWeather::ColorToText(zn::RenderSettings::FogColor());
+}
+
 }  // namespace
+
+void LWeather::CaptureGateWeather() {
+    auto* game = DAL::StatusManager::Instance().GStatus.get();
+    if (!game) return;
+    if (!game->WeatherStatus) game->WeatherStatus = std::make_shared<IMStageWeather>();
+    CaptureScene(*game->WeatherStatus);
+}
 
 void LWeather::LoadWeather(const zn::Ref<zn::SceneObject>& weatherObj) {
     GateWeatherObj = weatherObj;
@@ -73,20 +99,10 @@ void LWeather::LoadWeather(const zn::Ref<zn::SceneObject>& weatherObj) {
 
     auto* game = DAL::StatusManager::Instance().GStatus.get();
     if (!game) return;
-    if (!game->WeatherStatus) {
-        // A new archive takes the look the scene has now.
+    // A new archive, or one stored before its look was captured (no colours), takes the look the scene has now.
+    if (!game->WeatherStatus || NotCaptured(*game->WeatherStatus)) {
         auto state = std::make_shared<IMStageWeather>();
-        state->AmbientLightIntensity = zn::RenderSettings::AmbientIntensity();
-        state->AmbientLightColor = ColorToText(zn::RenderSettings::AmbientLight());
-        if (zn::Light* sun = SunLight()) {
-            state->SunLightIntensity = sun->intensity;
-            state->SunLightColor = ColorToText(sun->color);
-        }
-        state->FogMode = static_cast<int>(zn::RenderSettings::GetFogMode());
-        state->FogDensity = zn::RenderSettings::FogDensity();
-        state->FogStartDistance = zn::RenderSettings::FogStart();
-        state->FogEndDistance = zn::RenderSettings::FogEnd();
-        state->FogColor = ColorToText(zn::RenderSettings::FogColor());
+        CaptureScene(*state);
         game->WeatherStatus = state;
     }
     // A copy: the changes below write into the state as they apply it.
@@ -148,18 +164,14 @@ void LWeather::OpenOrCloseRobotLamp(bool isOpen) {
     state->RobotLampIsOpen = isOpen;
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
     // The skill lives on the heroine's object: without her (the title screens) only the state is recorded.
-    const bool present = player && LPlayerStatus::GetCurrentPlayer();
-    if (isOpen) {
-        if (player && !HasLampSkill(*player) && !LampSoundPlaying())
-            LightSoundObj = Sound::PlayUISoundClip("AlphaOpenLight", 0, "SoundClips/", false);
-        if (!present) return;
-        LPlayerStatus::RemovePassiveSkills(kRobotLampSkill, false);
-        LPlayerStatus::AddPassiveSkills(kRobotLampSkill, 0, false);
-    } else {
-        if (player && HasLampSkill(*player) && !LampSoundPlaying())
-            LightSoundObj = Sound::PlayUISoundClip("AlphaCloseLight", 0, "SoundClips/", false);
-        if (present) LPlayerStatus::RemovePassiveSkills(kRobotLampSkill, false);
-    }
+    if (!player || !LPlayerStatus::GetCurrentPlayer()) return;
+    const bool had = HasLampSkill(*player);
+    LPlayerStatus::RemovePassiveSkills(kRobotLampSkill, false);
+    if (isOpen) LPlayerStatus::AddPassiveSkills(kRobotLampSkill, 0, false);
+    // The switch sounds only when the lamp really changes.
+    const bool has = HasLampSkill(*player);
+    if (had == has || LampSoundPlaying()) return;
+    LightSoundObj = Sound::PlayUISoundClip(has ? "AlphaOpenLight" : "AlphaCloseLight", 0, "SoundClips/", false);
 }
 
 void LWeather::ChangeSunLightColor(zn::Color color, float duration) {

@@ -33,6 +33,9 @@ public:
 
     // Binds the objects and applies the saved state; a new archive's state is first captured from the scene.
     static void LoadWeather(const zn::Ref<zn::SceneObject>& weatherObj);
+    // Records the ambient light, sun and fog that the scene shows now into the state (made when there is none):
+    // a gate entered without loading an archive keeps its own look in the archive's next save.
+    static void CaptureGateWeather();
     // May be none before the first LoadWeather.
     static std::shared_ptr<InstanceModel::IMStageWeather> GetWeatherState();
     static zn::Ref<zn::SceneObject> GetGateWeatherObj() { return GateWeatherObj; }
