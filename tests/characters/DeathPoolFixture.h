@@ -90,6 +90,9 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         log.Expect("not built yet");
+        // The stage's bare gate has no row and its pools no materials.
+        log.Expect("the gate table has no such gate");
+        log.Expect("Materials/");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
         // The frost layer a frozen monster puts on.

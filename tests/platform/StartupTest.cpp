@@ -58,6 +58,7 @@ private:
 TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("Logo_qv"));
     zn::Runtime::Frames(60);
@@ -88,6 +89,7 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
 TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPageOpens) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     GameFolders folders;
     Model::Logic::LConfig::Language.clear();
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
@@ -108,6 +110,7 @@ TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPage
 TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     auto& status = Model::DAL::OtherStatusManager::Instance().OtherStatus;
     status = std::make_shared<Model::InstanceModel::IMOtherStatus>();
     auto& obj = SceneObject::Create("App");
@@ -150,6 +153,7 @@ TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
 TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     log.Expect("文件不存在");
     SceneObject::Create("App").AddComponent<App>();
     PlatformSdk::PlatformType =
@@ -166,6 +170,7 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
 TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
     zn::Runtime::Frames(2);
@@ -205,6 +210,7 @@ struct Opening {
 TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     log.Expect("文件不存在");
     zn::RegisterEngineComponents();
     RegisterAppComponents();
@@ -231,6 +237,7 @@ TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
 TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("cannot enter gate");  // the content has no gate scene yet
     log.Expect("文件不存在");
     zn::RegisterEngineComponents();
     RegisterAppComponents();

@@ -6,6 +6,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Clock.h"
 #include "support/LogWatch.h"
@@ -47,7 +48,10 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     game.PreWeeklyPlayerStatus = saved;
     zn::Clock::Set(zn::Clock::ToTicks({2026, 5, 6, 7, 8, 9, 0}));
 
+    log.Expect("cannot warp to gate 43");  // no gate table here: the warp is refused
     LGame::ReStart();
+    EXPECT_EQ(Model::Logic::LMapStatus::WarpGateID, 0);
+    EXPECT_FALSE(LGame::IsPaused);
 
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_TRUE(player);

@@ -70,6 +70,8 @@ protected:
         RegisterAppComponents();
         // Operations of the gates that come later, and the cloud copy of the archive list.
         log.Expect("not built yet");
+        // The content has no gate scenes for these archives: an entry is refused with a note and changes nothing.
+        log.Expect("cannot enter gate");
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
