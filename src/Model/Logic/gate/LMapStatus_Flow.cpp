@@ -145,8 +145,14 @@ void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition
 void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayEffect, bool forceReplace,
                                const std::optional<std::string>& statusId, const std::string& targetObjP) {
     // Pausing for a gate that cannot be entered would leave everyone frozen.
-    if (!GateByID(gateID)) {
+    const std::shared_ptr<Entity::EGate> target = GateByID(gateID);
+    if (!target) {
         zn::Log::Warn("cannot warp to gate {}: the gate table has no such gate", gateID);
+        return;
+    }
+    const bool sceneLoad = forceReplace || !CurrentGate || CurrentGate->ID != gateID;
+    if (sceneLoad && !zn::Scene::Exists(target->Name)) {
+        zn::Log::Warn("cannot warp to gate {}: there is no scene \"{}\"", gateID, target->Name);
         return;
     }
     WarpGateID = gateID;
