@@ -5,6 +5,7 @@
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
+#include "world/MapBlockCtr.h"
 #include "world/LevelTriggers.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
@@ -51,4 +52,5 @@ void RegisterWorldComponents() {
     ComponentType::Register<SavePointCtr>("SavePointCtr");
     ComponentType::Register<StoryObj>("StoryObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
+    ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }

@@ -72,6 +72,7 @@ protected:
         log.Expect("not built yet");
         // The content has no gate scenes for these archives: an entry is refused with a note and changes nothing.
         log.Expect("cannot enter gate");
+        log.Expect("cannot warp to gate");
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
