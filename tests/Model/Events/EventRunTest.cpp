@@ -77,6 +77,7 @@ TEST(EventRun, RowsRunByIndexInTheirGivenOrderAndAFailureNeverStopsTheRun) {
         const std::string expected = head + "abdc"[i] + std::string(20, ' ');
         EXPECT_EQ(lines[i].substr(0, expected.size()), expected) << lines[i];
         EXPECT_NE(lines[i].find("no handler"), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find("at EventProcessor::ChoosableRewards"), std::string::npos) << lines[i];
     }
     // The owner's list keeps its order.
     EXPECT_EQ(rows[0]->Paramet1, "c");

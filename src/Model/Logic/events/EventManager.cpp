@@ -31,9 +31,11 @@ std::shared_ptr<OneEvent> EventOfRow(const Entity::EGameEvent& row, const zn::Re
     return e;
 }
 
-void LogFailure(const OneEvent& e, std::string_view message, std::string_view where) {
+// The failure's place is the handler the event went to.
+void LogFailure(const OneEvent& e, std::string_view message) {
     if (!LGame::ShowLogError) return;
-    zn::Log::Error("执行游戏事件出错:{} {}{} {}", zn::EnumName(e.Name), e.GetParamsToString(), message, where);
+    const std::string type = zn::EnumName(e.Name);
+    zn::Log::Error("执行游戏事件出错:{} {}{} at EventProcessor::{}", type, e.GetParamsToString(), message, type);
 }
 
 }  // namespace
@@ -94,14 +96,13 @@ void EventManager::ExcuteEvent(const std::shared_ptr<OneEvent>& oneEvent) {
     const auto& pool = _EventPool();
     const auto entry = pool.find(oneEvent->Name);
     if (entry == pool.end()) return;
-    const std::string where = "at EventProcessor::" + zn::EnumName(oneEvent->Name);
     try {
         if (!entry->second) throw NoHandler(oneEvent->Name);
         entry->second(oneEvent);
     } catch (const std::exception& ex) {
-        LogFailure(*oneEvent, ex.what(), where);
+        LogFailure(*oneEvent, ex.what());
     } catch (...) {
-        LogFailure(*oneEvent, "unknown failure", where);
+        LogFailure(*oneEvent, "unknown failure");
     }
 }
 
