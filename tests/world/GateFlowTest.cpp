@@ -136,12 +136,12 @@ TEST_F(GateFlow, TheWarpEventReadsItsParametersByPosition) {
     struct Case {
         std::vector<std::string> params;
         zn::Vec3 at;
-        bool effect, force;
+        bool force;
         const char* action;
     } cases[] = {
-        {{"5", "1*2*3", "True", "True", "x", "Transmit"}, {1, 2, 3}, true, true, "Transmit"},
-        {{"5", "1*2", "False"}, {0, 0, 0}, false, false, "Warp"},
-        {{"5", "0*0*0", "True", "", "", ""}, {0, 0, 0}, true, false, "Warp"},
+        {{"5", "1*2*3", "True", "True", "x", "Transmit"}, {1, 2, 3}, true, "Transmit"},
+        {{"5", "1*2", "False"}, {0, 0, 0}, false, "Warp"},
+        {{"5", "0*0*0", "True", "", "", ""}, {0, 0, 0}, false, "Warp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params[1]);
@@ -151,7 +151,8 @@ TEST_F(GateFlow, TheWarpEventReadsItsParametersByPosition) {
         // Another gate is entered: the warp stays set until the loaded gate finishes it.
         EXPECT_EQ(LMapStatus::WarpGateID, 5);
         EXPECT_EQ(LMapStatus::WarpGateTargetPosition, c.at);
-        EXPECT_EQ(LMapStatus::WarpGateIsPlayEffect, c.effect);
+        // Without a heroine to play the warp motion the warp goes on without it.
+        EXPECT_FALSE(LMapStatus::WarpGateIsPlayEffect);
         EXPECT_EQ(LMapStatus::WarpGateForceReplace, c.force);
         EXPECT_EQ(LMapStatus::WarpActionName(), c.action);
         EXPECT_TRUE(LMapStatus::InGateChange);

@@ -48,10 +48,10 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     game.PreWeeklyPlayerStatus = saved;
     zn::Clock::Set(zn::Clock::ToTicks({2026, 5, 6, 7, 8, 9, 0}));
 
-    log.Expect("cannot warp to gate 43");  // no gate table here: the warp is refused
     LGame::ReStart();
-    EXPECT_EQ(Model::Logic::LMapStatus::WarpGateID, 0);
-    EXPECT_FALSE(LGame::IsPaused);
+    // The warp to the town is under way: its entry waits for the town's scene.
+    EXPECT_EQ(Model::Logic::LMapStatus::WarpGateID, 43);
+    EXPECT_TRUE(Model::Logic::LMapStatus::InGateChange);
 
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_TRUE(player);

@@ -14,6 +14,7 @@
 #include "combat/MissilesAreaPoolManager.h"
 #include "combat/MissilesPoolManager.h"
 #include "combat/SkillAreaPoolManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
@@ -165,13 +166,19 @@ void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayE
     LGame::Pause(HubObject(), true, true);
     CharCtr* player = PlayerChar();
     if (player) player->Pause();
-    if (!isPlayEffect || !player) {
-        // Without a heroine to play the motion nobody would send its event: the warp goes on at once.
+    const std::string motion = WarpActionName() + "_in";
+    const zn::Animator* animator = player ? player->Owner().GetComponentInChildren<zn::Animator>() : nullptr;
+    if (!isPlayEffect || !animator || !animator->HasState(zn::Animator::StringToHash(motion))) {
+        // Without a heroine or her warp motion nobody would send the motion's event: the warp goes on at once.
+        if (isPlayEffect && player)
+            zn::Log::Warn("the heroine has no motion \"{}\": the warp goes on without it", motion);
+        // Nor is there an out motion to end the warp with: she is resumed instead.
+        WarpGateIsPlayEffect = false;
         WarpGatePlayerGo();
         return;
     }
     // The motion's own skill event "WarpGatePlayerGo" goes on with the warp.
-    player->ForcePlayMotion(WarpActionName() + "_in", 0.f);
+    player->ForcePlayMotion(motion, 0.f);
 }
 
 void LMapStatus::WarpGatePlayerGo() {
