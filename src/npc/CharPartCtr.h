@@ -24,4 +24,7 @@ public:
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         f("CharObj", &CharPartCtr::CharObj)("CurrentScale", &CharPartCtr::CurrentScale);
     }
+
+    // Binds the part to its row by the part's name.
+    void Init();
 };
