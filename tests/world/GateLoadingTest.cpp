@@ -122,6 +122,7 @@ TEST_F(GateLoading, AFailureIsLoggedWithTheGatesNameAndTheEntryStillEnds) {
     WriteGateScene("Brook");
     Model::DAL::StatusManager::Instance().GStatus = nullptr;
     log.Expect("gate Brook: ");
+    log.Expect("missing game status");
     GateController& gate = Load("Brook");
     EXPECT_TRUE(log.Saw("gate Brook: set-up: "));
     EXPECT_FALSE(LMapStatus::InGateChange);

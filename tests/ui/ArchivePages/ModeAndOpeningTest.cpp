@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(CancelAndEnter, OpeningKeys, ::testing::Values(zn::Key:
 
 TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
+    // This stage lacks parts of the game's hub that the first gate's set-up uses; the stage says so and goes on.
+    log.Expect("gate Silent_Creek: stage");
     Start();
     ZkrvResource::LoadScene("startop");
     zn::Runtime::Frames(3);
