@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
@@ -86,28 +88,27 @@ void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToLogoPageFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Target: under 0.3 s of work for a gate's loading. The gate scene is loaded and its controller's loading
-// routine is stepped frame after frame until the gate reports itself loaded; only the time inside the frames
-// (and the scene load) counts, so the stages' waits add only the cost of their idle frames. The counters say
-// whether the loading finished and in how many frames.
+// Target: under 0.3 s of work for a gate's loading. A new game enters "Silent_Creek" as the opening's end does,
+// and the frames are stepped back to back until the gate reports itself loaded; the stages' and the curtain's
+// waits add only the cost of their idle frames. The counters say whether the loading finished and in how many
+// frames.
 void BM_GateLoadingWork(benchmark::State& state) {
     Prepare();
-    const std::string gate =
-        std::filesystem::exists(zn::Paths::Content() / "Scenes" / "Silent_Creek.scene") ? "Silent_Creek" : "TestCourse";
+    const std::string gate = "Silent_Creek";
     constexpr int kFrameCap = 1800;  // 30 s of game time
     for (auto _ : state) {
         zn::Scene::LoadNow("GateLoading");
         zn::Runtime::Frame();
+        Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         const auto begin = Clock::now();
-        zn::Scene::LoadNow(gate);
+        Model::Logic::LMapStatus::EnterGate(gate, zn::Vec3(0), std::nullopt, false, false, false);
         int frames = 0;
         bool loaded = false;
         while (frames < kFrameCap && !loaded) {
             zn::Runtime::Frame();
             ++frames;
             GateController* controller = Model::Logic::LMapStatus::GateObjController.Get();
-            if (!controller) break;  // no gate controller made itself current: nothing is loading
-            loaded = controller->IsAllLoadComplated;
+            loaded = controller && controller->IsAllLoadComplated;
         }
         const double seconds = Seconds(Clock::now() - begin);
         state.SetIterationTime(seconds);

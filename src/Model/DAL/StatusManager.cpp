@@ -109,8 +109,6 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus, std::string statusText) {
     if (!Enable) return false;
     const IMGameTable& entry = zn::Deref(saveStatus.get(), "archive entry");
-    // Saves still waiting on the task reach the files first, so that this list is merged from what they left.
-    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     const std::string key = entry.ID + "_GStatus";
     if (!PlatformSdk::StorageStatus(key, statusText, true)) return false;
