@@ -110,8 +110,10 @@ TEST_F(Activation, TheSlicedPassSpreadsItsWorkAndSwitchesDoorsByTheirComponents)
         std::make_shared<Model::Entity::EGateObject>(*Model::Logic::LObjectIndex::GetGateObjectByName("FarDoor"));
     row->Name = "FarDoor2";
     gate->NoStateGateObjList.push_back(row);
-    zn::SceneObject& gated = Placed("Gated", {3, 0, 0}, false, true);
-    gated.AddComponent<ObjStatus>().IsFarDisable = true;
+    // Near but held to its condition, which holds only in a challenge gate.
+    zn::SceneObject& gated = Placed("Gated", {3, 0, 0}, true, true);
+    auto& gatedStatus = gated.AddComponent<ObjStatus>();
+    gatedStatus.IsFarDisable = true;
 
     gate->StartRoutine(LMapStatus::EnumeratorActiveReachesConditionalObj(gate, gate->allObjList));
     // Five objects make five slices of one, each after a wait.
@@ -123,8 +125,19 @@ TEST_F(Activation, TheSlicedPassSpreadsItsWorkAndSwitchesDoorsByTheirComponents)
     EXPECT_TRUE(doorCtr.Enabled());
     EXPECT_TRUE(farDoor.ActiveSelf());
     EXPECT_FALSE(farDoorCtr.Enabled());
-    // The conditions cached on the status hold (it has none); near, it comes on.
+    // The condition cached on the status fails: near as it is, it goes off.
+    EXPECT_FALSE(gated.ActiveSelf());
+    ASSERT_EQ(gatedStatus.getConditionList(20).size(), 1u);
+    // The list is kept from the first call, whatever id later calls name.
+    EXPECT_EQ(&gatedStatus.getConditionList(21), &gatedStatus.getConditionList(20));
+    EXPECT_EQ(gatedStatus.getConditionList(21).size(), 1u);
+
+    // Once it holds, the next pass brings the object back.
+    LMapStatus::IsTiaoZhanGate = true;
+    gate->StartRoutine(LMapStatus::EnumeratorActiveReachesConditionalObj(gate, gate->allObjList));
+    Frames(30);
     EXPECT_TRUE(gated.ActiveSelf());
+    LMapStatus::IsTiaoZhanGate = false;
 }
 
 // Breakables more than 15 from the camera point (in three dimensions, the camera at depth 0) go off, nearer
