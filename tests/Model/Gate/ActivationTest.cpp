@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateObjectType.h"
 #include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "engine/physics/Rigidbody.h"
 #include "npc/AIContorller.h"
 #include "world/DoorObj.h"
@@ -152,6 +154,48 @@ TEST_F(Activation, BreakablesAreCulledBeyondFifteen) {
     LMapStatus::ActiveBreakObj(gate);
     EXPECT_TRUE(nearOne.ActiveSelf());
     EXPECT_FALSE(farOne.ActiveSelf());
+}
+
+// The life checks: with saving on and the object saved, a dead record removes the object, or only the trigger
+// component under the name and suffix; a live record, saving off or an unsaved object leave them.
+TEST_F(Activation, ADeadRecordRemovesTheObjectOrItsTrigger) {
+    auto stage = std::make_shared<Model::InstanceModel::IMStage>();
+    LMapStatus::CurrentGateState = stage;
+    auto record = [&](const std::string& name, bool dead) {
+        auto r = std::make_shared<Model::InstanceModel::IMObjectBase>();
+        r->Name = name;
+        r->IsDead = dead;
+        stage->ObjectStatusList.push_back(r);
+    };
+    record("Near", true);
+    record("Far", false);
+    record("Slime25_born", true);
+    zn::SceneObject& dead = Obj("Near");
+    zn::SceneObject& alive = Obj("Far");
+    zn::SceneObject& spawner = Obj("Slime25");
+    auto& trigger = spawner.AddComponent<NPCBornTrigger>();
+
+    LMapStatus::CheckObjectLife(&dead, false);
+    EXPECT_FALSE(dead.IsDestroyed());
+    auto& status = Model::DAL::StatusManager::Instance();
+    status.Enable = false;
+    LMapStatus::CheckObjectLife(&dead, true);
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", true, "_born");
+    EXPECT_FALSE(dead.IsDestroyed());
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), &trigger);
+    status.Enable = true;
+
+    LMapStatus::CheckObjectLife(&alive, true);
+    EXPECT_FALSE(alive.IsDestroyed());
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", false, "_born");
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), &trigger);
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", true, "_born");
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), nullptr);
+    EXPECT_FALSE(spawner.IsDestroyed());
+    const zn::Ref<zn::SceneObject> deadRef(&dead);
+    LMapStatus::CheckObjectLife(deadRef, true);
+    Frames(1);
+    EXPECT_FALSE(deadRef);
 }
 
 }  // namespace

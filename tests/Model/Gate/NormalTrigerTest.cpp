@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/physics/Collider.h"
 #include "world/LevelTriggers.h"
@@ -25,7 +26,7 @@ protected:
         GateFixture::SetUp();
         WriteTable("GateGameEvent",
                    "ID,IndexID,Type,OwnerID,EventName\n1,1,GateObj,5,ChoosableRewards\n"
-                   "2,1,GateObj,6,ChoosableRewards\n");
+                   "2,1,GateObj,6,ChoosableRewards\n3,1,GateObj,8,ChoosableRewards\n");
         // Row 6 holds only while story 99 plays.
         WriteTable("GateGameCondition",
                    "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue,Parameters\n"
@@ -35,7 +36,8 @@ protected:
             "Paramet8,Paramet9",
             "5,1,WarpTo_StarRiver,NormalTriger,Player,8,2,false,1,,,,\n"
             "6,1,StoryGate,NormalTriger,Player,8,1,false,,,,Zirireve,\n"
-            "7,1,Broken,NormalTriger,Player,,4,false,,,,,\n");
+            "7,1,Broken,NormalTriger,Player,,4,false,,,,,\n"
+            "8,1,Counted,NormalTriger,Player,8,3,true,,,true,,\n");
         gate->IsAllLoadComplated = true;
         log.Expect(kFired);
     }
@@ -134,6 +136,49 @@ TEST_F(GeneralTrigger, OnlyTheWantedBodyEntersAndOnlyWhileTheConditionsHold) {
     EXPECT_FALSE(story.EnterTrigger(&other));  // another role
     EXPECT_TRUE(story.EnterTrigger(&hero));    // no character controller: any role
     EXPECT_EQ(Firings(), 0u);
+}
+
+// With its count saved, a trigger of three firings keeps the firings left in the gate's state under its object's
+// name; a later visit starts from the saved count, and a trigger whose saved count is used up removes itself.
+TEST_F(GeneralTrigger, TheFiringsLeftAreSavedAndAUsedUpTriggerRemovesItselfOnTheNextVisit) {
+    auto stage = std::make_shared<Model::InstanceModel::IMStage>();
+    LMapStatus::CurrentGateState = stage;
+    Obj("Counted");
+    LMapStatus::MountAllWithOutNPCScript(*gate, GateFixture::Mounted());
+    NormalTriger& trigger = Trigger("Counted");
+    EXPECT_TRUE(trigger.SaveStatus);
+    Frames(1);
+    EXPECT_EQ(trigger.CurrentTrigerTimes, 3);
+    zn::SceneObject& hero = Body("Zirireve_Player");
+    for (int i = 0; i < 2; ++i) {
+        Stay(trigger, hero, 2);
+        Frames(12);
+    }
+    EXPECT_EQ(Firings(), 2u);
+    ASSERT_EQ(stage->ObjectStatusList.size(), 1u);
+    const auto& saved = *stage->ObjectStatusList[0];
+    EXPECT_EQ(saved.Name, "Counted");
+    EXPECT_EQ(saved.Tag, 1);
+    EXPECT_TRUE(saved.SaveGlobalStatus);
+
+    // The next visit: a fresh trigger on the same object takes the saved count and fires once more.
+    zn::SceneObject& owner = trigger.Owner();
+    zn::SceneObject::DestroyNow(trigger);
+    NormalTriger& again = owner.AddComponent<NormalTriger>();
+    again.Load(Row(8));
+    Frames(1);
+    EXPECT_EQ(again.CurrentTrigerTimes, 1);
+    Stay(again, hero, 2);
+    EXPECT_EQ(Firings(), 3u);
+    EXPECT_EQ(saved.Tag, 0);
+    EXPECT_EQ(owner.GetComponent<NormalTriger>(), nullptr);
+
+    // The visit after that: removed when first active, before any body comes.
+    NormalTriger& spent = owner.AddComponent<NormalTriger>();
+    spent.Load(Row(8));
+    Frames(1);
+    EXPECT_EQ(owner.GetComponent<NormalTriger>(), nullptr);
+    EXPECT_EQ(Firings(), 3u);
 }
 
 // Cells the trigger must read as numbers fail the row's mount; the trigger keeps its defaults.

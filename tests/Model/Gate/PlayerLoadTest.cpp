@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "presentation/EffectMgr.h"
 #include "presentation/GlobalSoundSettings.h"
+#include "ui/AppUI.h"
 #include "world/SharedBattleCtr.h"
 #include "world/TaskCtr.h"
 
@@ -68,7 +69,9 @@ protected:
 // row gets its four digits.
 TEST_F(PlayerLoad, ANewGameMakesTheHeroineAtTheBornPointWithHerCameraAndTheSharedObjects) {
     ASSERT_TRUE(LMapStatus::IsGameFirstOpened);
+    zn::SceneObject& area = zn::SceneObject::Create("GateAreaTrigger", &gate->Owner());
     LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(area.GetComponents<GateAreaTrigger>().size(), 1u);
 
     zn::SceneObject* player = Player();
     ASSERT_TRUE(player);
@@ -171,6 +174,65 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     EXPECT_EQ(saved->PropsList[1], keptPotion);
 }
 
+// Asked for the rest point in a gate whose rest door is missing, she stands at the born point: a door row for
+// another rest point, or the door object gone.
+TEST_F(PlayerLoad, WithoutItsRestDoorAnArchiveStartsAtTheBornPoint) {
+    auto saved = std::make_shared<IMRole>();
+    saved->Name = "Zirireve_Player";
+    saved->RoleID = kPlayer;
+    saved->Level = 1;
+    saved->CurHP = 50;
+    Game().RoleStatusList.push_back(saved);
+    LMapStatus::StatusID = "slot1";
+    LMapStatus::NeedToBornPosition = true;
+    MountAndPool();
+
+    const auto door = Row(2);
+    door->Paramet6 = "rest_3";
+    LMapStatus::LoadPlayer(*gate);
+    ASSERT_TRUE(Player());
+    EXPECT_EQ(Player()->Position(), zn::Vec3(3, 2, 0));
+
+    door->Paramet6 = "rest_2";
+    Player()->SetPosition({-7, 0, 0});
+    LMapStatus::LoadPlayer(*gate);
+    EXPECT_EQ(Player()->Position(), zn::Vec3(20, 5, 0));  // the door counts again
+
+    Player()->SetPosition({-7, 0, 0});
+    zn::SceneObject::DestroyNow(*gate->FindObj("RestDoor"));
+    LMapStatus::LoadPlayer(*gate);
+    EXPECT_EQ(Player()->Position(), zn::Vec3(3, 2, 0));
+}
+
+// The camera step switches the start effect off and the weather on, and only a camera that follows is pointed at
+// her.
+TEST_F(PlayerLoad, TheCameraStepShowsTheWeatherAndPointsOnlyAFollowingCameraAtHer) {
+    zn::SceneObject& uiRoot = zn::SceneObject::Create("UI Root");
+    AppUI& ui = uiRoot.AddComponent<AppUI>();
+    zn::SceneObject& startEffect = zn::SceneObject::Create("StartEffect", &uiRoot);
+    ui.UIStartEffectObj = &startEffect;
+    zn::SceneObject& weather = zn::SceneObject::Create("Weather");
+    weather.SetActive(false);
+    Model::Logic::LWeather::GateWeatherObj = &weather;
+    MountAndPool();
+    LMapStatus::LoadPlayer(*gate);
+    ASSERT_TRUE(Player());
+
+    // A camera without the follow component: switched as before, left where it is.
+    zn::SceneObject& still = zn::SceneObject::Create("Still Camera");
+    still.SetPosition({1, 1, -5});
+    Model::Logic::LWeather::GateCameraObj = &still;
+    LMapStatus::CreateMainCamera(*gate);
+    EXPECT_FALSE(startEffect.ActiveSelf());
+    EXPECT_TRUE(weather.ActiveSelf());
+    EXPECT_EQ(still.Position(), zn::Vec3(1, 1, -5));
+
+    Model::Logic::LWeather::GateCameraObj = camera;
+    LMapStatus::CreateMainCamera(*gate);
+    EXPECT_EQ(cameraCtr->m_TargetTransform.Get(), Player());
+    EXPECT_EQ(camera->Position(), zn::Vec3(3, 2, -10));
+}
+
 }  // namespace
 
 namespace {
@@ -189,8 +251,12 @@ TEST_F(PlayerLoad, ADlcLevelArchiveStartsWithOneKeyOfPotionsAndTheGiftIsMarkedRe
     Model::DAL::GameSettingManager::Instance().GameSetting->ReceivedGift = true;
     LMapStatus::StatusID = "dlc7";
     LMapStatus::IsInDlcLevel = true;
+    // A gate area that already has its trigger keeps that one alone.
+    zn::SceneObject& area = zn::SceneObject::Create("GateAreaTrigger", &gate->Owner());
+    area.AddComponent<GateAreaTrigger>();
 
     LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(area.GetComponents<GateAreaTrigger>().size(), 1u);
 
     EXPECT_TRUE(saved->TaskList.empty());
     ASSERT_EQ(saved->ShortcutKeyList.size(), 1u);
