@@ -10,6 +10,9 @@
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/PlayerController.h"
 #include "engine/physics/Collider.h"
 #include "world/LevelTriggers.h"
 
@@ -136,6 +139,38 @@ TEST_F(GeneralTrigger, OnlyTheWantedBodyEntersAndOnlyWhileTheConditionsHold) {
     EXPECT_FALSE(story.EnterTrigger(&other));  // another role
     EXPECT_TRUE(story.EnterTrigger(&hero));    // no character controller: any role
     EXPECT_EQ(Firings(), 0u);
+}
+
+// The heroine is held while the delay runs: her control off and, in the air, her jumps spent; the firing gives
+// the control back, except while the game is paused.
+TEST_F(GeneralTrigger, TheHeroineIsHeldDuringTheDelayAndGetsHerControlBackUnlessPaused) {
+    MountTriggers();
+    NormalTriger& trigger = Trigger("WarpTo_StarRiver");
+    zn::SceneObject& hero = Body("Zirireve_Player");
+    auto& ctr = hero.AddComponent<CharCtr>();
+    auto& control = hero.AddComponent<PlayerController>();
+    control.SetEnabled(false);
+    ASSERT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayer().Get(), &hero);
+    Frames(1);
+    control.SetEnabled(true);
+    ctr.m_CharStatesParams->m_FloatPara = 1;
+    ctr.m_CharStatesParams->m_JumpTimes = 2;
+
+    ASSERT_TRUE(trigger.EnterTrigger(&hero));
+    EXPECT_FALSE(control.Enabled());
+    Stay(trigger, hero, 1);
+    EXPECT_EQ(ctr.m_CharStatesParams->m_JumpTimes, 0);
+    Model::Logic::LGame::IsPaused = true;
+    Stay(trigger, hero, 60);
+    EXPECT_EQ(Firings(), 1u);
+    EXPECT_FALSE(control.Enabled());
+    Model::Logic::LGame::IsPaused = false;
+
+    // The second and last entry, unpaused: the control comes back with the firing.
+    Frames(12);
+    Stay(trigger, hero, 61);
+    EXPECT_EQ(Firings(), 2u);
+    EXPECT_TRUE(control.Enabled());
 }
 
 // With its count saved, a trigger of three firings keeps the firings left in the gate's state under its object's
