@@ -308,6 +308,8 @@ TEST_F(Mount, EachKindAttachesItsComponentAndWritesItsFieldsFromTheRow) {
              EXPECT_EQ(c.GreetingID, 7);
              EXPECT_FLOAT_EQ(c.TriggerDistanceY, 0);
          }},
+        // The group keeps no fields of its own yet: only the attached component shows here, not the values the
+        // mount hands to SetCharGroup (5 and 8).
         {30, [&] { Comp<CharGroupObj>(30); }},
         {31, [&] { EXPECT_EQ(ComponentCount(31), noneBefore); }},
     };

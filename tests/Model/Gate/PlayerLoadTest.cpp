@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -270,6 +271,62 @@ TEST_F(PlayerLoad, ADlcLevelArchiveStartsWithOneKeyOfPotionsAndTheGiftIsMarkedRe
     EXPECT_TRUE(Game().GitReceived);
     ASSERT_TRUE(Player());
     EXPECT_EQ(Player()->GetComponent<CharInstanceModel>()->RoleStatus, saved);
+}
+
+}  // namespace
+
+namespace {
+
+// An archive's gate: the items left lying in it come back where they lay, and the settings' gift drops one 462 and
+// one 465 at her, both kept in the gate's state, once.
+TEST_F(PlayerLoad, AnArchiveGateBringsBackItsDroppedItemsAndTheGiftDropsAtHerOnce) {
+    WriteTable("Props",
+               "ID,Name,Model,Type,EquippedPart,SignName,UniqueType,SkillIDs\n"
+               "101,Sword,,Equipment,Weapon,Sword,None,\n462,Gift1,Gift,Props,Body,,None,\n"
+               "465,Gift2,Gift,Props,Body,,None,\n");
+    std::filesystem::create_directories(TableFixture::root / "Prefabs/Props");
+    {
+        std::ofstream prefab(TableFixture::root / "Prefabs/Props/Gift.object");
+        prefab << "{\"name\": \"Gift\"}\n";
+    }
+    zn::Assets::ClearCache();
+    auto saved = std::make_shared<IMRole>();
+    saved->Name = "Zirireve_Player";
+    saved->RoleID = kPlayer;
+    saved->Level = 1;
+    saved->CurHP = 50;
+    Game().RoleStatusList.push_back(saved);
+    auto stage = std::make_shared<IMStage>();
+    auto lying = std::make_shared<IMStageProps>();
+    lying->Name = "Lying1";
+    lying->PropsID = 462;
+    lying->Num = 1;
+    lying->PositionX = 8;
+    lying->PositionY = 1;
+    stage->DropPropsList.push_back(lying);
+    LMapStatus::CurrentGateState = stage;
+    Model::DAL::GameSettingManager::Instance().GameSetting->ReceivedGift = true;
+    LMapStatus::StatusID = "slot1";
+
+    LMapStatus::InitGate(*gate, Mounted());
+
+    zn::SceneObject* back = zn::Scene::Find("Lying1");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Position(), zn::Vec3(8, 1, 0));
+    ASSERT_TRUE(Player());
+    ASSERT_EQ(stage->DropPropsList.size(), 3u);
+    EXPECT_EQ(stage->DropPropsList[0], lying);
+    EXPECT_EQ(stage->DropPropsList[1]->PropsID, 462);
+    EXPECT_EQ(stage->DropPropsList[2]->PropsID, 465);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(static_cast<float>(stage->DropPropsList[i]->PositionX), Player()->Position().x);
+        EXPECT_TRUE(zn::Scene::Find(stage->DropPropsList[i]->Name));
+    }
+    EXPECT_TRUE(Game().GitReceived);
+
+    // The gift is made once per archive.
+    LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(stage->DropPropsList.size(), 3u);
 }
 
 }  // namespace
