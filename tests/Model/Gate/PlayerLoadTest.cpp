@@ -129,8 +129,9 @@ TEST_F(PlayerLoad, ALaterGateOfTheRunKeepsTheLocksAndTheWarpTargetWins) {
     EXPECT_TRUE(Game().RandomLockList.empty());
 }
 
-// An archive: the saved record binds to the new heroine with its dead mark cleared, worn hair leaves the bag and of
-// two equipped hair items of one id the smaller stack goes; asked for the rest point, she stands at its door at z 0.
+// An archive: the saved record binds to the new heroine with its dead mark cleared, worn hair and fashion leave the
+// bag and of two hair or fashion items of one id the smaller stack goes; asked for the rest point, she stands at its
+// door at z 0.
 TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     auto saved = std::make_shared<IMRole>();
     saved->Name = "Zirireve_Player";
@@ -156,6 +157,15 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     item(77, 3, Model::Entity::EquipmentType::Hair);
     item(77, 1, Model::Entity::EquipmentType::Hair);
     const auto keptPotion = item(104, 2, Model::Entity::EquipmentType::Body);
+    // The same for a worn fashion and a pair of fashion items.
+    auto dress = std::make_shared<IMRoleEquipment>();
+    dress->PropsID = 99;
+    dress->Slot = Model::Entity::EquipmentSlot::Fashion;
+    dress->Attribute = std::make_shared<IMRoleAttribute>();
+    saved->EquipmentList->push_back(dress);
+    item(99, 1, Model::Entity::EquipmentType::Body);
+    item(66, 2, Model::Entity::EquipmentType::Fashion);
+    const auto keptFashion = item(66, 5, Model::Entity::EquipmentType::Fashion);
     Game().RoleStatusList.push_back(saved);
 
     LMapStatus::StatusID = "slot1";
@@ -169,10 +179,11 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     EXPECT_FALSE(saved->IsDead);
     EXPECT_EQ(player->GetComponent<CharInstanceModel>()->RoleStatus, saved);
     EXPECT_FALSE(LMapStatus::IsGameFirstOpened);
-    ASSERT_EQ(saved->PropsList.size(), 2u);
+    ASSERT_EQ(saved->PropsList.size(), 3u);
     EXPECT_EQ(saved->PropsList[0]->PropID, 77);
     EXPECT_EQ(saved->PropsList[0]->Num, 3);
     EXPECT_EQ(saved->PropsList[1], keptPotion);
+    EXPECT_EQ(saved->PropsList[2], keptFashion);
 }
 
 // Asked for the rest point in a gate whose rest door is missing, she stands at the born point: a door row for
