@@ -1,3 +1,4 @@
+#include "combat/LGameObjectManager.h"
 #include "combat/MissilesAreaPoolManager.h"
 #include "combat/MissilesPoolManager.h"
 #include "utility/NotBuilt.h"
@@ -6,3 +7,9 @@ void MissilesPoolManager::LoadToPool() { NotBuilt("MissilesPoolManager::LoadToPo
 void MissilesAreaPoolManager::LoadAreaToPool() { NotBuilt("MissilesAreaPoolManager::LoadAreaToPool"); }
 void MissilesPoolManager::DestroyAll() { NotBuilt("MissilesPoolManager::DestroyAll"); }
 void MissilesAreaPoolManager::DestroyAll() { NotBuilt("MissilesAreaPoolManager::DestroyAll"); }
+
+void LGameObjectManager::CreatObjectMultiple(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&,
+                                             const std::shared_ptr<SkillEventAnalysisInfo>&,
+                                             const zn::Ref<zn::Component>&, const zn::Ref<zn::SceneObject>&) {
+    NotBuilt("LGameObjectManager::CreatObjectMultiple");
+}

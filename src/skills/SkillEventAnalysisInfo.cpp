@@ -47,3 +47,8 @@ std::string SkillEventAnalysisInfo::GetEventParams<std::string>(int, std::string
     NotBuilt("SkillEventAnalysisInfo::GetEventParams<std::string>");
     return defaultVal;
 }
+
+bool SkillEventAnalysisInfo::HasParam(int, bool) const {
+    NotBuilt("SkillEventAnalysisInfo::HasParam");
+    return false;
+}

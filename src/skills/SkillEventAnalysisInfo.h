@@ -81,6 +81,9 @@ public:
     T GetEventParams(int idx, T defaultVal) const;
 
     const std::shared_ptr<AreaParamsInfo>& GetAreaInfo() const { return AreaParams; }
+    // Parameter idx is there; with emptyIsAbsent an empty text counts as absent. Handlers use it for parameters
+    // whose tables say "empty = absent".
+    bool HasParam(int idx, bool emptyIsAbsent) const;
 };
 
 template <>

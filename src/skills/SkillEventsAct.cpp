@@ -28,6 +28,11 @@ SkillEventsAct::ObjRef SkillEventsAct::GetCasterObj(const ObjRef&, const std::st
     return {};
 }
 
+bool SkillEventsAct::IsInvincibleAgainst(const ObjRef&, const ObjRef&) {
+    NotBuilt("SkillEventsAct::IsInvincibleAgainst");
+    return false;
+}
+
 int SkillEventsAct::FloatToInt(float) {
     NotBuilt("SkillEventsAct::FloatToInt");
     return 0;

@@ -53,6 +53,9 @@ public:
     static ObjRef GetNearestCharObj(const ObjRef& ActChar, const ObjList& ReceiveChar);
     // A short-lived copy of the launcher that can cast skills, living `time` seconds.
     static ObjRef GetCasterObj(const ObjRef& launcher, const std::string& objectName, float time);
+    // The target holds an Invincible status and the actor no InvalidInvincible one: the walks of the hit, the
+    // reactions and the pushes end at the first such target.
+    static bool IsInvincibleAgainst(const ObjRef& ActChar, const ObjRef& target);
     // Rounds half up; a negative value with any fraction rounds down.
     static int FloatToInt(float value);
 
