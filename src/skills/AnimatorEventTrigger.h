@@ -48,7 +48,7 @@ public:
     // The cast whose skill this state belongs to (its own state or its end state).
     CastPtr relatedSkillCast;
     // The skill row whose clip is this state; looked up once.
-    const Model::Entity::ESkills* currentSkillEntity = nullptr;
+    std::shared_ptr<Model::Entity::ESkills> currentSkillEntity;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Model/Entity/AttackForwad.h"
 #include "Model/Entity/CampType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
