@@ -33,4 +33,6 @@ public:
     void ChangeLife(int change);
     // The damage scale becomes `scale` for `time` seconds, then returns to the previous value.
     void ChangePartDamageScale(float time, float scale);
+    // Binds the part to its row by the part's name.
+    void Init();
 };

@@ -102,4 +102,6 @@ public:
         f("SampleDist", &RadialBlurEffect::SampleDist)("SampleStrength", &RadialBlurEffect::SampleStrength);
     }
     void OnLateFrame() override;
+    // A switched-off effect leaves the camera's picture alone.
+    void OnDisable() override;
 };

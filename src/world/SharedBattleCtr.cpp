@@ -1,29 +1,47 @@
 #include "world/SharedBattleCtr.h"
-#include "utility/NotBuilt.h"
 
-void SharedBattleCtr::OnCreate() { NotBuilt("SharedBattleCtr::OnCreate"); }
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/EffectMgr.h"
+#include "world/StoryObj.h"
 
-void SharedBattleCtr::OnFrame() { NotBuilt("SharedBattleCtr::OnFrame"); }
+void SharedBattleCtr::OnCreate() { SharedSingleton = OwnerRef(); }
 
-zn::SceneObject* SharedBattleCtr::GetSharedGameObject() {
-    NotBuilt("SharedBattleCtr::GetSharedGameObject");
-    return nullptr;
-}
+zn::SceneObject* SharedBattleCtr::GetSharedGameObject() { return SharedSingleton.Get(); }
 
 SharedBattleCtr* SharedBattleCtr::GetSharedBattleCtr() {
-    NotBuilt("SharedBattleCtr::GetSharedBattleCtr");
-    return nullptr;
+    zn::SceneObject* hub = SharedSingleton.Get();
+    return hub ? hub->GetComponent<SharedBattleCtr>() : nullptr;
 }
 
 EffectMgr* SharedBattleCtr::GetSharedEffectMgr() {
-    NotBuilt("SharedBattleCtr::GetSharedEffectMgr");
-    return nullptr;
+    zn::SceneObject* hub = SharedSingleton.Get();
+    return hub ? hub->GetComponent<EffectMgr>() : nullptr;
 }
 
-void SharedBattleCtr::TimeScaleChange(float, float, bool, bool) { NotBuilt("SharedBattleCtr::TimeScaleChange"); }
-
-void SharedBattleCtr::AddAnimatorToIgloreTimeList(const zn::Ref<zn::Animator>&) {
-    NotBuilt("SharedBattleCtr::AddAnimatorToIgloreTimeList");
+void SharedBattleCtr::TimeScaleChange(float scale, float lasttime, bool, bool exclusive) {
+    if (IsCurTimeScaleExclusive && CurTimeChangeLastTime > 0) return;
+    IsCurTimeScaleExclusive = exclusive;
+    zn::Time::SetScale(scale);
+    CurTimeScale = scale;
+    CurTimeChangeLastTime = lasttime;
 }
 
-void SharedBattleCtr::BeginStory() { NotBuilt("SharedBattleCtr::BeginStory"); }
+void SharedBattleCtr::AddAnimatorToIgloreTimeList(const zn::Ref<zn::Animator>& ani) {
+    m_IgloreTimeScaleAnimators.push_back(ani);
+}
+
+void SharedBattleCtr::BeginStory() {
+    Model::Logic::LPlayerStatus::GetCurrentPlayer();  // finds and caches her controller
+    if (auto player = Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr()) {
+        if (player->GetCharStateParams()->m_FloatPara > 0) {
+            CallLater("BeginStory", 0.1f, [this] { BeginStory(); });
+            return;
+        }
+    }
+    zn::SceneObject& story = zn::SceneObject::Create("StoryObj");
+    story.AddComponent<StoryObj>().SetStory(BeginStoryID);
+}

@@ -8,7 +8,7 @@
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
-#include "Model/TableFixture.h"
+#include "StageBase.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharacterComponents.h"
@@ -25,36 +25,27 @@
 namespace bodytest {
 
 inline std::string ControllerText() {
-    const char* states[] = {"StandBy", "Run",      "Sprint",   "CS_Zirireve_30031", "Knockdown", "Knockback0",
-                            "Climb",   "ClimbEnd", "HoldEdge", "FloatInterupt",     "Interupt0", "Float"};
-    std::string s, clips;
-    for (const char* n : states) {
-        s += std::string("{\"name\":\"") + n + "\"},";
-        clips += std::string("\"") + n + "\":{\"length\":1,\"loop\":true},";
-    }
-    s.pop_back();
-    clips.pop_back();
     return "{\"defaultState\":\"StandBy\",\"parameters\":[{\"name\":\"TouchWall\",\"type\":\"Bool\"},"
-           "{\"name\":\"TouchWallJumpTimes\",\"type\":\"Int\"}],\"states\":[" +
-           s + "],\"clips\":{" + clips + "}}";
+           "{\"name\":\"TouchWallJumpTimes\",\"type\":\"Int\"}]," +
+           stagetest::StatesAndClips(
+               {"StandBy", "Run", "Sprint", "CS_Zirireve_30031", "Knockdown", "Knockback0", "Climb", "ClimbEnd",
+                "HoldEdge", "FloatInterupt", "Interupt0", "Float", "CS_Wall_Ground", "CS_Wall_Keep", "CS_Wall_Air"},
+               "{\"length\":1,\"loop\":true}") +
+           "}";
 }
 
-class Stage : public zn::test::TableFixture {
+class Stage : public stagetest::Base {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        log.Expect("not built yet");
-        zn::RegisterEngineComponents();
-        RegisterCharacterComponents();
-        WriteTable("Role",
-                   "ID,RoleName,Type,StandByType,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,"
-                   "IgnoreCharCollider,IgnoreObjectsCollider\n"
-                   "540,Zirireve,Player,SingleHandKnife,Ground,Animal,true,true,false,\n"
-                   "700,Slime,NPC,Normal,Ground,Animal,true,true,false,Stump#Log\n"
-                   "701,Bat,NPC,Normal,Air,Animal,true,true,false,\n"
-                   "702,Golem,Boss,Normal,Ground,Animal,true,true,false,\n"
-                   "703,Wisp,NPC,Normal,Ground,Animal,true,false,false,\n"
-                   "704,Ghost,NPC,Normal,Ground,Animal,true,true,true,\n");
+        Prepare(
+            "ID,RoleName,Type,StandByType,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,"
+            "IgnoreCharCollider,IgnoreObjectsCollider\n"
+            "540,Zirireve,Player,SingleHandKnife,Ground,Animal,true,true,false,\n"
+            "700,Slime,NPC,Normal,Ground,Animal,true,true,false,Stump#Log\n"
+            "701,Bat,NPC,Normal,Air,Animal,true,true,false,\n"
+            "702,Golem,Boss,Normal,Ground,Animal,true,true,false,\n"
+            "703,Wisp,NPC,Normal,Ground,Animal,true,false,false,\n"
+            "704,Ghost,NPC,Normal,Ground,Animal,true,true,true,\n");
         WriteTable("RoleBaseAttributeList",
                    "ID,RoleName,m_MovePower,m_StandardRunVelocity,m_MinStepVelocity\n"
                    "1,Slime,2305,6,1\n");
@@ -64,15 +55,9 @@ protected:
     // A character standing with its feet at `at`: a box 0.6 wide and 1.6 high, a body without engine gravity,
     // free only along x and y, and a switched-off controller.
     CharCtr& MakeChar(const std::string& name, const std::string& role, zn::Vec3 at, const std::string& tag = "NPC") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        o.SetPosition(at);
-        auto& a = o.AddComponent<zn::Animator>();
-        a.SetController(controller);
-        auto& b = o.AddComponent<zn::Rigidbody>();
-        b.UseGravity = false;
-        b.Mass = 100;
+        zn::SceneObject& o = Figure(name, tag, controller, at);
+        auto& a = *o.GetComponent<zn::Animator>();
+        auto& b = *o.GetComponent<zn::Rigidbody>();
         b.Constraints = zn::RigidbodyConstraints::FreezeRotation | zn::RigidbodyConstraints::FreezePositionZ;
         auto& box = o.AddComponent<zn::BoxCollider>();
         box.Center = {0, 0.8f, 0};
@@ -117,15 +102,6 @@ protected:
         o.AddComponent<zn::BoxCollider>();
         return o;
     }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) zn::Runtime::Frame();
-    }
-    static void Show(CharCtr& c, int state) {
-        c.ani->Play(state);
-        c.ani->Evaluate();
-    }
-    static CharStatesParams& S(CharCtr& c) { return *c.m_CharStatesParams; }
 
     // The velocity setter of the physics step comes with another part of the controller; tests of speeds skip
     // until it is there.

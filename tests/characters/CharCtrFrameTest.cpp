@@ -16,10 +16,6 @@ using namespace chartest;
 
 namespace {
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) zn::Runtime::Frame();
-}
-
 // Runs frames until the next one has an even number, so that a test knows the parity of the frame it starts.
 void UntilNextFrameIsEven() {
     while ((zn::Time::FrameCount() + 1) % 2 != 0) zn::Runtime::Frame();

@@ -11,7 +11,8 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/CharStatusRes.h"
-#include "Model/TableFixture.h"
+#include "StageBase.h"
+#include "StatusRecord.h"
 #include "characters/APNH.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
@@ -59,33 +60,22 @@ inline std::string ControllerText(float clipLength) {
            clips + "}}";
 }
 
-class Stage : public zn::test::TableFixture {
+class Stage : public stagetest::Base {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        log.Expect("not built yet");
-        zn::RegisterEngineComponents();
-        RegisterCharacterComponents();
-        WriteTable("Role",
-                   "ID,RoleName,Type,StandByType,ActivityRange,Species,NeedTurn\n"
-                   "540,Zirireve,Player,SingleHandKnife,Ground,Animal,true\n"
-                   "700,Slime,NPC,Normal,Ground,Animal,true\n"
-                   "701,Bat,NPC,Normal,Air,Animal,true\n"
-                   "702,Golem,Boss,Normal,Ground,Animal,true\n");
+        Prepare(
+            "ID,RoleName,Type,StandByType,ActivityRange,Species,NeedTurn\n"
+            "540,Zirireve,Player,SingleHandKnife,Ground,Animal,true\n"
+            "700,Slime,NPC,Normal,Ground,Animal,true\n"
+            "701,Bat,NPC,Normal,Air,Animal,true\n"
+            "702,Golem,Boss,Normal,Ground,Animal,true\n");
         controller = zn::AnimatorController::FromText(ControllerText(1), "test/Character");
     }
 
     // A character with an animator, a body without engine gravity and a status holder; active at once.
     CharCtr& MakeChar(const std::string& name, const std::string& role, const std::string& tag = "NPC") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        o.SetPosition({nextX += 10, 0, 0});  // apart, so that their boxes do not push each other
-        auto& a = o.AddComponent<zn::Animator>();
-        a.SetController(controller);
-        auto& b = o.AddComponent<zn::Rigidbody>();
-        b.UseGravity = false;
-        b.Mass = 100;
+        // Apart, so that their boxes do not push each other.
+        zn::SceneObject& o = Figure(name, tag, controller, {nextX += 10, 0, 0});
         o.AddComponent<zn::BoxCollider>();
         o.AddComponent<CharInstanceModel>();
         o.AddComponent<CharSkillCtr>();
@@ -95,26 +85,9 @@ protected:
     }
     CharCtr& MakePlayer() { return MakeChar(Model::Logic::LPlayerStatus::CurrentPlayer, "Zirireve", "Player"); }
 
-    // Plays a state and lets it show.
-    static void Show(CharCtr& c, int state) {
-        c.ani->Play(state);
-        c.ani->Evaluate();
-    }
-    static CharStatesParams& S(CharCtr& c) { return *c.m_CharStatesParams; }
-    static int StateOf(CharCtr& c) { return c.ani->GetCurrentStateInfo().nameHash; }
-
     // A status record of one function kind, as the holder keeps it.
     static void Give(CharCtr& c, Model::Entity::StatusFuncType kind, int id) {
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = id;
-        res->m_AddBufferCount = 1;
-        res->m_CurLastTime = 10;
-        res->SuccessScale = 100;
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = id;
-        row->EventName = kind;
-        res->statusFuncEventList[kind] = {row};
-        c.model->m_CharStatusResList.push_back(res);
+        c.model->m_CharStatusResList.push_back(OneRowStatus(kind, id, 10));
     }
 
     std::shared_ptr<zn::AnimatorController> controller;

@@ -26,7 +26,8 @@
 
 namespace zn::test {
 
-// Every state the tests play; none has a transition, so a played state stays. The jump states last 1 s.
+// Every state the tests play; none has a transition, so a played state stays. The jump states last 1 s; the
+// "CS_Land_" skill states play clips of their own names.
 inline constexpr const char* kTestStates = R"({
     "defaultState": "StandBy",
     "parameters": [{"name": "InClimbing", "type": "Bool"}, {"name": "CancelInClimbing", "type": "Bool"}],
@@ -37,9 +38,13 @@ inline constexpr const char* kTestStates = R"({
         {"name": "PushPara", "clip": null}, {"name": "PushBox", "clip": null}, {"name": "PullBox", "clip": null},
         {"name": "RunTurn", "clip": null}, {"name": "RunTurn02", "clip": null}, {"name": "Getup", "clip": null},
         {"name": "JumpCrushWall", "clip": null}, {"name": "FloatKnockdown", "clip": null},
-        {"name": "CS_Squat_60021", "clip": null}, {"name": "CS_Zirireve_10091", "clip": null}
+        {"name": "CS_Squat_60021", "clip": null}, {"name": "CS_Zirireve_10091", "clip": null},
+        {"name": "Landing2", "clip": null}, {"name": "CS_Land_1"}, {"name": "CS_Land_1_End", "clip": null},
+        {"name": "CS_Land_2"}, {"name": "CS_Land_2_End", "clip": null}, {"name": "CS_Land_3"}
     ],
-    "clips": {"Jump1": {"length": 1}, "Jump2": {"length": 1}, "Jump3": {"length": 1}, "Jump4": {"length": 1}}
+    "clips": {"Jump1": {"length": 1}, "Jump2": {"length": 1}, "Jump3": {"length": 1}, "Jump4": {"length": 1},
+              "CS_Land_1": {"length": 1, "loop": true}, "CS_Land_2": {"length": 1, "loop": true},
+              "CS_Land_3": {"length": 1, "loop": true}}
 })";
 
 class CharacterFixture : public TableFixture {

@@ -12,8 +12,10 @@
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/input/InputManager.h"
 #include "Model/Logic/input/SkillKeyInputSystem.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "Model/TableFixture.h"
 #include "characters/InputPad.h"
 #include "engine/core/Time.h"
@@ -212,4 +214,44 @@ TEST(InputBindings, TheCacheHoldsTheStoredListsThemselvesAndRefusesACodeBoundTwi
     EXPECT_ANY_THROW(InputManager::RefreshKeyCodeCache());
     EXPECT_EQ(InputManager::GetInputItemByInputCode(InputCode::Dodge), other);
     EXPECT_EQ(InputManager::GetInputItemByInputCode(InputCode::Jump), nullptr);
+}
+
+// A fresh press asked with sound plays the interface's sound of its code: the cursor move only while a menu is
+// open, the click and the cancel always; other codes, codes past the tabs, holds and silent asks play nothing.
+// A sound is seen as the audio pool's report of the clip it was asked for.
+TEST_F(Combo, AFreshPressAskedWithSoundPlaysItsInterfaceSound) {
+    using Model::Entity::KeyPressType;
+    Model::Logic::LGame::ShowLogInfo = true;
+    const auto heard = [this](const std::string& name) {
+        return InfoLinesWith("audio not  in pool :SoundClips/UISoundClips/" + name);
+    };
+    const struct {
+        InputCode code;
+        KeyPressType state;
+        bool menu, withSound;
+        const char* sound;  // none: no sound at all
+    } cases[] = {
+        {InputCode::Left, KeyPressType::Down, false, true, nullptr},
+        {InputCode::Up, KeyPressType::Down, true, true, "UI_Cursor_move"},
+        {InputCode::TabRight, KeyPressType::Down, true, true, "UI_Cursor_move"},
+        {InputCode::UIEnter, KeyPressType::Down, false, true, "UI_click"},
+        {InputCode::UICancel, KeyPressType::Down, false, true, "UI_cancel"},
+        {InputCode::UIEnter, KeyPressType::Down, true, false, nullptr},
+        {InputCode::UIEnter, KeyPressType::Press, true, true, nullptr},
+        {InputCode::CameraLeft, KeyPressType::Down, true, true, nullptr},
+        {InputCode::Jump, KeyPressType::Down, true, true, nullptr},
+    };
+    for (const auto& k : cases) {
+        Model::Logic::LGame::IsUIOpen = k.menu;
+        Model::Logic::TouchManager::SetTouch(k.code, k.state);
+        const int before = heard(""), named = k.sound ? heard(k.sound) : 0;
+        EXPECT_TRUE(Model::Logic::InputManager::HaveInput(k.code, k.state, k.withSound));
+        const auto label = testing::Message() << static_cast<int>(k.code) << " menu " << k.menu;
+        EXPECT_EQ(heard("") - before, k.sound ? 1 : 0) << label;
+        if (k.sound) {
+            EXPECT_EQ(heard(k.sound) - named, 1) << label;
+        }
+        Model::Logic::TouchManager::SetTouch(k.code, KeyPressType::None);
+    }
+    Model::Logic::LGame::IsUIOpen = false;
 }

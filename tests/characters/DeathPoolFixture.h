@@ -21,7 +21,8 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "Model/Logic/status/Status.h"
-#include "Model/TableFixture.h"
+#include "StageBase.h"
+#include "StatusRecord.h"
 #include "characters/CharColliderTriggerCtr.h"
 #include "characters/CharCtr.h"
 #include "characters/CharHeadTriggerCtr.h"
@@ -52,58 +53,37 @@ namespace deathtest {
 using Kind = Model::Entity::StatusFuncType;
 
 inline std::string Controller() {
-    const char* states[] = {"StandBy",
-                            "Run",
-                            "Dead",
-                            "Dead2",
-                            "Coma",
-                            "Knockback0",
-                            "Getup",
-                            "RunTurn02",
-                            "ClimbEnd",
-                            "FloatKnockdown",
-                            "Interupt0",
-                            "Getup2",
-                            "CrouchInterupt",
-                            "CS_BossOracleS_5",
-                            "CS_BossOracleS_5_End",
-                            "NPCStandBy",
-                            "Knockdown"};
-    std::string s, clips;
-    for (const char* n : states) {
-        s += std::string("{\"name\":\"") + n + "\"},";
-        clips += std::string("\"") + n + "\":{\"length\":1,\"loop\":true},";
-    }
-    s.pop_back();
-    clips.pop_back();
     return R"({"defaultState":"StandBy","parameters":[{"name":"BuffState","type":"Int"},{"name":"StandBy","type":"Int"},
-        {"name":"InSkill","type":"Bool"}],"states":[)" +
-           s + "],\"clips\":{" + clips + "}}";
+        {"name":"InSkill","type":"Bool"}],)" +
+           stagetest::StatesAndClips({"StandBy", "Run", "Dead", "Dead2", "Coma", "Knockback0", "Getup", "RunTurn02",
+                                      "ClimbEnd", "FloatKnockdown", "Interupt0", "Getup2", "CrouchInterupt",
+                                      "CS_BossOracleS_5", "CS_BossOracleS_5_End", "NPCStandBy", "Knockdown"},
+                                     R"({"length":1,"loop":true})") +
+           "}";
 }
 
-class DeathStage : public zn::test::TableFixture {
+class DeathStage : public stagetest::Base {
 protected:
     static constexpr int kSlime = 700;
     static constexpr int kOracle = 701;
     static constexpr int kStoryKiller = 602;
 
     void SetUp() override {
-        TableFixture::SetUp();
-        log.Expect("not built yet");
-        zn::RegisterEngineComponents();
-        RegisterCharacterComponents();
+        Prepare(
+            "ID,RoleName,Type,LevelMode,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,DeadKeeTime,"
+            "NormalDeadEffect,FrozenDeadEffect,DeadExperience\n"
+            "700,Slime,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+            "701,Oracle,Boss,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+            "602,Warden,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
+            "540,Zirireve,Player,Slime,Ground,Animal,true,true,0.1,,,0\n");
+        // The stage's bare gate has no row and its pools no materials.
+        log.Expect("the gate table has no such gate");
+        log.Expect("Materials/");
         // The frost layer a frozen monster puts on.
         std::filesystem::create_directories(root / "DynamicArtRes");
         std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";
         WriteTable("Config", "ID,Key,Value\n1,DropConfiguration,\"0,100\"\n");
         Model::Logic::LConfig::LoadAll();
-        WriteTable("Role",
-                   "ID,RoleName,Type,LevelMode,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,DeadKeeTime,"
-                   "NormalDeadEffect,FrozenDeadEffect,DeadExperience\n"
-                   "700,Slime,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
-                   "701,Oracle,Boss,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
-                   "602,Warden,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
-                   "540,Zirireve,Player,Slime,Ground,Animal,true,true,0.1,,,0\n");
         WriteTable("RoleLevel", "ID,ModelName,Level,DropModel,Tolerance\n1,Slime,1,SlimeDrop,7\n");
         WriteTable("DropModel",
                    "ID,ModelName,PropsID,Weight,MaxNum,MinNum,MaxQuality,IsMustDrop\n1,SlimeDrop,1,1,1,1,0,false\n");
@@ -190,34 +170,21 @@ protected:
         return c;
     }
 
-    // A character standing alone in the scene, not from the pool.
-    CharCtr& Loose(const std::string& name, int roleID, const std::string& tag = "NPC") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        auto& rb = o.AddComponent<zn::Rigidbody>();
-        rb.UseGravity = false;
-        rb.Mass = 100;
+    // A character standing alone in the scene, not from the pool; with `skin`, it has a "body" mesh wearing it.
+    CharCtr& Loose(const std::string& name, int roleID, const std::string& tag = "NPC",
+                   const std::shared_ptr<zn::Material>& skin = nullptr) {
+        zn::SceneObject& o = Figure(name, tag, states);
         o.AddComponent<zn::BoxCollider>();
-        o.AddComponent<zn::Animator>().SetController(states);
+        if (skin) zn::SceneObject::Create("body", &o).AddComponent<zn::MeshRenderer>().materials = {skin};
         return Equip(o, roleID);
     }
 
     // A status record holding one function row of the kind, as the adding path leaves it.
     static Model::Logic::Status::ResPtr Give(CharCtr& c, Kind kind, const std::string& paramet1 = "") {
-        auto* holder = c.GetComponent<CharInstanceModel>();
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = Model::Logic::Status::GetNewStatusID(c.OwnerRef());
-        res->m_AddBufferCount = 1;
-        res->m_CurLastTime = 30;
-        res->SuccessScale = 100;
+        auto res = chartest::OneRowStatus(kind, Model::Logic::Status::GetNewStatusID(c.OwnerRef()), 30);
         res->MaxTriggerLayer = 1;
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = res->MoldeID;
-        row->EventName = kind;
-        row->Paramet1 = paramet1;
-        res->statusFuncEventList[kind].push_back(row);
-        holder->m_CharStatusResList.push_back(res);
+        res->statusFuncEventList[kind].front()->Paramet1 = paramet1;
+        c.GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(res);
         return res;
     }
     static void Take(CharCtr& c, const Model::Logic::Status::ResPtr& res) {
@@ -225,13 +192,10 @@ protected:
         std::erase(list, res);
     }
 
+    using Base::Show;
     static void Show(CharCtr& c, const char* state, float at = 0) {
         c.ani->Play(state, at);
         c.ani->Evaluate();
-    }
-    static int StateOf(const CharCtr& c) { return c.ani->GetCurrentStateInfo().nameHash; }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) zn::Runtime::Frame();
     }
 
     std::shared_ptr<zn::AnimatorController> states;

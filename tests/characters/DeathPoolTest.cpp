@@ -9,6 +9,7 @@
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/ASNH.h"
+#include "characters/CharAttachRecords.h"
 #include "characters/CharDeadCtr.h"
 #include "characters/CharMaterialCtr.h"
 #include "characters/PlayerController.h"
@@ -438,3 +439,34 @@ TEST_F(DeadLook, ADeadBodyGoesWhenItsTimeRunsOutExceptWhileTheGameStands) {
 }
 
 }  // namespace
+
+// A master's death takes with it the raised imps that die with their master, really: their records are dead at
+// HP 0 and their death sequence runs to its end. Imps that outlive their master, and inactive ones, stay.
+TEST_F(DeathPool, AMastersDeathKillsTheImpsThatDieWithItAndForgetsThemAll) {
+    CharCtr& master = Loose("Master", kSlime);
+    CharCtr& bound = Loose("BoundImp", kSlime);
+    CharCtr& free = Loose("FreeImp", kSlime);
+    CharCtr& away = Loose("AwayImp", kSlime);
+    bound.GetComponent<AIContorller>()->IsCharDeadDeadNetherImp = true;
+    away.GetComponent<AIContorller>()->IsCharDeadDeadNetherImp = true;
+    Frames(1);
+    away.Owner().SetActive(false);
+    const auto entry = [](CharCtr& c) { return SummonEntry{c.OwnerRef(), zn::Ref<CharCtr>(&c)}; };
+    master.SummonObjRecord = {{"9001", {entry(bound), entry(free)}}, {"9002", {entry(away)}}};
+    const zn::Ref<CharCtr> boundCtr(&bound);
+
+    master.CharDead({}, zn::Vec3(0), 0, false);
+    EXPECT_TRUE(master.SummonObjRecord.empty());
+    const auto& boundRole = *bound.GetComponent<CharInstanceModel>()->RoleStatus;
+    EXPECT_TRUE(boundRole.IsDead);
+    EXPECT_EQ(boundRole.CurHP, 0);
+    EXPECT_TRUE(bound.IsInDeading);
+    for (CharCtr* c : {&free, &away}) {
+        EXPECT_FALSE(c->IsInDeading) << c->Owner().Name();
+        EXPECT_FALSE(c->GetComponent<CharInstanceModel>()->RoleStatus->IsDead) << c->Owner().Name();
+        EXPECT_EQ(c->GetComponent<CharInstanceModel>()->RoleStatus->CurHP, 100) << c->Owner().Name();
+    }
+    Frames(15);
+    EXPECT_FALSE(boundCtr) << "the imp's death sequence ran to its end and stripped it";
+    EXPECT_TRUE(free.IsActiveAndEnabled());
+}

@@ -3,45 +3,26 @@
 
 #include <string>
 
-#include "Model/DAL/DStorage.h"
+#include "CourseFixture.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
-#include "characters/CharacterComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Check.h"
-#include "engine/core/Paths.h"
-#include "engine/io/Assets.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/EngineComponents.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "support/LogWatch.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-class HeroineAnimator : public ::testing::Test {
+class HeroineAnimator : public coursetest::Stage {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
-        zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-        Model::DAL::DStorage::SetContentRoot(std::string(ZN_SOURCE_DIR) + "/content");
-        zn::Assets::ClearCache();
-        zn::RegisterEngineComponents();
-        RegisterCharacterComponents();
-        ASSERT_TRUE(zn::Scene::LoadNow("TestCourse"));
-        kessra = zn::Scene::Find("Zirireve_Player");
-        ASSERT_NE(kessra, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Stage::SetUp());
         // A bare figure with her machine and no controller, so that only the test writes the parameters.
         zn::SceneObject& figure = zn::SceneObject::Create("Figure");
         anim = &figure.AddComponent<zn::Animator>();
         anim->SetController(zn::Deref(kessra->GetComponent<zn::Animator>(), "animator").Controller);
         anim->Update(kFrame);
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
     }
     int State() const { return anim->GetCurrentStateInfo().nameHash; }
     // Evaluations until the state is left, at most `limit`; the normalized time last seen in it goes to `last`.
@@ -55,8 +36,6 @@ protected:
         return n;
     }
 
-    zn::test::LogWatch log;
-    zn::SceneObject* kessra = nullptr;
     zn::Animator* anim = nullptr;
 };
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "Model/DAL/DStorage.h"
+#include "CourseFixture.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "characters/APNH.h"
@@ -12,40 +12,25 @@
 #include "characters/CharCtr.h"
 #include "characters/CharHeadTriggerCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "characters/CharacterComponents.h"
 #include "characters/ClimbTriggerCtr.h"
 #include "characters/LandingTriggerCtr.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Paths.h"
-#include "engine/io/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "support/LogWatch.h"
 
 namespace {
 
-void LoadCourse() {
-    zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-    Model::DAL::DStorage::SetContentRoot(std::string(ZN_SOURCE_DIR) + "/content");
-    zn::Assets::ClearCache();
-    zn::RegisterEngineComponents();
-    RegisterCharacterComponents();
-    ASSERT_TRUE(zn::Scene::LoadNow("TestCourse"));
-}
+class HeroineTemplate : public coursetest::Stage {};
+class TestCourse : public coursetest::Stage {};
 
 }  // namespace
 
-TEST(HeroineTemplate, HasTheSensorsBonesAndAStateForEveryNamedState) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    LoadCourse();
-    zn::SceneObject& kessra = zn::Deref(zn::Scene::Find("Zirireve_Player"));
-    EXPECT_EQ(kessra.Tag(), "Player");
-    EXPECT_EQ(kessra.Layer(), 8);
+TEST_F(HeroineTemplate, HasTheSensorsBonesAndAStateForEveryNamedState) {
+    EXPECT_EQ(kessra->Tag(), "Player");
+    EXPECT_EQ(kessra->Layer(), 8);
     const struct {
         const char* name;
         bool (*carries)(const zn::SceneObject&);
@@ -59,28 +44,28 @@ TEST(HeroineTemplate, HasTheSensorsBonesAndAStateForEveryNamedState) {
         {"HeadTrigger", [](const zn::SceneObject& o) { return o.GetComponent<CharHeadTriggerCtr>() != nullptr; }},
     };
     for (const auto& sensor : sensors) {
-        const zn::SceneObject* s = kessra.FindChild(sensor.name);
+        const zn::SceneObject* s = kessra->FindChild(sensor.name);
         ASSERT_NE(s, nullptr) << sensor.name;
-        EXPECT_EQ(s->Parent(), &kessra) << sensor.name;
+        EXPECT_EQ(s->Parent(), kessra) << sensor.name;
         EXPECT_NE(s->Layer(), 0);
         EXPECT_NE(s->Layer(), 13);
         EXPECT_TRUE(s->GetComponent<zn::BoxCollider>()->IsTrigger) << sensor.name;
         EXPECT_TRUE(sensor.carries(*s)) << sensor.name << " carries its sensor component";
     }
-    EXPECT_EQ(kessra.GetComponentsInChildren<LandingTriggerCtr>(true).size(), 1u);
-    EXPECT_NE(kessra.FindChild("ClimbTarget"), nullptr);
-    EXPECT_NE(kessra.FindChild("body"), nullptr);
-    EXPECT_NE(kessra.FindChild("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/"
-                               "Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm/Bip001 R Hand"),
+    EXPECT_EQ(kessra->GetComponentsInChildren<LandingTriggerCtr>(true).size(), 1u);
+    EXPECT_NE(kessra->FindChild("ClimbTarget"), nullptr);
+    EXPECT_NE(kessra->FindChild("body"), nullptr);
+    EXPECT_NE(kessra->FindChild("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/"
+                                "Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm/Bip001 R Hand"),
               nullptr);
-    const auto* box = kessra.GetComponent<zn::BoxCollider>();
+    const auto* box = kessra->GetComponent<zn::BoxCollider>();
     EXPECT_LT(box->Size.y, 1.628f);
     EXPECT_FLOAT_EQ(box->Center.y - box->Size.y / 2, 0) << "origin at the feet";
-    const auto* rb = kessra.GetComponent<zn::Rigidbody>();
+    const auto* rb = kessra->GetComponent<zn::Rigidbody>();
     EXPECT_FLOAT_EQ(rb->Mass, 100);
     EXPECT_FALSE(rb->UseGravity);
 
-    const auto* anim = kessra.GetComponent<zn::Animator>();
+    const auto* anim = kessra->GetComponent<zn::Animator>();
     ASSERT_NE(anim, nullptr);
     ASSERT_NE(anim->Controller, nullptr);
     const std::set<std::string> others{"CS_BossOracleS_5", "CS_BossOracleS_5_End"};
@@ -141,27 +126,20 @@ TEST(HeroineTemplate, HasTheSensorsBonesAndAStateForEveryNamedState) {
         EXPECT_GE(anim->Controller->FindParameter(hash), 0);
 }
 
-TEST(HeroineTemplate, StandsOnTheCourseFloorAndFallsUnderHerOwnGravity) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    LoadCourse();
-    zn::SceneObject& kessra = zn::Deref(zn::Scene::Find("Zirireve_Player"));
-    auto& holder = zn::Deref(kessra.GetComponent<CharInstanceModel>());
+TEST_F(HeroineTemplate, StandsOnTheCourseFloorAndFallsUnderHerOwnGravity) {
+    auto& holder = zn::Deref(kessra->GetComponent<CharInstanceModel>());
     holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
     holder.RoleStatus->RoleID = 540;
     holder.RoleStatus->FightAttribute->LifeLimit = 100;
     holder.RoleStatus->CurHP = 100;
-    kessra.SetPosition({2, 3, 0});
+    kessra->SetPosition({2, 3, 0});
     zn::Runtime::Frames(90);
-    EXPECT_NEAR(kessra.Position().y, 0, 0.02f) << "on FloorA";
-    EXPECT_NEAR(kessra.Position().x, 2, 0.01f);
-    EXPECT_NEAR(kessra.GetComponent<zn::Rigidbody>()->Velocity().y, 0, 0.7f);
+    EXPECT_NEAR(kessra->Position().y, 0, 0.02f) << "on FloorA";
+    EXPECT_NEAR(kessra->Position().x, 2, 0.01f);
+    EXPECT_NEAR(kessra->GetComponent<zn::Rigidbody>()->Velocity().y, 0, 0.7f);
 }
 
-TEST(TestCourse, HoldsEveryKindOfTerrainOnItsLayer) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    LoadCourse();
+TEST_F(TestCourse, HoldsEveryKindOfTerrainOnItsLayer) {
     const struct {
         const char* path;
         int layer;

@@ -138,6 +138,44 @@ TEST_F(Jump, LandingResetsTheCountAndEndsAnOrdinarySkill) {
     EXPECT_FALSE(s.m_IsContinueJump);
 }
 
+// Landing in a skill plays its landing part ("_End") unless the skill goes on through the ground, and a skill
+// that ends on the ground goes to Landing2; a knocked-up character loses control for a second instead.
+TEST_F(Jump, LandingInASkillPlaysItsEndOrLanding2ByTheSkillRow) {
+    WriteTable("Skills",
+               "ID,SkillCode,ClipName,GroundNotInterrupted,IsTouchGroundToStandby\n"
+               "1,9101,CS_Land_1,false,false\n2,9102,CS_Land_2,true,false\n3,9103,CS_Land_3,true,true\n");
+    CharCtr& c = Jumper();
+    c.skillCtr = &c.Owner().AddComponent<CharSkillCtr>();
+    CharStatesParams& s = *c.m_CharStatesParams;
+    const struct {
+        const char* playing;
+        bool inSkill;
+        const char* after;
+    } cases[] = {
+        {"CS_Land_1", true, "CS_Land_1_End"},  // its landing part
+        {"CS_Land_2", true, "CS_Land_2"},      // goes on through the ground
+        {"CS_Land_3", true, "Landing2"},       // ends on the ground
+        {"CS_Land_1", false, "CS_Land_1"},     // out of the skill only the skill is ended
+        {"CS_Land_1_End", true, "CS_Land_1_End"},
+    };
+    for (const auto& k : cases) {
+        Play(c, k.playing);
+        Runtime::Frame();  // the clip a frame plays is read once a frame
+        Play(c, k.playing);
+        s.m_InSkill = k.inSkill;
+        s.m_IsContinueJump = true;
+        c.SetJumpState(false, 0);
+        c.ani->Evaluate();
+        EXPECT_EQ(c.ani->GetCurrentStateInfo().nameHash, Animator::StringToHash(k.after)) << k.playing << k.inSkill;
+        EXPECT_FALSE(s.m_IsContinueJump);
+    }
+    EXPECT_FALSE(log.Saw("SkillEventsAct::AddDisableToChar"));
+    s.m_InSkill = false;
+    Play(c, "FloatKnockdown");
+    c.SetJumpState(false, 0);
+    EXPECT_TRUE(log.Saw("SkillEventsAct::AddDisableToChar")) << "a second without control";
+}
+
 TEST_F(Jump, LandingWithoutAStateMachineIsLogged) {
     Floor(-5, 5);
     CharCtr& c = MakeChar(kHeroine, {0, 0, 0});

@@ -4,6 +4,7 @@
 
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/gate/LGame.h"
+#include "StatusRecord.h"
 #include "characters/CharacterFixture.h"
 #include "characters/ClimbTriggerCtr.h"
 #include "engine/physics/Physics.h"
@@ -514,4 +515,37 @@ TEST_F(PhysicsStep, AForcedMoveThatRunsOutFinishesItsLastFractionByHand) {
     EXPECT_FLOAT_EQ(Velocity(c).x, 0);
     EXPECT_FLOAT_EQ(Velocity(c).y, 0);
     EXPECT_TRUE(c.IsUseGravity) << "a skill in the air falls again";
+}
+
+// Sliding down a wall ("JumpCrushWall") a character falls under four tenths of its gravity.
+TEST_F(PhysicsStep, SlidingDownAWallFallsUnderFourTenthsOfGravity) {
+    Floor(-20, 20, -100);
+    CharCtr& sliding = MakeChar(kHeroine, {0, 20, 0});
+    CharCtr& falling = MakeChar(kMonster, {5, 20, 0});
+    for (CharCtr* c : {&sliding, &falling}) c->m_CharStatesParams->m_FloatPara = 1;
+    Runtime::Frame();
+    Play(sliding, "JumpCrushWall");
+    Play(falling, "Float");
+    for (CharCtr* c : {&sliding, &falling}) c->SetVelocity(0, 0, 0);
+    Runtime::Frame();
+    EXPECT_NEAR(Velocity(sliding).y, -37 * 0.4f / 60, 1e-3);
+    EXPECT_NEAR(Velocity(falling).y, -37.f / 60, 1e-3);
+}
+
+// Under her own time stop at a scale of 0.25 her gravity is strengthened by 1 / (0.45 × 0.25), so that she does
+// not hang in the slowed world.
+TEST_F(PhysicsStep, UnderHerTimeStopHerGravityIsStrengthenedByTheScale) {
+    Floor(-20, 20, -100);
+    CharCtr& c = MakeChar(kHeroine, {0, 20, 0});
+    c.m_CharStatesParams->m_FloatPara = 1;
+    Runtime::Frame();
+    c.model->m_CharStatusResList.push_back(chartest::OneRowStatus(Model::Entity::StatusFuncType::TimeStop, 990, 10));
+    Time::SetScale(0.25f);
+    ASSERT_FLOAT_EQ(c.GetTimeScale(), 0.25f);
+    Play(c, "Float");
+    c.SetVelocity(0, 0, 0);
+    for (int i = 0; i < 8 && Velocity(c).y == 0; ++i) Runtime::Frame();
+    EXPECT_NEAR(Velocity(c).y, -37 / (0.45f * 0.25f) / 60, 1e-3);
+    EXPECT_FALSE(c.m_CharStatesParams->m_IsEnterTimeStop) << "within the cap";
+    Time::SetScale(1);
 }

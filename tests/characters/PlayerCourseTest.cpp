@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "CourseFixture.h"
 #include "Model/DAL/DStorage.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EquipmentSlot.h"
@@ -17,20 +18,16 @@
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "characters/CharacterComponents.h"
 #include "characters/InputPad.h"
 #include "characters/PlayerController.h"
-#include "engine/core/Paths.h"
-#include "engine/io/Assets.h"
+#include "engine/core/Check.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "skills/CharActionCallBacks.h"
 #include "skills/CharSkillCtr.h"
-#include "support/LogWatch.h"
 
 using inputtest::InputCode;
 
@@ -40,18 +37,10 @@ using Held = std::set<InputCode>;
 // The speed the heroine's gravity of 37 adds in one physics step.
 constexpr float kGravityStep = 37.f / 60;
 
-class Course : public ::testing::Test {
+class Course : public coursetest::Stage {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
-        zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-        Model::DAL::DStorage::SetContentRoot(std::string(ZN_SOURCE_DIR) + "/content");
-        zn::Assets::ClearCache();
-        zn::RegisterEngineComponents();
-        RegisterCharacterComponents();
-        ASSERT_TRUE(zn::Scene::LoadNow("TestCourse"));
-        kessra = zn::Scene::Find("Zirireve_Player");
-        ASSERT_NE(kessra, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Stage::SetUp());
         ctr = kessra->GetComponent<CharCtr>();
         body = kessra->GetComponent<zn::Rigidbody>();
 
@@ -77,11 +66,6 @@ protected:
         // A new heroine neither turns nor runs by the direction inputs for 1.5 s.
         Frames(100, {});
     }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
-    }
-
     void Frames(int n, const Held& held) {
         for (int i = 0; i < n; ++i) {
             pad.Hold(held);
@@ -115,8 +99,6 @@ protected:
         return got;
     }
 
-    zn::test::LogWatch log;
-    zn::SceneObject* kessra = nullptr;
     CharCtr* ctr = nullptr;
     zn::Rigidbody* body = nullptr;
     CharSkillCtr* skills = nullptr;
@@ -563,4 +545,74 @@ TEST_F(Course, RunningIntoAMonsterSlowsHerToFourTenths) {
     Frames(30, {InputCode::Left});
     EXPECT_FALSE(ctr->IsCrashToNpc);
     EXPECT_NEAR(Vx(), -speed, 1e-3f);
+}
+
+// At the course's box she grips it with the interaction input: Right then pushes it along, Left pulls it back
+// without her turning, and letting go leaves it resting where it is.
+TEST_F(Course, SheGripsTheCourseBoxByInputPushesItAndPullsItBack) {
+    const zn::SceneObject& box = zn::Deref(zn::Scene::Find("PushBox"));
+    StandAt({42, 0, 0});
+    Frames(40, {InputCode::Right});
+    Frames(5, {});
+    ASSERT_EQ(ctr->NearMoveBox.Get(), &box) << "x " << X();
+    const float boxStart = box.Position().x;
+    Frames(5, {InputCode::GameInteraction});
+    EXPECT_EQ(S().MoveBoxPrepare, 1);
+    EXPECT_EQ(State(), ASNH::PushPara);
+
+    const float herStart = X();
+    Frames(60, {InputCode::GameInteraction, InputCode::Right});
+    EXPECT_EQ(State(), ASNH::PushBox);
+    const float pushed = box.Position().x - boxStart;
+    EXPECT_GT(pushed, 0.5f) << "the box goes ahead of her";
+    EXPECT_NEAR(X() - herStart, pushed, 0.15f) << "and she follows it";
+    EXPECT_TRUE(S().IsCharForword);
+
+    const float boxPushed = box.Position().x;
+    Frames(60, {InputCode::GameInteraction, InputCode::Left});
+    EXPECT_EQ(State(), ASNH::PullBox);
+    EXPECT_TRUE(S().IsCharForword) << "she pulls facing the box";
+    EXPECT_LT(box.Position().x, boxPushed - 0.5f) << "the box comes back with her";
+    EXPECT_LT(X(), box.Position().x - 0.5f);
+
+    Frames(2, {});
+    EXPECT_EQ(S().MoveBoxPrepare, 0);
+    const float left = box.Position().x;
+    Frames(60, {});
+    EXPECT_NEAR(box.Position().x, left, 0.01f) << "after a pull it stops at once";
+}
+
+// Jumping onto the ridden platform's deck she rides it where it glides without any input, and running off it
+// leaves the carrier behind.
+TEST_F(Course, SheRidesTheMovingPlatformAndStepsOffIt) {
+    const zn::SceneObject& deck = zn::Deref(zn::Scene::Find("Deck"));
+    const zn::SceneObject* home = kessra->Parent();
+    StandAt({35.7f, 2.3f, 0});
+    // Waits for the deck to rest at its left end, then jumps across to it.
+    for (int i = 0; i < 600 && !(deck.Position().x < 38.55f); ++i) Frames(1, {});
+    ASSERT_LT(deck.Position().x, 38.55f);
+    Frames(1, {InputCode::Right, InputCode::Jump});
+    for (int i = 0; i < 60 && X() < 38.5f; ++i) Frames(1, {InputCode::Right, InputCode::Jump});
+    Frames(60, {});
+    ASSERT_EQ(S().m_FloatPara, 0) << "x " << X() << " y " << Y();
+    ASSERT_NEAR(Y(), 1.65f, 0.05f) << "on the deck";
+    EXPECT_EQ(kessra->Parent(), deck.Parent()) << "carried by the deck's carrier";
+
+    // Rides: with nothing held she keeps her place on the deck while it glides.
+    const float offset = X() - deck.Position().x;
+    float travelled = 0;
+    for (int i = 0; i < 240; ++i) {
+        const float before = deck.Position().x;
+        Frames(1, {});
+        travelled += std::abs(deck.Position().x - before);
+        ASSERT_NEAR(X() - deck.Position().x, offset, 0.05f) << "frame " << i;
+        ASSERT_NEAR(Y(), 1.65f, 0.05f) << "frame " << i;
+    }
+    EXPECT_GT(travelled, 2.f) << "the deck really moved";
+
+    // Off the deck onto the floor she is her own again.
+    Frames(60, {InputCode::Right});
+    Frames(30, {});
+    EXPECT_NEAR(Y(), 0, 0.05f);
+    EXPECT_EQ(kessra->Parent(), home) << "back with her own parent";
 }

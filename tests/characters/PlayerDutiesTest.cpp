@@ -2,13 +2,24 @@
 // quick-use healing button.
 #include <gtest/gtest.h>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/EquipmentSlot.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
+#include "StatusRecord.h"
 #include "characters/CharacterFixture.h"
 #include "characters/InputPad.h"
 #include "characters/PlayerController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
 #include "skills/CharSkillCtr.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "ui/pages/TipsBoxWindow.h"
+#include "world/PropsTrigger.h"
 
 using namespace zn;
 using namespace zn::test;
@@ -152,9 +163,109 @@ TEST_F(Duties, TheQuickUseButtonHealsOncePerPressAndOnlyWhenThereIsSomethingToHe
     EXPECT_TRUE(press());
     EXPECT_FLOAT_EQ(pc->TipLastTime, 1);
     EXPECT_TRUE(press()) << "held: still healing";
+    EXPECT_LT(pc->TipLastTime, 1) << "held: no second healing starts";
     release();
     EXPECT_FALSE(s.m_HpRestore) << "released: stopped";
     // An empty hot bar still heals.
     heroine->ShortcutKeyList.clear();
     EXPECT_TRUE(press());
+}
+
+// Under the overcharge status, the first main-weapon attack after more than 300 frames without one owes three
+// critical hits; arming again sets three, it does not add; a held button keeps the stamp fresh.
+TEST_F(Duties, APauseOfMoreThan300FramesUnderOverchargeArmsThreeCriticalHits) {
+    const auto res = chartest::OneRowStatus(Model::Entity::StatusFuncType::OverPotentialEnergy, 141, 1000);
+    c->model->m_CharStatusResList.push_back(res);
+    // Attack inputs count only with a weapon in hand.
+    auto sword = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    sword->Slot = Model::Entity::EquipmentSlot::Weapon;
+    sword->Attribute = std::make_shared<Model::InstanceModel::IMRoleAttribute>();
+    heroine->EquipmentList->push_back(sword);
+
+    const auto attackAfter = [&](int frames, InputCode code) {
+        for (int i = 0; i < frames; ++i) Runtime::Frame();
+        pad.Hold({code});
+        pc->UpdateCheckUseMainWeapon();
+        pad.Hold({});
+        Model::Logic::TouchManager::UpdateTouchState();
+    };
+    pc->LastUseMainWeaponFramesNum = static_cast<int>(Time::FrameCount());
+    const struct {
+        int frames;
+        InputCode code;
+        int owedBefore, owed;
+    } cases[] = {{300, InputCode::Attack1, 0, 0},
+                 {301, InputCode::Attack2, 0, 3},
+                 {301, InputCode::Attack1, 1, 3},
+                 {301, InputCode::Jump, 0, 0}};
+    for (const auto& k : cases) {
+        pc->OtherCritNumber = k.owedBefore;
+        const int stamp = pc->LastUseMainWeaponFramesNum;
+        attackAfter(k.frames, k.code);
+        EXPECT_EQ(pc->OtherCritNumber, k.owed) << k.frames << " " << static_cast<int>(k.code);
+        const bool attack = k.code != InputCode::Jump;
+        EXPECT_EQ(pc->LastUseMainWeaponFramesNum, attack ? stamp + k.frames : stamp);
+    }
+    // Without the status a pause arms nothing.
+    c->model->m_CharStatusResList.clear();
+    pc->OtherCritNumber = 0;
+    attackAfter(400, InputCode::Attack1);
+    EXPECT_EQ(pc->OtherCritNumber, 0);
+}
+
+// The item box points at the nearest item within 0.6 that is not picked up by walking over it; an item that is
+// hides the box instead.
+TEST_F(Duties, TheItemBoxShowsTheNearestItemWithinReachUnlessItIsPickedUpByWalkingOverIt) {
+    WriteTable("Props", "ID,Name,CastCount,CastCoolTime,IsAutoPickup\n401,Pistol,2,2,false\n402,Coin,0,0,true\n");
+    zn::SceneObject& ui = SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    SceneObject::Create("PropInfoBox", &ui).AddComponent<PropInfoBoxWindow>();
+    SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
+    Runtime::Frame();
+    ASSERT_NE(AppUI::PropInfoBoxWindow(), nullptr);
+    const auto item = [](const char* name, int props, float x) {
+        auto& t = SceneObject::Create(name).AddComponent<PropsTrigger>();
+        t.PropsID = props;
+        t.Owner().SetPosition({x, 0, 0});
+        PropsTrigger::AllPropsTrigger.emplace_back(&t);
+        return &t;
+    };
+    const zn::Vec3 at = c->Owner().Position();
+    PropsTrigger* coin = item("Coin", 402, at.x + 0.59f);
+    pc->CheckRecentProps();
+    EXPECT_TRUE(log.Saw("PropInfoBoxWindow::Hide")) << "walked over: the box hides";
+    EXPECT_TRUE(log.Saw("TipsBoxWindow::Hide"));
+    EXPECT_FALSE(log.Saw("PropInfoBoxWindow::ShowProps"));
+    coin->Owner().SetActive(false);
+    PropsTrigger* pistol = item("Pistol", 401, at.x + 0.6f);
+    pc->CheckRecentProps();
+    EXPECT_FALSE(log.Saw("PropInfoBoxWindow::ShowProps")) << "0.6 away is out of reach";
+    pistol->Owner().SetPosition({at.x + 0.59f, at.y, at.z});
+    pc->CheckRecentProps();
+    EXPECT_TRUE(log.Saw("PropInfoBoxWindow::ShowProps"));
+    PropsTrigger::AllPropsTrigger.clear();
+}
+
+// A secondary-weapon cast with too little energy shows the short-energy hint and spends nothing.
+TEST_F(Duties, ACastWithTooLittleEnergyShowsTheShortEnergyHint) {
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
+    WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1170,Not enough energy\n");
+    SceneObject& ui = SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    SceneObject& box = SceneObject::Create("HintBox", &ui);
+    box.AddComponent<UiRect>();
+    box.SetActive(false);
+    auto& hint = box.AddComponent<HintBoxWindow>();
+    SceneObject& label = SceneObject::Create("Label", &box);
+    label.AddComponent<UiRect>();
+    hint.LbMsg = Ref<Text>(&label.AddComponent<Text>());
+    hint._CanvasGroup = Ref<CanvasGroup>(&box.AddComponent<CanvasGroup>());
+    Runtime::Frame();  // the root takes in its windows
+    auto w = Pistol(2);
+    heroine->CurMP = 29.5;
+    pc->UseOtherWeapon(InputCode::Skill1);
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(hint.LbMsg->text, "Not enough energy");
+    EXPECT_EQ(w->CastCount, 2);
+    EXPECT_DOUBLE_EQ(heroine->CurMP, 29.5);
 }

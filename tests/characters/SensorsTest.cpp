@@ -14,6 +14,7 @@
 #include "characters/LandingTriggerCtr.h"
 #include "characters/PlayerStopCtr.h"
 #include "characters/TouchWallTriggerCtr.h"
+#include "skills/CharSkillCtr.h"
 
 using namespace bodytest;
 
@@ -222,6 +223,83 @@ TEST_F(WallSensor, TheHeroineClingsOnlyWithTheUpgradeAndTheFacedDirectionHeld) {
         EXPECT_TRUE(hero.IsTouchMriiorWall) << label;
     }
     EXPECT_EQ(hero.CurrentMirrorWallType, "Rock");
+}
+
+// Leaving a wall, a level box or a ridden platform takes back the wall jump's count; a stopped game changes
+// nothing, and the heroine's sensor sits on the trigger layer from its start.
+TEST_F(WallSensor, LeavingAWallTakesBackTheWallJumpUnlessTheGameIsStopped) {
+    const struct {
+        int wallLayer;
+        bool stopped;
+        int jumpTimesAfter;
+    } cases[] = {{15, false, 0}, {0, false, 0}, {13, false, 0}, {22, false, 0}, {15, true, 2}};
+    float x = 0;
+    for (const auto& k : cases) {
+        Rig r = Make(x += 50, k.wallLayer);
+        S(*r.c).m_FloatPara = 1;
+        S(*r.c).m_JumpTimes = 2;
+        Frames(2);
+        const auto label = testing::Message() << "layer " << k.wallLayer << " stopped " << k.stopped;
+        if (k.wallLayer == 15 || k.wallLayer == 0) {
+            ASSERT_EQ(r.c->ani->GetInt("TouchWallJumpTimes"), 2) << label;
+        } else {
+            // A box or a ridden platform is not climbed: the count is there from an earlier wall.
+            r.c->ani->SetInt("TouchWallJumpTimes", 2);
+        }
+        Model::Logic::LGame::IsStop = k.stopped;
+        r.c->Owner().SetPosition({x - 5, 0, 0});
+        Frames(2);
+        Model::Logic::LGame::IsStop = false;
+        EXPECT_EQ(r.c->ani->GetInt("TouchWallJumpTimes"), k.jumpTimesAfter) << label;
+        EXPECT_EQ(S(*r.c).m_WallJumpTriggerState, k.stopped) << label;
+    }
+    CharCtr& hero = MakePlayer({x + 50, 0, 0});
+    auto& own = AddSensor<TouchWallTriggerCtr>(hero, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
+    CharCtr& slime = MakeChar("Slime_9", "Slime", {x + 100, 0, 0});
+    auto& other = AddSensor<TouchWallTriggerCtr>(slime, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
+    Frames(1);
+    EXPECT_EQ(own.Owner().Layer(), 21);
+    EXPECT_EQ(other.Owner().Layer(), 8);
+}
+
+// Touching a wall, only the heroine makes the sound of her wall jump, from the motion sounds; the audio pool
+// reports each sound asked for.
+TEST_F(WallSensor, OnlyTheHeroineSoundsHerWallJumpOnTouchingAWall) {
+    Model::Logic::LGame::ShowLogInfo = true;
+    const auto sounds = [this] { return InfoLinesWith("audio not  in pool :SoundClips/Motion/"); };
+    Make(0, 15);
+    Frames(3);
+    EXPECT_EQ(sounds(), 0) << "a monster makes none";
+    CharCtr& hero = MakePlayer({50, 0, 0});
+    hero.body->IsKinematic = true;
+    AddSensor<TouchWallTriggerCtr>(hero, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
+    MakeBox("Wall", {51, 1, 0}, {1, 2, 1}, 15);
+    Frames(3);
+    EXPECT_EQ(sounds(), 1) << "once, as she touches it";
+    EXPECT_EQ(InfoLinesWith("SoundClips/Motion/Zirireve_Landing_Rock"), 1) << "the wall jump's sound of a rock wall";
+}
+
+// An air skill that ends on touching a wall ends at the first touch; a ground skill or one that does not end
+// on walls goes on.
+TEST_F(WallSensor, AnAirSkillMadeToEndAtAWallEndsAtTheFirstTouch) {
+    WriteTable("Skills",
+               "ID,SkillCode,ClipName,CastingRange,IsTouchWallToEnd\n1,9001,CS_Wall_Ground,Ground,true\n"
+               "2,9002,CS_Wall_Keep,Air,false\n3,9003,CS_Wall_Air,Air,true\n");
+    const struct {
+        const char* clip;
+        bool ends;
+    } cases[] = {{"CS_Wall_Ground", false}, {"CS_Wall_Keep", false}, {"CS_Wall_Air", true}};
+    float x = 0;
+    for (const auto& k : cases) {
+        Rig r = Make(x += 50, 15);
+        r.c->Owner().AddComponent<CharSkillCtr>();
+        r.c->ani->Play(k.clip);
+        r.c->ani->Evaluate();
+        S(*r.c).m_InSkill = true;
+        Frames(2);
+        ASSERT_TRUE(S(*r.c).m_IsTouchWall) << k.clip;
+        EXPECT_EQ(log.Saw("CharSkillCtr::OnSkillEnds"), k.ends) << k.clip;
+    }
 }
 
 TEST_F(WallSensor, AnotherCharacterInReachIsBumpedUnlessEitherPassesThroughCharacters) {

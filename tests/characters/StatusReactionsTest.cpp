@@ -72,19 +72,7 @@ TEST_F(Reactions, AFrozenCharacterHoldsItsPoseAndSpeedUntilTheFrostEnds) {
 // A character with a "body" mesh of its own skin material, so that its looks can be seen.
 class IcedReactions : public Reactions {
 protected:
-    CharCtr& WithBody(const std::string& name, const std::string& tag) {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        auto& rb = o.AddComponent<zn::Rigidbody>();
-        rb.UseGravity = false;
-        rb.Mass = 100;
-        o.AddComponent<zn::BoxCollider>();
-        o.AddComponent<zn::Animator>().SetController(states);
-        auto& mesh = zn::SceneObject::Create("body", &o).AddComponent<zn::MeshRenderer>();
-        mesh.materials = {skin};
-        return Equip(o, kSlime);
-    }
+    CharCtr& WithBody(const std::string& name, const std::string& tag) { return Loose(name, kSlime, tag, skin); }
     static std::vector<std::shared_ptr<zn::Material>>& Worn(CharCtr& c) {
         return c.Owner().FindChild("body")->GetComponent<zn::MeshRenderer>()->materials;
     }

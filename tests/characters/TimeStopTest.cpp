@@ -7,6 +7,8 @@
 #include "CharCtrStage.h"
 #include "Model/Entity/StatusFuncType.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "presentation/EffectCtr.h"
 
@@ -15,21 +17,11 @@ using Model::Entity::StatusFuncType;
 
 namespace {
 
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) zn::Runtime::Frame();
-}
-
 class TimeStop : public Stage {
 protected:
     // A time stop with the given seconds left on the heroine's holder; nothing ticks it down on this stage.
     static std::shared_ptr<Model::Logic::CharStatusRes> GiveTimeStop(CharCtr& heroine, float seconds) {
-        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
-        row->OwnerID = 990;
-        row->EventName = StatusFuncType::TimeStop;
-        auto res = std::make_shared<Model::Logic::CharStatusRes>();
-        res->MoldeID = 990;
-        res->m_CurLastTime = seconds;
-        res->statusFuncEventList[StatusFuncType::TimeStop] = {row};
+        auto res = OneRowStatus(StatusFuncType::TimeStop, 990, seconds);
         heroine.Owner().GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(res);
         return res;
     }
@@ -149,4 +141,51 @@ TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) 
     zn::Runtime::Frame();
     EXPECT_TRUE(log.Saw("EffectCtr::DestoryThisEff"));
     EXPECT_FALSE(slime.TimeStopEffect);
+}
+
+// Her gravity's limits under her time stop: the caps are divided by the time scale and read against it once she
+// has entered the stop, and a second jump is slowed to the world's pace once.
+TEST_F(TimeStop, GravityCapsFollowTheTimeScale) {
+    CharCtr& heroine = MakePlayer();
+    heroine.model->RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+    heroine.model->RoleStatus->RoleID = 540;
+    Frames(1);
+    heroine.SetEnabled(false);  // only the calls below set her velocity
+    zn::Time::SetScale(0.25f);
+    const auto stop = GiveTimeStop(heroine, 10);
+    const struct {
+        bool stopped, entered;
+        int state, jumps;
+        zn::Vec3 v;
+        zn::Vec3 want;
+        bool enteredAfter;
+    } cases[] = {
+        {false, false, ASNH::StandBy, 0, {1, 20, 0}, {1, 14, 0}, false},
+        {true, false, ASNH::StandBy, 0, {1, 20, 0}, {1, 56, 0}, true},  // over 14: the stop begins, cap 14 / ts
+        {true, true, ASNH::StandBy, 0, {1, 20, 0}, {1, 20, 0}, true},   // in the stop the limit is 56
+        {true, true, ASNH::StandBy, 0, {1, 60, 0}, {1, 56, 0}, true},
+        {false, false, ASNH::Float, 0, {1, -20, 0}, {1, -14, 0}, false},
+        {true, false, ASNH::Float, 0, {1, -20, 0}, {1, -56, 0}, false},
+        {true, true, ASNH::Float, 0, {1, -20, 0}, {1, -20, 0}, true},
+        {true, true, ASNH::Float, 0, {1, -60, 0}, {1, -56, 0}, true},
+        {true, false, ASNH::StandBy, 2, {1, 2, 0}, {4, 8, 0}, true},  // a second jump slows to the world once
+        {true, true, ASNH::StandBy, 2, {1, 2, 0}, {1, 2, 0}, true},
+        {true, false, ASNH::StandBy, 2, {0, 0, 0}, {0, 0, 0}, false},
+        {false, false, ASNH::StandBy, 2, {1, 2, 0}, {1, 2, 0}, true},
+    };
+    for (const auto& k : cases) {
+        stop->m_CurLastTime = k.stopped ? 10 : 0;
+        Show(heroine, k.state);
+        S(heroine).m_IsEnterTimeStop = k.entered;
+        S(heroine).m_JumpTimes = k.jumps;
+        heroine.IsUseGravity = true;
+        heroine.body->SetVelocity(k.v);
+        heroine.UseGravity();
+        const zn::Vec3 v = heroine.body->Velocity();
+        const std::string where = testing::PrintToString(k.stopped) + testing::PrintToString(k.entered) +
+                                  testing::PrintToString(k.jumps) + " vy " + testing::PrintToString(k.v.y);
+        EXPECT_NEAR(v.x, k.want.x, 1e-4) << where;
+        EXPECT_NEAR(v.y, k.want.y, 1e-4) << where;
+        EXPECT_EQ(S(heroine).m_IsEnterTimeStop, k.enteredAfter) << where;
+    }
 }

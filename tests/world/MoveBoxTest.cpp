@@ -2,14 +2,12 @@
 // the stop against a monster, hanging a box under another object; and the course's box and ridden platform.
 #include <gtest/gtest.h>
 
-#include "Model/DAL/DStorage.h"
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
 #include "Model/Logic/input/TouchManager.h"
 #include "characters/BodyStage.h"
+#include "characters/CourseFixture.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/core/Paths.h"
-#include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
@@ -185,20 +183,10 @@ TEST_F(MoveBox, HangingUnderAnotherObjectEndsItsWorkAndHerGrip) {
     EXPECT_FALSE(S(*player).PushBox);
 }
 
-void LoadCourse() {
-    zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-    Model::DAL::DStorage::SetContentRoot(std::string(ZN_SOURCE_DIR) + "/content");
-    zn::Assets::ClearCache();
-    zn::RegisterEngineComponents();
-    RegisterCharacterComponents();
-    ASSERT_TRUE(zn::Scene::LoadNow("TestCourse"));
-}
+class CourseObjects : public coursetest::Stage {};
 
 // The course's box is a push box as a gate's mount would set it up, and its ridden deck moves.
-TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    LoadCourse();
+TEST_F(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
     zn::SceneObject& pushBox = zn::Deref(zn::Scene::Find("PushBox"));
     const auto* moveBox = pushBox.GetComponent<MoveBoxObj>();
     ASSERT_NE(moveBox, nullptr);
@@ -226,24 +214,21 @@ TEST(CourseObjects, TheBoxIsAPushBoxAndTheRiddenDeckGoesAndComesBack) {
 
 // Standing at the course's box, the heroine's wall sensor makes it the box she is near; holding the interaction
 // input grips it, and walking away lets it go.
-TEST(CourseObjects, StandingAtTheBoxTheInteractionInputGripsIt) {
-    zn::test::LogWatch log;
-    log.Expect("not built yet");
-    LoadCourse();
+TEST_F(CourseObjects, StandingAtTheBoxTheInteractionInputGripsIt) {
     zn::SceneObject& pushBox = zn::Deref(zn::Scene::Find("PushBox"));
-    CharCtr& kessra = zn::Deref(zn::Scene::Find("Zirireve_Player")->GetComponent<CharCtr>());
+    CharCtr& heroine = zn::Deref(kessra->GetComponent<CharCtr>());
     for (int i = 0; i < 5; ++i) zn::Runtime::Frame();
-    kessra.Owner().SetPosition({44.2f, 0, 0});
+    heroine.Owner().SetPosition({44.2f, 0, 0});
     for (int i = 0; i < 10; ++i) zn::Runtime::Frame();
-    ASSERT_EQ(kessra.NearMoveBox.Get(), &pushBox);
+    ASSERT_EQ(heroine.NearMoveBox.Get(), &pushBox);
     TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::Press);
     zn::Runtime::Frame();
-    EXPECT_EQ(kessra.m_CharStatesParams->MoveBoxPrepare, 1);
+    EXPECT_EQ(heroine.m_CharStatesParams->MoveBoxPrepare, 1);
     TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::None);
-    kessra.Owner().SetPosition({40, 3, 0});
+    heroine.Owner().SetPosition({40, 3, 0});
     for (int i = 0; i < 10; ++i) zn::Runtime::Frame();
-    EXPECT_FALSE(kessra.NearMoveBox);
-    EXPECT_EQ(kessra.m_CharStatesParams->MoveBoxPrepare, 0);
+    EXPECT_FALSE(heroine.NearMoveBox);
+    EXPECT_EQ(heroine.m_CharStatesParams->MoveBoxPrepare, 0);
 }
 
 }  // namespace

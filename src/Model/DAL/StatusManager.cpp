@@ -119,40 +119,35 @@ bool StatusManager::SaveAllStatus(const std::shared_ptr<IMGameTable>& saveStatus
 }
 
 bool StatusManager::SaveGameList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name) {
+    // Saves still waiting on the task reach the files first, so that this list is written after them.
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     std::lock_guard store(storeLock_);
     std::string tableText;
     if (!WriteList(gameSave, name, tableText)) return false;
+    // The next save builds on the list written here. (The archive save above may run on the save task, so only
+    // this main-thread form joins the chain.)
+    if (name == kListKey) LastBuiltGameList.reset();
     ArchiveWrite last = LastArchiveWrite();
     last.GTableContent = std::move(tableText);
     Publish(std::move(last));
     return true;
 }
 
+bool StatusManager::StoreArchive(const std::string& statusKey, const std::string& statusText,
+                                 const std::string& tableText) {
+    std::lock_guard store(storeLock_);
+    if (!PlatformSdk::StorageStatus(statusKey, statusText, true)) return false;
+    if (!PlatformSdk::StorageStatus(kListKey, tableText, true)) return false;
+    Publish({statusKey, statusText, tableText});
+    return true;
+}
+
 bool StatusManager::WriteList(const std::shared_ptr<IMGameTable>& gameSave, const std::string& name,
                               std::string& tableText) {
-    const IMGameTable& save = zn::Deref(gameSave.get(), "archive entry");
+    zn::Deref(gameSave.get(), "archive entry");
     IMGameTableList list;
     list.List = GetGameList();
-    auto same = std::find_if(list.List.begin(), list.List.end(),
-                             [&](const std::shared_ptr<IMGameTable>& e) { return e && e->ID == save.ID; });
-    if (same != list.List.end()) {
-        IMGameTable& e = **same;
-        e.PlayerHp = save.PlayerHp;
-        e.MapName = save.MapName;
-        e.PlayerLevel = save.PlayerLevel;
-        e.SaveTime = zn::Clock::Now();
-        e.Screenshot = save.Screenshot;
-        e.Tag = save.Tag;
-        e.Upgrade = save.Upgrade;
-        e.Jobtitle = save.Jobtitle;
-        e.Gold = save.Gold;
-        e.CupType = save.CupType;
-        e.GameModel = save.GameModel;
-        e.WeeklyNum = save.WeeklyNum;
-        if (save.NewDifficultyType != InstanceModel::DifficultType::None) e.NewDifficultyType = save.NewDifficultyType;
-    } else {
-        list.List.push_back(gameSave);
-    }
+    MergeIntoList(list.List, gameSave);
     tableText = StoredRecord::ToText(list);
     return PlatformSdk::StorageStatus(name, tableText, true);
 }
@@ -187,7 +182,11 @@ void StatusManager::DeleteGameSave(const std::string& id) {
     }
     list.List.erase(it);
     const std::string tableText = StoredRecord::ToText(list);
-    PlatformSdk::StorageStatus(kListKey, tableText, false);
+    // Saves made after the deletion build on the list without the archive, written or not.
+    if (PlatformSdk::StorageStatus(kListKey, tableText, false))
+        LastBuiltGameList = std::move(list.List);
+    else
+        LastBuiltGameList.reset();
 }
 
 void StatusManager::ClearRoundStatus(const std::shared_ptr<InstanceModel::IMRole>& playerStatus) {

@@ -78,6 +78,8 @@ public:
 // The tutorial overlay: a localised title and one of its content children, after a delay.
 class TeachUI : public ObjectBase {
 public:
+    // The tutorial box of the battle page that is showing.
+    static inline zn::Ref<TeachUI> Instance;
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         ObjectBase::DescribeFields(f);

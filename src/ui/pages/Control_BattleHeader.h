@@ -94,6 +94,9 @@ public:
         f("ATKValue", &T::ATKValue)("DEFValue", &T::DEFValue)("ARPValue", &T::ARPValue)("POWValue", &T::POWValue);
         f("CritValue", &T::CritValue)("CHDValue", &T::CHDValue)("SATKValue", &T::SATKValue);
     }
+    // At the first frame and every tenth frame.
+    void OnFirstFrame() override;
+    void OnFrame() override;
     void UpdatePlayerAttr(const std::shared_ptr<Model::InstanceModel::IMRole>& playerStatus);
 };
 

@@ -1,14 +1,79 @@
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "Model/Logic/data/LGameSetting.h"
+#include "Model/Logic/input/TouchManager.h"
+#include "engine/core/Text.h"
+#include "engine/ui/UiRect.h"
 #include "ui/pages/Control_TouchOperating.h"
-#include "utility/NotBuilt.h"
 
-void Control_KeyHints::OnFirstFrame() { NotBuilt("Control_KeyHints::OnFirstFrame"); }
+using Model::Entity::KeyPressType;
+using Model::Logic::LGameSetting;
+using Model::Logic::TouchManager;
 
-void Control_KeyHints::OnFrame() { NotBuilt("Control_KeyHints::OnFrame"); }
+namespace {
 
-void Control_KeyHints::SetInputCode(Model::Entity::InputCode) { NotBuilt("Control_KeyHints::SetInputCode"); }
+Model::InstanceModel::IMOtherStatus* OtherStatus() {
+    return Model::DAL::OtherStatusManager::Instance().OtherStatus.get();
+}
 
-void Control_KeyHints::UpdateUI() { NotBuilt("Control_KeyHints::UpdateUI"); }
+}  // namespace
 
-void Control_HandleKey::OnFrame() { NotBuilt("Control_HandleKey::OnFrame"); }
+void Control_KeyHints::OnFirstFrame() {
+    UpdateUI();
+    zn::Image* bg = ImageBg.Get();
+    if (!bg) return;
+    // The hint is also a touch button for its code.
+    const zn::Ref<Control_KeyHints> self(this);
+    auto& listener = zn::EventListener::Get(bg->Owner());
+    listener.onDown = [self](zn::SceneObject&, zn::PointerEvent&) {
+        if (self) TouchManager::SetTouch(self->InputCode, KeyPressType::Down);
+    };
+    listener.onUp = [self](zn::SceneObject&, zn::PointerEvent&) {
+        if (self) TouchManager::SetTouch(self->InputCode, KeyPressType::Up);
+    };
+}
 
-void Control_KeyboardKey::OnFrame() { NotBuilt("Control_KeyboardKey::OnFrame"); }
+void Control_KeyHints::OnFrame() {
+    auto* status = OtherStatus();
+    if (!status || status->UIKeyUpdateSignal == UIKeyUpdateSignal) return;
+    UIKeyUpdateSignal = status->UIKeyUpdateSignal;
+    UpdateUI();
+}
+
+void Control_KeyHints::SetInputCode(Model::Entity::InputCode inputCode) {
+    InputCode = inputCode;
+    UpdateUI();
+}
+
+void Control_KeyHints::UpdateUI() {
+    if (auto* status = OtherStatus()) handlePlan = status->HandlePlan;
+    const std::string mark = LGameSetting::GetInputKeyLabel(InputCode);
+    // The hint shows a picture only.
+    if (TextKeyName) TextKeyName->text.clear();
+    zn::Image* bg = ImageBg.Get();
+    if (!bg) return;
+    auto sprite = LGameSetting::GetHandleMarkSprite(mark);
+    if (sprite) bg->sprite = sprite;
+    bg->Owner().SetActive(sprite != nullptr);
+    zn::UiRect::Of(bg->Owner()).SetSizeDelta(zn::Vec2(60, 60));
+}
+
+void Control_HandleKey::OnFrame() {
+    const std::string mark = LGameSetting::GetInputKeyLabel(InputCode);
+    const std::string text = zn::text::ReplaceAll(zn::text::ReplaceAll(mark, "MinMap", ""), "OpenUI", "");
+    if (TextKeyName) {
+        TextKeyName->text = text;
+        TextKeyName->SetColor(LGameSetting::GetHandleMarkColor(text));
+    }
+    if (auto* image = GetComponent<zn::Image>()) image->sprite = LGameSetting::GetHandleMarkSprite(mark);
+    zn::UiRect::Of(Owner()).SetSizeDelta(LGameSetting::GetHandleMarkSize(text));
+}
+
+void Control_KeyboardKey::OnFrame() {
+    const std::string key = LGameSetting::GetInputKeyboardKey(InputCode).value_or(std::string());
+    if (TextKeyName) TextKeyName->text = key;
+    const size_t chars = zn::text::CharCount(key);
+    const float width = chars <= 2 ? 39.f : 11.f * static_cast<float>(chars);
+    zn::UiRect::Of(Owner()).SetSizeDelta(zn::Vec2(width, 26));
+}

@@ -1,49 +1,198 @@
 #include "ui/pages/Control_TouchOperating.h"
-#include "utility/NotBuilt.h"
 
-void Control_TouchOperating::OnFirstFrame() { NotBuilt("Control_TouchOperating::OnFirstFrame"); }
+#include <cmath>
 
-void Control_TouchOperating::SetInteraction(const std::shared_ptr<zn::Sprite>&) {
-    NotBuilt("Control_TouchOperating::SetInteraction");
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Logic/input/TouchManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
+#include "ui/controls/Control_TouchImageButton.h"
+
+using Model::Entity::InputCode;
+using Model::Entity::KeyPressType;
+using Model::Logic::TouchManager;
+
+namespace {
+
+// A touch farther than this from the pad's centre leaves the pad alone until it ends.
+constexpr float kPadReach = 300;
+constexpr zn::Color kPressedColor{1, 0.9372549f, 0.69411767f, 1};
+
+// The window point in the local space of the pad's parent; false when it cannot be converted.
+bool PadPoint(const zn::Image& signal, zn::Vec2 screen, zn::Vec2& local) {
+    zn::SceneObject* parent = signal.Owner().Parent();
+    zn::UiRect* rect = parent ? zn::UiRect::Find(*parent) : nullptr;
+    return rect && rect->ScreenToLocal(screen, local);
 }
 
-void Control_TouchOperating::OnETCPointerDown(zn::PointerEvent&) {
-    NotBuilt("Control_TouchOperating::OnETCPointerDown");
+zn::Vec2 PadCentre(const zn::Image& signal) { return zn::UiRect::Of(signal.Owner()).AnchoredPosition(); }
+
+}  // namespace
+
+void Control_TouchOperating::OnFirstFrame() {
+    const zn::Ref<Control_TouchOperating> self(this);
+    auto hook = [self](zn::SceneObject& button) {
+        auto& listener = zn::EventListener::Get(button);
+        listener.onDown = [self](zn::SceneObject& o, zn::PointerEvent& e) {
+            if (self) self->OnDownEvent(o, e);
+        };
+        listener.onUp = [self](zn::SceneObject& o, zn::PointerEvent& e) {
+            if (self) self->OnUpEvent(o, e);
+        };
+    };
+    // These six hit only where their picture is solid enough.
+    for (const zn::Ref<zn::SceneObject>* b : {&Attack1, &Attack2, &Jump, &Sprint, &FWQ1, &FWQ2})
+        if (zn::SceneObject* o = b->Get()) {
+            hook(*o);
+            if (auto* image = o->GetComponent<zn::Image>()) image->alphaHitThreshold = 0.3f;
+        }
+    if (zn::Image* pick = PickUp.Get()) hook(pick->Owner());
+    for (const zn::Ref<zn::SceneObject>* b : {&AddLife, &OpenUI, &OpenMap})
+        if (zn::SceneObject* o = b->Get()) hook(*o);
 }
 
-void Control_TouchOperating::OnETCPointerMove(zn::PointerEvent&) {
-    NotBuilt("Control_TouchOperating::OnETCPointerMove");
+void Control_TouchOperating::SetInteraction(const std::shared_ptr<zn::Sprite>& sprite) {
+    zn::Image* pick = PickUp.Get();
+    if (!pick) return;
+    if (!sprite) {
+        pick->Owner().SetActive(false);
+        if (auto* button = pick->Owner().GetComponent<Control_TouchImageButton>()) button->SetSelected(false);
+        // Not Up: a held interaction simply ends.
+        TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::None);
+        return;
+    }
+    pick->Owner().SetActive(true);
+    pick->sprite = sprite;
+    const zn::Ref<Control_TouchOperating> self(this);
+    auto& listener = zn::EventListener::Get(pick->Owner());
+    listener.onDown = [self](zn::SceneObject& o, zn::PointerEvent& e) {
+        if (self) self->OnDownEvent(o, e);
+    };
+    listener.onUp = [self](zn::SceneObject& o, zn::PointerEvent& e) {
+        if (self) self->OnUpEvent(o, e);
+    };
 }
 
-void Control_TouchOperating::OnETCPointerUp(zn::PointerEvent&) { NotBuilt("Control_TouchOperating::OnETCPointerUp"); }
-
-void Control_TouchOperating::OnETCPointerExit(zn::PointerEvent&) {
-    NotBuilt("Control_TouchOperating::OnETCPointerExit");
+void Control_TouchOperating::OnETCPointerDown(zn::PointerEvent& eventData) {
+    zn::Image* signal = Signal.Get();
+    if (!signal) return;
+    zn::Vec2 local;
+    if (!PadPoint(*signal, eventData.position, local)) return;
+    const float distance = glm::length(local - PadCentre(*signal));
+    CanInETCPointer = distance <= kPadReach;
+    if (CanInETCPointer) InETCCheck(eventData);
 }
 
-void Control_TouchOperating::InETCCheck(zn::PointerEvent&) { NotBuilt("Control_TouchOperating::InETCCheck"); }
-
-void Control_TouchOperating::OutETCCheck() { NotBuilt("Control_TouchOperating::OutETCCheck"); }
-
-void Control_TouchOperating::OnDownEvent(zn::SceneObject&, zn::PointerEvent&) {
-    NotBuilt("Control_TouchOperating::OnDownEvent");
+void Control_TouchOperating::OnETCPointerMove(zn::PointerEvent& eventData) {
+    if (CanInETCPointer) InETCCheck(eventData);
 }
 
-void Control_TouchOperating::OnUpEvent(zn::SceneObject&, zn::PointerEvent&) {
-    NotBuilt("Control_TouchOperating::OnUpEvent");
+void Control_TouchOperating::OnETCPointerUp(zn::PointerEvent&) {
+    if (CanInETCPointer) OutETCCheck();
 }
 
-Model::Entity::InputCode Control_TouchOperating::CodeOf(const zn::SceneObject&) const {
-    NotBuilt("Control_TouchOperating::CodeOf");
-    return {};
+// Leaving the area releases the directions but keeps the touch engaged: a drag that goes on picks one again.
+void Control_TouchOperating::OnETCPointerExit(zn::PointerEvent&) { OutETCCheck(); }
+
+void Control_TouchOperating::InETCCheck(zn::PointerEvent& eventData) {
+    zn::Image* signal = Signal.Get();
+    if (!signal) return;
+    signal->SetColor(zn::Color(1, 1, 1, 0.6f));
+    zn::Vec2 local;
+    if (!PadPoint(*signal, eventData.position, local)) return;
+    if (zn::UiRect* arrow = RightSignal.Get()) arrow->Owner().SetActive(true);
+    const zn::Vec2 offset = local - PadCentre(*signal);
+    // Counter-clockwise from the rightward axis, in (-180, 180]; a touch at the centre reads 0.
+    const float angle = glm::dot(offset, offset) == 0 ? 0.f : std::atan2(offset.y, offset.x) * 180.f / 3.14159265f;
+
+    InputCode held;
+    float arrowAngle;
+    InputCode released[3];
+    if (angle > -45 && angle <= 45) {
+        held = InputCode::Right;
+        arrowAngle = 0;
+        released[0] = InputCode::Left, released[1] = InputCode::Down, released[2] = InputCode::Up;
+    } else if (angle > 45 && angle <= 135) {
+        held = InputCode::Up;
+        arrowAngle = 90;
+        released[0] = InputCode::Left, released[1] = InputCode::Down, released[2] = InputCode::Right;
+    } else if ((angle > 135 && angle <= 180) || (angle > -180 && angle <= -135)) {
+        held = InputCode::Left;
+        arrowAngle = 180;
+        released[0] = InputCode::Up, released[1] = InputCode::Down, released[2] = InputCode::Right;
+    } else if (angle > -135 && angle <= -45) {
+        held = InputCode::Down;
+        arrowAngle = 270;
+        released[0] = InputCode::Up, released[1] = InputCode::Left, released[2] = InputCode::Right;
+    } else {
+        if (zn::UiRect* arrow = RightSignal.Get()) arrow->Owner().SetActive(false);
+        return;
+    }
+    if (zn::UiRect* arrow = RightSignal.Get()) arrow->Owner().SetLocalEuler(zn::Vec3(0, 0, arrowAngle));
+    TouchManager::SetTouch(
+        held, TouchManager::GetTouch(held) == KeyPressType::Down ? KeyPressType::Press : KeyPressType::Down);
+    for (InputCode code : released) TouchManager::SetTouch(code, KeyPressType::Up);
 }
 
-void Control_DirectionTouch::OnCreate() { NotBuilt("Control_DirectionTouch::OnCreate"); }
+void Control_TouchOperating::OutETCCheck() {
+    if (zn::Image* signal = Signal.Get()) signal->SetColor(zn::Color(1, 1, 1, 0.5f));
+    if (zn::UiRect* arrow = RightSignal.Get()) arrow->Owner().SetActive(false);
+    for (InputCode code : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
+        TouchManager::SetTouch(code, KeyPressType::Up);
+}
 
-void Control_DirectionTouch::OnPointerDown(zn::PointerEvent&) { NotBuilt("Control_DirectionTouch::OnPointerDown"); }
+void Control_TouchOperating::OnDownEvent(zn::SceneObject& obj, zn::PointerEvent&) {
+    if (auto* image = obj.GetComponent<zn::Image>()) {
+        image->SetColor(kPressedColor);
+        zn::Tween::Scale(obj, zn::Vec3(1.2f), 0.2f).SetUpdate(true);
+    }
+    const InputCode code = CodeOf(obj);
+    if (code != InputCode::None) TouchManager::SetTouch(code, KeyPressType::Down);
+}
 
-void Control_DirectionTouch::OnDrag(zn::PointerEvent&) { NotBuilt("Control_DirectionTouch::OnDrag"); }
+void Control_TouchOperating::OnUpEvent(zn::SceneObject& obj, zn::PointerEvent&) {
+    if (auto* image = obj.GetComponent<zn::Image>()) {
+        image->SetColor(zn::Color::White());
+        zn::Tween::CompleteTarget(zn::Ref<zn::Object>(obj));
+        obj.SetLocalScale(zn::Vec3(1));
+    }
+    const InputCode code = CodeOf(obj);
+    if (code != InputCode::None) TouchManager::SetTouch(code, KeyPressType::Up);
+}
 
-void Control_DirectionTouch::OnPointerUp(zn::PointerEvent&) { NotBuilt("Control_DirectionTouch::OnPointerUp"); }
+Model::Entity::InputCode Control_TouchOperating::CodeOf(const zn::SceneObject& obj) const {
+    auto is = [&](const zn::Ref<zn::SceneObject>& b) { return b.Get() == &obj; };
+    if (is(Attack1)) return InputCode::Attack1;
+    if (is(Attack2)) return InputCode::Attack2;
+    if (is(Jump)) return InputCode::Jump;
+    if (is(Sprint)) return InputCode::Dodge;
+    if (PickUp && &PickUp->Owner() == &obj) return InputCode::GameInteraction;
+    if (is(AddLife)) return InputCode::ShortcutUsed;
+    if (is(OpenUI)) return InputCode::UIOpen;
+    if (is(OpenMap)) return InputCode::MiniMap;
+    if (is(FWQ1)) return InputCode::Skill1;
+    if (is(FWQ2)) return InputCode::Skill2;
+    return InputCode::None;
+}
 
-void Control_DirectionTouch::OnPointerExit(zn::PointerEvent&) { NotBuilt("Control_DirectionTouch::OnPointerExit"); }
+void Control_DirectionTouch::OnCreate() { Control_TouchOperating = GetRef<::Control_TouchOperating>(); }
+
+void Control_DirectionTouch::OnPointerDown(zn::PointerEvent& e) {
+    zn::PointerTrigger::OnPointerDown(e);
+    if (Control_TouchOperating) Control_TouchOperating->OnETCPointerDown(e);
+}
+
+void Control_DirectionTouch::OnDrag(zn::PointerEvent& e) {
+    zn::PointerTrigger::OnDrag(e);
+    if (Control_TouchOperating) Control_TouchOperating->OnETCPointerMove(e);
+}
+
+void Control_DirectionTouch::OnPointerUp(zn::PointerEvent& e) {
+    zn::PointerTrigger::OnPointerUp(e);
+    if (Control_TouchOperating) Control_TouchOperating->OnETCPointerUp(e);
+}
+
+void Control_DirectionTouch::OnPointerExit(zn::PointerEvent& e) {
+    zn::PointerTrigger::OnPointerExit(e);
+    if (Control_TouchOperating) Control_TouchOperating->OnETCPointerExit(e);
+}

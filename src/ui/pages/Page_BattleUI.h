@@ -77,6 +77,9 @@ public:
 
     void Init() override;
     void OnFrame() override;
+    // The UI root's backdrop hides while the page shows.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Re-evaluates the gift button and the resurrection-coin counter.
     void ChangeBrimlowUI();

@@ -2,6 +2,8 @@
 
 #include "Model/Entity/GameEventType.h"
 #include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
+#include "support/LogWatch.h"
 
 using Model::Entity::GameEventType;
 using Model::Logic::EventManager;
@@ -26,4 +28,17 @@ TEST(DispatchTable, ChecksOnlyDeductionProps) {
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks.begin()->first, GameEventType::DeductionProps);
     EXPECT_NE(checks.begin()->second, nullptr);
+}
+
+// The types whose handlers have no effect run without a word, with any parameters and no sender.
+TEST(DispatchTable, TheHandlersWithoutEffectRunSilently) {
+    zn::test::LogWatch log;
+    for (int type : {38,  43,  54,  71,  82,  92,  95,  96,  99,  102, 103, 104, 105,
+                     106, 107, 110, 114, 115, 117, 118, 122, 127, 128, 129, 130, 146}) {
+        auto e = std::make_shared<Model::Logic::OneEvent>();
+        e->Name = static_cast<GameEventType>(type);
+        e->Params.assign(20, "");
+        EventManager::ExcuteEvent(e);
+        EXPECT_TRUE(log.Lines().empty()) << type;
+    }
 }

@@ -30,7 +30,6 @@ void ExpectCharacterCalls(zn::test::LogWatch& log) {
     log.Expect("PlayerController::OnEnable");
     log.Expect("AIContorller::Stop");
     log.Expect("CharCtr::RecoverInitMovePower");
-    log.Expect("SharedBattleCtr::");
 }
 
 SceneObject& Npc(const char* name, bool isStatic = false) {
@@ -155,7 +154,6 @@ TEST(PlayState, TheFightUICameraIsSwitchedWithThePause) {
 
 TEST(PlayState, StopAndRunAreFlagsThatDoNotCount) {
     zn::test::LogWatch log;
-    log.Expect("SharedBattleCtr::");
     LGame::Stop();
     LGame::Stop();
     EXPECT_TRUE(LGame::IsStop);

@@ -76,14 +76,16 @@ TEST_F(RoleRecord, AnNPCWithHPStepsSurvivesUntilItsStepsHaveRunOnce) {
     auto& npc = zn::SceneObject::Create("Slime_1");
     auto& ai = npc.AddComponent<AIContorller>();
     ai.LimitHP = 0.5f;
-    ai.HPStepEvents.push_back(std::make_shared<Model::Entity::EGateGameEvent>());
+    auto step = std::make_shared<Model::Entity::EGateGameEvent>();
+    step->EventName = Model::Entity::GameEventType::AddStatus;
+    ai.HPStepEvents.push_back(step);
     auto record = RecordWithLife(600, 1000);
 
     EXPECT_EQ(record->GetWillHP(&ai, -700), 1);
     record->AddCurHP(-700, &npc);
     EXPECT_EQ(record->CurHP, 1);
     EXPECT_TRUE(ai.HPStepEvents.empty());
-    EXPECT_TRUE(log.Saw("EventManager::ExcuteAllEvent"));
+    EXPECT_TRUE(log.Saw("EventProcessor::AddStatus"));
     EXPECT_EQ(record->GetWillHP(&ai, -10), 0);
     record->AddCurHP(-10, &npc);
     EXPECT_EQ(record->CurHP, 0);

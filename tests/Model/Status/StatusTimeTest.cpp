@@ -293,7 +293,7 @@ TEST_F(StatusTime, LoopEventsRunForTheHighestLayerCountThatHasRows) {
     // A pulse every second with up to three layers; it has loop events for two layers only.
     Statuses("1,Pulse,100,true,,1,0,0,true,100,None,3,0,false,Bottom,0,false,0,false,0,,100\n", "",
              "1,2,StatusLoopEvent,1,AddStatus,0\n");
-    constexpr const char* kEventsRun = "EventManager::ExcuteAllEvent";
+    constexpr const char* kEventsRun = "EventProcessor::AddStatus";
     const Obj o = &Monster();
     const auto pulse = Give(o, 1, 1);
     Tick(o);  // the first period starts at once: one layer has no events

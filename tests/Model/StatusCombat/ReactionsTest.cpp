@@ -336,10 +336,10 @@ TEST_F(Reactions, PickingAnItemFiresTheHeroinesPickStatus) {
     hero->SetTag("Player");
     AddRecord(target, 9, {{Kind::PickProp, {}}});  // not hers
     Status::TriggerPickProp();
-    EXPECT_FALSE(log.Saw("EventManager::ExcuteAllEvent"));
+    EXPECT_FALSE(log.Saw("EventProcessor::AddStatus"));
     AddRecord(hero, 9, {{Kind::PickProp, {}}});
     Status::TriggerStatus(Kind::PickProp, target, attacker, {});
-    EXPECT_TRUE(log.Saw("EventManager::ExcuteAllEvent"));
+    EXPECT_TRUE(log.Saw("EventProcessor::AddStatus"));
 }
 
 TEST_F(Reactions, TheOracleTakesHerLastStandOnlyWithoutHerGuards) {

@@ -131,8 +131,8 @@ TEST_F(Defence, HitCounterCyclesAndSetsItsDecayOnTheFirstHit) {
     EXPECT_FLOAT_EQ(State(golem).m_CurrentSpecialCountCoolingDeltaTime, 2);
 }
 
-// Trigger events reach the scripted events, which come later and log the first time they are reached.
-constexpr const char* kEventsRun = "EventManager::ExcuteAllEvent";
+// Trigger events run their rows; the AddStatus handler comes later and logs the first time it is reached.
+constexpr const char* kEventsRun = "EventProcessor::AddStatus";
 
 TEST_F(Defence, SkillEventsTellTheSpecialCommandSlotsFromTheOthers) {
     WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,63,AddStatus,0\n");

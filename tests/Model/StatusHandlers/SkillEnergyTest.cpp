@@ -125,8 +125,8 @@ TEST_F(SkillEnergy, LifeShareOfARoleWithoutLifeLimitGivesNoBonus) {
     EXPECT_GT(low->m_CurLastTime, 0);  // not used up
 }
 
-// Trigger events reach the scripted events, which come later and log the first time they are reached.
-constexpr const char* kEventsRun = "EventManager::ExcuteAllEvent";
+// Trigger events run their rows; the AddStatus handler comes later and logs the first time it is reached.
+constexpr const char* kEventsRun = "EventProcessor::AddStatus";
 
 TEST_F(SkillEnergy, HeavyEnergyUseFiresFromItsThresholdOn) {
     WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,60,AddStatus,0\n");

@@ -114,7 +114,10 @@ protected:
         Settings().Language = "en";
         rootObject->AddComponent<ServicePump>();
         AddPlayField();
-        AddPage<Page_BattleUI>("Page_BattleUI");
+        battle = &AddPage<Page_BattleUI>("Page_BattleUI");
+        battle->GitBtn = zn::SceneObject::Create("GitBtn", &battle->Owner()).AddComponent<Control_TouchImageButton>();
+        battle->FuHuo = zn::SceneObject::Create("FuHuo", &battle->Owner());
+        battle->FuHuoBiNum = zn::SceneObject::Create("Num", battle->FuHuo.Get()).AddComponent<zn::Text>();
         gift = &AddPage<Page_Gift>("Page_Gift");
         zn::SceneObject& buy = zn::SceneObject::Create("Buy", &gift->Owner());
         gift->Btn1 = buy.AddComponent<Control_TouchImageButton>();
@@ -133,6 +136,7 @@ protected:
     zn::test::PlatformKit kit;
     zn::test::ContentFolder content;
     Page_Gift* gift = nullptr;
+    Page_BattleUI* battle = nullptr;
 };
 
 TEST_F(GiftPage, ShowsThePriceBlocksPlayAndBuysOnceWhileTheStoreHasNotAnswered) {
@@ -156,7 +160,9 @@ TEST_F(GiftPage, ShowsThePriceBlocksPlayAndBuysOnceWhileTheStoreHasNotAnswered) 
     std::sort(dropped.begin(), dropped.end());
     EXPECT_EQ(dropped, (std::vector<int>{462, 465}));
     // The battle page shows the new coin count and hides the gift button.
-    EXPECT_TRUE(log.Saw("Page_BattleUI::ChangeBrimlowUI"));
+    EXPECT_FALSE(battle->GitBtn->Owner().ActiveSelf());
+    EXPECT_TRUE(battle->FuHuo->ActiveSelf());
+    EXPECT_EQ(battle->FuHuoBiNum->text, "10");
     EXPECT_FALSE(LGame::IsStop);
     EXPECT_EQ(sound->BackGroundMusicDecrease, 1.f);
 }

@@ -65,6 +65,10 @@ public:
     // Builds the events of a run (statusFields: take MasterID and IsLoopEvent from status rows), then runs them.
     static void RunRows(std::vector<std::shared_ptr<Entity::EGameEvent>> rows, const zn::Ref<zn::SceneObject>& sender,
                         const std::vector<std::any>& pars, bool statusFields);
+    // The events of a run in the order they run, none of them run yet.
+    static std::vector<std::shared_ptr<OneEvent>> BuildEvents(std::vector<std::shared_ptr<Entity::EGameEvent>> rows,
+                                                              const zn::Ref<zn::SceneObject>& sender,
+                                                              const std::vector<std::any>& pars, bool statusFields);
 };
 
 // The pre-checks of event types.

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/GateRecords.h"
+#include "Model/Entity/PropsType.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharInstanceModel.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Layout.h"
+#include "presentation/GamePlayCameraCtr.h"
+#include "support/ContentFolder.h"
+#include "ui/RegisterUi.h"
+#include "ui/UiRootFixture.h"
+#include "ui/pages/Control_BattleHeader.h"
+#include "ui/pages/Page_BattleUI.h"
+
+using namespace zn;
+using Model::InstanceModel::IMRole;
+using Model::Logic::LGame;
+
+namespace {
+
+Text& Label(SceneObject& parent, const std::string& name) {
+    return SceneObject::Create(name, &parent).AddComponent<Text>();
+}
+Image& Picture(SceneObject& parent, const std::string& name) {
+    return SceneObject::Create(name, &parent).AddComponent<Image>();
+}
+
+// The heroine's record in the loaded game, and the battle page with its header as the HUD scene lays them out.
+class BattleHud : public uitest::UiRootTest {
+protected:
+    void SetUp() override {
+        UiRootTest::SetUp();
+        RegisterUiComponents();
+        // Icons are pictures this test does not ship; the recharge flash comes with the effects.
+        log.Expect("cannot load Sprite");
+        log.Expect("not built yet: Effect::PlayEffectByBindObj");
+        content.Write("csv/Props.csv",
+                      "ID,Name,Model,Icon,Type,EquippedPart,SignName,Level,CastCount,CastCoolTime\n"
+                      "300,Dart,Gem,dart,OtherWeapon,Weapon,,0,3,10\n");
+        auto game = std::make_shared<Model::InstanceModel::IMGame>();
+        player = std::make_shared<IMRole>();
+        player->RoleID = 540;
+        player->CurHP = 500;
+        player->CurMP = 40;
+        player->Gold = 300;
+        attr().LifeLimit = 500;
+        attr().EnergyLimit = 100;
+        game->RoleStatusList = {player};
+        Model::DAL::StatusManager::Instance().GStatus = game;
+        // Her object: the side weapons' figures come through her statuses.
+        SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer).AddComponent<CharInstanceModel>();
+
+        page = &AddPage<Page_BattleUI>("Page_BattleUI");
+        SceneObject& p = page->Owner();
+        page->ImageMagic = Picture(p, "GoldIcon");
+        page->TextMagic = Label(p, "Gold");
+        page->ImageMagic->Owner().SetLocalPosition({-800, 400, 0});
+        page->TextMagic->Owner().SetLocalPosition({-700, 400, 0});
+        SceneObject& bar = SceneObject::Create("ShortcutBar", &p);
+        Picture(bar, "Image (4)");
+        Label(Picture(bar, "Image").Owner(), "Text");
+        page->ShortcutBarObj = bar;
+        for (int i = 1; i <= 2; ++i) {
+            SceneObject& w = SceneObject::Create("OtherWeapon" + std::to_string(i), &p);
+            Picture(w, "Image (2)");
+            Label(Picture(w, "Image").Owner(), "Text");
+            Picture(w, "Image (3)");
+            Label(w, "Text (1)");
+            (i == 1 ? page->OtherWeapon1 : page->OtherWeapon2) = w;
+        }
+        for (auto* magic : {&page->RedMagicText, &page->GreenMagicText, &page->PuperMagicText})
+            *magic = Label(SceneObject::Create("Magic", &p), "Count");
+
+        header = &SceneObject::Create("Header", &p).AddComponent<Control_BattleHeader>();
+        SceneObject& h = header->Owner();
+        header->ImageBloodRed = Picture(h, "Red");
+        header->ImageBloodGreen = Picture(h, "Green");
+        header->ImageBloodLight = Picture(h, "Flash");
+        header->ImageBloodLight->Owner().SetActive(false);
+        header->ImageMagic = Picture(h, "Energy");
+        header->TextBoold = Label(h, "Life");
+        header->TextMagic = Label(h, "EnergyText");
+        header->ImageMagicSplitTemplated = Picture(h, "Divider");
+        header->ImageMagicSplitTemplated->Owner().SetActive(false);
+        header->ImageMagicLimit = SceneObject::Create("Dividers", &h).AddComponent<HorizontalLayoutGroup>();
+        header->KilledNum = Label(h, "Cores");
+        header->KilledIcon = SceneObject::Create("CoreIcon", &h);
+
+        // The gate camera with its red overlay.
+        SceneObject& camera = SceneObject::Create("Main Camera");
+        red = &SceneObject::Create("RedEffect", &camera);
+        red->SetActive(false);
+        camera.AddComponent<GamePlayCameraCtr>().RedEffect = *red;
+        Model::Logic::LWeather::GateCameraObj = camera;
+    }
+
+    Model::InstanceModel::IMRoleAttribute& attr() { return *player->FightAttribute; }
+    void Open() { Start("Page_BattleUI"); }
+    // Runs frames up to the next multiple of n of the global frame count.
+    void FramesToMultipleOf(int n) {
+        do Runtime::Frame();
+        while (Time::FrameCount() % n != 0);
+    }
+    std::string TextOf(const Ref<SceneObject>& o, const char* path) {
+        return o->FindChild(path)->GetComponent<Text>()->text;
+    }
+    float FillOf(const Ref<SceneObject>& o, const char* path) {
+        return o->FindChild(path)->GetComponent<Image>()->FillAmount();
+    }
+    int Dividers() { return header->ImageMagicLimit->Owner().ChildCount(); }
+
+    test::ContentFolder content;
+    std::shared_ptr<IMRole> player;
+    Page_BattleUI* page = nullptr;
+    Control_BattleHeader* header = nullptr;
+    SceneObject* red = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BattleHud, TheTrailingLifeBarClosesSixPercentAFrameAndSnapsBelowTen) {
+    Open();
+    EXPECT_EQ(header->TextBoold->text, "500/500");
+    player->CurHP = 400;
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(header->ImageBloodGreen->FillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(header->PreHP, 494);
+    EXPECT_EQ(header->TextBoold->text, "400/500");
+    float pre = header->PreHP;
+    int frames = 1;
+    while (header->PreHP != 400 && frames < 200) {
+        Runtime::Frame();
+        EXPECT_LT(header->PreHP, pre);
+        pre = header->PreHP;
+        ++frames;
+    }
+    EXPECT_EQ(header->PreHP, 400);
+    EXPECT_FLOAT_EQ(header->ImageBloodRed->FillAmount(), 0.8f);
+    // Once caught up the text is left alone.
+    header->TextBoold->text = "kept";
+    Runtime::Frame();
+    EXPECT_EQ(header->TextBoold->text, "kept");
+}
+
+TEST_F(BattleHud, LowLifeFlashesAndReddensTheCameraOutsideDramas) {
+    Open();
+    player->CurHP = 145;
+    Runtime::Frame();
+    EXPECT_TRUE(header->ImageBloodLight->Owner().ActiveSelf());
+    EXPECT_TRUE(red->ActiveSelf());
+    LGame::InDrama = true;
+    Runtime::Frame();
+    EXPECT_FALSE(header->ImageBloodLight->Owner().ActiveSelf());
+    EXPECT_FALSE(red->ActiveSelf());
+    LGame::InDrama = false;
+    player->CurHP = 150;
+    Runtime::Frame();
+    EXPECT_FALSE(red->ActiveSelf());
+}
+
+TEST_F(BattleHud, EnergyDividersFollowTheLimit) {
+    Open();
+    struct Case {
+        int limit, dividers, padding;
+        float spacing;
+    };
+    // Spacing is written only from 180 on; below 60 the old dividers go and the layout stays.
+    const Case cases[] = {{100, 0, 484, 0}, {120, 1, 239, 0}, {180, 2, 157, 157},
+                          {300, 4, 92, 92}, {59, 0, 92, 92},  {0, 0, 92, 92}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        attr().EnergyLimit = c.limit;
+        Runtime::Frame();
+        EXPECT_EQ(Dividers(), c.dividers);
+        EXPECT_EQ(header->ImageMagicLimit->padding.left, c.padding);
+        EXPECT_EQ(header->ImageMagicLimit->padding.right, c.padding);
+        EXPECT_EQ(header->ImageMagicLimit->spacing, c.spacing);
+        EXPECT_EQ(header->TextMagic->text, "40/" + std::to_string(c.limit));
+    }
+}
+
+TEST_F(BattleHud, ShowsGoldPotionsAndSideWeapons) {
+    auto potion = std::make_shared<Model::InstanceModel::IMRoleShortcutKey>();
+    potion->Num = 3;
+    player->ShortcutKeyList = {potion};
+    auto dart = std::make_shared<Model::InstanceModel::IMRoleOtherWeapon>();
+    dart->PropsID = 300;
+    dart->CastCount = 1;
+    dart->CurrentCastTime = 3.2f;
+    player->OtherWeaponList = {dart, std::make_shared<Model::InstanceModel::IMRoleOtherWeapon>()};
+    Open();
+    EXPECT_EQ(TextOf(page->ShortcutBarObj, "Image/Text"), "3");
+    EXPECT_EQ(FillOf(page->ShortcutBarObj, "Image (4)"), 1);
+    EXPECT_TRUE(page->OtherWeapon1->ActiveSelf());
+    EXPECT_FALSE(page->OtherWeapon2->ActiveSelf());
+    EXPECT_EQ(TextOf(page->OtherWeapon1, "Image/Text"), "1");
+    EXPECT_NEAR(FillOf(page->OtherWeapon1, "Image (3)"), 0.68f, 1e-5f);
+    EXPECT_EQ(TextOf(page->OtherWeapon1, "Text (1)"), "7");
+    EXPECT_EQ(page->TextMagic->text, "300");
+
+    // Changes show on their cadences.
+    player->Gold = 1250;
+    potion->Num = 0;
+    dart->CastCount = 3;
+    FramesToMultipleOf(30);
+    EXPECT_EQ(page->TextMagic->text, "1250");
+    EXPECT_EQ(TextOf(page->ShortcutBarObj, "Image/Text"), "0");
+    EXPECT_EQ(FillOf(page->ShortcutBarObj, "Image (4)"), 0);
+    EXPECT_FALSE(page->OtherWeapon1->FindChild("Image (3)")->ActiveSelf());
+    EXPECT_FALSE(page->OtherWeapon1->FindChild("Text (1)")->ActiveSelf());
+    EXPECT_EQ(Page_BattleUI::OtherWeapon1CastCount, 3);
+}
+
+TEST_F(BattleHud, MagicCountsShowOnlyFromOne) {
+    auto red1 = std::make_shared<Model::InstanceModel::IMRoleProps>();
+    red1->PropID = 401;
+    red1->Num = 2;
+    auto red2 = std::make_shared<Model::InstanceModel::IMRoleProps>();
+    red2->PropID = 401;
+    red2->Num = 1;
+    player->PropsList = {red1, red2};
+    Open();
+    EXPECT_EQ(page->RedMagicText->text, "3");
+    EXPECT_TRUE(page->RedMagicText->Owner().Parent()->ActiveSelf());
+    EXPECT_FALSE(page->GreenMagicText->Owner().Parent()->ActiveSelf());
+    EXPECT_FALSE(page->PuperMagicText->Owner().Parent()->ActiveSelf());
+}
+
+TEST_F(BattleHud, MagicCoresCountOnlyTheCurrentZintelGate) {
+    auto gate = std::make_shared<Model::Entity::EGate>();
+    gate->ID = 41;
+    gate->IsMagicZintel = true;
+    gate->NeedMagicCore = 5;
+    Model::Logic::LMapStatus::CurrentGate = gate;
+    for (auto [gateId, num] : {std::pair{41, 2}, {41, 1}, {12, 4}}) {
+        auto core = std::make_shared<Model::InstanceModel::IMRoleProps>();
+        core->Type = Model::Entity::PropsType::MagicCore;
+        core->GateID = gateId;
+        core->Num = num;
+        player->PropsList.push_back(core);
+    }
+    Open();
+    EXPECT_TRUE(header->KilledIcon->ActiveSelf());
+    EXPECT_EQ(header->KilledNum->text, "3/5");
+    gate->IsBoosGate = true;
+    Runtime::Frame();
+    EXPECT_FALSE(header->KilledIcon->ActiveSelf());
+    EXPECT_FALSE(header->KilledNum->Owner().ActiveSelf());
+}
+
+TEST_F(BattleHud, WithoutAPlayerNothingIsWritten) {
+    Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.clear();
+    Open();
+    Runtime::Frames(31);
+    EXPECT_EQ(header->TextBoold->text, "");
+    EXPECT_EQ(page->TextMagic->text, "");
+}

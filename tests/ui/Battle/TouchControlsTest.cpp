@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Logic/input/TouchManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/UiRect.h"
+#include "ui/RegisterUi.h"
+#include "ui/UiRootFixture.h"
+#include "ui/controls/Control_TouchImageButton.h"
+#include "ui/pages/Control_TouchOperating.h"
+
+using namespace zn;
+using Model::Entity::InputCode;
+using Model::Entity::KeyPressType;
+using Model::Logic::TouchManager;
+
+namespace {
+
+// The pad's touch area in the lower left with its base and arrow, and the ten buttons on the right.
+class TouchControls : public uitest::UiRootTest {
+protected:
+    void SetUp() override {
+        UiRootTest::SetUp();
+        RegisterUiComponents();
+        SceneObject& pad = Place(SceneObject::Create("TouchOperating", rootObject), {500, 500}, {900, 900});
+        pad.AddComponent<Image>().SetAlpha(0);
+        touch = &pad.AddComponent<Control_TouchOperating>();
+        pad.AddComponent<Control_DirectionTouch>();
+        SceneObject& signal = SceneObject::Create("Signal", &pad);
+        touch->Signal = signal.AddComponent<Image>();
+        UiRect::Of(signal).SetSizeDelta({200, 200});
+        SceneObject& arrow = SceneObject::Create("RightSignal", &pad);
+        arrow.AddComponent<Image>().catchesPointer = false;
+        touch->RightSignal = UiRect::Of(arrow);
+        arrow.SetActive(false);
+
+        Ref<SceneObject>* buttons[] = {&touch->Attack1, &touch->Attack2, &touch->Jump, &touch->Sprint, &touch->AddLife,
+                                       &touch->OpenUI,  &touch->OpenMap, &touch->FWQ1, &touch->FWQ2};
+        float x = 1100;
+        for (Ref<SceneObject>* b : buttons) {
+            SceneObject& o = Place(SceneObject::Create("Button", rootObject), {x, 150}, {70, 70});
+            o.AddComponent<Image>();
+            *b = o;
+            x += 80;
+        }
+        SceneObject& pick = Place(SceneObject::Create("PickUp", rootObject), {1500, 400}, {100, 100});
+        touch->PickUp = pick.AddComponent<Image>();
+        pick.AddComponent<Control_TouchImageButton>();
+        Start();
+    }
+
+    static SceneObject& Place(SceneObject& o, Vec2 position, Vec2 size) {
+        UiRect& r = UiRect::Of(o);
+        r.SetAnchors(Vec2(0), Vec2(0));
+        r.SetAnchoredPosition(position);
+        r.SetSizeDelta(size);
+        return o;
+    }
+    static Vec2 Mid(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    static Vec2 Centre(const SceneObject& o) { return Mid(UiRect::Find(o)->ScreenRect()); }
+    // A window point at the pad's centre plus an offset in canvas units.
+    Vec2 PadPoint(Vec2 offset) const {
+        const Rect r = UiRect::Find(touch->Signal->Owner())->ScreenRect();
+        return Mid(r) + offset * (r.width / 200.f);
+    }
+    Vec2 PadPointAt(float degrees, float distance = 100) const {
+        const float rad = degrees * 3.14159265f / 180.f;
+        return PadPoint({distance * std::cos(rad), distance * std::sin(rad)});
+    }
+    static KeyPressType State(InputCode code) { return TouchManager::GetTouch(code); }
+    void ExpectHeld(InputCode held) {
+        for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
+            if (d != held) {
+                EXPECT_EQ(State(d), KeyPressType::Up) << static_cast<int>(d);
+            }
+    }
+
+    Control_TouchOperating* touch = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TouchControls, EachSectorHoldsItsDirectionAndTurnsTheArrow) {
+    struct Case {
+        float degrees;
+        InputCode held;
+        float arrow;
+    };
+    // The upper edge of each sector belongs to it.
+    const Case cases[] = {{0, InputCode::Right, 0},     {45, InputCode::Right, 0},   {46, InputCode::Up, 90},
+                          {135, InputCode::Up, 90},     {180, InputCode::Left, 180}, {-135, InputCode::Left, 180},
+                          {-134, InputCode::Down, 270}, {-45, InputCode::Down, 270}, {-44, InputCode::Right, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        // The pad reads the point as it converts it, so the check runs on the handler itself.
+        PointerEvent e;
+        e.position = PadPointAt(c.degrees);
+        touch->InETCCheck(e);
+        EXPECT_EQ(State(c.held), KeyPressType::Down);
+        ExpectHeld(c.held);
+        EXPECT_TRUE(touch->RightSignal->Owner().ActiveSelf());
+        EXPECT_NEAR(touch->RightSignal->Owner().LocalEuler().z, c.arrow, 1e-3f);
+        Runtime::Frames(2);
+    }
+    // A touch at the very centre holds Right.
+    PointerEvent centre;
+    centre.position = PadPoint({0, 0});
+    touch->InETCCheck(centre);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Down);
+}
+
+TEST_F(TouchControls, APadTouchHoldsReleasesAndWorksBesideAButton) {
+    Input::InjectTouchDown(1, PadPointAt(0));
+    Runtime::Frame();
+    EXPECT_TRUE(touch->CanInETCPointer);
+    // The table aged the Down after the frame's work.
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    EXPECT_FLOAT_EQ(touch->Signal->GetColor().a, 0.6f);
+
+    // A second finger on Jump while the first holds Right.
+    Input::InjectTouchDown(2, Centre(*touch->Jump));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Jump), KeyPressType::Press);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+
+    // Sliding into the upper sector: Up goes down and Right up in the same event.
+    Input::InjectTouchMove(1, PadPointAt(90));
+    Input::InjectTouchMove(1, PadPointAt(95));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Up), KeyPressType::Press);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::None);
+    EXPECT_NEAR(touch->RightSignal->Owner().LocalEuler().z, 90, 1e-3f);
+
+    Input::InjectTouchUp(2, Centre(*touch->Jump));
+    Input::InjectTouchUp(1, PadPointAt(95));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Jump), KeyPressType::None);
+    EXPECT_EQ(State(InputCode::Up), KeyPressType::None);
+    EXPECT_FALSE(touch->RightSignal->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(touch->Signal->GetColor().a, 0.5f);
+}
+
+TEST_F(TouchControls, ATouchBeyondReachLeavesThePadAlone) {
+    Input::InjectTouchDown(1, PadPoint({301, 0}));
+    Runtime::Frame();
+    EXPECT_FALSE(touch->CanInETCPointer);
+    Input::InjectTouchMove(1, PadPoint({50, 0}));
+    Input::InjectTouchMove(1, PadPoint({60, 0}));
+    Runtime::Frame();
+    Input::InjectTouchUp(1, PadPoint({60, 0}));
+    Runtime::Frame();
+    for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
+        EXPECT_EQ(State(d), KeyPressType::None) << static_cast<int>(d);
+
+    // Exactly 300 still engages it.
+    PointerEvent e;
+    e.position = PadPoint({0, 300});
+    touch->OnETCPointerDown(e);
+    EXPECT_TRUE(touch->CanInETCPointer);
+    EXPECT_EQ(State(InputCode::Up), KeyPressType::Down);
+}
+
+TEST_F(TouchControls, LeavingTheAreaReleasesAllAndTheDragPicksAgain) {
+    Input::InjectTouchDown(1, PadPointAt(180));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Left), KeyPressType::Press);
+    // The pointer leaves the pad's area (the toolkit's exit, forwarded by the area).
+    PointerEvent out;
+    out.position = PadPoint({-460, 0});
+    touch->GetComponent<Control_DirectionTouch>()->OnPointerExit(out);
+    for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
+        EXPECT_EQ(State(d), KeyPressType::Up) << static_cast<int>(d);
+    EXPECT_FALSE(touch->RightSignal->Owner().ActiveSelf());
+    EXPECT_TRUE(touch->CanInETCPointer);
+    Runtime::Frame();
+    // The same drag goes on and holds a direction again.
+    Input::InjectTouchMove(1, PadPointAt(-90));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Down), KeyPressType::Press);
+    EXPECT_TRUE(touch->RightSignal->Owner().ActiveSelf());
+}
+
+TEST_F(TouchControls, EveryButtonRecordsItsCode) {
+    const std::pair<Ref<SceneObject>, InputCode> buttons[] = {{touch->Attack1, InputCode::Attack1},
+                                                              {touch->Attack2, InputCode::Attack2},
+                                                              {touch->Jump, InputCode::Jump},
+                                                              {touch->Sprint, InputCode::Dodge},
+                                                              {touch->AddLife, InputCode::ShortcutUsed},
+                                                              {touch->OpenUI, InputCode::UIOpen},
+                                                              {touch->OpenMap, InputCode::MiniMap},
+                                                              {touch->FWQ1, InputCode::Skill1},
+                                                              {touch->FWQ2, InputCode::Skill2},
+                                                              {touch->PickUp->Owner(), InputCode::GameInteraction}};
+    for (const auto& [button, code] : buttons) {
+        SCOPED_TRACE(static_cast<int>(code));
+        EXPECT_EQ(touch->CodeOf(*button), code);
+    }
+    EXPECT_EQ(touch->CodeOf(*rootObject), InputCode::None);
+    // The six round buttons hit only on solid parts of their pictures.
+    EXPECT_EQ(touch->Jump->GetComponent<Image>()->alphaHitThreshold, 0.3f);
+    EXPECT_EQ(touch->OpenMap->GetComponent<Image>()->alphaHitThreshold, 0.f);
+}
+
+TEST_F(TouchControls, ReleasingAButtonPutsItBackAtOnce) {
+    Input::InjectTouchDown(1, Centre(*touch->FWQ2));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Skill2), KeyPressType::Press);
+    EXPECT_EQ(touch->FWQ2->GetComponent<Image>()->GetColor(), Color(1, 0.9372549f, 0.69411767f, 1));
+    EXPECT_GT(touch->FWQ2->LocalScale().x, 1.f);
+    Input::InjectTouchUp(1, Centre(*touch->FWQ2));
+    Runtime::Frame();
+    EXPECT_EQ(touch->FWQ2->LocalScale(), Vec3(1));
+    EXPECT_EQ(touch->FWQ2->GetComponent<Image>()->GetColor(), Color::White());
+    Runtime::Frames(20);
+    EXPECT_EQ(touch->FWQ2->LocalScale(), Vec3(1));
+}
+
+TEST_F(TouchControls, HidingTheInteractButtonDropsAHeldInteraction) {
+    auto icon = std::make_shared<Sprite>();
+    touch->SetInteraction(icon);
+    EXPECT_TRUE(touch->PickUp->Owner().ActiveSelf());
+    EXPECT_EQ(touch->PickUp->sprite, icon);
+    Input::InjectTouchDown(1, Centre(touch->PickUp->Owner()));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::Press);
+    touch->SetInteraction(nullptr);
+    EXPECT_FALSE(touch->PickUp->Owner().ActiveSelf());
+    EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::None);
+}
