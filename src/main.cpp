@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     RegisterFrontPageComponents();
     RegisterPresentationComponents();
     RegisterCharacterComponents();
+    RegisterWorldComponents();
     RegisterAppComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;

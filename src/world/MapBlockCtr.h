@@ -1,14 +1,19 @@
 #pragma once
-// One block of a gate's map.
+// One block of a gate's map: a named region between two corners in the block's own space.
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 class MapBlockCtr : public zn::Component {
 public:
     std::string BlockName;
+    zn::Vec2 LeftBottom{0};
+    zn::Vec2 RightTop{0};
+    bool HaveBoss = false;
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
-        f("BlockName", &MapBlockCtr::BlockName);
+        f("BlockName", &MapBlockCtr::BlockName)("LeftBottom", &MapBlockCtr::LeftBottom)(
+            "RightTop", &MapBlockCtr::RightTop)("HaveBoss", &MapBlockCtr::HaveBoss);
     }
 };

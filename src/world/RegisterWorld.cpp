@@ -6,6 +6,7 @@
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
 #include "world/LevelTriggers.h"
+#include "world/MapBlockCtr.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
 #include "world/SavePointCtr.h"
@@ -51,4 +52,5 @@ void RegisterWorldComponents() {
     ComponentType::Register<SavePointCtr>("SavePointCtr");
     ComponentType::Register<StoryObj>("StoryObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
+    ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }

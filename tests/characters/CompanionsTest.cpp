@@ -283,6 +283,7 @@ TEST_F(Companions, APracticeGateLocksTheHeroineOnceAndGivesHerTenPotions) {
     Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.push_back(record);
     CharCtr& hero = MakePlayer();
     hero.model->RoleStatus = record;
+    log.Expect("the gate table has no such gate");  // a bare gate, loading in the background
     auto& gate = zn::SceneObject::Create("Gate").AddComponent<GateController>();
     Model::Logic::LMapStatus::GateObjController = &gate;
     zn::SceneObject::Create("PracticeGate").AddComponent<InGatePlayerHPLocked>();

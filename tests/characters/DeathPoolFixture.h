@@ -76,6 +76,9 @@ protected:
             "701,Oracle,Boss,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
             "602,Warden,NPC,Slime,Ground,Animal,true,true,0.1,BloodFX,IceFX,5\n"
             "540,Zirireve,Player,Slime,Ground,Animal,true,true,0.1,,,0\n");
+        // The stage's bare gate has no row and its pools no materials.
+        log.Expect("the gate table has no such gate");
+        log.Expect("Materials/");
         // The frost layer a frozen monster puts on.
         std::filesystem::create_directories(root / "DynamicArtRes");
         std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";

@@ -25,6 +25,7 @@
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/controls/Control_TouchTextButton.h"
+#include "world/RegisterWorld.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ public:
         RegisterFrontPageComponents();
         RegisterPresentationComponents();
         RegisterCharacterComponents();
+        RegisterWorldComponents();
         RegisterAppComponents();
     }
     ~GameFolders() { std::filesystem::remove_all(user_); }
@@ -58,6 +60,7 @@ private:
 TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("Logo_qv"));
     zn::Runtime::Frames(60);
@@ -88,6 +91,7 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
 TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPageOpens) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     Model::Logic::LConfig::Language.clear();
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
@@ -108,6 +112,7 @@ TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPage
 TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     auto& status = Model::DAL::OtherStatusManager::Instance().OtherStatus;
     status = std::make_shared<Model::InstanceModel::IMOtherStatus>();
     auto& obj = SceneObject::Create("App");
@@ -150,6 +155,7 @@ TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
 TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
     SceneObject::Create("App").AddComponent<App>();
     PlatformSdk::PlatformType =
@@ -166,6 +172,7 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
 TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
     zn::Runtime::Frames(2);
@@ -205,7 +212,10 @@ struct Opening {
 TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
+    // The gate's components are not registered on this small stage: the first gate's scene does not load.
+    log.Expect("cannot load scene \"Silent_Creek\"");
     zn::RegisterEngineComponents();
     RegisterAppComponents();
     Opening o;
@@ -231,7 +241,10 @@ TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
 TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
     LogWatch log;
     log.Expect("not built yet");
+    log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
+    // The gate's components are not registered on this small stage: the first gate's scene does not load.
+    log.Expect("cannot load scene \"Silent_Creek\"");
     zn::RegisterEngineComponents();
     RegisterAppComponents();
     Opening o;

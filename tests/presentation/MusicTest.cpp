@@ -30,6 +30,9 @@ struct MusicStage : Stage {
 
     MusicStage() {
         watch.Expect("not built yet");
+        // A bare gate without a row or pool contents, loading in the background.
+        watch.Expect("the gate table has no such gate");
+        watch.Expect("Materials/");
         content.Write("SoundClips/BackGroundMusic/Town.wav", WaveText(20));
         content.Write("SoundClips/BackGroundMusic/Cave.wav", WaveText(20));
         Audio::OpenLoopback(kRate);
@@ -39,6 +42,8 @@ struct MusicStage : Stage {
         auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
         setting.MainVolume = 1;
         setting.MusicVolume = 0.5;
+        // The gate's first frame empties the music source; the music of these tests starts after it.
+        Runtime::Frame();
     }
     AudioSource& Music() { return *listener.GetComponent<AudioSource>(); }
     std::string Playing() { return Music().clip ? Music().clip->Name() : ""; }
@@ -135,6 +140,7 @@ TEST(BackgroundMusic, TheSameClipAnOffSwitchOrAMissingPieceChangeNothing) {
 TEST(BackgroundMusic, WithoutSoundSettingsTheRequestFailsWithANote) {
     test::LogWatch watch;
     watch.Expect("not built yet");  // the gate controller's own set-up
+    watch.Expect("the gate table has no such gate");
     std::vector<std::string> infos;
     const int sink = Log::AddSink([&](LogLevel, std::string_view line) { infos.emplace_back(line); });
     SceneObject& gate = SceneObject::Create("Gate_1");

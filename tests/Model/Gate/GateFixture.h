@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/DBase.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LObjectIndex.h"
@@ -59,6 +60,10 @@ protected:
     // The gate-object table; the controller takes gate 1's row. Call before the first table read.
     void WriteGateObjects(const std::string& header, const std::string& rows) {
         WriteTable("GateObject", header + "\n" + rows);
+        // The controller read the gate's rows when it was made: the table is read again with these rows.
+        Model::DAL::DBase::UnLoad<Model::Entity::EGateObject>();
+        Model::Logic::LObjectIndex::ClearIndex(typeid(Model::Entity::EGateObject));
+        gate->GateObjList = Model::Logic::LObjectIndex::ListGateObjByGateID(1);
         gate->MyGate = Model::Logic::LBase::Get<Model::Entity::EGate>(1);
         Model::Logic::LMapStatus::CurrentGate = gate->MyGate;
         Model::Logic::LMapStatus::GateObjController = gate;

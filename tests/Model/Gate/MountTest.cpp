@@ -536,6 +536,9 @@ TEST_F(Mount, RoleListNamesTheRolesOfSpawnersLairsAndNpcsWithoutWeights) {
                "3,1,Other,NPC,Warden,\n"
                "4,2,Guard,NPC,Warden,\n"
                "5,2,Seat,Chair,Sofa,\n");
+    // The controller read the gate-object table when it was made: read it again with these rows.
+    Model::DAL::DBase::UnLoad<Model::Entity::EGateObject>();
+    Model::Logic::LObjectIndex::ClearIndex(typeid(Model::Entity::EGateObject));
     EXPECT_EQ(LMapStatus::ListRoleList(2), (std::vector<std::string>{"Slime", "Golem", "Bat", "Warden"}));
 }
 

@@ -6,6 +6,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Clock.h"
 #include "support/LogWatch.h"
@@ -48,6 +49,9 @@ TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     zn::Clock::Set(zn::Clock::ToTicks({2026, 5, 6, 7, 8, 9, 0}));
 
     LGame::ReStart();
+    // The warp to the town is under way: its entry waits for the town's scene.
+    EXPECT_EQ(Model::Logic::LMapStatus::WarpGateID, 43);
+    EXPECT_TRUE(Model::Logic::LMapStatus::InGateChange);
 
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_TRUE(player);

@@ -16,6 +16,7 @@
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "app/App.h"
 #include "app/SceneFlow.h"
+#include "characters/CharacterComponents.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PlatformSdk.h"
+#include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
@@ -37,6 +39,7 @@
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "utility/ZkrvResource.h"
+#include "world/RegisterWorld.h"
 
 namespace archivetest {
 
@@ -68,8 +71,17 @@ protected:
         RegisterUiComponents();
         RegisterWindowComponents();
         RegisterAppComponents();
+        // The first gate's scene holds the game's characters and presentation parts.
+        RegisterCharacterComponents();
+        RegisterPresentationComponents();
+        RegisterWorldComponents();
         // Operations of the gates that come later, and the cloud copy of the archive list.
         log.Expect("not built yet");
+        // The content has no gate scenes for these archives: an entry is refused with a note and changes nothing.
+        log.Expect("cannot enter gate");
+        log.Expect("cannot warp to gate");
+        // The shipped content lacks two materials of the material pool.
+        log.Expect("Materials/");
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

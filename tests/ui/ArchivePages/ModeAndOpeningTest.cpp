@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(CancelAndEnter, OpeningKeys, ::testing::Values(zn::Key:
 
 TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
+    // This stage lacks parts of the game's hub that the first gate's set-up uses; the stage says so and goes on.
+    log.Expect("gate Silent_Creek: stage");
     Start();
     ZkrvResource::LoadScene("startop");
     zn::Runtime::Frames(3);
@@ -192,15 +194,16 @@ TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
         for (float v : zn::Audio::Render(4096)) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.005f);
 
-    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
+    const zn::Ref<StartOPScene> opening(zn::Scene::FindComponent<StartOPScene>());
+    ASSERT_TRUE(opening);
     zn::Runtime::Frames(29 * 60);
     EXPECT_FALSE(rootObject->ActiveSelf());
     zn::Runtime::Frames(2 * 60);
     EXPECT_TRUE(rootObject->ActiveSelf());
     EXPECT_TRUE(weather->ActiveSelf());
-    EXPECT_FALSE(opening->SkipTips->Owner().ActiveSelf());
-    EXPECT_FALSE(opening->IsInvoking());
-    EXPECT_FALSE(opening->Owner().ActiveSelf());
+    // The opening ended once: the first gate's scene has replaced the film's.
+    EXPECT_FALSE(opening);
+    EXPECT_EQ(zn::Scene::CurrentName(), "Silent_Creek");
 }
 
 // At the reference size (and so at every 16:9 size) the back button at the lower left covers none of a page's

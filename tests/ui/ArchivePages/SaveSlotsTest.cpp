@@ -4,6 +4,7 @@
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
@@ -227,10 +228,12 @@ TEST_F(ArchiveStage, AFinishedArchiveBeginsANewPlayThroughThatKeepsThePlayerAndH
     zn::Audio::SetMasterVolume(0.2f);
     LMapStatus::WarpActionName("Transmit");
 
-    ASSERT_FALSE(log.Saw("LGateShare::CloseGateNoNew"));
+    Model::Logic::LGateShare::Instance().IsOpened = true;
+    LMapStatus::IsGameFirstOpened = false;
     Tap(Slot(0).Owner());
     // The gate that was left is closed without a fresh game status.
-    EXPECT_TRUE(log.Saw("LGateShare::CloseGateNoNew"));
+    EXPECT_FALSE(Model::Logic::LGateShare::Instance().IsOpened);
+    EXPECT_TRUE(LMapStatus::IsGameFirstOpened);
     const IMGame& now = *StatusManager::Instance().GStatus;
     EXPECT_EQ(now.ID, game->ID);
     EXPECT_TRUE(now.MapStatusList.empty());

@@ -1,11 +1,24 @@
 #include "Model/Logic/events/EventProcessor.h"
 
+#include "Model/Logic/data/OneParamet.h"
 #include "Model/Logic/events/OneEvent.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "utility/NotBuilt.h"
 
 namespace Model::Logic {
 
-void EventProcessor::WarpGate(const Event&) { NotBuilt("EventProcessor::WarpGate"); }
+void EventProcessor::WarpGate(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    const int gateID = e.GetParamsValue<int>(0);
+    // The target is a typed vector: anything but three numbers joined by "*" is the origin.
+    std::optional<std::string_view> at;
+    if (e.Params.size() > 1) at = e.Params[1];
+    const ParamValue target = OneParamet::GetParametValue(at, ParametType::Vector3, zn::Vec3(0));
+    const bool playEffect = e.GetParamsValue<bool>(2);
+    const bool forceReplace = e.Params.size() >= 4 && e.GetParamsValue<bool>(3);
+    LMapStatus::WarpActionName(e.GetParamsValue<std::string>(5));
+    LMapStatus::WarpGateStart(gateID, ParamAs<zn::Vec3>(target), playEffect, forceReplace, std::nullopt, "");
+}
 
 void EventProcessor::EnterChallengeGate(const Event&) { NotBuilt("EventProcessor::EnterChallengeGate"); }
 

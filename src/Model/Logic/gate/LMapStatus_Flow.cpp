@@ -1,34 +1,276 @@
+#include <algorithm>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
-#include "utility/NotBuilt.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharPoolManager.h"
+#include "characters/PlayerController.h"
+#include "combat/MissilesAreaPoolManager.h"
+#include "combat/MissilesPoolManager.h"
+#include "combat/SkillAreaPoolManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "presentation/AudioPoolManager.h"
+#include "presentation/EffectPoolManager.h"
+#include "presentation/Sound.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/SceneTransitionWindow.h"
+#include "utility/Utility.h"
+#include "utility/ZkrvResource.h"
 #include "world/GateController.h"
+#include "world/SharedBattleCtr.h"
 
 namespace Model::Logic {
+
+namespace {
+
+std::shared_ptr<Entity::EGate> GateByName(const std::string& name) {
+    for (const auto& gate : LBase::ListAll<Entity::EGate>())
+        if (gate.Name == name) return LBase::Get<Entity::EGate>(gate.ID);
+    return nullptr;
+}
+
+std::shared_ptr<Entity::EGate> GateByID(int id) {
+    for (const auto& gate : LBase::ListAll<Entity::EGate>())
+        if (gate.ID == id) return LBase::Get<Entity::EGate>(gate.ID);
+    return nullptr;
+}
+
+SceneTransitionWindow* TransitionWindow() {
+    AppUI* ui = AppUI::Instance.Get();
+    return ui ? ui->GetWindow<SceneTransitionWindow>() : nullptr;
+}
+
+// Covers the screen and runs `begin` once it is covered. Without the window (a scene without the UI root) the
+// change still has to happen: the begin action runs at once and the end action right after it.
+void ShowTransition(float transitionTime, std::function<void()> begin, std::function<void()> end, bool closeMusic) {
+    if (SceneTransitionWindow* window = TransitionWindow()) {
+        window->Show(transitionTime, std::move(begin), std::move(end), closeMusic);
+        return;
+    }
+    zn::Log::Info("no scene-transition window: the gate changes without a cover");
+    if (begin) begin();
+    if (end) end();
+}
+
+zn::Ref<zn::SceneObject> HubObject() { return zn::Ref<zn::SceneObject>(SharedBattleCtr::GetSharedGameObject()); }
+
+CharCtr* PlayerChar() {
+    const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
+    return player ? player->GetComponent<CharCtr>() : nullptr;
+}
+
+// Every pooled object in use goes back to its pool.
+void ParkAllPooled() {
+    EffectPoolManager::DestroyAllEffect();
+    CharPoolManager::DestroyAll();
+    AudioPoolManager::DestroyAll();
+    SkillAreaPoolManager::DestroyAll();
+    MissilesPoolManager::DestroyAll();
+    MissilesAreaPoolManager::DestroyAll();
+}
+
+}  // namespace
 
 std::shared_ptr<Entity::EGate> LMapStatus::GetCurrentGate() { return CurrentGate; }
 
 GateController* LMapStatus::GetCurrentGateController() { return GateObjController.Get(); }
 
-void LMapStatus::SetCurrentStage(const std::string&) { NotBuilt("LMapStatus::SetCurrentStage"); }
-
-void LMapStatus::SetCurrentGateState() { NotBuilt("LMapStatus::SetCurrentGateState"); }
-
-void LMapStatus::SetCurrentStageController() { NotBuilt("LMapStatus::SetCurrentStageController"); }
-
-void LMapStatus::EnterGate(const std::string&, zn::Vec3, const std::optional<std::string>&, bool, bool, bool) {
-    NotBuilt("LMapStatus::EnterGate");
+void LMapStatus::SetCurrentStage(const std::string& stageName) {
+    CurrentGateName = stageName;
+    CurrentGate = GateByName(stageName);
 }
 
-void LMapStatus::WarpGateStart(int, zn::Vec3, bool, bool, const std::optional<std::string>&, const std::string&) {
-    NotBuilt("LMapStatus::WarpGateStart");
+void LMapStatus::SetCurrentGateState() {
+    auto& game = zn::Deref(DAL::StatusManager::Instance().GStatus.get(), "game status");
+    // Without a gate row the state goes under the gate's name, so that a row-less scene still has a state.
+    const std::string name = zn::text::ToLower(CurrentGate ? CurrentGate->Name : CurrentGateName);
+    for (const auto& stage : game.MapStatusList)
+        if (stage && zn::text::ToLower(stage->Name) == name) {
+            CurrentGateState = stage;
+            return;
+        }
+    auto stage = std::make_shared<InstanceModel::IMStage>();
+    stage->Name = name;
+    game.MapStatusList.push_back(stage);
+    CurrentGateState = stage;
 }
 
-void LMapStatus::WarpGatePlayerGo() { NotBuilt("LMapStatus::WarpGatePlayerGo"); }
+void LMapStatus::SetCurrentStageController() {
+    zn::SceneObject* obj = zn::Scene::Find(CurrentGateName);
+    GateController* controller = obj ? obj->GetComponent<GateController>() : nullptr;
+    GateObjController = zn::Ref<GateController>(controller);
+}
 
-void LMapStatus::WarpGateEnd() { NotBuilt("LMapStatus::WarpGateEnd"); }
+void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
+                           const std::optional<std::string>& statusID, bool, bool needToBornPosition, bool isTiaoZhan) {
+    // Without a row the scene could not be built and the cover would never lift: refuse before anything changes.
+    if (!GateByName(stageName)) {
+        zn::Log::Warn("cannot enter gate \"{}\": the gate table has no such gate", stageName);
+        return;
+    }
+    // The same for a row whose scene is missing: the load would keep the old scene under the cover.
+    if (!zn::Scene::Exists(stageName)) {
+        zn::Log::Warn("cannot enter gate \"{}\": there is no scene of that name", stageName);
+        return;
+    }
+    InGateChange = true;
+    WarpGateTargetPosition = targetPosition;
+    IsTiaoZhanGate = isTiaoZhan;
+    const bool closeMusic = CurrentGateName != stageName;
+    auto begin = [stageName, statusID, needToBornPosition] {
+        LPlayerStatus::ClearCurrentPlayer();
+        ParkAllPooled();
+        StatusID = statusID;
+        NeedToBornPosition = needToBornPosition;
+        CurrentGate = nullptr;
+        GateObjController = nullptr;
+        SetCurrentStage(stageName);
+        LoadingAndLoadedGateList.clear();
+        LoadingAndLoadedGateList.push_back(CurrentGateName);
+        ZkrvResource::LoadSceneAsync(stageName);
+    };
+    // The loaded gate lifts the cover itself; the window's own timer is only a last resort.
+    ShowTransition(1000, std::move(begin), {}, closeMusic);
+    if (SceneTransitionWindow* window = TransitionWindow()) window->ShowZintel(stageName);
+}
 
-void LMapStatus::ChangeGate(const std::string&) { NotBuilt("LMapStatus::ChangeGate"); }
+void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayEffect, bool forceReplace,
+                               const std::optional<std::string>& statusId, const std::string& targetObjP) {
+    // Pausing for a gate that cannot be entered would leave everyone frozen.
+    const std::shared_ptr<Entity::EGate> target = GateByID(gateID);
+    if (!target) {
+        zn::Log::Warn("cannot warp to gate {}: the gate table has no such gate", gateID);
+        return;
+    }
+    const bool sceneLoad = forceReplace || !CurrentGate || CurrentGate->ID != gateID;
+    if (sceneLoad && !zn::Scene::Exists(target->Name)) {
+        zn::Log::Warn("cannot warp to gate {}: there is no scene \"{}\"", gateID, target->Name);
+        return;
+    }
+    WarpGateID = gateID;
+    WarpGateTargetPosition = targetPosition;
+    WarpGateIsPlayEffect = isPlayEffect;
+    WarpGateForceReplace = forceReplace;
+    WarpGateStatusID = statusId;
+    WarpGateTargetObjP = targetObjP;
 
-void LMapStatus::UnLoadGates() { NotBuilt("LMapStatus::UnLoadGates"); }
+    LGame::Pause(HubObject(), true, true);
+    CharCtr* player = PlayerChar();
+    if (player) player->Pause();
+    const std::string motion = WarpActionName() + "_in";
+    const zn::Animator* animator = player ? player->Owner().GetComponentInChildren<zn::Animator>() : nullptr;
+    if (!isPlayEffect || !animator || !animator->HasState(zn::Animator::StringToHash(motion))) {
+        // Without a heroine or her warp motion nobody would send the motion's event: the warp goes on at once.
+        if (isPlayEffect && player)
+            zn::Log::Warn("the heroine has no motion \"{}\": the warp goes on without it", motion);
+        // Nor is there an out motion to end the warp with: she is resumed instead.
+        WarpGateIsPlayEffect = false;
+        WarpGatePlayerGo();
+        return;
+    }
+    // The motion's own skill event "WarpGatePlayerGo" goes on with the warp.
+    player->ForcePlayMotion(motion, 0.f);
+}
+
+void LMapStatus::WarpGatePlayerGo() {
+    const std::shared_ptr<Entity::EGate> target = GateByID(WarpGateID);
+    if (!target) {
+        zn::Log::Warn("warp to gate {}: the gate table has no such gate", WarpGateID);
+        return;
+    }
+    if (!CurrentGate || target->ID != CurrentGate->ID || WarpGateForceReplace) {
+        EnterGate(target->Name, WarpGateTargetPosition, WarpGateStatusID, false, false, false);
+        return;
+    }
+    auto begin = [] {
+        const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
+        if (player) player->SetPosition(WarpGateTargetPosition);
+        if (zn::SceneObject* camera = LWeather::GateCameraObj.Get()) {
+            const zn::Vec3 at = camera->Position();
+            camera->SetPosition({WarpGateTargetPosition.x, WarpGateTargetPosition.y, at.z});
+        }
+        if (CharCtr* ctr = player ? player->GetComponent<CharCtr>() : nullptr) ctr->ResetTimeShiftStaus();
+        if (PlayerController* pc = player ? player->GetComponent<PlayerController>() : nullptr)
+            pc->ActiveRobotBall(true, {});
+    };
+    ShowTransition(
+        1, std::move(begin), [] { WarpGateEnd(); }, false);
+}
+
+void LMapStatus::WarpGateEnd() {
+    if (WarpGateID == 0) return;
+    LGame::Resume(HubObject(), true, false);
+    const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
+    CharCtr* ctr = player ? player->GetComponent<CharCtr>() : nullptr;
+    if (ctr) {
+        if (WarpGateIsPlayEffect)
+            ctr->ForcePlayMotion(WarpActionName() + "_out");
+        else
+            ctr->Resume();
+    }
+    if (!WarpGateTargetObjP.empty() && player) {
+        zn::Ref<zn::SceneObject> target(zn::Scene::Find(WarpGateTargetObjP));
+        if (!target)
+            if (GateController* gate = GateObjController.Get()) target = gate->FindObj(WarpGateTargetObjP);
+        if (target) {
+            const zn::Vec3 at = target->Position();
+            player->SetPosition({at.x, at.y + 0.5f, 0});
+            if (zn::SceneObject* camera = LWeather::GateCameraObj.Get()) {
+                const zn::Vec3 cam = camera->Position();
+                camera->SetPosition({cam.x, cam.y, player->Position().z});
+            }
+        }
+    }
+    WarpGateID = 0;
+    WarpGateStatusID.reset();
+    WarpGateTargetPosition = zn::Vec3(0);
+    WarpGateIsPlayEffect = false;
+    WarpGateForceReplace = false;
+    WarpGateTargetObjP.clear();
+}
+
+void LMapStatus::ChangeGate(const std::string& stageName) {
+    if (InGateChange || stageName == CurrentGateName) return;
+    if (std::find(LoadingAndLoadedGateList.begin(), LoadingAndLoadedGateList.end(), CurrentGateName) ==
+        LoadingAndLoadedGateList.end())
+        return;
+    // The area trigger names the gate by its controller; without a row there is no music, title or neighbours.
+    if (!GateByName(stageName)) {
+        zn::Log::Warn("cannot change to gate \"{}\": the gate table has no such gate", stageName);
+        return;
+    }
+    SetCurrentStage(stageName);
+    UnLoadGates();
+    Utility::ShowTitle(CurrentGate->UIShowName, 1.5f);
+    Sound::PlayBackGroundMusic(CurrentGate->BackgroundMusic, 1, true);
+}
+
+void LMapStatus::UnLoadGates() {
+    std::vector<std::string> kept;
+    if (CurrentGate && !CurrentGate->CanGoGates.empty())
+        for (const std::string& item : zn::text::Split(CurrentGate->CanGoGates, '|'))
+            for (const auto& gate : LBase::ListAll<Entity::EGate>())
+                if (std::to_string(gate.ID) == item) kept.push_back(gate.Name);
+    std::vector<std::string> dropped;
+    for (const std::string& name : LoadingAndLoadedGateList) {
+        if (name == CurrentGateName || std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+        dropped.push_back(name);
+        zn::SceneObject* obj = zn::Scene::Find(name);
+        GateController* controller = obj ? obj->GetComponent<GateController>() : nullptr;
+        if (controller && controller->GateRoot()) zn::SceneObject::Destroy(*controller->GateRoot());
+    }
+    std::erase_if(LoadingAndLoadedGateList, [&](const std::string& name) {
+        return std::find(dropped.begin(), dropped.end(), name) != dropped.end();
+    });
+}
 
 }  // namespace Model::Logic
