@@ -146,4 +146,8 @@ public:
     void SetJumping(bool inJumpping);
     // Once a frame: the flag survives only when it is older than 10 frames.
     void UpdateJumping();
+
+    // ---- The skill state now entered ----
+    // The name of the last "CS" skill state entered; it becomes m_PreSkillName when the next one is entered.
+    std::string m_CurSkillName;
 };

@@ -25,6 +25,14 @@ public:
         f("CharObj", &CharPartCtr::CharObj)("CurrentScale", &CharPartCtr::CurrentScale);
     }
 
+    // What hits and skill events do to a part.
+    // Binds the part to its row: life, damage scale, trigger or (blocking enemies of a monster) solid collider,
+    // and the life time after which the part destroys its object.
+    void Init(const std::shared_ptr<Model::Entity::ECharPart>& eCharPart);
+    // Changes the part's own life by change.
+    void ChangeLife(int change);
+    // The damage scale becomes `scale` for `time` seconds, then returns to the previous value.
+    void ChangePartDamageScale(float time, float scale);
     // Binds the part to its row by the part's name.
     void Init();
 };

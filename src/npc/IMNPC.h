@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 // One action an NPC runs (patrol, fight, talk ...).
 class NPCAction {
@@ -17,4 +19,11 @@ class IMNPC {
 public:
     std::shared_ptr<NPCAction> CurrentAction;
     std::optional<zn::Vec3> CurrentLookAt;
+
+    // What skill events ask of an NPC.
+    // Adds the attacker to the NPC's hostility list.
+    void AddToFightHostilityList(const zn::Ref<zn::SceneObject>& target);
+    // With a fight action: that action ends its skill, counts its timer down, changes state at once and, when
+    // the new state is a skill, attacks with it.
+    void DoAiNextCommand();
 };

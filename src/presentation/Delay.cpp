@@ -3,3 +3,5 @@
 #include "utility/NotBuilt.h"
 
 void Delay::DelayStart() { NotBuilt("Delay::DelayStart"); }
+void Delay::DelayExcute() { NotBuilt("Delay::DelayExcute"); }
+void Delay::DelayFunc() { NotBuilt("Delay::DelayFunc"); }

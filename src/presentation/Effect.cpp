@@ -20,3 +20,22 @@ Effect::ObjRef Effect::PlayEffectByWorldPos(const std::string&, zn::Vec3, const 
     NotBuilt("Effect::PlayEffectByWorldPos");
     return nullptr;
 }
+
+Effect::ObjRef Effect::PlayEffectByViewPos(const std::string&, zn::Vec3, const ObjRef&, bool, int, float) {
+    NotBuilt("Effect::PlayEffectByViewPos");
+    return nullptr;
+}
+
+Effect::ObjRef Effect::PlayEffectByScreenPos(const std::string&, zn::Vec3, const ObjRef&, bool, int, float) {
+    NotBuilt("Effect::PlayEffectByScreenPos");
+    return nullptr;
+}
+
+void Effect::AutoPlayOnHitDeadEffect(const std::string&, const std::string&, zn::Vec3, const ObjRef&, bool) {
+    NotBuilt("Effect::AutoPlayOnHitDeadEffect");
+}
+
+bool Effect::IsPlayerEffect(const ObjRef&) {
+    NotBuilt("Effect::IsPlayerEffect");
+    return false;
+}

@@ -25,7 +25,18 @@ public:
     // Plays the effect on the character's body parts, showing `layer`.
     static void PlayEffectbyCharPart(const std::string& EffPrefabName, const ObjRef& targetObj, bool IsUnScale,
                                      int layer, int skillID, float delayTime, bool isStatus);
-    // Plays the effect at a point of the world.
+    // Plays the effect at a point of the world, turned about the vertical axis when not forword.
     static ObjRef PlayEffectByWorldPos(const std::string& EffPrefabName, zn::Vec3 worldPos, const ObjRef& targetObj,
                                        bool IsUnScale, bool forword, int skillID, float delayTime, bool isStatus);
+    // Plays the effect at a point of the camera's view (x and y from 0 to 1, z the distance from the camera).
+    static ObjRef PlayEffectByViewPos(const std::string& EffPrefabName, zn::Vec3 viewPos, const ObjRef& Obj,
+                                      bool IsUnScale, int skillID, float delayTime);
+    // Plays the effect at a screen point in pixels (z the distance from the camera).
+    static ObjRef PlayEffectByScreenPos(const std::string& EffPrefabName, zn::Vec3 ScreenPos, const ObjRef& Obj,
+                                        bool IsUnScale, int skillID, float delayTime);
+    // The killing-hit effect of a pair of materials; it plays nothing.
+    static void AutoPlayOnHitDeadEffect(const std::string& AttMaterial, const std::string& HitMaterial, zn::Vec3 effpos,
+                                        const ObjRef& hitObj, bool forword);
+    // The object exists and is tagged "Player".
+    static bool IsPlayerEffect(const ObjRef& obj);
 };

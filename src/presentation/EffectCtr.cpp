@@ -1,5 +1,6 @@
 #include "presentation/EffectCtr.h"
 
+#include "engine/render/Particles.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/EffectPoolManager.h"
 #include "utility/NotBuilt.h"
@@ -15,4 +16,13 @@ void EffectCtr::DestoryThisEff() {
     NotBuilt("EffectCtr::DestoryThisEff");
 }
 void EffectCtr::SetLayer(int) { NotBuilt("EffectCtr::SetLayer"); }
+void EffectCtr::SetLayerRateCount() { NotBuilt("EffectCtr::SetLayerRateCount"); }
+void EffectCtr::UpdateLayerRateCount(int) { NotBuilt("EffectCtr::UpdateLayerRateCount"); }
 void EffectCtr::UpdateLayerRateCountOnBone(float) { NotBuilt("EffectCtr::UpdateLayerRateCountOnBone"); }
+void EffectCtr::SetPlayerEffect(bool) { NotBuilt("EffectCtr::SetPlayerEffect"); }
+bool EffectCtr::IsPlayerEffect() {
+    NotBuilt("EffectCtr::IsPlayerEffect");
+    return false;
+}
+void EffectCtr::DestroySound() { NotBuilt("EffectCtr::DestroySound"); }
+void EffectCtr::SetParticleSpeedScale(const zn::Ref<zn::SceneObject>&) { NotBuilt("EffectCtr::SetParticleSpeedScale"); }

@@ -10,10 +10,11 @@ zn::Ref<zn::SceneObject> EffectPoolManager::CreateEffect(const std::string&, con
     return {};
 }
 
-void EffectPoolManager::DestroyEffect(const zn::Ref<zn::SceneObject>& transform) {
+bool EffectPoolManager::DestroyEffect(const zn::Ref<zn::SceneObject>& transform) {
     // A use ends when the effect comes back: records of it stop matching even if the object is later handed out
     // again by a path that does not begin it anew.
     if (transform)
         if (auto* ctr = transform->GetComponent<EffectCtr>()) ++ctr->PoolTurn;
     NotBuilt("EffectPoolManager::DestroyEffect");
+    return false;
 }

@@ -1,16 +1,41 @@
+// The skill event interpreter: the table of kinds and the shared helpers of its handlers.
 #include "skills/SkillEventsAct.h"
 
+#include "characters/CharCtr.h"
+#include "combat/AreaDetectionCtr.h"
+#include "engine/scene/Component.h"
+#include "skills/SkillEventAnalysisInfo.h"
 #include "utility/NotBuilt.h"
 
-void SkillEventsAct::HpFace(int, zn::Vec3, int, bool, const zn::Ref<zn::SceneObject>&) {
-    NotBuilt("SkillEventsAct::HpFace");
+void SkillEventsAct::ExecuteEvent(const EventPtr&, std::optional<ObjList>, const ObjRef&, const zn::Ref<zn::Component>&,
+                                  const ObjRef&, const ObjRef&) {
+    NotBuilt("SkillEventsAct::ExecuteEvent");
 }
 
-void SkillEventsAct::AddDisableToChar(const zn::Ref<zn::SceneObject>&, float) {
-    NotBuilt("SkillEventsAct::AddDisableToChar");
+const SkillEventsAct::KindTable& SkillEventsAct::Kinds() {
+    NotBuilt("SkillEventsAct::Kinds");
+    static const KindTable none;
+    return none;
 }
 
-void SkillEventsAct::GraspTheCast(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&, const std::string&,
-                                  int, float, float, float, const std::string&, bool, float) {
-    NotBuilt("SkillEventsAct::GraspTheCast");
+SkillEventsAct::ObjRef SkillEventsAct::GetNearestCharObj(const ObjRef&, const ObjList&) {
+    NotBuilt("SkillEventsAct::GetNearestCharObj");
+    return {};
 }
+
+SkillEventsAct::ObjRef SkillEventsAct::GetCasterObj(const ObjRef&, const std::string&, float) {
+    NotBuilt("SkillEventsAct::GetCasterObj");
+    return {};
+}
+
+bool SkillEventsAct::IsInvincibleAgainst(const ObjRef&, const ObjRef&) {
+    NotBuilt("SkillEventsAct::IsInvincibleAgainst");
+    return false;
+}
+
+int SkillEventsAct::FloatToInt(float) {
+    NotBuilt("SkillEventsAct::FloatToInt");
+    return 0;
+}
+
+void SkillEventsAct::AddQuietKinds(KindTable&) { NotBuilt("SkillEventsAct::AddQuietKinds"); }

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 class BreakItemCtr : public zn::Component {
 public:
@@ -32,6 +34,12 @@ public:
         f("ShakeLostParam", &T::ShakeLostParam)("HitSound", &T::HitSound)("BreakSound", &T::BreakSound);
         f("BreakPow", &T::BreakPow);
     }
+
+    // Hits taken from attack areas.
+    // One hit by the launcher's area (one HP, saved in the gate state): it breaks at 0, else it shakes.
+    void ExplodeBreak(const zn::Ref<zn::SceneObject>& launcher, const zn::Ref<zn::SceneObject>& shootArea);
+    // Starts the shake (nothing while one runs) and plays the hit effect.
+    void SetShake();
 };
 
 // A breakable object of the scene; the gate controller collects them and culls them by distance.
@@ -39,4 +47,8 @@ class BreakObject : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
+
+    // Hits taken from attack areas.
+    // Breaks the object once (sound, effects, drops, saved as dead); later calls do nothing.
+    void ExplodeBreak(const zn::Ref<zn::SceneObject>& launcher, const zn::Ref<zn::SceneObject>& shootArea);
 };

@@ -39,6 +39,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Model::Entity::EGameCondition>> conditionList_;
+    bool conditionListBuilt_ = false;
 };
 
 class TeachMonsterObj : public zn::Component {

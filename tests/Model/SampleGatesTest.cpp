@@ -13,6 +13,7 @@
 #include "Model/DAL/DStorage.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateRecords.h"
+#include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/Logic/data/LBase.h"
@@ -294,5 +295,27 @@ TEST_F(SampleGates, TheCameraMeetsAStopBeyondBothEndsAtAnyDistance) {
                     << "at z " << z;
             }
     }
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+// Every sound the gate events play names its clip where the sound handler looks (the second parameter, under
+// "SoundClips/Scene/"), and the clip ships; the elder's task is offered by its own condition, read where a task is
+// received, not under the dialogue choice, whose conditions nothing reads before the choice runs.
+TEST_F(SampleGates, EventSoundsShipAndTaskConditionsSitWhereTheyAreRead) {
+    int sounds = 0;
+    const auto events = LBase::ListAll<EGateGameEvent>();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const EGateGameEvent& e = events[i];
+        if (e.EventName != GameEventType::PlaySoundEffect) continue;
+        ++sounds;
+        EXPECT_FALSE(e.Paramet2.empty()) << "event " << e.ID << " names no sound";
+        EXPECT_TRUE(zn::Assets::Exists<zn::AudioClip>("SoundClips/Scene/" + e.Paramet2)) << e.Paramet2;
+    }
+    EXPECT_GE(sounds, 2);
+    EXPECT_TRUE(LObjectIndex::ListGateGameConditionByTypeAndOwnerID(GateModelType::DramaItem, 1).empty());
+    auto task = LBase::Get<ETask>(1);
+    ASSERT_TRUE(task);
+    ASSERT_EQ(task->ConditionList().size(), 1u);
+    EXPECT_EQ(task->ConditionList()[0]->SystemVariable, SystemParams::ReceivedTask);
     EXPECT_TRUE(log.Unexpected().empty());
 }

@@ -201,7 +201,7 @@ TEST_F(Conditions, EveryVariableReadsTheGameState) {
         {S::StoryID, "", C::Equal, "3", true},
         {S::StoryID, "", C::Equal, "03", false},
         {S::Functional, "2", C::Equal, "8", true},
-        {S::Functional, "", C::Equal, "8|7", true},
+        {S::Functional, "0", C::Equal, "8|7", true},
         {S::GameModel, "", C::Equal, "Story", true},
         {S::IsPickedUpWeapon, "", C::Equal, "true", true},
         {S::IsTiaoZhanGate, "", C::Equal, "false", true},
@@ -226,6 +226,11 @@ TEST_F(Conditions, EveryVariableReadsTheGameState) {
         EXPECT_FALSE(Holds(S::IsPickedUpWeapon, C::NotEqual, target)) << target;
     }
     EXPECT_TRUE(log.Unexpected().empty());
+    // A level has no default: an empty one fails the read with an error line, where an empty step reads 0.
+    log.Expect("condition on");
+    EXPECT_FALSE(ConditionsManager::GetSystemParams(S::Functional, "", nullptr).has_value());
+    EXPECT_FALSE(Holds(S::Functional, C::Contains, "8", ""));
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 // One current value and one target per line; the ten answers in the order Equal, NotEqual, Less, Greater,
@@ -313,6 +318,17 @@ TEST_F(Conditions, AnEmptyDoorOrSwitchTargetIsTheAskingObjectsOwn) {
     EXPECT_FALSE(Holds(SystemParams::OpenSwitchs, CompareType::Contains, "", "2", &panel));
     EXPECT_EQ(ConditionsManager::cList[0]->TargetValue, "Knob");
     EXPECT_TRUE(Holds(SystemParams::OpenSwitchs, CompareType::NotContains, "", "2", &panel));
+
+    // An inactive sender still answers with its own door; an inactive object below it does not count.
+    auto& shut = Door("Door_shut", 1, nullptr);
+    zn::SceneObject::Create("Hidden", &shut).SetActive(false);
+    shut.SetActive(false);
+    EXPECT_TRUE(ConditionsManager::AllConditionsAgreedEx({row}, &shut));
+    EXPECT_EQ(ConditionsManager::cList[0]->TargetValue, "Door_shut");
+    auto& holder = zn::SceneObject::Create("Holder");
+    Door("Door_off", 1, &holder).SetActive(false);
+    EXPECT_FALSE(ConditionsManager::AllConditionsAgreedEx({row}, &holder));
+    EXPECT_EQ(ConditionsManager::cList[0]->TargetValue, "");
 }
 
 TEST_F(Conditions, WithoutThePlayersRecordOrWithAFailedReadTheConditionFails) {

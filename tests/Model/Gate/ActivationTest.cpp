@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateObjectType.h"
 #include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "engine/physics/Rigidbody.h"
 #include "npc/AIContorller.h"
 #include "world/DoorObj.h"
@@ -110,8 +112,10 @@ TEST_F(Activation, TheSlicedPassSpreadsItsWorkAndSwitchesDoorsByTheirComponents)
         std::make_shared<Model::Entity::EGateObject>(*Model::Logic::LObjectIndex::GetGateObjectByName("FarDoor"));
     row->Name = "FarDoor2";
     gate->NoStateGateObjList.push_back(row);
-    zn::SceneObject& gated = Placed("Gated", {3, 0, 0}, false, true);
-    gated.AddComponent<ObjStatus>().IsFarDisable = true;
+    // Near but held to its condition, which holds only in a challenge gate.
+    zn::SceneObject& gated = Placed("Gated", {3, 0, 0}, true, true);
+    auto& gatedStatus = gated.AddComponent<ObjStatus>();
+    gatedStatus.IsFarDisable = true;
 
     gate->StartRoutine(LMapStatus::EnumeratorActiveReachesConditionalObj(gate, gate->allObjList));
     // Five objects make five slices of one, each after a wait.
@@ -123,8 +127,19 @@ TEST_F(Activation, TheSlicedPassSpreadsItsWorkAndSwitchesDoorsByTheirComponents)
     EXPECT_TRUE(doorCtr.Enabled());
     EXPECT_TRUE(farDoor.ActiveSelf());
     EXPECT_FALSE(farDoorCtr.Enabled());
-    // The conditions cached on the status hold (it has none); near, it comes on.
+    // The condition cached on the status fails: near as it is, it goes off.
+    EXPECT_FALSE(gated.ActiveSelf());
+    ASSERT_EQ(gatedStatus.getConditionList(20).size(), 1u);
+    // The list is kept from the first call, whatever id later calls name.
+    EXPECT_EQ(&gatedStatus.getConditionList(21), &gatedStatus.getConditionList(20));
+    EXPECT_EQ(gatedStatus.getConditionList(21).size(), 1u);
+
+    // Once it holds, the next pass brings the object back.
+    LMapStatus::IsTiaoZhanGate = true;
+    gate->StartRoutine(LMapStatus::EnumeratorActiveReachesConditionalObj(gate, gate->allObjList));
+    Frames(30);
     EXPECT_TRUE(gated.ActiveSelf());
+    LMapStatus::IsTiaoZhanGate = false;
 }
 
 // Breakables more than 15 from the camera point (in three dimensions, the camera at depth 0) go off, nearer
@@ -139,6 +154,48 @@ TEST_F(Activation, BreakablesAreCulledBeyondFifteen) {
     LMapStatus::ActiveBreakObj(gate);
     EXPECT_TRUE(nearOne.ActiveSelf());
     EXPECT_FALSE(farOne.ActiveSelf());
+}
+
+// The life checks: with saving on and the object saved, a dead record removes the object, or only the trigger
+// component under the name and suffix; a live record, saving off or an unsaved object leave them.
+TEST_F(Activation, ADeadRecordRemovesTheObjectOrItsTrigger) {
+    auto stage = std::make_shared<Model::InstanceModel::IMStage>();
+    LMapStatus::CurrentGateState = stage;
+    auto record = [&](const std::string& name, bool dead) {
+        auto r = std::make_shared<Model::InstanceModel::IMObjectBase>();
+        r->Name = name;
+        r->IsDead = dead;
+        stage->ObjectStatusList.push_back(r);
+    };
+    record("Near", true);
+    record("Far", false);
+    record("Slime25_born", true);
+    zn::SceneObject& dead = Obj("Near");
+    zn::SceneObject& alive = Obj("Far");
+    zn::SceneObject& spawner = Obj("Slime25");
+    auto& trigger = spawner.AddComponent<NPCBornTrigger>();
+
+    LMapStatus::CheckObjectLife(&dead, false);
+    EXPECT_FALSE(dead.IsDestroyed());
+    auto& status = Model::DAL::StatusManager::Instance();
+    status.Enable = false;
+    LMapStatus::CheckObjectLife(&dead, true);
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", true, "_born");
+    EXPECT_FALSE(dead.IsDestroyed());
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), &trigger);
+    status.Enable = true;
+
+    LMapStatus::CheckObjectLife(&alive, true);
+    EXPECT_FALSE(alive.IsDestroyed());
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", false, "_born");
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), &trigger);
+    LMapStatus::CheckObjectTriggerLife(&trigger, "Slime25", true, "_born");
+    EXPECT_EQ(spawner.GetComponent<NPCBornTrigger>(), nullptr);
+    EXPECT_FALSE(spawner.IsDestroyed());
+    const zn::Ref<zn::SceneObject> deadRef(&dead);
+    LMapStatus::CheckObjectLife(deadRef, true);
+    Frames(1);
+    EXPECT_FALSE(deadRef);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // once, NPCs replacing their placeholders, and the role and effect lists of a gate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,23 +65,24 @@ TEST_F(Mount, EachKindAttachesItsComponentAndWritesItsFieldsFromTheRow) {
                "ID,Type,OwnerID,EventName\n1,GateObjDeath,9,GetGold\n2,DoorOpened,10,GetGold\n"
                "3,DoorBeforOpen,10,GetGold\n4,GateObjDeath,10,GetGold\n");
     WriteGateObjects(
-        kHeader,
-        Line(4, "NPCBornTrigger", {"", "3", "2.5", "true"}) +
-            Line(7, "ObstacleTrigger", {"fxL", "fxR", "false", "true"}) + Line(8, "PlayerBorn", {"Zirireve"}) +
-            Line(9, "NPCBorn",
-                 {"true", "Slime:lv1:60|Golem:lv2:40", "", "1.5", "", "7", "", "1*2*3", "1*0*0||2*0*0", "Guard", "true",
-                  "dropA", "true", "4", "", "ZYZX"}) +
-            Line(10, "Door", {"true", "O11*1*2", "1", "3", "", "rest_2"}) +
-            Line(11, "Swtich", {"false", "O10|O9", "true", "0*1*-4", "", "2", "1", "2"}) +
-            Line(12, "BreakItem", {"true", "5", "fxB", "0.2", "0.3", "0.4", "hit", "break", "x", "y", "900"}) +
-            Line(13, "Chair", {}) + Line(14, "Bed", {}) + Line(15, "Move_Box", {"false", "fs", "ls", "ms"}) +
-            Line(16, "Missile", {"42"}) + Line(17, "TipsTrigger", {"", "9", "1*2*0"}) +
-            Line(18, "DramaTrigger", {"2.5", "abc"}) + Line(19, "DialogBoxTrigger", {"", "true", "1.5"}) +
-            Line(20, "Char", {"700"}) + Line(21, "StoryTrigger", {"x", "5", "2"}) + Line(22, "ObjStatus", {}) +
-            Line(23, "NormalTriger", {"a"}) + Line(24, "TreasureChestObj", {"1"}) + Line(25, "SavePoint", {"1|2"}) +
-            Line(26, "MonsterLairObj", {"60*1*2*0*Slime*3|120*0*0*0*Golem*1*Boss*5*6", ""}) +
-            Line(27, "MissileBorn", {"true", "a|b", "0.5", "true"}) + Line(28, "MusicTrigger", {"1"}) +
-            Line(29, "GreetingTrigger", {"3", "7", ""}) + Line(30, "CharGroup", {"5", "8"}) + Line(31, "None", {}));
+        kHeader, Line(4, "NPCBornTrigger", {"", "3", "2.5", "true"}) +
+                     Line(7, "ObstacleTrigger", {"fxL", "fxR", "false", "true"}) + Line(8, "PlayerBorn", {"Zirireve"}) +
+                     Line(9, "NPCBorn",
+                          {"true", "Slime:lv1:60|Golem:lv2:40", "", "1.5", "", "7", "", "1*2*3", "1*0*0||2*0*0",
+                           "Guard", "true", "dropA", "true", "4", "", "ZYZX"}) +
+                     Line(10, "Door", {"true", "O11*1*2", "1", "3", "", "rest_2"}) +
+                     Line(11, "Swtich", {"false", "O10|O9", "true", "0*1*-4", "", "2", "1", "2"}) +
+                     Line(12, "BreakItem", {"true", "5", "fxB", "0.2", "0.3", "0.4", "hit", "break", "x", "y", "900"}) +
+                     Line(13, "Chair", {}) + Line(14, "Bed", {}) + Line(15, "Move_Box", {"false", "fs", "ls", "ms"}) +
+                     Line(16, "Missile", {"42"}) + Line(17, "TipsTrigger", {"", "9", "1*2*0"}) +
+                     Line(18, "DramaTrigger", {"2.5", "abc"}) + Line(19, "DialogBoxTrigger", {"", "true", "1.5"}) +
+                     Line(20, "Char", {"700"}) + Line(21, "StoryTrigger", {"x", "5", "2"}) + Line(22, "ObjStatus", {}) +
+                     Line(23, "NormalTriger", {"Player", "8", "3", "false", "0.5", "true", "true", "Zirireve", "2"}) +
+                     Line(24, "TreasureChestObj", {"1"}) + Line(25, "SavePoint", {"1|2"}) +
+                     Line(26, "MonsterLairObj", {"60*1*2*0*Slime*3|120*0*0*0*Golem*1*Boss*5*6", ""}) +
+                     Line(27, "MissileBorn", {"true", "a|b", "0.5", "true"}) + Line(28, "MusicTrigger", {"1"}) +
+                     Line(29, "GreetingTrigger", {"3", "7", ""}) + Line(30, "CharGroup", {"5", "8"}) +
+                     Line(31, "None", {}));
     for (int id : {4, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31})
         Obj("O" + std::to_string(id));
     // A push box brings its body.
@@ -256,7 +258,20 @@ TEST_F(Mount, EachKindAttachesItsComponentAndWritesItsFieldsFromTheRow) {
              EXPECT_TRUE(c.IsFarDisable);
              EXPECT_FALSE(c.SaveGlobalStatus);
          }},
-        {23, [&] { Comp<NormalTriger>(23); }},
+        {23,
+         [&] {
+             auto& c = Comp<NormalTriger>(23);
+             EXPECT_EQ(c.GateObj, Row(23));
+             EXPECT_EQ(c.Tag, "Player");
+             EXPECT_EQ(c.Layer, 8);
+             EXPECT_EQ(c.CanTrigerTimes, 3);
+             EXPECT_FALSE(c.SaveStatus);
+             EXPECT_FLOAT_EQ(c.DelayTime, 0.5f);
+             EXPECT_TRUE(c.IsNotDiablePlayerAndDrag);
+             EXPECT_TRUE(c.SaveGlobalStatus);
+             EXPECT_EQ(c.CharName, "Zirireve");
+             EXPECT_FLOAT_EQ(c.IntervalTime, 2.f);
+         }},
         {24, [&] { EXPECT_EQ(ComponentCount(24), chestBefore); }},
         {25, [&] { EXPECT_EQ(Comp<SavePointCtr>(25).CheckItemIDs, "1|2"); }},
         {26,
@@ -293,6 +308,8 @@ TEST_F(Mount, EachKindAttachesItsComponentAndWritesItsFieldsFromTheRow) {
              EXPECT_EQ(c.GreetingID, 7);
              EXPECT_FLOAT_EQ(c.TriggerDistanceY, 0);
          }},
+        // The group keeps no fields of its own yet: only the attached component shows here, not the values the
+        // mount hands to SetCharGroup (5 and 8).
         {30, [&] { Comp<CharGroupObj>(30); }},
         {31, [&] { EXPECT_EQ(ComponentCount(31), noneBefore); }},
     };
@@ -369,8 +386,8 @@ TEST_F(Mount, ARowMountsOnceAndOnlyWhenItsObjectIsThere) {
 // ObjStatus and NormalTriger keep a component the scene already gave the object; the save point goes to the object
 // the scene-wide search finds by name, and to nothing when there is none.
 TEST_F(Mount, StatusAndTriggerRowsKeepTheSceneComponentAndASavePointNeedsItsObject) {
-    WriteGateObjects(kHeader, Line(1, "ObjStatus", {"true", "false", "true"}) + Line(2, "NormalTriger", {}) +
-                                  Line(3, "SavePoint", {"7"}));
+    WriteGateObjects(kHeader, Line(1, "ObjStatus", {"true", "false", "true"}) +
+                                  Line(2, "NormalTriger", {"Player", "8", "1", "true"}) + Line(3, "SavePoint", {"7"}));
     auto& status = Obj("O1").AddComponent<ObjStatus>();
     auto& trigger = Obj("O2").AddComponent<NormalTriger>();
     zn::SceneObject& point = Obj("O3");
@@ -387,6 +404,28 @@ TEST_F(Mount, StatusAndTriggerRowsKeepTheSceneComponentAndASavePointNeedsItsObje
     EXPECT_EQ(point.GetComponent<SavePointCtr>(), nullptr);
     EXPECT_EQ(Mounted().size(), 3u);
     EXPECT_FALSE(log.Saw("绑定脚本出错"));
+}
+
+// A lair entry that is empty fails the row like a short one: the entries before it stay, the count keeps its
+// default and the failure is logged.
+TEST_F(Mount, AnEmptyLairEntryFailsTheRow) {
+    WriteGateObjects(kHeader, Line(1, "MonsterLairObj", {"60*1*2*0*Slime*3||120*0*0*0*Golem*1", "7"}) +
+                                  Line(2, "MonsterLairObj", {"60*1*2*0*Slime*3|120*0*0*0*Golem*1", "7"}));
+    Obj("O1");
+    Obj("O2");
+    log.Expect("绑定脚本出错");
+
+    LMapStatus::MountAllWithOutNPCScript(*gate, Mounted());
+
+    const auto& failed = Comp<MonsterLairObj>(1);
+    ASSERT_EQ(failed.MonsterObjs.size(), 1u);
+    EXPECT_EQ(failed.MonsterObjs[0].CharName, "Slime");
+    EXPECT_EQ(failed.MaxCount, 50);  // its default
+    EXPECT_EQ(Comp<MonsterLairObj>(2).MonsterObjs.size(), 2u);
+    EXPECT_EQ(Comp<MonsterLairObj>(2).MaxCount, 7);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) { return l.find("绑定脚本出错") != std::string::npos; }),
+              1);
 }
 
 class MountNPC : public Mount {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "presentation/EffectMgr.h"
 #include "presentation/GlobalSoundSettings.h"
+#include "ui/AppUI.h"
 #include "world/SharedBattleCtr.h"
 #include "world/TaskCtr.h"
 
@@ -68,7 +70,9 @@ protected:
 // row gets its four digits.
 TEST_F(PlayerLoad, ANewGameMakesTheHeroineAtTheBornPointWithHerCameraAndTheSharedObjects) {
     ASSERT_TRUE(LMapStatus::IsGameFirstOpened);
+    zn::SceneObject& area = zn::SceneObject::Create("GateAreaTrigger", &gate->Owner());
     LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(area.GetComponents<GateAreaTrigger>().size(), 1u);
 
     zn::SceneObject* player = Player();
     ASSERT_TRUE(player);
@@ -125,8 +129,9 @@ TEST_F(PlayerLoad, ALaterGateOfTheRunKeepsTheLocksAndTheWarpTargetWins) {
     EXPECT_TRUE(Game().RandomLockList.empty());
 }
 
-// An archive: the saved record binds to the new heroine with its dead mark cleared, worn hair leaves the bag and of
-// two equipped hair items of one id the smaller stack goes; asked for the rest point, she stands at its door at z 0.
+// An archive: the saved record binds to the new heroine with its dead mark cleared, worn hair and fashion leave the
+// bag and of two hair or fashion items of one id the smaller stack goes; asked for the rest point, she stands at its
+// door at z 0.
 TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     auto saved = std::make_shared<IMRole>();
     saved->Name = "Zirireve_Player";
@@ -152,6 +157,15 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     item(77, 3, Model::Entity::EquipmentType::Hair);
     item(77, 1, Model::Entity::EquipmentType::Hair);
     const auto keptPotion = item(104, 2, Model::Entity::EquipmentType::Body);
+    // The same for a worn fashion and a pair of fashion items.
+    auto dress = std::make_shared<IMRoleEquipment>();
+    dress->PropsID = 99;
+    dress->Slot = Model::Entity::EquipmentSlot::Fashion;
+    dress->Attribute = std::make_shared<IMRoleAttribute>();
+    saved->EquipmentList->push_back(dress);
+    item(99, 1, Model::Entity::EquipmentType::Body);
+    item(66, 2, Model::Entity::EquipmentType::Fashion);
+    const auto keptFashion = item(66, 5, Model::Entity::EquipmentType::Fashion);
     Game().RoleStatusList.push_back(saved);
 
     LMapStatus::StatusID = "slot1";
@@ -165,10 +179,70 @@ TEST_F(PlayerLoad, AnArchiveBindsTheSavedRecordCleansTheBagAndUsesTheRestDoor) {
     EXPECT_FALSE(saved->IsDead);
     EXPECT_EQ(player->GetComponent<CharInstanceModel>()->RoleStatus, saved);
     EXPECT_FALSE(LMapStatus::IsGameFirstOpened);
-    ASSERT_EQ(saved->PropsList.size(), 2u);
+    ASSERT_EQ(saved->PropsList.size(), 3u);
     EXPECT_EQ(saved->PropsList[0]->PropID, 77);
     EXPECT_EQ(saved->PropsList[0]->Num, 3);
     EXPECT_EQ(saved->PropsList[1], keptPotion);
+    EXPECT_EQ(saved->PropsList[2], keptFashion);
+}
+
+// Asked for the rest point in a gate whose rest door is missing, she stands at the born point: a door row for
+// another rest point, or the door object gone.
+TEST_F(PlayerLoad, WithoutItsRestDoorAnArchiveStartsAtTheBornPoint) {
+    auto saved = std::make_shared<IMRole>();
+    saved->Name = "Zirireve_Player";
+    saved->RoleID = kPlayer;
+    saved->Level = 1;
+    saved->CurHP = 50;
+    Game().RoleStatusList.push_back(saved);
+    LMapStatus::StatusID = "slot1";
+    LMapStatus::NeedToBornPosition = true;
+    MountAndPool();
+
+    const auto door = Row(2);
+    door->Paramet6 = "rest_3";
+    LMapStatus::LoadPlayer(*gate);
+    ASSERT_TRUE(Player());
+    EXPECT_EQ(Player()->Position(), zn::Vec3(3, 2, 0));
+
+    door->Paramet6 = "rest_2";
+    Player()->SetPosition({-7, 0, 0});
+    LMapStatus::LoadPlayer(*gate);
+    EXPECT_EQ(Player()->Position(), zn::Vec3(20, 5, 0));  // the door counts again
+
+    Player()->SetPosition({-7, 0, 0});
+    zn::SceneObject::DestroyNow(*gate->FindObj("RestDoor"));
+    LMapStatus::LoadPlayer(*gate);
+    EXPECT_EQ(Player()->Position(), zn::Vec3(3, 2, 0));
+}
+
+// The camera step switches the start effect off and the weather on, and only a camera that follows is pointed at
+// her.
+TEST_F(PlayerLoad, TheCameraStepShowsTheWeatherAndPointsOnlyAFollowingCameraAtHer) {
+    zn::SceneObject& uiRoot = zn::SceneObject::Create("UI Root");
+    AppUI& ui = uiRoot.AddComponent<AppUI>();
+    zn::SceneObject& startEffect = zn::SceneObject::Create("StartEffect", &uiRoot);
+    ui.UIStartEffectObj = &startEffect;
+    zn::SceneObject& weather = zn::SceneObject::Create("Weather");
+    weather.SetActive(false);
+    Model::Logic::LWeather::GateWeatherObj = &weather;
+    MountAndPool();
+    LMapStatus::LoadPlayer(*gate);
+    ASSERT_TRUE(Player());
+
+    // A camera without the follow component: switched as before, left where it is.
+    zn::SceneObject& still = zn::SceneObject::Create("Still Camera");
+    still.SetPosition({1, 1, -5});
+    Model::Logic::LWeather::GateCameraObj = &still;
+    LMapStatus::CreateMainCamera(*gate);
+    EXPECT_FALSE(startEffect.ActiveSelf());
+    EXPECT_TRUE(weather.ActiveSelf());
+    EXPECT_EQ(still.Position(), zn::Vec3(1, 1, -5));
+
+    Model::Logic::LWeather::GateCameraObj = camera;
+    LMapStatus::CreateMainCamera(*gate);
+    EXPECT_EQ(cameraCtr->m_TargetTransform.Get(), Player());
+    EXPECT_EQ(camera->Position(), zn::Vec3(3, 2, -10));
 }
 
 }  // namespace
@@ -189,8 +263,12 @@ TEST_F(PlayerLoad, ADlcLevelArchiveStartsWithOneKeyOfPotionsAndTheGiftIsMarkedRe
     Model::DAL::GameSettingManager::Instance().GameSetting->ReceivedGift = true;
     LMapStatus::StatusID = "dlc7";
     LMapStatus::IsInDlcLevel = true;
+    // A gate area that already has its trigger keeps that one alone.
+    zn::SceneObject& area = zn::SceneObject::Create("GateAreaTrigger", &gate->Owner());
+    area.AddComponent<GateAreaTrigger>();
 
     LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(area.GetComponents<GateAreaTrigger>().size(), 1u);
 
     EXPECT_TRUE(saved->TaskList.empty());
     ASSERT_EQ(saved->ShortcutKeyList.size(), 1u);
@@ -204,6 +282,62 @@ TEST_F(PlayerLoad, ADlcLevelArchiveStartsWithOneKeyOfPotionsAndTheGiftIsMarkedRe
     EXPECT_TRUE(Game().GitReceived);
     ASSERT_TRUE(Player());
     EXPECT_EQ(Player()->GetComponent<CharInstanceModel>()->RoleStatus, saved);
+}
+
+}  // namespace
+
+namespace {
+
+// An archive's gate: the items left lying in it come back where they lay, and the settings' gift drops one 462 and
+// one 465 at her, both kept in the gate's state, once.
+TEST_F(PlayerLoad, AnArchiveGateBringsBackItsDroppedItemsAndTheGiftDropsAtHerOnce) {
+    WriteTable("Props",
+               "ID,Name,Model,Type,EquippedPart,SignName,UniqueType,SkillIDs\n"
+               "101,Sword,,Equipment,Weapon,Sword,None,\n462,Gift1,Gift,Props,Body,,None,\n"
+               "465,Gift2,Gift,Props,Body,,None,\n");
+    std::filesystem::create_directories(TableFixture::root / "Prefabs/Props");
+    {
+        std::ofstream prefab(TableFixture::root / "Prefabs/Props/Gift.object");
+        prefab << "{\"name\": \"Gift\"}\n";
+    }
+    zn::Assets::ClearCache();
+    auto saved = std::make_shared<IMRole>();
+    saved->Name = "Zirireve_Player";
+    saved->RoleID = kPlayer;
+    saved->Level = 1;
+    saved->CurHP = 50;
+    Game().RoleStatusList.push_back(saved);
+    auto stage = std::make_shared<IMStage>();
+    auto lying = std::make_shared<IMStageProps>();
+    lying->Name = "Lying1";
+    lying->PropsID = 462;
+    lying->Num = 1;
+    lying->PositionX = 8;
+    lying->PositionY = 1;
+    stage->DropPropsList.push_back(lying);
+    LMapStatus::CurrentGateState = stage;
+    Model::DAL::GameSettingManager::Instance().GameSetting->ReceivedGift = true;
+    LMapStatus::StatusID = "slot1";
+
+    LMapStatus::InitGate(*gate, Mounted());
+
+    zn::SceneObject* back = zn::Scene::Find("Lying1");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Position(), zn::Vec3(8, 1, 0));
+    ASSERT_TRUE(Player());
+    ASSERT_EQ(stage->DropPropsList.size(), 3u);
+    EXPECT_EQ(stage->DropPropsList[0], lying);
+    EXPECT_EQ(stage->DropPropsList[1]->PropsID, 462);
+    EXPECT_EQ(stage->DropPropsList[2]->PropsID, 465);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(static_cast<float>(stage->DropPropsList[i]->PositionX), Player()->Position().x);
+        EXPECT_TRUE(zn::Scene::Find(stage->DropPropsList[i]->Name));
+    }
+    EXPECT_TRUE(Game().GitReceived);
+
+    // The gift is made once per archive.
+    LMapStatus::InitGate(*gate, Mounted());
+    EXPECT_EQ(stage->DropPropsList.size(), 3u);
 }
 
 }  // namespace

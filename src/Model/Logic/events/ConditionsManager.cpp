@@ -145,7 +145,8 @@ bool InteractionCooling(const std::string& parameters) {
 }
 
 Texts Functional(const IMRole& role, const std::string& parameters) {
-    const int level = StepOf(parameters);
+    // The level has no default: an empty argument is a read failure like any other non-number.
+    const int level = Utility::ToInt(std::string_view(parameters));
     Texts out;
     for (const auto& f : role.FunctionaList) {
         if (f && f->Level >= level) out.push_back(IdText(f->EntityID));
@@ -316,12 +317,22 @@ std::optional<ConditionsManager::SystemValue> ReadVariable(SystemParams name, co
     return std::nullopt;
 }
 
-// An empty door or switch target asked by an object: the first such component on it or below it.
+// An empty door or switch target asked by an object: the object's own component, whether or not the object is
+// active, else the first one on an active object below it.
 template <class T>
 void FillTargetFromSender(OneConditions& c, const zn::Ref<zn::SceneObject>& sender) {
     const zn::SceneObject* obj = sender.Get();
     if (!obj) return;
-    if (const T* found = obj->GetComponentInChildren<T>()) c.TargetValue = found->Owner().Name();
+    if (const T* own = obj->GetComponent<T>()) {
+        c.TargetValue = own->Owner().Name();
+        return;
+    }
+    for (const zn::SceneObject* child : obj->Children()) {
+        if (const T* found = child->GetComponentInChildren<T>()) {
+            c.TargetValue = found->Owner().Name();
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -316,8 +316,8 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
             break;
         case GateObjectType::MonsterLairObj: {
             auto& c = Attach<MonsterLairObj>(obj);
+            // Every entry must be whole: an empty one fails the row like a short one.
             for (const std::string& entry : NameList(P(row, 1))) {
-                if (entry.empty()) continue;
                 const std::vector<std::string> f = zn::text::Split(entry, '*');
                 if (f.size() < 6) zn::Fail("lair entry \"{}\" has {} fields, 6 needed", entry, f.size());
                 MonsterObj m;

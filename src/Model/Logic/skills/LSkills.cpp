@@ -4,10 +4,14 @@
 
 namespace Model::Logic {
 
+const LSkills::CodeMap& LSkills::ListAllSkill(bool) {
+    NotBuilt("LSkills::ListAllSkill");
+    return AllSkillCache;
+}
+
 const LSkills::MotionMap& LSkills::AllMotionList(bool) {
     NotBuilt("LSkills::AllMotionList");
-    static const MotionMap none;
-    return none;
+    return AllMotionCache;
 }
 
 }  // namespace Model::Logic

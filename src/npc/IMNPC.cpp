@@ -1,0 +1,7 @@
+#include "npc/IMNPC.h"
+
+#include "utility/NotBuilt.h"
+
+void IMNPC::AddToFightHostilityList(const zn::Ref<zn::SceneObject>&) { NotBuilt("IMNPC::AddToFightHostilityList"); }
+
+void IMNPC::DoAiNextCommand() { NotBuilt("IMNPC::DoAiNextCommand"); }

@@ -1,0 +1,5 @@
+#include "presentation/KeepTheAngleUnchanged.h"
+
+#include "utility/NotBuilt.h"
+
+void KeepTheAngleUnchanged::OnFrame() { NotBuilt("KeepTheAngleUnchanged::OnFrame"); }
