@@ -32,8 +32,10 @@ bool FacesForward(CharCtr& ctr) {
 }  // namespace
 
 void GamePlayCameraCtr::OnFirstFrame() {
-    FollowStep(true, zn::Time::Delta());
+    // The resting lead is the offset the rig was made with: taken before the first snap, which moves the offset
+    // to her side (or to nothing, before the resting lead is known).
     OldOffsetX = m_MiddleOffset.x;
+    FollowStep(true, zn::Time::Delta());
 }
 
 void GamePlayCameraCtr::OnStep() {

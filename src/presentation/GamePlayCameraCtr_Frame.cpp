@@ -92,7 +92,8 @@ void GamePlayCameraCtr::ShakeStep() {
             ShakeDeltaPos = zn::Vec3(0);
             m_CameraShakeOffsetY = 0;
             CharCtr* ctr = target->GetComponent<CharCtr>();
-            const bool forward = ctr && ctr->GetCharStateParams() && ctr->GetCharStateParams()->IsCharForword;
+            // Without state parameters she counts as facing forward, as in the follow position.
+            const bool forward = ctr && (!ctr->GetCharStateParams() || ctr->GetCharStateParams()->IsCharForword);
             m_LastShakeForword = !forward;
         }
         return;

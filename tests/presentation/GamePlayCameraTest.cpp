@@ -248,3 +248,35 @@ TEST_F(CameraRig, SetMiddleOffsetIgnoresTheXItIsGiven) {
     EXPECT_EQ(rig->m_MiddleOffset, Vec3(0.25f, 1, 2));
     EXPECT_EQ(rig->OldOffsetX, 0.25f);
 }
+
+TEST_F(CameraRig, ARigWhoseFirstFrameAlreadyHasHerStillLeads) {
+    // A second rig that starts with her already set, facing back.
+    Face(false);
+    SceneObject& other = SceneObject::Create("Late Camera");
+    auto& late = other.AddComponent<GamePlayCameraCtr>();
+    late.m_Distance = 1000;
+    late.m_Angle = 0;
+    late.m_TargetTransform = *heroine;
+    Runtime::Frame();
+    EXPECT_EQ(late.OldOffsetX, 2.5f);
+    ExpectNear(other.Position(), {-2.5f, 0, -1});
+    Face(true);
+    Runtime::Frames(120);
+    ExpectNear(other.Position(), {2.5f, 0, -1});
+}
+
+TEST_F(CameraRig, WithoutStateParametersSheCountsAsFacingForwardWhenAShakeEnds) {
+    Runtime::Frame();
+    SceneObject::DestroyNow(*heroine->GetComponent<Rigidbody>());
+    ctr->m_CharStatesParams = nullptr;
+    Runtime::Frame();
+    for (bool withParams : {false, true}) {
+        SCOPED_TRACE(withParams);
+        if (withParams) ctr->m_CharStatesParams = std::make_shared<CharStatesParams>();
+        if (withParams) Face(true);
+        rig->SetCameraShake(1, 1, 0, 0.05f);
+        Runtime::Frames(10);
+        // Facing forward: the next shake's first swing goes right.
+        EXPECT_FALSE(rig->m_LastShakeForword);
+    }
+}

@@ -27,10 +27,11 @@ public:
     float PreHP = -1;
     float PreHPLimit = -1;
     bool IsInit = false;
-    double preMp = 0;
-    int preMPLimit = 0;
-    int preMagicCoreNum = 0;
-    int preNeedMagicCoreNum = 0;
+    // What the energy and core texts show; -1 before the first frame, so that the first always writes them.
+    double preMp = -1;
+    int preMPLimit = -1;
+    int preMagicCoreNum = -1;
+    int preNeedMagicCoreNum = -1;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -96,6 +96,8 @@ void Control_PlayerHead::UpdateHP(const std::shared_ptr<IMRole>& playerStatus) {
         if (!flash->Owner().ActiveSelf()) {
             flash->Owner().SetActive(true);
             flash->SetAlpha(1);
+            // A loop left from an earlier showing must not drive the alpha beside the new one.
+            zn::Tween::KillTarget(zn::Ref<zn::Object>(*flash));
             zn::Fade(*flash, 0, 0.5f).SetLoops(-1, zn::LoopType::Yoyo).SetUpdate(true);
         }
     } else {

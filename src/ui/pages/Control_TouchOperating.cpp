@@ -1,6 +1,7 @@
 #include "ui/pages/Control_TouchOperating.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Model/Entity/KeyPressType.h"
 #include "Model/Logic/input/TouchManager.h"
@@ -74,25 +75,34 @@ void Control_TouchOperating::SetInteraction(const std::shared_ptr<zn::Sprite>& s
 }
 
 void Control_TouchOperating::OnETCPointerDown(zn::PointerEvent& eventData) {
+    // While one finger steers, another one landing in the area (beyond reach or not) changes nothing.
+    if (SteeringPointerId >= 0) return;
     zn::Image* signal = Signal.Get();
     if (!signal) return;
     zn::Vec2 local;
     if (!PadPoint(*signal, eventData.position, local)) return;
     const float distance = glm::length(local - PadCentre(*signal));
     CanInETCPointer = distance <= kPadReach;
-    if (CanInETCPointer) InETCCheck(eventData);
+    if (!CanInETCPointer) return;
+    SteeringPointerId = eventData.pointerId;
+    InETCCheck(eventData);
 }
 
 void Control_TouchOperating::OnETCPointerMove(zn::PointerEvent& eventData) {
-    if (CanInETCPointer) InETCCheck(eventData);
+    if (CanInETCPointer && eventData.pointerId == SteeringPointerId) InETCCheck(eventData);
 }
 
-void Control_TouchOperating::OnETCPointerUp(zn::PointerEvent&) {
-    if (CanInETCPointer) OutETCCheck();
+void Control_TouchOperating::OnETCPointerUp(zn::PointerEvent& eventData) {
+    if (!CanInETCPointer || eventData.pointerId != SteeringPointerId) return;
+    SteeringPointerId = -1;
+    OutETCCheck();
 }
 
 // Leaving the area releases the directions but keeps the touch engaged: a drag that goes on picks one again.
-void Control_TouchOperating::OnETCPointerExit(zn::PointerEvent&) { OutETCCheck(); }
+// Another finger leaving while one steers changes nothing.
+void Control_TouchOperating::OnETCPointerExit(zn::PointerEvent& eventData) {
+    if (SteeringPointerId < 0 || eventData.pointerId == SteeringPointerId) OutETCCheck();
+}
 
 void Control_TouchOperating::InETCCheck(zn::PointerEvent& eventData) {
     zn::Image* signal = Signal.Get();
@@ -103,7 +113,9 @@ void Control_TouchOperating::InETCCheck(zn::PointerEvent& eventData) {
     if (zn::UiRect* arrow = RightSignal.Get()) arrow->Owner().SetActive(true);
     const zn::Vec2 offset = local - PadCentre(*signal);
     // Counter-clockwise from the rightward axis, in (-180, 180]; a touch at the centre reads 0.
-    const float angle = glm::dot(offset, offset) == 0 ? 0.f : std::atan2(offset.y, offset.x) * 180.f / 3.14159265f;
+    // In double, so that an exact diagonal lands on its sector's edge.
+    const double angle =
+        glm::dot(offset, offset) == 0 ? 0.0 : std::atan2(double(offset.y), double(offset.x)) * 180.0 / std::numbers::pi;
 
     InputCode held;
     float arrowAngle;

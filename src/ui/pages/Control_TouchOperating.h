@@ -25,6 +25,8 @@ public:
     zn::Ref<zn::Image> Signal;
     // The current touch began within reach of the pad's centre.
     bool CanInETCPointer = false;
+    // The finger that steers the pad, or -1 while none does; other fingers leave its direction alone.
+    int SteeringPointerId = -1;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -226,8 +226,9 @@ void Page_BattleUI::UpdateInstallChips() {
     const std::map<int, int> counts = ListMChipsNum();
     // plist keeps the order in which the ids first appear.
     const std::vector<int> order = plist;
-    if (counts == OldMChipsNum) return;
+    if (counts == OldMChipsNum && order == OldMChipsOrder) return;
     OldMChipsNum = counts;
+    OldMChipsOrder = order;
     ClearInstallChips();
     zn::SceneObject* group = InstallChipsGroupObj.Get();
     for (size_t i = 0; i < order.size(); ++i) {

@@ -59,6 +59,8 @@ public:
     std::vector<std::shared_ptr<Model::InstanceModel::IMRoleProps>> propslist;
     std::vector<int> plist;
     std::map<int, int> OldMChipsNum, _MChipsNum;
+    // The order of the chips last laid out; the same counts in another order lay them out again.
+    std::vector<int> OldMChipsOrder;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

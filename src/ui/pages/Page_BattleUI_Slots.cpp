@@ -50,13 +50,15 @@ void Page_BattleUI::UpdateShortcutBarUI(zn::SceneObject& shortcutBarObj) {
 
 void Page_BattleUI::UpdateMainWeaponUI(zn::SceneObject& mainWeaponObj) {
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
-    if (!player || !player->EquipmentList) return;
+    if (!player) return;
+    // No equipment list at all is no weapon entry either.
     std::shared_ptr<Model::InstanceModel::IMRoleEquipment> weapon;
-    for (const auto& e : *player->EquipmentList)
-        if (e && e->Slot == Model::Entity::EquipmentSlot::Weapon) {
-            weapon = e;
-            break;
-        }
+    if (player->EquipmentList)
+        for (const auto& e : *player->EquipmentList)
+            if (e && e->Slot == Model::Entity::EquipmentSlot::Weapon) {
+                weapon = e;
+                break;
+            }
     zn::SceneObject* icon = mainWeaponObj.FindChild("Image (2)");
     if (!icon) return;
     if (!weapon) {

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentType.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/Control_BattleHeader.h"
+#include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Control_TouchOperating.h"
 #include "ui/pages/Page_BattleUI.h"
 
@@ -11,6 +12,7 @@ void RegisterBattlePageComponents() {
     ComponentType::Register<Control_PlayerHead>("Control_PlayerHead");
     ComponentType::Register<Control_PlayerAttr>("Control_PlayerAttr");
     ComponentType::Register<Control_BufferItem>("Control_BufferItem");
+    ComponentType::Register<Control_InstallChipShrinkItem>("Control_InstallChipShrinkItem");
     ComponentType::Register<ViewStatusInfo>("ViewStatusInfo");
     ComponentType::Register<Control_HpRecover>("Control_HpRecover");
     ComponentType::Register<CharUICtr>("CharUICtr");

@@ -1,11 +1,11 @@
 // Saving archives: the automatic save, the filling of the archive's list entry, the saves that store nothing,
 // and the archive list that each save builds on the one before, stored or not.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <fstream>
 #include <functional>
 #include <future>
-#include <regex>
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
@@ -195,7 +195,10 @@ TEST_F(SavingTest, TheAutomaticSaveWritesOnlyRoguelikeRunsOutsideChallengeGates)
     LMapStatus::IsTiaoZhanGate = false;
     LMapStatus::SaveCurrentStatus("StarRiver town");
     const std::string id = game.ID;
-    EXPECT_TRUE(std::regex_match(id, std::regex("SaveGameStatus_[0-9]{14}")));
+    const std::string prefix = "SaveGameStatus_";
+    ASSERT_EQ(id.size(), prefix.size() + 14) << id;
+    EXPECT_EQ(id.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(std::all_of(id.begin() + prefix.size(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) << id;
     LMapStatus::SaveCurrentStatus("Silent_Creek");
     zn::Worker::Drain();
     EXPECT_EQ(game.ID, id);

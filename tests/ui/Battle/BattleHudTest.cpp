@@ -16,9 +16,11 @@
 #include "engine/ui/Layout.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "support/ContentFolder.h"
+#include "ui/MultiObjectManager.h"
 #include "ui/RegisterUi.h"
 #include "ui/UiRootFixture.h"
 #include "ui/pages/Control_BattleHeader.h"
+#include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Page_BattleUI.h"
 
 using namespace zn;
@@ -263,4 +265,97 @@ TEST_F(BattleHud, WithoutAPlayerNothingIsWritten) {
     Runtime::Frames(31);
     EXPECT_EQ(header->TextBoold->text, "");
     EXPECT_EQ(page->TextMagic->text, "");
+}
+
+TEST_F(BattleHud, AttributePercentsRoundUpWithoutBinaryNoise) {
+    auto& panel = SceneObject::Create("Attr", &page->Owner()).AddComponent<Control_PlayerAttr>();
+    panel.ARPValue = Label(panel.Owner(), "ARP");
+    panel.CritValue = Label(panel.Owner(), "Crit");
+    panel.CHDValue = Label(panel.Owner(), "CHD");
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    // 0.15 x 100 is a hair above 15 in binary and must stay 15%; any real part above a whole percent rounds up.
+    const Case cases[] = {{0, "0%"},      {0.15, "15%"}, {0.155, "16%"}, {0.07, "7%"},
+                          {0.151, "16%"}, {0.29, "29%"}, {1, "100%"},    {0.0001, "1%"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        attr().PenetrateScale = c.value;
+        attr().CriticalStrikeOdds = c.value;
+        attr().Critical = 1.5;
+        panel.UpdatePlayerAttr(player);
+        EXPECT_EQ(panel.ARPValue->text, c.shown);
+        EXPECT_EQ(panel.CritValue->text, c.shown);
+        EXPECT_EQ(panel.CHDValue->text, "1.50");
+    }
+}
+
+TEST_F(BattleHud, ZeroEnergyAndZeroCoresAreWrittenAtTheFirstFrame) {
+    auto gate = std::make_shared<Model::Entity::EGate>();
+    gate->ID = 41;
+    gate->IsMagicZintel = true;
+    gate->NeedMagicCore = 0;
+    Model::Logic::LMapStatus::CurrentGate = gate;
+    player->CurMP = 0;
+    attr().EnergyLimit = 0;
+    Open();
+    EXPECT_EQ(header->KilledNum->text, "0/0");
+    EXPECT_EQ(header->TextMagic->text, "0/0");
+    EXPECT_EQ(Dividers(), 0);
+}
+
+TEST_F(BattleHud, WithoutEquipmentTheMainWeaponIconHides) {
+    SceneObject& weapon = SceneObject::Create("MainWeapon", &page->Owner());
+    Picture(weapon, "Image (2)");
+    page->MainWeapon = weapon;
+    player->EquipmentList.reset();
+    Open();
+    EXPECT_FALSE(weapon.FindChild("Image (2)")->ActiveSelf());
+}
+
+TEST_F(BattleHud, InstalledChipsLayOutInTheOrderTheyAppear) {
+    log.Expect("not built yet: Control_InstallChipShrinkItem::Show");
+    SceneObject& templates = SceneObject::Create("Templates");
+    SceneObject& item = SceneObject::Create("InstallChipShrinkItem", &templates);
+    UiRect::Of(item);
+    item.AddComponent<Control_InstallChipShrinkItem>();
+    MultiObjectManager::Load(&templates);
+    SceneObject& group = SceneObject::Create("Chips", &page->Owner());
+    UiRect::Of(group);
+    page->InstallChipsGroupObj = group;
+    auto chip = [](int id) {
+        auto e = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+        e->Type = Model::Entity::EquipmentType::MChip;
+        e->PropsID = id;
+        return e;
+    };
+    auto names = [&] {
+        std::string s;
+        for (SceneObject* c : group.Children()) s += c->Name() + " ";
+        return s;
+    };
+    *player->EquipmentList = {chip(7), chip(5), chip(7)};
+    Open();
+    page->UpdateInstallChips();
+    EXPECT_EQ(names(), "7 5 ");
+    EXPECT_EQ(page->InstallChipsNum.at(7), 2);
+    // The same chips and counts in another order lay the row out again.
+    *player->EquipmentList = {chip(5), chip(7), chip(7)};
+    page->UpdateInstallChips();
+    EXPECT_EQ(names(), "5 7 ");
+
+    // Nine kinds: the ninth starts the second row, which is shifted left.
+    player->EquipmentList->clear();
+    for (int id = 1; id <= 9; ++id) player->EquipmentList->push_back(chip(id));
+    page->UpdateInstallChips();
+    ASSERT_EQ(group.ChildCount(), 9);
+    const Vec2 first = UiRect::Of(group.Child(0)).AnchoredPosition();
+    const Vec2 eighth = UiRect::Of(group.Child(7)).AnchoredPosition();
+    const Vec2 ninth = UiRect::Of(group.Child(8)).AnchoredPosition();
+    EXPECT_NEAR(first.x, 85, 1e-4f);
+    EXPECT_NEAR(first.y, -65.7f, 1e-4f);
+    EXPECT_NEAR(eighth.x, 85 + 53 * 7, 1e-3f);
+    EXPECT_NEAR(ninth.x, 58.2f, 1e-4f);
+    EXPECT_NEAR(ninth.y, -65.7f - 46.3f, 1e-4f);
 }

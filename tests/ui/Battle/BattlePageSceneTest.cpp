@@ -13,6 +13,7 @@
 #include "characters/CharacterComponents.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -24,10 +25,12 @@
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/Front/RegisterFrontPages.h"
+#include "ui/MultiObjectManager.h"
 #include "ui/PagesWindow.h"
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/pages/Control_BattleHeader.h"
+#include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Page_BattleUI.h"
 
 using namespace zn;
@@ -39,7 +42,7 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     test::PlatformKit kit;
     ASSERT_TRUE(test::OpenTestWindow(1280, 720));
     Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-    Assets::ClearCache();
+    zn::Assets::ClearCache();
     ::RegisterUiComponents();
     RegisterWindowComponents();
     RegisterFrontPageComponents();
@@ -103,6 +106,13 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
                        : Scene::Find("Main Camera")->GetComponent<GamePlayCameraCtr>();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->RedEffect.Get(), page->Owner().FindChild("RedEffect"));
+    // Each gate brings its own sky, so the gate camera clears to it.
+    EXPECT_EQ(camera->GetComponent<Camera>()->clearMode, CameraClear::Sky);
+    // The chip rows' pooled item stands among the pool's templates, as the key list's does.
+    SceneObject* chip = MultiObjectManager::Spawn("InstallChipShrinkItem", page->InstallChipsGroupObj.Get());
+    ASSERT_NE(chip, nullptr);
+    EXPECT_NE(chip->GetComponent<Control_InstallChipShrinkItem>(), nullptr);
+    MultiObjectManager::Despawn(*chip);
 
     // A picture to look at: set ZN_SHOT_DIR to keep it.
     if (const char* dir = std::getenv("ZN_SHOT_DIR")) {

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "Model/DAL/OtherStatusManager.h"
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/input/TouchManager.h"
+#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiRect.h"
+#include "platform/PlatformSdk.h"
 #include "ui/RegisterUi.h"
 #include "ui/UiRootFixture.h"
 #include "ui/controls/Control_TouchImageButton.h"
@@ -106,6 +114,19 @@ TEST_F(TouchControls, EachSectorHoldsItsDirectionAndTurnsTheArrow) {
         EXPECT_NEAR(touch->RightSignal->Owner().LocalEuler().z, c.arrow, 1e-3f);
         Runtime::Frames(2);
     }
+    // Offsets on the exact diagonals pin each sector's edges.
+    const std::pair<Vec2, InputCode> edges[] = {{{100, 100}, InputCode::Right}, {{-100, 100}, InputCode::Up},
+                                                {{-100, 0}, InputCode::Left},   {{-100, -100}, InputCode::Left},
+                                                {{100, -100}, InputCode::Down}, {{0, 100}, InputCode::Up}};
+    for (const auto& [offset, held] : edges) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        PointerEvent e;
+        e.position = PadPoint(offset);
+        touch->InETCCheck(e);
+        EXPECT_EQ(State(held), KeyPressType::Down);
+        ExpectHeld(held);
+        Runtime::Frames(2);
+    }
     // A touch at the very centre holds Right.
     PointerEvent centre;
     centre.position = PadPoint({0, 0});
@@ -144,6 +165,77 @@ TEST_F(TouchControls, APadTouchHoldsReleasesAndWorksBesideAButton) {
     EXPECT_FLOAT_EQ(touch->Signal->GetColor().a, 0.5f);
 }
 
+TEST_F(TouchControls, OtherFingersNeverReleaseTheSteeringFingersDirection) {
+    Input::InjectTouchDown(1, PadPointAt(0));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    // Jump and attack with two more fingers, one after the other, then both lifted.
+    Input::InjectTouchDown(2, Centre(*touch->Jump));
+    Runtime::Frame();
+    Input::InjectTouchDown(3, Centre(*touch->Attack1));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Jump), KeyPressType::Press);
+    EXPECT_EQ(State(InputCode::Attack1), KeyPressType::Press);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    Input::InjectTouchUp(2, Centre(*touch->Jump));
+    Input::InjectTouchUp(3, Centre(*touch->Attack1));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Jump), KeyPressType::None);
+    EXPECT_EQ(State(InputCode::Attack1), KeyPressType::None);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+
+    // A fourth finger lands in the pad's area beyond reach, drags there and lifts.
+    Input::InjectTouchDown(4, PadPoint({-400, 400}));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    EXPECT_TRUE(touch->CanInETCPointer);
+    Input::InjectTouchMove(4, PadPoint({-390, 390}));
+    Runtime::Frame();
+    Input::InjectTouchUp(4, PadPoint({-390, 390}));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    EXPECT_TRUE(touch->RightSignal->Owner().ActiveSelf());
+    // A fifth within reach neither steers nor releases.
+    Input::InjectTouchDown(5, PadPointAt(180));
+    Runtime::Frame();
+    Input::InjectTouchUp(5, PadPointAt(180));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    EXPECT_EQ(State(InputCode::Left), KeyPressType::None);
+
+    // The steering finger still steers, and its lift releases.
+    Input::InjectTouchMove(1, PadPointAt(90));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Up), KeyPressType::Press);
+    Input::InjectTouchUp(1, PadPointAt(90));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Up), KeyPressType::None);
+    EXPECT_FALSE(touch->RightSignal->Owner().ActiveSelf());
+    // Then any finger within reach steers again.
+    Input::InjectTouchDown(6, PadPointAt(-90));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Down), KeyPressType::Press);
+}
+
+TEST_F(TouchControls, AMoveRecordsItsDirectionDownAgainOnceThatAgedToPress) {
+    Input::InjectTouchDown(1, PadPointAt(0));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    // Kept as it plays: each move within the sector toggles the held state and records Up for the others.
+    PointerEvent e;
+    e.pointerId = 1;
+    e.position = PadPointAt(10);
+    touch->OnETCPointerMove(e);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Down);
+    touch->OnETCPointerMove(e);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+    ExpectHeld(InputCode::Right);
+    // Another finger's move is not the steering finger's.
+    e.pointerId = 2;
+    touch->OnETCPointerMove(e);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::Press);
+}
+
 TEST_F(TouchControls, ATouchBeyondReachLeavesThePadAlone) {
     Input::InjectTouchDown(1, PadPoint({301, 0}));
     Runtime::Frame();
@@ -170,6 +262,7 @@ TEST_F(TouchControls, LeavingTheAreaReleasesAllAndTheDragPicksAgain) {
     EXPECT_EQ(State(InputCode::Left), KeyPressType::Press);
     // The pointer leaves the pad's area (the toolkit's exit, forwarded by the area).
     PointerEvent out;
+    out.pointerId = 1;
     out.position = PadPoint({-460, 0});
     touch->GetComponent<Control_DirectionTouch>()->OnPointerExit(out);
     for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
@@ -195,9 +288,18 @@ TEST_F(TouchControls, EveryButtonRecordsItsCode) {
                                                               {touch->FWQ1, InputCode::Skill1},
                                                               {touch->FWQ2, InputCode::Skill2},
                                                               {touch->PickUp->Owner(), InputCode::GameInteraction}};
+    touch->SetInteraction(std::make_shared<Sprite>());
     for (const auto& [button, code] : buttons) {
         SCOPED_TRACE(static_cast<int>(code));
         EXPECT_EQ(touch->CodeOf(*button), code);
+        // A real touch on it records the code, and lifting the finger releases it.
+        Input::InjectTouchDown(1, Centre(*button));
+        Runtime::Frame();
+        EXPECT_EQ(State(code), KeyPressType::Press);
+        Input::InjectTouchUp(1, Centre(*button));
+        EXPECT_EQ(State(code), KeyPressType::Press);
+        Runtime::Frame();
+        EXPECT_EQ(State(code), KeyPressType::None);
     }
     EXPECT_EQ(touch->CodeOf(*rootObject), InputCode::None);
     // The six round buttons hit only on solid parts of their pictures.
@@ -230,4 +332,100 @@ TEST_F(TouchControls, HidingTheInteractButtonDropsAHeldInteraction) {
     touch->SetInteraction(nullptr);
     EXPECT_FALSE(touch->PickUp->Owner().ActiveSelf());
     EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::None);
+}
+
+namespace {
+
+// Reads an input code's state in each frame, as the player controller does.
+class StateProbe : public Component {
+public:
+    InputCode code{};
+    std::vector<int>* seen = nullptr;
+    void OnFrame() override { seen->push_back(static_cast<int>(TouchManager::GetTouch(code))); }
+};
+
+// The default keyboard bindings, read into a folder of the test's own.
+class KeysAndTouches : public TouchControls {
+protected:
+    void SetUp() override {
+        user = std::filesystem::temp_directory_path() / ("zn-keystouch-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(user);
+        Paths::SetUser(user);
+        PlatformSdk::WriteAblePath = user.string() + "/";
+        Model::DAL::OtherStatusManager::Instance().Read();
+        Model::DAL::OtherStatusManager::Instance().OtherStatus->SetHandlePlan(0);
+        TouchControls::SetUp();
+    }
+    void TearDown() override {
+        TouchControls::TearDown();
+        std::filesystem::remove_all(user);
+    }
+    static Key KeyOf(InputCode code) {
+        for (const auto& mapping : Model::DAL::OtherStatusManager::Instance().OtherStatus->KeyCodeList)
+            if (mapping->Code == code && mapping->InputList)
+                for (const auto& item : *mapping->InputList)
+                    if (item->Type == Model::InstanceModel::InputType::Key) return item->KeyCode;
+        return Key::None;
+    }
+    // The states the player controller reads within each frame over a press of three frames and a release,
+    // from the first frame that sees the press. A key reaches the table at the end of the frame that reads it,
+    // a touch within its frame, so their traces start one frame apart.
+    static std::string Trace(InputCode code, const std::function<void(bool)>& press) {
+        std::vector<int> seen;
+        auto& probe = SceneObject::Create("Probe").AddComponent<StateProbe>();
+        probe.code = code;
+        probe.seen = &seen;
+        for (int i = 0; i < 8; ++i) {
+            if (i == 0 || i == 3) press(i == 0);
+            Runtime::Frame();
+        }
+        SceneObject::DestroyNow(probe.Owner());
+        std::string t;
+        size_t i = 0;
+        while (i < seen.size() && seen[i] == static_cast<int>(KeyPressType::None)) ++i;
+        for (size_t n = 0; i < seen.size() && n < 5; ++i, ++n) t += std::to_string(seen[i]) + " ";
+        return t;
+    }
+    std::filesystem::path user;
+};
+
+}  // namespace
+
+TEST_F(KeysAndTouches, AButtonAndItsKeyRecordTheSameCode) {
+    touch->SetInteraction(std::make_shared<Sprite>());
+    const std::pair<Ref<SceneObject>, InputCode> buttons[] = {{touch->Attack1, InputCode::Attack1},
+                                                              {touch->Attack2, InputCode::Attack2},
+                                                              {touch->Jump, InputCode::Jump},
+                                                              {touch->Sprint, InputCode::Dodge},
+                                                              {touch->AddLife, InputCode::ShortcutUsed},
+                                                              {touch->OpenUI, InputCode::UIOpen},
+                                                              {touch->OpenMap, InputCode::MiniMap},
+                                                              {touch->FWQ1, InputCode::Skill1},
+                                                              {touch->FWQ2, InputCode::Skill2},
+                                                              {touch->PickUp->Owner(), InputCode::GameInteraction}};
+    for (const auto& [button, code] : buttons) {
+        SCOPED_TRACE(static_cast<int>(code));
+        const Key key = KeyOf(code);
+        ASSERT_NE(key, Key::None);
+        const Vec2 at = Centre(*button);
+        const std::string byTouch =
+            Trace(code, [&](bool down) { down ? Input::InjectTouchDown(1, at) : Input::InjectTouchUp(1, at); });
+        const std::string byKey = Trace(code, [&](bool down) { Input::InjectKey(key, down); });
+        EXPECT_EQ(byKey, byTouch);
+        EXPECT_NE(byTouch.find(std::to_string(static_cast<int>(KeyPressType::Press))), std::string::npos);
+    }
+    // The pad's four directions against their keys.
+    const std::pair<float, InputCode> directions[] = {
+        {0, InputCode::Right}, {90, InputCode::Up}, {180, InputCode::Left}, {-90, InputCode::Down}};
+    for (const auto& [degrees, code] : directions) {
+        SCOPED_TRACE(static_cast<int>(code));
+        const Key key = KeyOf(code);
+        ASSERT_NE(key, Key::None);
+        const Vec2 at = PadPointAt(degrees);
+        const std::string byTouch =
+            Trace(code, [&](bool down) { down ? Input::InjectTouchDown(1, at) : Input::InjectTouchUp(1, at); });
+        const std::string byKey = Trace(code, [&](bool down) { Input::InjectKey(key, down); });
+        EXPECT_EQ(byKey, byTouch);
+        EXPECT_NE(byTouch.find(std::to_string(static_cast<int>(KeyPressType::Press))), std::string::npos);
+    }
 }
