@@ -45,6 +45,15 @@ using Model::Logic::LMapStatus;
 
 namespace {
 
+// One step of finishing a gate; a failure is logged with the gate's name and the finishing goes on.
+void RunGuarded(const std::string& gateName, const char* what, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        zn::Log::Error("gate {}: {}: {}", gateName, what, e.what());
+    }
+}
+
 constexpr float kStageWait = 0.02f;
 
 // Every object under `root`, inactive ones included, in hierarchy order, `root` itself left out.
@@ -209,11 +218,7 @@ void GateController::LoadGateComplated() {
     using Model::Logic::LPlayerStatus;
     const std::string gateName = Owner().Name();
     auto guarded = [&gateName](const char* what, const std::function<void()>& work) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            zn::Log::Error("gate {}: {}: {}", gateName, what, e.what());
-        }
+        RunGuarded(gateName, what, work);
     };
     Page_BattleUI* battle = nullptr;
     guarded("battle page", [&] {
@@ -271,11 +276,7 @@ void GateController::OnTransitionHidden() {
     using Model::Logic::LGame;
     const std::string gateName = Owner().Name();
     auto guarded = [&gateName](const char* what, const std::function<void()>& work) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            zn::Log::Error("gate {}: {}: {}", gateName, what, e.what());
-        }
+        RunGuarded(gateName, what, work);
     };
     if (auto* game = Model::DAL::StatusManager::Instance().GStatus.get())
         game->GameVersion = Model::Logic::LConfig::Version;

@@ -29,6 +29,8 @@ void StopPlay(LGateShare& share) {
     LGame::Resume({}, true, true);
 }
 
+}  // namespace
+
 void ParkAllPooled() {
     EffectPoolManager::DestroyAllEffect();
     CharPoolManager::DestroyAll();
@@ -37,8 +39,6 @@ void ParkAllPooled() {
     MissilesPoolManager::DestroyAll();
     MissilesAreaPoolManager::DestroyAll();
 }
-
-}  // namespace
 
 LGateShare& LGateShare::Instance() {
     static LGateShare instance;

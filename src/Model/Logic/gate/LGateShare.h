@@ -18,4 +18,8 @@ public:
     void CloseGateNoNew();
 };
 
+// Every pooled object in use goes back to its pool (the pools are parked, never destroyed): leaving a gate and
+// closing a run both do it.
+void ParkAllPooled();
+
 }  // namespace Model::Logic

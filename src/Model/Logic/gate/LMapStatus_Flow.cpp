@@ -5,6 +5,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -66,16 +67,6 @@ zn::Ref<zn::SceneObject> HubObject() { return zn::Ref<zn::SceneObject>(SharedBat
 CharCtr* PlayerChar() {
     const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
     return player ? player->GetComponent<CharCtr>() : nullptr;
-}
-
-// Every pooled object in use goes back to its pool.
-void ParkAllPooled() {
-    EffectPoolManager::DestroyAllEffect();
-    CharPoolManager::DestroyAll();
-    AudioPoolManager::DestroyAll();
-    SkillAreaPoolManager::DestroyAll();
-    MissilesPoolManager::DestroyAll();
-    MissilesAreaPoolManager::DestroyAll();
 }
 
 }  // namespace
