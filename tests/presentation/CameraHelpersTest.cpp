@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/CameraHelpers.h"
+#include "support/GraphicsTestEnvironment.h"
 #include "support/LogWatch.h"
 #include "support/TestWindow.h"
 

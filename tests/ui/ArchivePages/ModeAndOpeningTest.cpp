@@ -129,22 +129,24 @@ TEST_F(ArchiveStage, TheOpeningHidesTheFrontEndAndASkipEndsItOnce) {
     ASSERT_EQ(zn::Scene::CurrentName(), "startop");
     EXPECT_FALSE(rootObject->ActiveSelf());
     EXPECT_FALSE(weather->ActiveSelf());
-    auto* film = zn::Scene::Find("Film")->GetComponent<zn::VideoPlayer>();
+    zn::Ref<zn::VideoPlayer> film = zn::Scene::Find("Film")->GetComponent<zn::VideoPlayer>();
     EXPECT_FALSE(film->HasFailed()) << film->FailReason();
     EXPECT_TRUE(film->IsPlaying());
-    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
-    ASSERT_NE(opening, nullptr);
+    zn::Ref<StartOPScene> opening = zn::Scene::FindComponent<StartOPScene>();
+    ASSERT_TRUE(opening);
     EXPECT_TRUE(opening->IsInvoking("OnComplated"));
 
-    zn::SceneObject& skip = opening->SkipTips->Owner();
-    Tap(*skip.FindChild("Label"));
-    EXPECT_FALSE(opening->IsInvoking());
-    EXPECT_FALSE(skip.ActiveSelf());
+    // The skip ends the opening, and the first gate's entry may already have replaced its scene: what is left of
+    // it must be stopped and hidden.
+    zn::Ref<zn::SceneObject> skip = &opening->SkipTips->Owner();
+    Tap(*skip->FindChild("Label"));
+    EXPECT_TRUE(!opening || !opening->IsInvoking());
+    EXPECT_TRUE(!skip || !skip->ActiveSelf());
     EXPECT_TRUE(rootObject->ActiveSelf());
     EXPECT_TRUE(weather->ActiveSelf());
     // Nothing of the film stays over the pages: neither its picture, nor its sound, nor a line.
-    EXPECT_FALSE(film->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(film->IsPlaying());
+    EXPECT_TRUE(!film || !film->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(!film || !film->IsPlaying());
     EXPECT_FALSE(zn::Scene::Find("Line1"));
 }
 
@@ -165,14 +167,14 @@ TEST_P(OpeningKeys, TheCancelOrEnterKeySkipsTheOpening) {
     zn::Input::InjectKey(key, false);
     zn::Runtime::Frames(2);
     ASSERT_EQ(zn::Scene::CurrentName(), "startop");
-    StartOPScene* opening = zn::Scene::FindComponent<StartOPScene>();
-    ASSERT_NE(opening, nullptr);
+    zn::Ref<StartOPScene> opening = zn::Scene::FindComponent<StartOPScene>();
+    ASSERT_TRUE(opening);
     EXPECT_TRUE(opening->IsInvoking("OnComplated"));
     EXPECT_FALSE(rootObject->ActiveSelf());
 
     PressKey(key);
-    EXPECT_FALSE(opening->IsInvoking());
-    EXPECT_FALSE(opening->Owner().ActiveSelf());
+    // Ended, or already gone with its scene when the first gate's entry replaced it.
+    EXPECT_TRUE(!opening || (!opening->IsInvoking() && !opening->Owner().ActiveSelf()));
     EXPECT_TRUE(rootObject->ActiveSelf());
 }
 
