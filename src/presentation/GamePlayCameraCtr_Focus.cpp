@@ -14,50 +14,41 @@ bool Same(zn::Vec3 a, zn::Vec3 b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
+// What every form of focus starts with: a focus that arrived earlier must not keep this one from moving, and the
+// game is paused with the rig as sender when asked.
+void BeginFocus(GamePlayCameraCtr& cam, const zn::Ref<zn::SceneObject>& followed, zn::Vec3 position, float lastTime,
+                zn::Vec3 relativeCameraPos, bool smooth, float maxMoveSpeed, bool pauseGame) {
+    cam.m_FocusObjectTransform = followed;
+    cam.FocusIsEnd = false;
+    cam.m_FocusObjectPosition = position;
+    cam.m_PositionChangeLastTime = lastTime;
+    cam.PositionState = CameraPositionChangeState::FocusObj;
+    cam.m_IsCameraFocusSmoothMoving = smooth;
+    cam.m_SmoothFocusRelativePos = relativeCameraPos;
+    cam.m_MaxCameraMoveSpeed = maxMoveSpeed;
+    if (pauseGame) LGame::Pause(zn::Ref<zn::SceneObject>(&cam.Owner()), true, true);
+}
+
 }  // namespace
 
 void GamePlayCameraCtr::SetCameraFocus(const zn::Ref<zn::SceneObject>& focusObjectTransform, float focusLastTime,
                                        zn::Vec3 relativeCameraPos, bool smooth, float maxMoveSpeed) {
     zn::SceneObject* obj = focusObjectTransform.Get();
     if (!obj) return;
-    m_FocusObjectTransform = focusObjectTransform;
-    FocusIsEnd = false;
-    m_PositionChangeLastTime = focusLastTime;
-    PositionState = CameraPositionChangeState::FocusObj;
-    m_IsCameraFocusSmoothMoving = smooth;
-    m_SmoothFocusRelativePos = relativeCameraPos;
-    m_MaxCameraMoveSpeed = maxMoveSpeed;
-    m_FocusObjectPosition = obj->Position();
-    LGame::Pause(zn::Ref<zn::SceneObject>(&Owner()), true, true);
+    BeginFocus(*this, focusObjectTransform, obj->Position(), focusLastTime, relativeCameraPos, smooth, maxMoveSpeed,
+               true);
 }
 
 void GamePlayCameraCtr::SetCameraFocus(const zn::Ref<zn::SceneObject>& focusObject, float focusLastTime,
                                        zn::Vec3 relativeCameraPos, bool smooth, float maxMoveSpeed, bool isPauseGame) {
     zn::SceneObject* obj = focusObject.Get();
     if (!obj) return;
-    m_FocusObjectTransform = {};
-    FocusIsEnd = false;
-    m_PositionChangeLastTime = focusLastTime;
-    PositionState = CameraPositionChangeState::FocusObj;
-    m_IsCameraFocusSmoothMoving = smooth;
-    m_SmoothFocusRelativePos = relativeCameraPos;
-    m_MaxCameraMoveSpeed = maxMoveSpeed;
-    m_FocusObjectPosition = obj->Position();
-    if (isPauseGame) LGame::Pause(zn::Ref<zn::SceneObject>(&Owner()), true, true);
+    BeginFocus(*this, {}, obj->Position(), focusLastTime, relativeCameraPos, smooth, maxMoveSpeed, isPauseGame);
 }
 
 void GamePlayCameraCtr::SetCameraFocus(zn::Vec3 focusPosition, float focusLastTime, bool smooth, float maxMoveSpeed,
                                        bool isPauseGame) {
-    m_FocusObjectTransform = {};
-    // A focus that arrived earlier must not keep this one from moving.
-    FocusIsEnd = false;
-    m_FocusObjectPosition = focusPosition;
-    m_PositionChangeLastTime = focusLastTime;
-    PositionState = CameraPositionChangeState::FocusObj;
-    m_IsCameraFocusSmoothMoving = smooth;
-    m_SmoothFocusRelativePos = zn::Vec3(0);
-    m_MaxCameraMoveSpeed = maxMoveSpeed;
-    if (isPauseGame) LGame::Pause(zn::Ref<zn::SceneObject>(&Owner()), true, true);
+    BeginFocus(*this, {}, focusPosition, focusLastTime, zn::Vec3(0), smooth, maxMoveSpeed, isPauseGame);
 }
 
 void GamePlayCameraCtr::CancelCameraFocus() {
