@@ -208,18 +208,8 @@ TEST_F(OneHit, TheHitLandsWhereTheAreasBoxMeetsTheTargetNearestTheAttacker) {
 class HitEvent : public OneHit {
 protected:
     void Run(std::vector<std::string> params, bool onArea, std::optional<SkillEventsAct::ObjList> receivers) {
-        SkillEventsAct::KindTable kinds;
-        SkillEventsAct::AddHitKinds(kinds);
-        auto info = std::make_shared<SkillEventAnalysisInfo>();
-        info->EventName = "HPChange";
-        info->EventParams = std::move(params);
-        info->BaseOnArea = onArea;
-        info->SkillID = kSlash;
-        if (onArea) {
-            info->AreaParams = std::make_shared<AreaParamsInfo>();
-            info->AreaParams->m_AreaName = "Slash_Front_Area";
-        }
-        kinds.at("HPChange")({info, std::move(receivers), Of(*attacker), {}, Of(*attacker), {}});
+        RunKind(SkillEventsAct::AddHitKinds, "HPChange", std::move(params), onArea, std::move(receivers),
+                Of(*attacker));
     }
 };
 

@@ -153,6 +153,24 @@ protected:
     }
     static std::string Text(const DamageNumberCtr* n) { return n->damageObjText->text; }
 
+    // Runs one event of a family's kind as the interpreter hands it over.
+    static void RunKind(void (*addKinds)(SkillEventsAct::KindTable&), const std::string& kind,
+                        std::vector<std::string> params, bool onArea, std::optional<SkillEventsAct::ObjList> receivers,
+                        const Obj& actor, const zn::Ref<zn::Component>& behaviour = {}, int skill = kSlash) {
+        SkillEventsAct::KindTable kinds;
+        addKinds(kinds);
+        auto info = std::make_shared<SkillEventAnalysisInfo>();
+        info->EventName = kind;
+        info->EventParams = std::move(params);
+        info->BaseOnArea = onArea;
+        info->SkillID = skill;
+        if (onArea) {
+            info->AreaParams = std::make_shared<AreaParamsInfo>();
+            info->AreaParams->m_AreaName = "Slash_Front_Area";
+        }
+        kinds.at(kind)({info, std::move(receivers), actor, behaviour, actor, {}});
+    }
+
     // The event getters come with the event record; the handler tests wait for them.
     static bool GettersBuilt() {
         SkillEventAnalysisInfo probe;
