@@ -242,7 +242,6 @@ void RunHitEvent(const SkillEventsAct::EventInput& in) {
     const Obj shootArea = FindShootArea(in.ActChar, info);
     const ObjList receivers = in.ReceiveChar ? *in.ReceiveChar : ObjList();
     const bool knockDownArea = info.AreaParams && info.AreaParams->m_IsKnockDownEvent;
-    const bool ignoresInvincible = Has(in.ActChar, Kind::InvalidInvincible);
     const bool countsCombo = !(p.full && info.AreaParams && info.AreaParams->m_AreaName == kSplitArea);
     const int weapon = info.OtherWeaponID;
     auto hit = [&](const Obj& receiver, int change, float scale) {
@@ -252,9 +251,8 @@ void RunHitEvent(const SkillEventsAct::EventInput& in) {
     };
     for (const Obj& receiver : receivers) {
         if (!receiver) return;
-        CharInstanceModel* holder = HolderOf(receiver);
-        if (!holder) continue;
-        if (!knockDownArea && !ignoresInvincible && holder->IsHaveCurrentStatus(Kind::Invincible)) return;
+        if (!HolderOf(receiver)) continue;
+        if (!knockDownArea && SkillEventsAct::IsInvincibleAgainst(in.ActChar, receiver)) return;
         hit(receiver, p.change, p.changeScale);
         if (!p.full) continue;
         const int extra = Status::GetSkillExtraComboCount(in.ActChar, info.SkillID);

@@ -37,7 +37,6 @@
 #include "ui/controls/Control_BattlePanels.h"
 #include "ui/controls/DamageNumberCtr.h"
 #include "world/RegisterWorld.h"
-#include "world/SmallLevelObjects.h"
 
 namespace {
 
@@ -45,6 +44,8 @@ using Model::Logic::LMapStatus;
 using Model::Logic::LPlayerStatus;
 
 constexpr const char* kGate = "Silent_Creek";
+constexpr const char* kDummyRole = "Monster_TrainingDummy";
+constexpr const char* kDummyName = "TrainingDummy";
 
 size_t CountUnder(const zn::SceneObject& o) {
     size_t n = 1;
@@ -126,10 +127,10 @@ protected:
         zn::Runtime::Frames(framesAfter);
     }
 
-    // The dummy by the signpost: the gate's character that carries the training marker.
+    // The dummy by the signpost: the gate's character of the training dummy's role.
     static CharCtr* Dummy() {
-        for (TeachMonsterObj* marker : zn::Scene::FindComponents<TeachMonsterObj>())
-            if (auto* c = marker->Owner().GetComponent<CharCtr>()) return c;
+        for (const auto& c : CharCtr::GameAllChar)
+            if (c && (c->m_RoleName == kDummyRole || c->Owner().Name() == kDummyName)) return c.Get();
         return nullptr;
     }
 
