@@ -66,7 +66,7 @@ TEST_F(SkillCommands, ACoolingCastStopsTheChainThereButNotBeforeIt) {
 // The first group in map order that the keys reach wins, unless its cast wants another jump count; air casts
 // answer only in the air.
 TEST_F(SkillCommands, GroupsAreTriedInOrderByJumpCountAndAir) {
-    Skills("301,CS_Air_301,Zirireve,0,Air,True,,,Fencing,False,False,False,0,0,0\n");
+    Skills("301,CS_Air_301,Zirireve,0,Air,True,,,Fencing,False,False,False,0,0,0,\n");
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     auto jump2 = Cast(c, 102, "Ground:2", 1, 1);
     jump2->IsCheckJumpState = Model::Entity::CheckJumpState::Jump2;
@@ -151,7 +151,7 @@ TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
 
 // A skill whose clip begins with "SC" pays at once, plays nothing and ends the combo.
 TEST_F(SkillCommands, ASkillWithoutMotionPaysAtOnceAndPlaysNothing) {
-    Skills("301,SC_Quick_301,Zirireve,30,Ground,True,,,Fencing,False,False,False,0,0,0\n");
+    Skills("301,SC_Quick_301,Zirireve,30,Ground,True,,,Fencing,False,False,False,0,0,0,\n");
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     Cast(c, 301, "Ground:3", 1, 5);
     bool isLast = false;

@@ -76,12 +76,12 @@ inline constexpr const char* kStates = R"({
 // The skill rows the stage's states play; a test adds its own after them.
 inline constexpr const char* kSkillsHeader =
     "ID,ClipName,CharName,EnergyValue,CastingRange,IsBreakOther,CanNotBreakSkills,CanBreakSkills,WeaponType,"
-    "IsCanBreakUkmei,IsPowerStorage,IsPreCheckArea,PreCheckAreaX,PreCheckAreaY,SkillCoolingTime\n";
+    "IsCanBreakUkmei,IsPowerStorage,IsPreCheckArea,PreCheckAreaX,PreCheckAreaY,SkillCoolingTime,EventID\n";
 inline constexpr const char* kSkillRows =
-    "101,CS_Cut_101,Zirireve,10,Ground,True,,,Fencing,False,False,False,0,0,2\n"
-    "102,CS_Cut_102,Zirireve,10,Ground,True,,,LongShot,False,False,False,0,0,0\n"
-    "103,CS_Cut_103,Zirireve,10,Ground,True,,,Boxing,False,False,False,0,0,0\n"
-    "201,CS_Hold_201,Zirireve,0,Ground,True,,,Fencing,False,True,False,0,0,0\n";
+    "101,CS_Cut_101,Zirireve,10,Ground,True,,,Fencing,False,False,False,0,0,2,\n"
+    "102,CS_Cut_102,Zirireve,10,Ground,True,,,LongShot,False,False,False,0,0,0,\n"
+    "103,CS_Cut_103,Zirireve,10,Ground,True,,,Boxing,False,False,False,0,0,0,\n"
+    "201,CS_Hold_201,Zirireve,0,Ground,True,,,Fencing,False,True,False,0,0,0,\n";
 
 class SkillStage : public zn::test::TableFixture {
 protected:

@@ -40,8 +40,8 @@ TEST_F(SkillStartEnd, ASkillWithoutCastRecordIsRefusedWhenItMustHaveOne) {
 // player's attack break starts it at any time.
 TEST_F(SkillStartEnd, TheBreakOtherGateHoldsForSkillBreakOnly) {
     Skills(
-        "301,CS_Cut_101,Zirireve,0,Ground,False,,,Fencing,False,False,False,0,0,0\n"
-        "302,CS_Cut_102,Zirireve,0,Ground,False,,,Fencing,True,False,False,0,0,0\n");
+        "301,CS_Cut_101,Zirireve,0,Ground,False,,,Fencing,False,False,False,0,0,0,\n"
+        "302,CS_Cut_102,Zirireve,0,Ground,False,,,Fencing,True,False,False,0,0,0,\n");
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     EXPECT_FALSE(Break(c, 301));
     EXPECT_FALSE(Break(c, 302)) << "outside the recovery roll";
@@ -54,8 +54,8 @@ TEST_F(SkillStartEnd, TheBreakOtherGateHoldsForSkillBreakOnly) {
 
 TEST_F(SkillStartEnd, StateListsRefuseOrAllowTheStart) {
     Skills(
-        "301,CS_Cut_102,Zirireve,0,Ground,True,Ukemi|Knockdown,,Fencing,False,False,False,0,0,0\n"
-        "302,CS_Cut_103,Zirireve,0,Ground,True,,Ukemi|Knockdown,Fencing,False,False,False,0,0,0\n");
+        "301,CS_Cut_102,Zirireve,0,Ground,True,Ukemi|Knockdown,,Fencing,False,False,False,0,0,0,\n"
+        "302,CS_Cut_103,Zirireve,0,Ground,True,,Ukemi|Knockdown,Fencing,False,False,False,0,0,0,\n");
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     const struct {
         const char* state;

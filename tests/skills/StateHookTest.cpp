@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/gate/LGame.h"
+#include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillStage.h"
 
 using namespace skilltest;
@@ -187,4 +189,62 @@ TEST_F(StateHooks, TheInSkillHookFollowsItsState) {
     EXPECT_TRUE(Skill(c).InSkill);
     hook.OnStateExit(*c.ani, c.ani->GetCurrentStateInfo());
     EXPECT_FALSE(Skill(c).InSkill);
+}
+
+namespace {
+
+// Pushes that last while the pusher is in a skill, so each run of an event leaves a record of itself: the power
+// names the event.
+constexpr const char* kPushEvents =
+    "ID,IndexID,FunctionName,Paramet1,Paramet2,Paramet3,Paramet4,Paramet5,Paramet6,EventTimingLine\n"
+    "11,1,AddForce,1,0,0,2,World,100,2\n"
+    "12,2,AddForce,1,0,0,5,World,100,5\n"
+    "13,3,AddForce,1,0,0,99,World,100,-1\n"
+    "14,4,AddForce,1,0,0,7,World,100,-2\n";
+
+std::vector<int> Powers(CharCtr& c) {
+    std::vector<int> out;
+    for (const auto& push : c.Owner().GetComponent<CharActionCallBacks>()->m_UnceasingForceAdding)
+        out.push_back(push->ForcePow);
+    return out;
+}
+
+}  // namespace
+
+// A long rendered frame runs every frame passed, in order; no frame runs twice; leaving the state runs its own.
+TEST_F(StateHooks, EachFramesEventsRunOnceInOrderAndLeavingRunsItsOwn) {
+    Skills("401,Wave,Zirireve,0,Ground,True,,,Fencing,False,False,False,0,0,0,\"11,12,13\"\n");
+    WriteTable("ModelEvents", kPushEvents);
+    CharCtr& c = Heroine();
+    Skill(c).SetInSkill(true);
+    Show(c, "Wave");
+    HalfFrame();
+    EXPECT_TRUE(Powers(c).empty());
+    zn::Runtime::Frame(0.1);
+    EXPECT_EQ(Powers(c), (std::vector<int>{2, 5}));
+    Frames(70);
+    EXPECT_EQ(Powers(c), (std::vector<int>{2, 5}));
+    Show(c, "StandBy");
+    EXPECT_EQ(Powers(c), (std::vector<int>{2, 5, 99}));
+}
+
+// A hold skill whose key is up may end, and runs its key-up events on every update, also while play is stopped.
+TEST_F(StateHooks, AHoldSkillWithItsKeyUpRunsItsKeyUpEventsEveryUpdate) {
+    WriteTable("Skills", std::string(kSkillsHeader) +
+                             "201,CS_Hold_201,Zirireve,0,Ground,True,,,Fencing,False,True,False,0,0,0,14\n");
+    WriteTable("ModelEvents", kPushEvents);
+    CharCtr& c = Heroine();
+    Cast(c, 201, "Ground:2", 1, 1);
+    Skill(c).SetInSkill(true);
+    Show(c, "CS_Hold_201");
+    ASSERT_TRUE(c.ani->GetBool("SkillCanEnd"));
+    const size_t first = Powers(c).size();
+    EXPECT_GE(first, 1u);
+    Frames(3);
+    EXPECT_EQ(Powers(c).size(), first + 3);
+    Model::Logic::LGame::IsStop = true;
+    Frames(2);
+    EXPECT_EQ(Powers(c).size(), first + 5);
+    Model::Logic::LGame::IsStop = false;
+    for (int power : Powers(c)) EXPECT_EQ(power, 7);
 }
