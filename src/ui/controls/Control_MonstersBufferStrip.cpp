@@ -75,9 +75,15 @@ void Control_MonstersBufferStrip::CreateBufferStripByMonster(const zn::Ref<zn::S
     if (!monster) return;
     for (const auto& row : BufferStripManage)
         if (row && row->monster == monster) return;
-    const auto templ = ZkrvResource::Load(kRowTemplate);
+    // Rows hang under the UI root: without one there is nowhere to show them. A missing template is reported once.
     AppUI* root = AppUI::Instance.Get();
-    if (!templ || !root) return;
+    static bool templateMissing = false;
+    if (!root || templateMissing) return;
+    const auto templ = ZkrvResource::Load(kRowTemplate);
+    if (!templ) {
+        templateMissing = true;
+        return;
+    }
     zn::SceneObject& made = zn::SceneObject::Clone(*templ, &root->Owner());
     made.SetSiblingIndex(0);
     auto* row = made.GetComponent<Control_MonstersBufferStrip>();
