@@ -19,7 +19,12 @@
 void CharPartCtr::Init(const std::shared_ptr<Model::Entity::ECharPart>& eCharPart) {
     if (!eCharPart) return;
     CharPartEntity = eCharPart;
+    // A part taken again from a pool starts afresh.
     CurrentLife = eCharPart->MaxLife;
+    IsDead = false;
+    OldScale = -1;
+    ChangeScaleTime = 0;
+    CurrentLifeTime = 0;
     // Parts let characters through; a blocking part of a monster stands in their way.
     bool solid = false;
     if (eCharPart->BlockEnemy && CharObj)
@@ -36,7 +41,8 @@ void CharPartCtr::ChangeLife(int change) {
 }
 
 void CharPartCtr::ChangePartDamageScale(float time, float scale) {
-    OldScale = CurrentScale;
+    // A second change while one runs keeps the scale to return to, so the part gets its own scale back.
+    if (OldScale == -1) OldScale = CurrentScale;
     CurrentScale = scale;
     ChangeScaleTime = time;
 }
@@ -59,8 +65,7 @@ void CharPartCtr::OnFrame() {
         OldScale = -1;
     }
     CurrentLifeTime += dt;
-    // A row's life time of 0 sets no limit.
-    if (CharPartEntity->LifeTime > 0 && CurrentLifeTime > CharPartEntity->LifeTime) zn::SceneObject::Destroy(Owner());
+    if (CurrentLifeTime > CharPartEntity->LifeTime) zn::SceneObject::Destroy(Owner());
 }
 
 void CharPartCtr::Init() { NotBuilt("CharPartCtr::Init (by name)"); }

@@ -12,6 +12,7 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "app/SceneFlow.h"
@@ -102,14 +103,20 @@ protected:
     // The main scene, then a new game entering the first gate, as the opening does.
     bool EnterFirstGate() {
         if (!zn::Scene::LoadNow("GateLoading")) return false;
-        zn::Runtime::Frames(2);
+        // The logo gives way to the title page; the gate's battle page then replaces it.
+        if (!RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
         auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
         others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
         others->InitMapping();
         others->SetHandlePlan(0);
         Model::DAL::StatusManager::Instance().CreateNewStatus();
         LMapStatus::EnterGate(kGate, zn::Vec3(0), std::nullopt, false, true, false);
-        return RunUntil([] { return zn::Scene::CurrentName() == kGate && LPlayerStatus::GetCurrentPlayer(); }, 900);
+        return RunUntil(
+            [] {
+                return zn::Scene::CurrentName() == kGate && LPlayerStatus::GetCurrentPlayer() &&
+                       !Model::Logic::LGame::IsUIOpen;
+            },
+            900);
     }
 
     static bool RunUntil(const std::function<bool()>& done, int frames) {
