@@ -365,6 +365,24 @@ TEST_F(AttackArea, TheMiddleOfAColliderAndTheOwnerlessArea) {
     EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetColliderMiddle(&bare), Vec3(5, 1, 0)));
     EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetRealColliderMiddle(owner, &bare), Vec3(0)));
 
+    // An area whose owner is gone still counts its ticks and ends by its life, running nothing.
+    const ObjRef enemy = Fighter(kMonster, 3, CampType::Monster);
+    const ObjRef doomed = Fighter(kHeroine, 2.5f, CampType::Player, "Doomed");
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& left = Area(doomed, 2, 4);
+    left.m_EffCountLimit = 3;
+    left.m_LifeTime = 0.3f;
+    left.AreaTriggerStay(Touch(enemy));
+    zn::Runtime::Frames(1);  // its first run, with its owner
+    SceneObject::DestroyNow(*doomed);
+    const zn::Ref<AreaDetectionCtr> leftRef(&left);
+    zn::Runtime::Frames(2);
+    ASSERT_TRUE(leftRef);
+    EXPECT_EQ(leftRef->m_CurEffCount, 1);
+    zn::Runtime::Frames(20);
+    EXPECT_FALSE(leftRef);
+    EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
+
     // An area left without an owner ends itself at its first run.
     SceneObject& o = SceneObject::Create("Orphan");
     const zn::Ref<AreaDetectionCtr> orphan(&o.AddComponent<AreaDetectionCtr>());
