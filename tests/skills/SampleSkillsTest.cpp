@@ -77,7 +77,8 @@ TEST_F(SampleSkills, TheHeroinesSkillsCarryTheirCoolDownsChargeAndHeavyHit) {
             for (const auto& [frame, e] : events)
                 if (frame == -2) chargeKinds.insert(e->EventName);
     }
-    EXPECT_EQ(heavyKinds, (std::set<std::string>{"HPChange", "ScreenShake", "TimeScaleChange"}));
+    for (const char* kind : {"HPChange", "ScreenShake", "TimeScaleChange", "Knockback", "AddStatus"})
+        EXPECT_TRUE(heavyKinds.contains(kind)) << kind;
     EXPECT_EQ(chargeKinds, std::set<std::string>{"ExcutePowerStorageSkill"});
 }
 
