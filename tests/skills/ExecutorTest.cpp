@@ -1,6 +1,8 @@
 // The frame-event tables built from the skill rows, the running of one frame and the function-kind handlers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "combat/AreaDetectionCtr.h"
+#include "engine/scene/Scene.h"
 #include "npc/CharPartCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
@@ -52,6 +55,10 @@ protected:
                     weapons.push_back(e->OtherWeaponID);
                     if (also) also(e);
                 };
+    }
+    void WriteFile(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative, std::ios::binary) << text;
     }
     static void Run(zn::SceneObject& actor, const std::string& clip, int frame, int emphasis = 0, int weapon = 0) {
         LCharSkillExecutor::Executor(&Action(actor), "Hero", clip, emphasis, frame, weapon);
@@ -225,42 +232,92 @@ TEST_F(Executor, APushInTheHeroinesTimeStopIsScaledUpUnlessTimeStandsStill) {
 }
 
 TEST_F(Executor, AreaEventsAreCreatedUnderTheNodesTheirParentNamesAndGhostsMakeNone) {
-    WriteTable("Skills", "ID,CharName,ClipName,EventID\n1,Hero,CS_A_1,\"101,102,103,104,105,106\"\n");
-    WriteTable("ModelEvents", std::string(kAreaEventColumns) +
-                                  "101,0,SkillEventBaseOnArea,HPChange,,,,,,,Own,1,1,1,0,1,False,False,True,,True,"
-                                  "False,False,1\n"
-                                  "102,0,SkillEventBaseOnArea,HPChange,,,,,,,Tips,1,1,1,0,1,False,False,True,"
-                                  "weapon#Tip,True,False,False,2\n"
-                                  "103,0,SkillEventBaseOnArea,HPChange,,,,,,,Root,1,1,1,0,1,False,False,True,root,"
-                                  "True,False,False,3\n"
-                                  "104,0,SkillEventBaseOnArea,HPChange,,,,,,,Hands,1,1,1,0,1,False,False,True,Hand,"
-                                  "True,False,False,4\n"
-                                  "105,0,SkillEventBaseOnArea,HPChange,,,,,,,None,1,1,1,0,1,False,False,True,"
-                                  "Nowhere#Tip,True,False,False,5\n"
-                                  "106,0,SkillEventBaseOnArea,HPChange,,,,,,,Ghost,1,1,1,0,1,False,False,True,,True,"
-                                  "False,False,6\n");
+    WriteTable("Skills",
+               "ID,CharName,ClipName,EventID,IsIgnoreMirror\n1,Hero,CS_A_1,\"101,102,103,104,105,106,107\",True\n");
+    const std::string settings = "0.5,3,0.25,2,4,True,True,False,";
+    const std::string flags = ",True,True,True,";
+    WriteTable("ModelEvents",
+               std::string(kAreaEventColumns) + "101,0,SkillEventBaseOnArea,HPChange,1,,,,,,Blade," + settings + flags +
+                   "1\n" + "102,0,SkillEventBaseOnArea,HPChange,2,,,,,,Blade," + settings + "weapon#Tip" + flags +
+                   "2\n" + "103,0,SkillEventBaseOnArea,HPChange,3,,,,,,Blade," + settings + "root" + flags + "3\n" +
+                   "104,0,SkillEventBaseOnArea,HPChange,4,,,,,,Blade," + settings + "Hand" + flags + "4\n" +
+                   "105,0,SkillEventBaseOnArea,HPChange,5,,,,,,Blade," + settings + "Nowhere#Tip" + flags + "5\n" +
+                   "106,0,SkillEventBaseOnArea,HPChange,6,,,,,,Blade," + settings + flags + "6\n" +
+                   "107,0,SkillEventBaseOnArea,HPChange,7,,,,,,Missing," + settings + flags + "7\n");
+    // An area template a little in front of the owner's feet, turned a quarter about the vertical.
+    WriteFile("Prefabs/SkillArea/Blade.object",
+              R"({"name": "Blade", "layer": 9, "position": [1, 0.5, 0], "rotation": [0, 90, 0],
+                  "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
     auto& hero = Actor();
+    hero.SetPosition({10, 2, 0});
     auto& weapon = zn::SceneObject::Create("Weapon", &hero);
-    zn::SceneObject::Create("Tip", &weapon);
-    zn::SceneObject::Create("Tip", &zn::SceneObject::Create("Blade", &weapon));
+    auto& tip = zn::SceneObject::Create("Tip", &weapon);
+    auto& bladeTip = zn::SceneObject::Create("Tip", &zn::SceneObject::Create("Blade", &weapon));
     auto& second = zn::SceneObject::Create("Weapon", &hero);
-    zn::SceneObject::Create("Tip", &second);
-    zn::SceneObject::Create("Hand", &hero).SetActive(false);
-    zn::SceneObject::Create("Hand", &second);
+    auto& secondTip = zn::SceneObject::Create("Tip", &second);
+    auto& hiddenHand = zn::SceneObject::Create("Hand", &hero);
+    hiddenHand.SetActive(false);
+    auto& hand = zn::SceneObject::Create("Hand", &second);
 
-    // No area template is there, so each area the event asks for shows as one line.
-    const struct {
-        int frame;
-        const char* area;
-        int areas;
-    } cases[] = {{1, "Own", 1}, {2, "Tips", 2}, {3, "Root", 1}, {4, "Hands", 2}, {5, "None", 0}};
-    for (const auto& [frame, area, areas] : cases) {
-        Run(hero, "CS_A_1", frame);
-        EXPECT_EQ(InfoLinesWith(std::string("Can not find SkillArea Object named: ") + area), areas) << area;
-    }
+    // The areas under the owner, inactive branches included, and those at the top of the scene.
+    auto AllAreas = [](zn::SceneObject& owner) {
+        auto found = owner.GetComponentsInChildren<AreaDetectionCtr>(true);
+        for (auto* area : zn::Scene::FindComponents<AreaDetectionCtr>())
+            if (!area->Owner().Parent()) found.push_back(area);
+        return found;
+    };
+    auto areasUnder = [](zn::SceneObject& parent) {
+        std::vector<AreaDetectionCtr*> found;
+        for (zn::SceneObject* child : parent.Children())
+            if (auto* area = child->GetComponent<AreaDetectionCtr>()) found.push_back(area);
+        return found;
+    };
+    Run(hero, "CS_A_1", 1);
+    const auto own = areasUnder(hero);
+    ASSERT_EQ(own.size(), 1u);
+    const AreaDetectionCtr& a = *own[0];
+    EXPECT_TRUE(zn::NearlyEqual(a.Owner().LocalPosition(), {1, 0.5f, 0}));
+    EXPECT_TRUE(zn::NearlyEqual(a.OldEuler, {0, 90, 0}));
+    EXPECT_FLOAT_EQ(a.m_LifeTime, 0.5f);
+    EXPECT_EQ(a.m_EffCountLimit, 3);
+    EXPECT_FLOAT_EQ(a.m_EffInterval, 0.25f);
+    EXPECT_EQ(a.m_SceneBreakID, 2);
+    EXPECT_EQ(a.m_TriggerCountLimit, 4);
+    EXPECT_TRUE(a.m_IsFriendlyEvent && a.m_IsKnockDownEvent && a.m_IsContainsSelfByFriendly &&
+                a.m_IsOneObjTriggerOnce && a.m_UnscaledTime && a.m_IsIgnoreMirror && a.CreateFromPool);
+    EXPECT_FALSE(a.m_NeedRayJudge || a.m_IsDestroyParent);
+    ASSERT_EQ(a.m_FullEventInfoList.size(), 1u);
+    EXPECT_EQ(a.m_FullEventInfoList[0]->EventModelID, 101);
+
+    Run(hero, "CS_A_1", 2);
+    EXPECT_EQ(areasUnder(tip).size(), 1u);
+    EXPECT_EQ(areasUnder(bladeTip).size(), 1u);
+    EXPECT_TRUE(areasUnder(secondTip).empty());
+
+    // "root" places the area as the owner would and leaves it there.
+    Run(hero, "CS_A_1", 3);
+    const zn::Vec3 placed = hero.TransformPoint({1, 0.5f, 0});
+    int loose = 0;
+    for (auto* area : zn::Scene::FindComponents<AreaDetectionCtr>())
+        if (!area->Owner().Parent()) {
+            ++loose;
+            EXPECT_TRUE(zn::NearlyEqual(area->Owner().Position(), placed));
+        }
+    EXPECT_EQ(loose, 1);
+
+    Run(hero, "CS_A_1", 4);
+    EXPECT_EQ(areasUnder(hand).size(), 1u);
+    EXPECT_EQ(areasUnder(hiddenHand).size(), 1u);
+
+    const size_t before = AllAreas(hero).size();
+    Run(hero, "CS_A_1", 5);
+    EXPECT_EQ(AllAreas(hero).size(), before);
+    log.Expect("Prefabs/SkillArea/Missing");
+    Run(hero, "CS_A_1", 7);
+    EXPECT_EQ(InfoLinesWith("Can not find SkillArea Object named: Missing"), 1);
     hero.SetLayer(10);
     Run(hero, "CS_A_1", 6);
-    EXPECT_EQ(InfoLinesWith("Can not find SkillArea Object named: Ghost"), 0);
+    EXPECT_EQ(AllAreas(hero).size(), before);
 }
 
 TEST_F(Executor, HandlersRefuseEventsOfTheWrongShape) {
