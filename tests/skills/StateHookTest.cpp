@@ -272,3 +272,17 @@ TEST_F(StateHooks, AStateLinksItsSkillsCastsOnce) {
     Show(c, "CS_Cut_102");
     EXPECT_EQ(Events(c, "CS_Cut_102").currentSkillCast, nullptr) << "looked up once";
 }
+
+// A state's sounds play at their frames; after a long gap only those of the last eleven frames play.
+TEST_F(StateHooks, AStatesSoundsPlayByFrameAndALongGapPlaysOnlyTheLast) {
+    CharCtr& c = Heroine();
+    Show(c, "Chant");
+    HalfFrame();
+    Frames(3);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_2"), 1);
+    zn::Runtime::Frame(0.6);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_30"), 1);
+    zn::Runtime::Frame(0.3);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_45"), 0) << "more than ten frames before the last";
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_2"), 1);
+}
