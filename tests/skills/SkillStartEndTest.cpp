@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Model/Logic/gate/LWeather.h"
+#include "combat/AreaDetectionCtr.h"
 #include "skills/SkillStage.h"
 
 using namespace skilltest;
@@ -202,4 +203,21 @@ TEST_F(SkillStartEnd, TheSkillOfAClip) {
     EXPECT_EQ(Skill(c).GetCurrentSkillID(std::nullopt, true), 0);
     EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("CS_Cut_102_End"), false), 102);
     EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("Wave"), false), 0);
+}
+
+// The end of a skill ends its areas, except those named with "JN" and friendly ones.
+TEST_F(SkillStartEnd, AreasNamedJNAndFriendlyAreasOutliveTheSkill) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const auto area = [&](const char* name, bool friendly) -> zn::SceneObject& {
+        zn::SceneObject& o = zn::SceneObject::Create(name, &c.Owner());
+        o.AddComponent<AreaDetectionCtr>().m_IsFriendlyEvent = friendly;
+        return o;
+    };
+    zn::SceneObject& slash = area("Slash_Front_Area", false);
+    zn::SceneObject& field = area("JN_Field_Area", false);
+    zn::SceneObject& heal = area("Heal_Area", true);
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    EXPECT_TRUE(slash.IsDestroyed());
+    EXPECT_FALSE(field.IsDestroyed());
+    EXPECT_FALSE(heal.IsDestroyed());
 }
