@@ -142,3 +142,11 @@ TEST(ShippedEffects, TheFightIndicatorsAreBoundToTheirParts) {
     const Sprite& fill = *strip->SpriteRenderer->sprite;
     EXPECT_FLOAT_EQ(fill.rect.width / fill.pixelsPerUnit, 0.5f);
 }
+
+TEST(ShippedEffects, EveryStatusThatShowsAnIconHasItsPicture) {
+    test::LogWatch watch;
+    RegisterEngineComponents();
+    UseShippedContent();
+    for (const char* icon : {"bladefocus", "soulcage", "stun"})
+        EXPECT_NE(ZkrvResource::Load<Sprite>(std::string("BufferIcon/") + icon), nullptr) << icon;
+}

@@ -47,6 +47,24 @@ TEST_F(Interpreter, RefusesAbsentDestroyedAndGhostActorsBeforeLookingAtTheEvent)
     for (const auto& line : info) EXPECT_EQ(line.find("Invalid"), std::string::npos) << line;
 }
 
+TEST_F(Interpreter, AKindRunsOnlyUnderItsExactNameAndNeverForAGhost) {
+    auto& hero = Actor();
+    GiveStatus(hero, Kind::Invincible);
+    const auto& shield = hero.GetComponent<CharInstanceModel>()->m_CharStatusResList[0];
+    auto run = [&](const char* text) {
+        SkillEventsAct::ExecuteEvent(SkillEventsAct::EventParamsAnalysis(text), std::nullopt, &hero, {}, {}, {});
+    };
+    run("clearstatus!Invincible");
+    run("ClearStatus !Invincible");
+    EXPECT_GT(shield->m_CurLastTime, 0);
+    hero.SetLayer(10);
+    run("ClearStatus!Invincible");
+    EXPECT_GT(shield->m_CurLastTime, 0);
+    hero.SetLayer(8);
+    run("ClearStatus!Invincible");
+    EXPECT_LE(shield->m_CurLastTime, 0);
+}
+
 TEST_F(Interpreter, TheNearestReceiverIsTheClosestThatCanBeApproached) {
     WriteTable("Role", "ID,RoleName,Type,MainBodyCanBeHit\n1,Shell,Boss,False\n2,Slime,NPC,True\n");
     auto& hero = Actor();
