@@ -72,7 +72,6 @@ protected:
         zn::RegisterEngineComponents();
         RegisterWorldComponents();
         RegisterCharacterComponents();
-        // The gate's effect templates.
         RegisterPresentationComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
