@@ -1,0 +1,117 @@
+#pragma once
+// A small stage for the skill events that move and react: characters with a controller, a status holder with a
+// role record, a skill controller and a state machine of the reaction states, on the role rows the test writes.
+// The kinds are taken from their families' own tables, so a test runs a kind as the interpreter would.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/Entity/RoleRecords.h"
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/data/LBase.h"
+#include "characters/ASNH.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/StageBase.h"
+#include "characters/StatusRecord.h"
+#include "engine/physics/Collider.h"
+#include "skills/CharSkillCtr.h"
+#include "skills/SkillEventAnalysisInfo.h"
+#include "skills/SkillEventsAct.h"
+
+namespace eventstage {
+
+inline const std::vector<std::string> kStates = {
+    "StandBy",       "Interupt0",     "Interupt1", "CrouchInterupt", "FloatInterupt",     "Knockback0", "Knockback1",
+    "KnockbackEnd0", "KnockbackEnd1", "Knockdown", "FloatKnockdown", "FloatKnockdownEnd", "Getup",      "BoundFloat",
+    "RunTurn02",     "Grasped",       "Thrown",    "CS_Grab_1501",   "CS_Hit_1502"};
+
+class Stage : public stagetest::Base {
+protected:
+    static constexpr int kHeroine = 540;
+    static constexpr int kSlime = 700;
+    static constexpr int kBat = 701;
+    static constexpr int kWeed = 702;
+
+    void SetUp() override {
+        Prepare(
+            "ID,RoleName,Type,ActivityRange,Species,NeedTurn,MainBodyCanBeHit\n"
+            "540,Zirireve,Player,Ground,Animal,true,true\n"
+            "700,Slime,NPC,Ground,Animal,true,true\n"
+            "701,Bat,NPC,Air,Animal,true,true\n"
+            "702,Weed,NPC,Ground,Plant,true,true\n");
+        controller = zn::AnimatorController::FromText(
+            "{\"defaultState\":\"StandBy\",\"parameters\":[{\"name\":\"BoundFloat\",\"type\":\"Bool\"}]," +
+                stagetest::StatesAndClips(kStates, "{\"length\":1,\"loop\":true}") + "}",
+            "test/Reactions");
+    }
+
+    // A character standing at x, facing right, with a role record of that Tolerance and Sunder.
+    CharCtr& Make(const std::string& name, int role, float x, int tolerance = 0, int sunder = 0) {
+        const auto row = Model::Logic::LBase::Get<Model::Entity::ERole>(role);
+        zn::SceneObject& o = Figure(name, role == kHeroine ? "Player" : "NPC", controller, {x, 0, 0});
+        auto& box = o.AddComponent<zn::BoxCollider>();
+        box.Center = {0, 0.8f, 0};
+        box.Size = {0.5f, 1.6f, 0.5f};
+        auto& holder = o.AddComponent<CharInstanceModel>();
+        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+        holder.RoleStatus->RoleID = role;
+        holder.RoleStatus->CurHP = 100;
+        holder.RoleStatus->FightAttribute->LifeLimit = 100;
+        holder.RoleStatus->FightAttribute->Tolerance = tolerance;
+        holder.RoleStatus->FightAttribute->Sunder = sunder;
+        auto& skills = o.AddComponent<CharSkillCtr>();
+        auto& c = o.AddComponent<CharCtr>();
+        c.body = o.GetComponent<zn::Rigidbody>();
+        c.ani = o.GetComponent<zn::Animator>();
+        c.model = &holder;
+        c.skillCtr = &skills;
+        c.charCollider = &box;
+        c.roleEntity = row;
+        c.m_RoleName = row->RoleName;
+        c.ani->Evaluate();
+        return c;
+    }
+
+    static void Give(CharCtr& c, Model::Entity::StatusFuncType kind, int id = 900) {
+        c.model->m_CharStatusResList.push_back(chartest::OneRowStatus(kind, id, 10));
+    }
+    static bool Has(CharCtr& c, Model::Entity::StatusFuncType kind) { return c.model->IsHaveCurrentStatus(kind); }
+    // The state now shown, after the plays of the call have taken effect.
+    static int Shown(CharCtr& c) {
+        c.ani->Evaluate();
+        return StateOf(c);
+    }
+
+    // An event as the tables or the text form make it.
+    static SkillEventsAct::EventPtr Event(const std::string& kind, std::vector<std::string> params,
+                                          bool onArea = true) {
+        auto e = std::make_shared<SkillEventAnalysisInfo>();
+        e->EventName = kind;
+        e->EventParams = std::move(params);
+        e->BaseOnArea = onArea;
+        return e;
+    }
+    // Runs a kind of the families under test on the targets, as the interpreter's table would.
+    static void Run(const SkillEventsAct::EventPtr& e, const CharCtr& actor, std::vector<CharCtr*> targets,
+                    bool withTargets = true) {
+        SkillEventsAct::KindTable table;
+        SkillEventsAct::AddReactionKinds(table);
+        SkillEventsAct::AddMovementKinds(table);
+        SkillEventsAct::AddSkillControlKinds(table);
+        SkillEventsAct::EventInput in;
+        in.info = e;
+        in.ActChar = actor.OwnerRef();
+        if (withTargets) {
+            in.ReceiveChar.emplace();
+            for (CharCtr* t : targets) in.ReceiveChar->push_back(t->OwnerRef());
+        }
+        table.at(e->EventName)(in);
+    }
+
+    std::shared_ptr<zn::AnimatorController> controller;
+};
+
+}  // namespace eventstage

@@ -1,0 +1,202 @@
+// Staggers, knock-backs, knock-downs, floats, grabs and throws on one target, and the reaction kinds on an area's
+// targets.
+#include <gtest/gtest.h>
+
+#include "EventStage.h"
+#include "Model/Entity/StatusFuncType.h"
+#include "engine/core/Random.h"
+
+using Model::Entity::StatusFuncType;
+
+class Reactions : public eventstage::Stage {
+protected:
+    // A plain stagger of 10 with 0.4 s of lost control.
+    static void Stagger(CharCtr& by, CharCtr& on, bool judge = false) {
+        SkillEventsAct::Interuption(by.OwnerRef(), on.OwnerRef(), 10, 0.4f, false, judge, false, 0, 0);
+    }
+};
+
+TEST_F(Reactions, AHitStaggersOnlyWhenItsForceBeatsTheTolerance) {
+    const struct {
+        int force, sunder, tolerance;
+        bool combo;
+        int maxForce;
+        bool staggers;
+    } cases[] = {{10, 5, 15, false, 0, false}, {10, 6, 15, false, 0, true},  {30, 0, 0, true, 0, false},
+                 {30, 0, 20, true, 100, true}, {30, 0, 20, true, 20, false}, {5, 0, -1, true, 0, true}};
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& by = Make("Heroine", kHeroine, x += 20, 0, k.sunder);
+        CharCtr& on = Make("Slime", kSlime, x + 2, k.tolerance);
+        SkillEventsAct::Interuption(by.OwnerRef(), on.OwnerRef(), k.force, 0.4f, false, true, k.combo, k.maxForce, 0);
+        EXPECT_EQ(Shown(on) == ASNH::Interupt0, k.staggers) << k.force << "+" << k.sunder << " vs " << k.tolerance;
+        EXPECT_EQ(S(on).m_StartInterupt, k.staggers);
+        EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, k.staggers ? 0.4f : 0);
+    }
+}
+
+TEST_F(Reactions, TheStaggerFollowsFromWhatTheTargetIsDoing) {
+    const struct {
+        const char* now;
+        float standby;
+        int floating;
+        int played;
+    } cases[] = {{"StandBy", 0, 0, ASNH::Interupt0},
+                 {"Interupt0", 0, 0, ASNH::Interupt1},
+                 {"Interupt1", 0, 0, ASNH::Interupt0},
+                 {"Knockdown", 0, 0, ASNH::FloatKnockdownEnd},
+                 {"FloatKnockdown", 0, 0, ASNH::FloatKnockdownEnd},
+                 {"Getup", 0, 0, ASNH::Getup},
+                 {"StandBy", 0.5f, 0, ASNH::CrouchInterupt},
+                 {"StandBy", 0, 1, ASNH::FloatInterupt}};
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& on = Make("Slime", kSlime, x += 20);
+        Show(on, zn::Animator::StringToHash(k.now));
+        S(on).StandbyState = k.standby;
+        S(on).m_FloatPara = k.floating;
+        Stagger(by, on);
+        EXPECT_EQ(Shown(on), k.played) << k.now << " " << k.standby << " " << k.floating;
+        EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, 0.4f) << k.now;
+    }
+}
+
+TEST_F(Reactions, AStaggerCancelsARunningPushAndWithItTheLostControl) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 2);
+    on.SetForceMove(3, 0, 0.5f, false, CharForceMoveType::X, true, false);
+    Stagger(by, on);
+    EXPECT_FALSE(S(on).MoveState.HaveMoveState());
+    EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, 0);
+    EXPECT_TRUE(S(on).m_StartInterupt);
+}
+
+TEST_F(Reactions, RefusedTargetsAreLeftUntouched) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    const auto cases = {+[](CharCtr& c) { c.IsGrasped = true; }, +[](CharCtr& c) { Show(c, ASNH::RunTurn02); },
+                        +[](CharCtr& c) { S(c).m_IsInDeadSkill = true; },
+                        +[](CharCtr& c) { Give(c, StatusFuncType::InvalidInterrupt); },
+                        +[](CharCtr& c) { S(c).m_CurrentDefendSkill = "CS_Guard_1"; }};
+    float x = 0;
+    for (auto refuse : cases) {
+        CharCtr& on = Make("Slime", kSlime, x += 20);
+        refuse(on);
+        const int before = Shown(on);
+        Stagger(by, on);
+        EXPECT_EQ(Shown(on), before);
+        EXPECT_FALSE(S(on).m_StartInterupt);
+        EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, 0);
+    }
+    // Off the characters' layer nothing reacts either.
+    CharCtr& part = Make("Slime", kSlime, x += 20);
+    part.Owner().SetLayer(12);
+    Stagger(by, part);
+    EXPECT_FALSE(S(part).m_StartInterupt);
+}
+
+TEST_F(Reactions, AKnockbackTurnsToTheLauncherAndSlidesAwayFromIt) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 2);
+    ASSERT_TRUE(S(on).IsCharForword);
+    SkillEventsAct::Knockback(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0, "None");
+    const int state = Shown(on);
+    EXPECT_TRUE(state == ASNH::Knockback0 || state == ASNH::Knockback1);
+    EXPECT_FALSE(S(on).IsCharForword);  // faces the launcher on its left
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -2);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXRawTime, 0.1f);
+    EXPECT_TRUE(S(on).MoveState.AddG);
+    EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, 0.5f);
+    EXPECT_FLOAT_EQ(S(on).m_ForbidChangeForwardTime, 0.5f);
+    EXPECT_TRUE(S(on).m_IsDisable);
+    // The next knock-back alternates the motion; a plant turns but never slides.
+    SkillEventsAct::Knockback(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0, "None");
+    EXPECT_NE(Shown(on), state);
+    CharCtr& weed = Make("Weed", kWeed, 4);
+    SkillEventsAct::Knockback(by.OwnerRef(), weed.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0, "None");
+    EXPECT_FALSE(S(weed).MoveState.HaveMoveState());
+    EXPECT_FALSE(S(weed).IsCharForword);
+}
+
+TEST_F(Reactions, KnockdownsLayTheTargetDownAndGuardAMonsterForAWhile) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& slime = Make("Slime", kSlime, 2);
+    SkillEventsAct::Knockdown(by.OwnerRef(), slime.OwnerRef(), 10, -3, 0.8f, 0, false, 0, false, false, 0, 0, "None");
+    EXPECT_EQ(Shown(slime), ASNH::Knockdown);
+    EXPECT_FALSE(S(slime).MoveState.HaveMoveState());  // no move time, no slide
+    EXPECT_TRUE(Has(slime, StatusFuncType::Invincible));
+    EXPECT_FLOAT_EQ(S(slime).m_DisableLastTime, 0.8f);
+    // Down already: it lands.
+    SkillEventsAct::Knockdown(by.OwnerRef(), slime.OwnerRef(), 10, -3, 0.8f, 0.3f, false, 0, false, false, 0, 0,
+                              "None");
+    EXPECT_EQ(Shown(slime), ASNH::FloatKnockdownEnd);
+    EXPECT_FLOAT_EQ(S(slime).MoveState.MoveXDistance, -3);
+
+    // A flying role cannot fall: it is knocked back, with no invincibility.
+    CharCtr& bat = Make("Bat", kBat, 6);
+    SkillEventsAct::Knockdown(by.OwnerRef(), bat.OwnerRef(), 10, -3, 0.8f, 0.3f, false, 0, false, false, 0, 0, "None");
+    const int state = Shown(bat);
+    EXPECT_TRUE(state == ASNH::Knockback0 || state == ASNH::Knockback1);
+    EXPECT_FALSE(Has(bat, StatusFuncType::Invincible));
+    EXPECT_FALSE(S(bat).MoveState.AddG);  // a flyer slides without falling
+}
+
+TEST_F(Reactions, LeftAndRightMeanOneThingForKnockbacksAndAnotherForTheRest) {
+    const struct {
+        bool knockback;
+        const char* forward;
+        bool launcherRight, turnsRight;
+    } cases[] = {{true, "Left", true, true},   {true, "Left", false, false},  {true, "Right", true, false},
+                 {false, "Left", false, true}, {false, "Right", true, false}, {false, "None", true, false},
+                 {false, "None", false, true}};
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& by = Make("Heroine", kHeroine, x += 20);
+        by.SetCharForword(k.launcherRight, true, true, true);
+        CharCtr& on = Make("Slime", kSlime, x + 2);
+        on.SetCharForword(!k.turnsRight, true, true, true);
+        if (k.knockback)
+            SkillEventsAct::Knockback(by.OwnerRef(), on.OwnerRef(), 10, -1, 0, 0.1f, true, 0, false, false, 0, 0,
+                                      k.forward);
+        else
+            SkillEventsAct::Knockdown(by.OwnerRef(), on.OwnerRef(), 10, -1, 0, 0.1f, true, 0, false, false, 0, 0,
+                                      k.forward);
+        EXPECT_EQ(S(on).IsCharForword, k.turnsRight) << k.knockback << " " << k.forward << " " << k.launcherRight;
+    }
+}
+
+TEST_F(Reactions, AFloatLiftsTheTargetToItsHeightUnlessItOnlyFloatsAirborneTargets) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 2);
+    on.Owner().SetPosition({2, 1, 0});
+    SkillEventsAct::BoundFloat(by.OwnerRef(), on.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0, "None",
+                               false);
+    EXPECT_EQ(Shown(on), ASNH::BoundFloat);
+    EXPECT_TRUE(on.ani->GetBool("BoundFloat"));
+    EXPECT_FLOAT_EQ(S(on).m_BoundFloatLastTime, 1.5f);
+    EXPECT_FLOAT_EQ(S(on).m_BoundFloatTargetHeight, 4);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveYDistance, 3);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveYRawTime, 0.1f);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -2);
+    EXPECT_FALSE(Has(on, StatusFuncType::Invincible));
+
+    CharCtr& grounded = Make("Slime", kSlime, 20);
+    SkillEventsAct::BoundFloat(by.OwnerRef(), grounded.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0, "None",
+                               true);
+    EXPECT_EQ(Shown(grounded), ASNH::StandBy);
+    EXPECT_FALSE(S(grounded).MoveState.HaveMoveState());
+    S(grounded).m_FloatPara = 1;
+    SkillEventsAct::BoundFloat(by.OwnerRef(), grounded.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0, "None",
+                               true);
+    EXPECT_EQ(Shown(grounded), ASNH::BoundFloat);
+}
+
+TEST_F(Reactions, AThrowPlaysItsMotionAndFlingsTheTargetAway) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 1);
+    SkillEventsAct::GraspTheCast(by.OwnerRef(), on.OwnerRef(), "Thrown", 99, -4, 0.5f, 1.2f, "Left", true, 0);
+    EXPECT_EQ(Shown(on), zn::Animator::StringToHash("Thrown"));
+    EXPECT_FALSE(S(on).IsCharForword);  // "Left" faces right, reflected
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -4);
+    EXPECT_TRUE(S(on).m_IsDisable);
+}
