@@ -18,6 +18,7 @@
 #include "characters/RobotCtr.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/scene/ComponentType.h"
+#include "skills/RegisterSkills.h"
 #include "world/RegisterWorld.h"
 
 void RegisterCharacterComponents() {
@@ -47,4 +48,5 @@ void RegisterCharacterComponents() {
     zn::StateHook::Register<DisableTimeCtr>("DisableTimeCtr");
     // The gates' level objects, which the characters' templates and courses stand among.
     RegisterWorldComponents();
+    RegisterSkillComponents();
 }

@@ -14,3 +14,4 @@ void LOperationalEvent::AdLoadComplated() { NotBuilt("LOperationalEvent::AdLoadC
 void StatManager::SetStringStat(const std::string&, const std::string&, const std::string&) {
     NotBuilt("StatManager::SetStringStat");
 }
+void StatManager::SetIntStat(const std::string&, int, const std::string&) { NotBuilt("StatManager::SetIntStat"); }

@@ -24,6 +24,12 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
 
+    // Engine callbacks: finding the controller, counting the pushes down each frame, pushing each physics step.
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnStep() override;
+
     // Clip-event receivers.
     void AddForce(const std::string& StrParam);
     void AddRelativeForce(const std::string& StrParam);
