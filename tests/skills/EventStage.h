@@ -37,11 +37,11 @@ protected:
 
     void SetUp() override {
         Prepare(
-            "ID,RoleName,Type,ActivityRange,Species,NeedTurn,MainBodyCanBeHit\n"
-            "540,Zirireve,Player,Ground,Animal,true,true\n"
-            "700,Slime,NPC,Ground,Animal,true,true\n"
-            "701,Bat,NPC,Air,Animal,true,true\n"
-            "702,Weed,NPC,Ground,Plant,true,true\n");
+            "ID,RoleName,Type,ActivityRange,Species,NeedTurn,MainBodyCanBeHit,LevelMode\n"
+            "540,Zirireve,Player,Ground,Animal,true,true,Hero\n"
+            "700,Slime,NPC,Ground,Animal,true,true,\n"
+            "701,Bat,NPC,Air,Animal,true,true,\n"
+            "702,Weed,NPC,Ground,Plant,true,true,\n");
         controller = zn::AnimatorController::FromText(
             "{\"defaultState\":\"StandBy\",\"parameters\":[{\"name\":\"BoundFloat\",\"type\":\"Bool\"}]," +
                 stagetest::StatesAndClips(kStates, "{\"length\":1,\"loop\":true}") + "}",
@@ -58,6 +58,7 @@ protected:
         auto& holder = o.AddComponent<CharInstanceModel>();
         holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
         holder.RoleStatus->RoleID = role;
+        holder.RoleStatus->Level = 1;
         holder.RoleStatus->CurHP = 100;
         holder.RoleStatus->FightAttribute->LifeLimit = 100;
         holder.RoleStatus->FightAttribute->Tolerance = tolerance;

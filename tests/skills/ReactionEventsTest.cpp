@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EventStage.h"
+#include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusFuncType.h"
-#include "engine/core/Random.h"
+#include "Model/Logic/status/Status.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 using Model::Entity::StatusFuncType;
 
@@ -199,4 +202,128 @@ TEST_F(Reactions, AThrowPlaysItsMotionAndFlingsTheTargetAway) {
     EXPECT_FALSE(S(on).IsCharForword);  // "Left" faces right, reflected
     EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -4);
     EXPECT_TRUE(S(on).m_IsDisable);
+}
+
+TEST_F(Reactions, AnAreaReactionEndsAtTheFirstInvincibleTarget) {
+    for (bool pierces : {false, true}) {
+        CharCtr& by = Make("Heroine", kHeroine, pierces ? 100 : 0);
+        if (pierces) Give(by, StatusFuncType::InvalidInvincible);
+        CharCtr& a = Make("Slime", kSlime, by.Owner().Position().x + 1);
+        CharCtr& b = Make("Slime", kSlime, by.Owner().Position().x + 2);
+        CharCtr& c = Make("Slime", kSlime, by.Owner().Position().x + 3);
+        Give(b, StatusFuncType::Invincible);
+        Run(Event("Interupt", {"10", "0.4"}), by, {&a, &b, &c});
+        EXPECT_TRUE(S(a).m_StartInterupt);
+        EXPECT_EQ(S(b).m_StartInterupt, pierces);
+        EXPECT_EQ(S(c).m_StartInterupt, pierces);
+    }
+}
+
+TEST_F(Reactions, TheKindsCheckTheirParametersAndTheirAreaAndFillTheirDefaults) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 2);
+    Run(Event("Knockback", {"10", "2"}), by, {&on});
+    Run(Event("Knockdown", {"10", "2", "0.5"}, false), by, {&on}, false);
+    Run(Event("BoundFloat", {"10", "2", "0.5", "1", "0.2"}, false), by, {&on}, false);
+    EXPECT_EQ(InfoLinesWith("Invaild Knockback Params"), 1);
+    EXPECT_EQ(InfoLinesWith("Knockdown must base on area"), 1);
+    EXPECT_EQ(InfoLinesWith("BoundFloat"), 0) << "a float off an area is silent";
+    EXPECT_FALSE(S(on).m_IsDisable);
+
+    // Three parameters: a knock-back slides for 0.1 s, backwards whatever the sign; a knock-down stays put.
+    Run(Event("Knockback", {"10", "2", "0.5"}), by, {&on});
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -2);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXRawTime, 0.1f);
+    CharCtr& other = Make("Slime", kSlime, 4);
+    Run(Event("Knockdown", {"10", "2", "0.5", "", "", "", "", "", "", "Left"}), by, {&other});
+    EXPECT_EQ(Shown(other), ASNH::Knockdown);
+    EXPECT_FALSE(S(other).MoveState.HaveMoveState());
+    EXPECT_TRUE(S(other).IsCharForword) << "\"Left\" lays it down facing right";
+}
+
+TEST_F(Reactions, AGrabWithoutAGripPointHoldsTheTargetInPlaceUntilTheRelease) {
+    WriteTable("Skills", "ID,CharName,ClipName\n1501,Zirireve,CS_Grab_1501\n");
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    zn::SceneObject& pack = zn::SceneObject::Create("Pack");
+    CharCtr& on = Make("Slime", kSlime, 1.2f);
+    on.Owner().SetParent(&pack);
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+
+    EXPECT_TRUE(on.IsGrasped);
+    EXPECT_TRUE(on.IsStatic);
+    EXPECT_TRUE(on.body->IsKinematic);
+    EXPECT_FALSE(on.charCollider->Enabled());
+    EXPECT_EQ(Shown(on), zn::Animator::StringToHash("Grasped"));
+    EXPECT_FALSE(S(on).IsCharForword) << "it faces the grabber";
+    EXPECT_FLOAT_EQ(on.Owner().Position().x, 1.2f);
+    EXPECT_EQ(on.Owner().Parent(), &pack);
+    // Recorded, so that the release finds it.
+    EXPECT_EQ(by.GraspTheCastTarget, on.OwnerRef());
+    EXPECT_EQ(by.GraspTheCastSkillName, "CS_Grab_1501");
+    EXPECT_EQ(on.GraspTheCastBeforeParent.Get(), &pack);
+    EXPECT_EQ(by.GraspStatusID, 0) << "the toughness comes with a grip point only";
+
+    Run(Event("GraspTheCastEnd", {"0", "0", "0", "StandBy"}, false), by, {}, false);
+    EXPECT_FALSE(on.IsGrasped);
+    EXPECT_FALSE(on.body->IsKinematic);
+    EXPECT_TRUE(on.charCollider->Enabled());
+    EXPECT_FLOAT_EQ(on.Owner().Position().x, 1.2f);
+    EXPECT_EQ(on.Owner().Parent(), &pack);
+    EXPECT_FALSE(by.GraspTheCastTarget);
+    EXPECT_FALSE(S(on).MoveState.HaveMoveState()) << "a release over 0 throws nothing";
+}
+
+TEST_F(Reactions, AGrabWithAGripPointCarriesTheTargetAndTheReleaseThrowsIt) {
+    // The grabber's attributes are worked out again with the toughness.
+    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n");
+    WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
+    WriteTable("Skills", "ID,CharName,ClipName\n1501,Zirireve,CS_Grab_1501\n");
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    zn::SceneObject& grip = zn::SceneObject::Create("GripPoint", &by.Owner());
+    grip.SetLocalPosition({1, 2, 0});
+    CharCtr& on = Make("Slime", kSlime, 3);
+    CharCtr& climber = Make("Slime", kSlime, 5);
+    S(climber).m_ClimbingPara = 1;
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&climber});
+    EXPECT_FALSE(climber.IsGrasped) << "a climbing target cannot be grabbed";
+
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+    EXPECT_EQ(on.Owner().Parent(), &grip);
+    EXPECT_EQ(on.Owner().LocalPosition(), zn::Vec3(0, -1.5f, 0));
+    ASSERT_NE(by.GraspStatusID, 0);
+    const auto toughness = Model::Logic::Status::GetStatus(by.OwnerRef(), by.GraspStatusID);
+    ASSERT_TRUE(toughness);
+    EXPECT_EQ(toughness->FightAttribute->Tolerance, 10000);
+
+    grip.SetLocalPosition({1.5f, 2, 0});
+    Run(Event("GraspTheCastEnd", {"0", "3", "0.4", "Thrown"}, false), by, {}, false);
+    EXPECT_EQ(on.Owner().Parent(), nullptr);
+    EXPECT_FLOAT_EQ(on.Owner().Position().x, 1.5f);
+    EXPECT_EQ(Shown(on), zn::Animator::StringToHash("Thrown"));
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -3);
+    EXPECT_FLOAT_EQ(toughness->m_CurLastTime, 0);
+}
+
+TEST_F(Reactions, DeadBodiesInAKnockAreaArePushedUpAndAlongTheActorsFacing) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    by.SetCharForword(false, true, true, true);
+    auto body = [](float x) -> zn::Rigidbody& {
+        zn::SceneObject& o = zn::SceneObject::Create("Dead");
+        o.SetLayer(14);
+        o.SetPosition({x, 0, 0});
+        o.AddComponent<zn::BoxCollider>();
+        auto& b = o.AddComponent<zn::Rigidbody>();
+        b.UseGravity = false;
+        return b;
+    };
+    zn::Rigidbody& knocked = body(3);
+    zn::Rigidbody& hit = body(6);
+    SkillEventsAct::DeadBodyExecuteEvent(Event("Knockback", {"10", "2", "0.5"}), by.OwnerRef(), {knocked.OwnerRef()});
+    SkillEventsAct::DeadBodyExecuteEvent(Event("HPChange", {"10", "2", "0.5"}), by.OwnerRef(), {hit.OwnerRef()});
+    by.SetEnabled(false);
+    Frames(1);
+    EXPECT_LT(knocked.Velocity().x, 0);
+    EXPECT_GT(knocked.Velocity().y, 0);
+    EXPECT_TRUE(knocked.ContinuousDetection);
+    EXPECT_EQ(hit.Velocity(), zn::Vec3(0));
 }
