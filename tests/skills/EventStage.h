@@ -1,7 +1,7 @@
 #pragma once
 // A small stage for the skill events that move and react: characters with a controller, a status holder with a
 // role record, a skill controller and a state machine of the reaction states, on the role rows the test writes.
-// The kinds are taken from their families' own tables, so a test runs a kind as the interpreter would.
+// Events run through the interpreter, as the executor and the attack areas run them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,21 +95,16 @@ protected:
         e->BaseOnArea = onArea;
         return e;
     }
-    // Runs a kind of the families under test on the targets, as the interpreter's table would.
+    // Runs the event through the interpreter on the targets (none: an event on the actor alone), with the
+    // component that runs its delayed work.
     static void Run(const SkillEventsAct::EventPtr& e, const CharCtr& actor, std::vector<CharCtr*> targets,
-                    bool withTargets = true) {
-        SkillEventsAct::KindTable table;
-        SkillEventsAct::AddReactionKinds(table);
-        SkillEventsAct::AddMovementKinds(table);
-        SkillEventsAct::AddSkillControlKinds(table);
-        SkillEventsAct::EventInput in;
-        in.info = e;
-        in.ActChar = actor.OwnerRef();
+                    bool withTargets = true, zn::Component* behaviour = nullptr) {
+        std::optional<SkillEventsAct::ObjList> receive;
         if (withTargets) {
-            in.ReceiveChar.emplace();
-            for (CharCtr* t : targets) in.ReceiveChar->push_back(t->OwnerRef());
+            receive.emplace();
+            for (CharCtr* t : targets) receive->push_back(t->OwnerRef());
         }
-        table.at(e->EventName)(in);
+        SkillEventsAct::ExecuteEvent(e, receive, actor.OwnerRef(), zn::Ref<zn::Component>(behaviour), {}, {});
     }
 
     std::shared_ptr<zn::AnimatorController> controller;
