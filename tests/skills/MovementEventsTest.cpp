@@ -5,6 +5,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
 
 class Movement : public eventstage::Stage {
@@ -180,4 +181,82 @@ TEST_F(Movement, TurnsTowardsTheHeroineWaitUntilSheIsClear) {
     EXPECT_TRUE(slime.EnableOperatingMove);
     Run(Event("EnableOperatingMove", {"False"}, false), heroine, {}, false);
     EXPECT_FALSE(heroine.EnableOperatingMove);
+}
+
+TEST_F(Movement, ForcedMovesGoToTheAreaTargetsOrElseToTheActor) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& a = Make("Slime", kSlime, 2);
+    CharCtr& b = Make("Slime", kSlime, 4);
+    Run(Event("ForceMoveX", {"3", "0", "0.5", "True", "True"}), actor, {&a, &b});
+    for (CharCtr* t : {&a, &b}) {
+        EXPECT_FLOAT_EQ(S(*t).MoveState.MoveXDistance, 3);
+        EXPECT_TRUE(S(*t).MoveState.AddG);
+        EXPECT_FLOAT_EQ(S(*t).m_DisableLastTime, 0.5f);
+    }
+    EXPECT_FALSE(S(actor).MoveState.HaveMoveState());
+
+    Run(Event("ForceMoveY", {"2", "0", "0.25"}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(S(actor).MoveState.MoveYDistance, 2);
+    EXPECT_FLOAT_EQ(S(actor).m_DisableLastTime, 0) << "no lost control unless asked";
+    Run(Event("CancelForceMove", {}, false), actor, {}, false);
+    EXPECT_FALSE(S(actor).MoveState.HaveMoveState());
+
+    Run(Event("IgnoreCharCollision", {"2"}), actor, {&a});
+    EXPECT_FLOAT_EQ(a.IgnoreCharColliderLastTime, 2);
+    Run(Event("ChangeCharMass", {"3", "40"}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(actor.body->Mass, 40);
+    EXPECT_FLOAT_EQ(actor.ChangeMassLastTime, 3);
+    Run(Event("BoundingBoxChange", {"1.5", "0.8"}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(actor.BoundingBoxChangeLastTime, 1.5f);
+    EXPECT_FLOAT_EQ(actor.BoundingBoxChangeHeight, 0.8f);
+    Run(Event("ForbidChangeForward", {"0.7"}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 0.7f);
+    S(actor).m_DisableLastTime = 2;
+    Run(Event("ClearDisableTime", {}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(S(actor).m_DisableLastTime, 0);
+}
+
+namespace {
+// Stands in for the contact trigger that missiles carry.
+class ContactTrigger : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
+}  // namespace
+
+TEST_F(Movement, AFallingBodyIsMadeOfTheContactTriggerAndCarriesTheObject) {
+    zn::ComponentType::Register<ContactTrigger>("CollisionDestroyTrigger");
+    CharCtr& caster = Make("Heroine", kHeroine, 0);
+    zn::SceneObject& stone = zn::SceneObject::Create("Stone(Clone)");
+    stone.SetLayer(8);
+    stone.SetPosition({3, 2, 0});
+    zn::SceneObject& hit = zn::SceneObject::Create("Hit", &stone);
+    hit.SetLocalPosition({0.5f, 0, 0});
+    hit.SetLocalScale({2, 1, 1});
+    hit.AddComponent<zn::BoxCollider>().IsTrigger = true;
+    hit.AddComponent<zn::Rigidbody>();
+    hit.AddComponent<ContactTrigger>();
+    SkillEventsAct::ExecuteEvent(Event("ChangeMass", {"50"}, false), std::nullopt, SkillEventsAct::ObjRef(&stone), {},
+                                 caster.OwnerRef(), {});
+
+    zn::SceneObject* fall = stone.Parent();
+    ASSERT_TRUE(fall);
+    EXPECT_EQ(fall->Name(), "Stone_Gravity");
+    EXPECT_EQ(fall->Position(), zn::Vec3(3, 2, 0));
+    EXPECT_EQ(fall->Layer(), 22);
+    EXPECT_FALSE(fall->GetComponent<ContactTrigger>());
+    const auto* box = fall->GetComponent<zn::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsTrigger);
+    EXPECT_EQ(box->Size, zn::Vec3(2, 1, 1));
+    EXPECT_EQ(box->Center, zn::Vec3(0, 0.5f, 0));
+    const auto* body = fall->GetComponent<zn::Rigidbody>();
+    ASSERT_TRUE(body);
+    EXPECT_FLOAT_EQ(body->Mass, 50);
+    EXPECT_TRUE(body->UseGravity);
+    EXPECT_FALSE(body->IsKinematic);
+    EXPECT_EQ(hit.LocalPosition(), zn::Vec3(0));
+    EXPECT_FALSE(hit.GetComponent<zn::Rigidbody>());
+    EXPECT_TRUE(hit.GetComponent<ContactTrigger>()) << "the missile keeps its own trigger";
 }
