@@ -95,6 +95,12 @@ public:
     // that leaves.
     void AreaTriggerStay(const zn::Contact& contact);
     void AreaTriggerExit(const zn::Contact& contact);
+
+    // Engine callbacks: the first run, the life and ticks of each frame, and the area's own trigger contacts.
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnTriggerStay(const zn::Contact& contact) override;
+    void OnTriggerExit(const zn::Contact& contact) override;
 };
 
 // A child collider of an area object: passes its contacts to the area of its immediate parent, whether or not it

@@ -61,4 +61,10 @@ public:
 
     // Stops the current action.
     void Stop();
+
+    // ---- Summoned by skills ----
+    // The fight action a summon starts with.
+    int CurrentFightActionID = 0;
+    // Starts the NPC's behaviour.
+    void Born();
 };

@@ -23,4 +23,6 @@ public:
     void DelayExcute();
     // Shows the piece; a root then starts the non-root delays below it.
     void DelayFunc();
+
+    void OnFirstFrame() override;
 };

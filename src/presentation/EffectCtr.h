@@ -94,4 +94,17 @@ public:
     void DestroySound();
     // Does nothing.
     void SetParticleSpeedScale(const zn::Ref<zn::SceneObject>& parent);
+
+    // Engine callbacks.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnStep() override;
+    void OnDestroy() override;
+
+private:
+    // The pool turn of the attached sound object when this use started it, so that a sound object that has since
+    // gone back to its pool and plays another sound is left alone.
+    uint32_t soundTurn_ = 0;
 };

@@ -39,4 +39,6 @@ public:
     void PlayNegativeColor(float LastTime, bool isRealTime);
     void StopNegativeColor();
     void NegativeColorUpdate();
+
+    void OnFrame() override;
 };

@@ -1,5 +1,5 @@
 #include "presentation/KeepTheAngleUnchanged.h"
 
-#include "utility/NotBuilt.h"
+#include "engine/scene/SceneObject.h"
 
-void KeepTheAngleUnchanged::OnFrame() { NotBuilt("KeepTheAngleUnchanged::OnFrame"); }
+void KeepTheAngleUnchanged::OnFrame() { Owner().SetEuler(initAngle); }

@@ -7,4 +7,7 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {}
     void Init();
+
+    // Set by the effect manager while the effect plays in real time.
+    bool IsNegativeRealTime = false;
 };

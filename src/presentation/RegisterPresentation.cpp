@@ -2,9 +2,14 @@
 
 #include "engine/scene/ComponentType.h"
 #include "presentation/CameraHelpers.h"
+#include "presentation/Delay.h"
+#include "presentation/EffectCtr.h"
+#include "presentation/EffectMgr.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "presentation/GlobalSoundSettings.h"
+#include "presentation/KeepTheAngleUnchanged.h"
 #include "presentation/PlaySecSound.h"
+#include "presentation/RayLineEffectCtr.h"
 #include "presentation/SoundCtr.h"
 #include "presentation/SoundObj.h"
 #include "presentation/SoundPoolManager.h"
@@ -24,4 +29,10 @@ void RegisterPresentationComponents() {
     zn::ComponentType::Register<CameraEffect>("CameraEffect");
     zn::ComponentType::Register<SkyBoxCtr>("SkyBoxCtr");
     zn::ComponentType::Register<ViewPanOffset>("ViewPanOffset");
+    zn::ComponentType::Register<EffectCtr>("EffectCtr");
+    zn::ComponentType::Register<EffectMgr>("EffectMgr");
+    // A delayed piece shows through a timed call by name.
+    zn::ComponentType::Register<Delay>("Delay").Operation("DelayFunc", &Delay::DelayFunc);
+    zn::ComponentType::Register<KeepTheAngleUnchanged>("KeepTheAngleUnchanged");
+    zn::ComponentType::Register<RayLineEffectCtr>("RayLineEffectCtr");
 }

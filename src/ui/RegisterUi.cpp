@@ -6,6 +6,8 @@
 #include "ui/EventListener.h"
 #include "ui/PagesWindow.h"
 #include "ui/SignalObjectManager.h"
+#include "ui/controls/CharAttributeCtr.h"
+#include "ui/controls/Control_BattlePanels.h"
 #include "ui/controls/Control_ListView.h"
 #include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_MenuItemBase.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
+#include "ui/controls/DamageNumberCtr.h"
 #include "ui/controls/ListViewControl.h"
 #include "ui/controls/ListViewLoadingControl.h"
 #include "ui/controls/PageTitleControl.h"
@@ -37,8 +40,10 @@ void RegisterUiComponents() {
     using zn::ComponentType;
     ComponentType::Register<AppUI>("AppUI");
     ComponentType::Register<ButtonClickListener>("ButtonClickListener");
+    ComponentType::Register<CharAttributeCtr>("CharAttributeCtr");
     ComponentType::Register<ContentPage>("ContentPage");
     ComponentType::Register<Control_ListView>("Control_ListView");
+    ComponentType::Register<Control_MonstersBloodStrip>("Control_MonstersBloodStrip");
     RegisterListItem<Control_ListViewItem>("Control_ListViewItem");
     RegisterListItem<Control_MenuItemBase>("Control_MenuItemBase");
     ComponentType::Register<Control_OptionalNum>("Control_OptionalNum");
@@ -48,6 +53,7 @@ void RegisterUiComponents() {
         .Operation("SetSelected", &Control_TouchImageButton::SetSelected);
     ComponentType::Register<Control_TouchTextButton>("Control_TouchTextButton")
         .Operation("SetSelected", &Control_TouchTextButton::SetSelected);
+    ComponentType::Register<DamageNumberCtr>("DamageNumberCtr");
     ComponentType::Register<DataItemControl>("DataItemControl");
     ComponentType::Register<DataLoadingWindow>("DataLoadingWindow");
     ComponentType::Register<ListViewControl>("ListViewControl");

@@ -249,7 +249,7 @@ TEST_F(Appearance, AnAfterImageHoldsThePoseFadesOutAndGoes) {
         ASSERT_EQ(c.m_EffectList.size(), 1u) << when;
         EXPECT_TRUE(c.m_EffectList.front()->IsCurrent()) << when;
         EXPECT_EQ(fxCtr.PoolTurn, fxTurn) << "not given back to the pool " << when;
-        EXPECT_FLOAT_EQ(fxCtr.lasttime, 5) << when;
+        EXPECT_GT(fxCtr.lasttime, 4) << "its life runs on untouched " << when;
         EXPECT_EQ(c.m_SoundList.size(), 1u) << when;
     };
 

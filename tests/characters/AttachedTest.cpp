@@ -11,9 +11,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
 #include "presentation/EffectCtr.h"
+#include "presentation/EffectMgr.h"
 #include "presentation/MaterialPoolManager.h"
 #include "presentation/SoundCtr.h"
 #include "utility/ObjectPool.h"
+#include "world/SharedBattleCtr.h"
 
 using namespace chartest;
 using Model::Entity::StatusFuncType;
@@ -25,6 +27,10 @@ protected:
         // A frozen character puts on the frost layer.
         std::filesystem::create_directories(root / "DynamicArtRes");
         std::ofstream(root / "DynamicArtRes" / "IceSimple.material", std::ios::binary) << "{}";
+        // The gate's effect registry, without which an effect cannot end.
+        zn::SceneObject& hub = zn::SceneObject::Create("SharedBattle");
+        hub.AddComponent<EffectMgr>();
+        SharedBattleCtr::SharedSingleton = hub;
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) zn::Runtime::Frame();
@@ -33,7 +39,7 @@ protected:
     static zn::Ref<zn::SceneObject> Effect(CharCtr& c, const std::string& name, float life = 5) {
         zn::SceneObject& o = zn::SceneObject::Create(name, &c.Owner());
         auto& e = o.AddComponent<EffectCtr>();
-        e.lasttime = life;
+        e.lasttime = e.RawLasttime = life;
         return &o;
     }
     static EffectCtr& Ctr(const zn::Ref<zn::SceneObject>& o) { return *o->GetComponent<EffectCtr>(); }

@@ -11,6 +11,9 @@
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "presentation/EffectCtr.h"
+#include "presentation/EffectMgr.h"
+#include "presentation/EffectPoolManager.h"
+#include "world/SharedBattleCtr.h"
 
 using namespace chartest;
 using Model::Entity::StatusFuncType;
@@ -83,17 +86,32 @@ TEST_F(TimeStop, OnlyTheHeroinesOwnTimeStopCounts) {
     EXPECT_FALSE(CharCtr::GetInTimeScale());
     EXPECT_FALSE(heroine.IsPlayTimeStopEffect);
     EXPECT_FALSE(slime.IsPlayTimeStopEffect);
-    EXPECT_FALSE(log.Saw("Effect::PlayEffectByBindObj"));
+    EXPECT_FALSE(heroine.TimeStopEffect);
+    EXPECT_FALSE(slime.TimeStopEffect);
 }
 
 TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) {
     CharCtr& heroine = MakePlayer();
     CharCtr& slime = MakeChar("Slime_1", "Slime");
+    // The screen effect rides on the camera's effect object, from the effect pool; the gate's registry lets the
+    // copies end.
+    zn::SceneObject::Create("CameraEffect");
+    zn::SceneObject& hub = zn::SceneObject::Create("SharedBattle");
+    hub.AddComponent<EffectMgr>();
+    SharedBattleCtr::SharedSingleton = hub;
+    zn::SceneObject& screenEffect = zn::SceneObject::Create("Zirireve_JXSW");
+    screenEffect.AddComponent<EffectCtr>().lasttime = 30;
+    EffectPoolManager::EffectPool.AddPool(EffectPoolManager::EffectPoolManagerName, 2, screenEffect);
     zn::Runtime::Frame();
-    EXPECT_FALSE(log.Saw("Effect::PlayEffectByBindObj"));
+    EXPECT_FALSE(heroine.TimeStopEffect);
     const auto stop = GiveTimeStop(heroine, 10);
     zn::Runtime::Frame();
-    EXPECT_TRUE(log.Saw("Effect::PlayEffectByBindObj"));
+    for (CharCtr* c : {&heroine, &slime}) {
+        ASSERT_TRUE(c->TimeStopEffect);
+        EXPECT_EQ(c->TimeStopEffect->Parent()->Name(), "CameraEffect");
+        EXPECT_FLOAT_EQ(c->TimeStopEffect->GetComponent<EffectCtr>()->lasttime, 10) << "lives as long as the stop";
+    }
+    EXPECT_NE(heroine.TimeStopEffect, slime.TimeStopEffect);
     for (CharCtr* c : {&heroine, &slime}) {
         EXPECT_TRUE(c->IsPlayTimeStopEffect);
         EXPECT_FALSE(c->IsPlayTimeStopEndEffect);
@@ -102,6 +120,7 @@ TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) 
     // Each keeps its own copy of the effect; stand-ins here for what the effect layer hands back.
     auto giveEffect = [](CharCtr& c, const std::string& name) -> EffectCtr& {
         auto& effect = zn::SceneObject::Create(name).AddComponent<EffectCtr>();
+        effect.lasttime = 100;
         effect.PoolTurn = 3;
         c.TimeStopEffect = &effect.Owner();
         c.TimeStopEffectTurn = 3;
@@ -123,7 +142,8 @@ TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) 
     slimeEffect.PoolTurn = 4;
     stop->m_CurLastTime = 0;
     zn::Runtime::Frame();
-    EXPECT_FALSE(log.Saw("EffectCtr::DestoryThisEff"));
+    EXPECT_EQ(heroineEffect.PoolTurn, 3u) << "not ended a second time";
+    EXPECT_FALSE(slimeEffect.isDestory) << "someone else's now";
     for (CharCtr* c : {&heroine, &slime}) {
         EXPECT_FALSE(c->IsPlayTimeStopEffect);
         EXPECT_FALSE(c->IsPlayTimeStopEndEffect);
@@ -136,10 +156,10 @@ TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) 
     stop->m_CurLastTime = 10;
     zn::Runtime::Frame();
     EXPECT_TRUE(slime.IsPlayTimeStopEffect);
-    giveEffect(slime, "Zirireve_JXSW_c");
+    EffectCtr& again = giveEffect(slime, "Zirireve_JXSW_c");
     stop->m_CurLastTime = 0;
     zn::Runtime::Frame();
-    EXPECT_TRUE(log.Saw("EffectCtr::DestoryThisEff"));
+    EXPECT_TRUE(again.isDestory);
     EXPECT_FALSE(slime.TimeStopEffect);
 }
 

@@ -42,9 +42,8 @@ protected:
     void SetUp() override {
         UiRootTest::SetUp();
         RegisterUiComponents();
-        // Icons are pictures this test does not ship; the recharge flash comes with the effects.
+        // Icons are pictures this test does not ship.
         log.Expect("cannot load Sprite");
-        log.Expect("not built yet: Effect::PlayEffectByBindObj");
         content.Write("csv/Props.csv",
                       "ID,Name,Model,Icon,Type,EquippedPart,SignName,Level,CastCount,CastCoolTime\n"
                       "300,Dart,Gem,dart,OtherWeapon,Weapon,,0,3,10\n");

@@ -182,6 +182,8 @@ TEST(ObjectHelpers, AnEffectMarksTheDelaysOfItsActivePartsOnly) {
     Utility::EffectBegin(&effect, true);
     EXPECT_TRUE(rootDelay.IsPlayerEffect);
     EXPECT_FALSE(hiddenDelay.IsPlayerEffect);
+    EXPECT_FALSE(shown.ActiveSelf()) << "a root piece waits for its delay";
+    shown.SetActive(true);
     Utility::EffectBegin(&effect, false);
     EXPECT_FALSE(rootDelay.IsPlayerEffect);
     Utility::EffectBegin(nullptr, true);
