@@ -24,9 +24,10 @@
 namespace eventstage {
 
 inline const std::vector<std::string> kStates = {
-    "StandBy",       "Interupt0",     "Interupt1", "CrouchInterupt", "FloatInterupt",     "Knockback0", "Knockback1",
-    "KnockbackEnd0", "KnockbackEnd1", "Knockdown", "FloatKnockdown", "FloatKnockdownEnd", "Getup",      "BoundFloat",
-    "RunTurn02",     "Grasped",       "Thrown",    "CS_Grab_1501",   "CS_Hit_1502"};
+    "StandBy",     "Interupt0",     "Interupt1",     "CrouchInterupt", "FloatInterupt",  "Knockback0",
+    "Knockback1",  "KnockbackEnd0", "KnockbackEnd1", "Knockdown",      "FloatKnockdown", "FloatKnockdownEnd",
+    "Getup",       "BoundFloat",    "RunTurn02",     "Grasped",        "Thrown",         "CS_Grab_1501",
+    "CS_Hit_1502", "CS_Hit_500",    "CS_Hit_501",    "CS_Hit_502"};
 
 class Stage : public stagetest::Base {
 protected:

@@ -7,6 +7,11 @@
 #include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "combat/ReplisomeObj.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "presentation/GamePlayCameraCtr.h"
 #include "skills/SkillCoolTimeInfo.h"
 
 using Model::InstanceModel::IMRoleSkillCast;
@@ -118,4 +123,105 @@ TEST_F(SkillControl, RecognisedKindsThatDoNothingOnlyReadTheirParameter) {
     CharCtr& c = Make("Heroine", kHeroine, 0);
     Run(Event("SetSkillCast", {}, false), c, {}, false);
     EXPECT_EQ(InfoLinesWith("Invalid Event Params in Event:SetSkillCast index:0"), 1);
+}
+
+class Casting : public SkillControl {
+protected:
+    void SetUp() override {
+        SkillControl::SetUp();
+        WriteTable("Skills",
+                   "ID,CharName,ClipName,IsBreakOther,SkillCoolingTime\n"
+                   "500,Slime,CS_Hit_500,True,0\n"
+                   "501,Slime,CS_Hit_501,True,4\n"
+                   "502,Slime,CS_Hit_502,True,0\n");
+        // Skills start only in a gate, which has its camera.
+        zn::SceneObject& camera = zn::SceneObject::Create("Gate Camera");
+        camera.AddComponent<GamePlayCameraCtr>();
+        Model::Logic::LWeather::GateCameraObj = camera;
+    }
+    // A slime that knows the skills (it has their cast records).
+    CharCtr& Slime(const std::string& name, float x, std::initializer_list<int> skills = {500, 501, 502}) {
+        CharCtr& c = Make(name, kSlime, x);
+        for (int id : skills) {
+            auto cast = std::make_shared<IMRoleSkillCast>();
+            cast->SkillID = id;
+            cast->CommandID = 1;
+            c.model->RoleStatus->SkillCastList->push_back(cast);
+        }
+        return c;
+    }
+    static bool Casts(CharCtr& c, int skill) {
+        return Shown(c) == zn::Animator::StringToHash("CS_Hit_" + std::to_string(skill));
+    }
+};
+
+TEST_F(Casting, AnotherSkillIsCastByChanceOnTheFirstTargetOfThatName) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& shell = Slime("Slime_Caster", 2);
+    CharCtr& first = Slime("Slime_1", 4);
+    CharCtr& second = Slime("Slime_2", 6);
+    Run(Event("ExcuteOtherSkill", {"501", "Slime", "0"}), actor, {&shell, &first, &second});
+    EXPECT_FALSE(Casts(shell, 501)) << "caster shells are passed over";
+    EXPECT_TRUE(Casts(first, 501));
+    EXPECT_FALSE(Casts(second, 501));
+
+    zn::Random::Seed(7);
+    for (int i = 0; i < 30; ++i) Run(Event("ExcuteOtherSkill", {"502", "Slime_2", "0", "0.005"}), actor, {&second});
+    EXPECT_FALSE(Casts(second, 502)) << "0.5 in 100 never reaches the lowest draw";
+
+    // Without a cast record of it, a character does not cast the skill.
+    CharCtr& stranger = Slime("Slime_3", 8, {});
+    Run(Event("ExcuteOtherSkill", {"501", "Slime_3", "0"}), actor, {&stranger});
+    EXPECT_FALSE(Casts(stranger, 501));
+}
+
+TEST_F(Casting, ADelayedCastWaitsForGameTime) {
+    CharCtr& actor = Slime("Slime", 0);
+    Run(Event("ExcuteOtherSkill", {"501", "", "0.5"}, false), actor, {}, false, &actor);
+    Frames(20);
+    EXPECT_FALSE(Casts(actor, 501));
+    zn::Time::SetScale(0);
+    Frames(30);
+    EXPECT_FALSE(Casts(actor, 501)) << "a stopped game does not count";
+    zn::Time::SetScale(1);
+    Frames(12);
+    EXPECT_TRUE(Casts(actor, 501));
+}
+
+TEST_F(Casting, AChargeReleasesTheSkillOfTheLongestChargeItReached) {
+    const struct {
+        const char* table;
+        int held, skill;
+    } cases[] = {{"30,501|60,502|0,500", 45, 501},
+                 {"30,501|60,502|0,500", 10, 500},
+                 {"30,501|60,502|0,500", 90, 502},
+                 {"30,501|junk", 10, 0}};
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& c = Slime("Slime", x += 20);
+        c.PowerStorage = static_cast<int>(zn::Time::FrameCount()) - k.held;
+        Run(Event("ExcutePowerStorageSkill", {k.table, "", "0"}, false), c, {}, false);
+        for (int skill : {500, 501, 502}) EXPECT_EQ(Casts(c, skill), skill == k.skill) << k.table << " " << k.held;
+    }
+}
+
+TEST_F(Casting, EveryCharacterOfTheRoleCastsButNoClone) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& slime = Slime("Slime", 2);
+    CharCtr& clone = Slime("Slime_Goust", 4);
+    clone.Owner().AddComponent<ReplisomeObj>();
+    CharCtr& bat = Make("Bat", kBat, 6);
+    Run(Event("ExcuteCharSkill", {"502", "Slime", "0"}), actor, {&slime, &clone, &bat});
+    EXPECT_TRUE(Casts(slime, 502));
+    EXPECT_FALSE(Casts(clone, 502));
+    EXPECT_FALSE(Casts(bat, 502));
+}
+
+TEST_F(Casting, ACoolDownStartsFromTheSkillRow) {
+    CharCtr& c = Slime("Slime", 0);
+    auto e = Event("TaggerCoolingTime", {}, false);
+    e->SkillID = 501;
+    Run(e, c, {}, false);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 501), 4);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 500), 0);
 }
