@@ -5,9 +5,12 @@
 #include "EventStage.h"
 #include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "presentation/GamePlayCameraCtr.h"
 
 using Model::Entity::StatusFuncType;
 
@@ -326,4 +329,30 @@ TEST_F(Reactions, DeadBodiesInAKnockAreaArePushedUpAndAlongTheActorsFacing) {
     EXPECT_GT(knocked.Velocity().y, 0);
     EXPECT_TRUE(knocked.ContinuousDetection);
     EXPECT_EQ(hit.Velocity(), zn::Vec3(0));
+}
+
+TEST_F(Reactions, AHeldTargetStaysHeldWhileTheHoldPlaysAndIsFreedWhenItEnds) {
+    WriteTable("Skills", "ID,CharName,ClipName,IsBreakOther\n1501,Zirireve,CS_Grab_1501,True\n");
+    zn::SceneObject& camera = zn::SceneObject::Create("Gate Camera");
+    camera.AddComponent<GamePlayCameraCtr>();
+    Model::Logic::LWeather::GateCameraObj = camera;
+    // The controllers run their frames only once the heroine is in the gate.
+    CharCtr& by = Make(Model::Logic::LPlayerStatus::CurrentPlayer, kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 1.2f);
+    Frames(2);
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+    // An area's tick runs before the animation pass of its frame, which shows the hold at once.
+    by.ani->Evaluate();
+    Frames(5);
+    EXPECT_EQ(StateOf(by), zn::Animator::StringToHash("CS_Grab_1501"));
+    EXPECT_TRUE(on.IsGrasped);
+    EXPECT_EQ(by.GraspTheCastTarget, on.OwnerRef());
+
+    // The hold is over once the grabber leaves its state: the target is given back where it stands.
+    Show(by, ASNH::StandBy);
+    Frames(2);
+    EXPECT_FALSE(on.IsGrasped);
+    EXPECT_FALSE(by.GraspTheCastTarget);
+    EXPECT_TRUE(on.charCollider->Enabled());
+    EXPECT_NEAR(on.Owner().Position().x, 1.2f, 1e-4f);
 }
