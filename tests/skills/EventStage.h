@@ -43,6 +43,9 @@ protected:
             "700,Slime,NPC,Ground,Animal,true,true,\n"
             "701,Bat,NPC,Air,Animal,true,true,\n"
             "702,Weed,NPC,Ground,Plant,true,true,\n");
+        // The heroine's attributes can be worked out again (a grab toughens her).
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
         controller = zn::AnimatorController::FromText(
             "{\"defaultState\":\"StandBy\",\"parameters\":[{\"name\":\"BoundFloat\",\"type\":\"Bool\"}]," +
                 stagetest::StatesAndClips(kStates, "{\"length\":1,\"loop\":true}") + "}",

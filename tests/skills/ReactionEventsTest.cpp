@@ -10,6 +10,7 @@
 #include "Model/Logic/status/Status.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentType.h"
 #include "presentation/GamePlayCameraCtr.h"
 
 using Model::Entity::StatusFuncType;
@@ -277,9 +278,6 @@ TEST_F(Reactions, AGrabWithoutAGripPointHoldsTheTargetInPlaceUntilTheRelease) {
 }
 
 TEST_F(Reactions, AGrabWithAGripPointCarriesTheTargetAndTheReleaseThrowsIt) {
-    // The grabber's attributes are worked out again with the toughness.
-    WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n");
-    WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
     WriteTable("Skills", "ID,CharName,ClipName\n1501,Zirireve,CS_Grab_1501\n");
     CharCtr& by = Make("Heroine", kHeroine, 0);
     zn::SceneObject& grip = zn::SceneObject::Create("GripPoint", &by.Owner());
@@ -355,4 +353,36 @@ TEST_F(Reactions, AHeldTargetStaysHeldWhileTheHoldPlaysAndIsFreedWhenItEnds) {
     EXPECT_FALSE(by.GraspTheCastTarget);
     EXPECT_TRUE(on.charCollider->Enabled());
     EXPECT_NEAR(on.Owner().Position().x, 1.2f, 1e-4f);
+}
+
+namespace {
+// Stands in for the level barrier that a player stop carries.
+class Barrier : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
+}  // namespace
+
+TEST_F(Reactions, AGrabThroughALevelBarrierIsRefused) {
+    zn::ComponentType::Register<Barrier>("ObstacleEffectCtr");
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    zn::SceneObject::Create("GripPoint", &by.Owner()).SetLocalPosition({1, 1, 0});
+    CharCtr& on = Make("Slime", kSlime, 4);
+    zn::SceneObject& stop = zn::SceneObject::Create("PlayerStop");
+    stop.SetLayer(24);
+    stop.SetPosition({2, 1, 0});
+    stop.SetLocalScale({0.2f, 6, 4});
+    stop.AddComponent<zn::BoxCollider>();
+    // A stop without the barrier does not hold the grab back.
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+    EXPECT_TRUE(on.IsGrasped);
+    by.GraspTheCastEnd(by.OwnerRef(), "StandBy", 0, 0, 0, 0, "None", false);
+    ASSERT_FALSE(on.IsGrasped);
+    on.Owner().SetPosition({4, 0, 0});
+
+    stop.AddComponent<Barrier>();
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+    EXPECT_FALSE(on.IsGrasped);
+    EXPECT_FALSE(by.GraspTheCastTarget);
 }
