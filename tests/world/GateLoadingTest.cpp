@@ -130,6 +130,38 @@ TEST_F(GateLoading, AFailureIsLoggedWithTheGatesNameAndTheEntryStillEnds) {
     EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
 }
 
+// The controller reads its rows as it is made; a table that cannot be read is logged with the gate's name, and
+// the loading still ends the entry.
+TEST_F(GateLoading, RowsThatCannotBeReadAreLoggedWithTheGatesNameAndTheEntryStillEnds) {
+    WriteTable("Gate", "ID,Name\n5,Brook\n");
+    WriteTable("GateObject", "ID,GateID,Name,Type\n1,five,Thing,PlayerBorn\n");
+    WriteGateScene("Brook");
+    log.Expect("gate Brook: ");
+    log.Expect("GateObject");
+    GateController& gate = Load("Brook");
+    EXPECT_TRUE(log.Saw("gate Brook: rows: "));
+    EXPECT_TRUE(gate.GateObjList.empty());
+    EXPECT_FALSE(LMapStatus::InGateChange);
+    EXPECT_TRUE(gate.IsAllLoadComplated);
+    EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
+}
+
+// A stage that throws (here the start-up tables of stage 3, one of which cannot be read) is logged with the gate's
+// name and its number; the later stages run and the entry ends.
+TEST_F(GateLoading, AStageThatThrowsIsLoggedWithItsNumberAndTheEntryStillEnds) {
+    WriteTable("Gate", "ID,Name\n5,Brook\n");
+    WriteTable("AttackTypeBonus", "ID\nnot-a-number\n");
+    WriteGateScene("Brook", R"({"name": "Rock"})");
+    log.Expect("gate Brook: stage 3: ");
+    log.Expect("AttackTypeBonus");
+    GateController& gate = Load("Brook");
+    EXPECT_TRUE(log.Saw("gate Brook: stage 3: "));
+    EXPECT_TRUE(gate.FindObj("Rock")) << "the stage's other steps ran";
+    EXPECT_FALSE(LMapStatus::InGateChange);
+    EXPECT_TRUE(gate.IsAllLoadComplated);
+    EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
+}
+
 // Each wait of the pass takes one frame: with fewer than 20 spawners it waits after each, with 45 after every
 // second one, with none not at all.
 TEST_F(GateLoading, TheSpawnerPassSpreadsItsChecksOverAboutTwentyWaits) {

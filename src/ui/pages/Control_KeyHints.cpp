@@ -49,9 +49,18 @@ void Control_KeyHints::SetInputCode(Model::Entity::InputCode inputCode) {
 void Control_KeyHints::UpdateUI() {
     if (auto* status = OtherStatus()) handlePlan = status->HandlePlan;
     const std::string mark = LGameSetting::GetInputKeyLabel(InputCode);
-    // The hint shows a picture only.
-    if (TextKeyName) TextKeyName->text.clear();
     zn::Image* bg = ImageBg.Get();
+    if (TextKeyName) {
+        // A hint with a label names the bound key: the button under it already shows what the key does. The mark
+        // stays the touch surface, a dark backdrop behind the letter unless the layout gave it a picture.
+        TextKeyName->text = mark;
+        if (!bg) return;
+        if (!bg->sprite) bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
+        bg->Owner().SetActive(!mark.empty());
+        zn::UiRect::Of(bg->Owner()).SetSizeDelta(zn::Vec2(60, 60));
+        return;
+    }
+    // Without a label the hint shows the mark's picture.
     if (!bg) return;
     auto sprite = LGameSetting::GetHandleMarkSprite(mark);
     if (sprite) bg->sprite = sprite;

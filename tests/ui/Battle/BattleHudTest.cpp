@@ -359,3 +359,52 @@ TEST_F(BattleHud, InstalledChipsLayOutInTheOrderTheyAppear) {
     EXPECT_NEAR(ninth.x, 58.2f, 1e-4f);
     EXPECT_NEAR(ninth.y, -65.7f - 46.3f, 1e-4f);
 }
+
+// The head shows the cup of her highest licence as its star, or no star and no name without a licence.
+TEST_F(BattleHud, TheHeadsStarIsTheCupOfTheHighestLicence) {
+    content.Write("csv/License.csv",
+                  "ID,Tag,Name,Type\n1,Trainee,license_1,TraineeVarnikLicense\n"
+                  "2,Junior,license_2,JuniorVarnik\n");
+    SceneObject& h = SceneObject::Create("Head", &page->Owner());
+    h.SetActive(false);
+    auto& head = h.AddComponent<Control_PlayerHead>();
+    head.ImageStar = Picture(h, "Star");
+    head.TextLicenseName = Label(h, "Licence");
+    head.PlayerName = Label(h, "Name");
+    head.SpriteGoldStar = std::make_shared<Sprite>();
+    head.SpriteSilverStar = std::make_shared<Sprite>();
+    head.SpriteCopperStar = std::make_shared<Sprite>();
+    Open();
+    using Model::Entity::LicenseCupType;
+    auto licence = [](int id, LicenseCupType cup) {
+        auto l = std::make_shared<Model::InstanceModel::IMRoleLicense>();
+        l->LicenseID = id;
+        l->CupType = cup;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Model::InstanceModel::IMRoleLicense>> licences;
+        std::shared_ptr<Sprite> star;  // none: hidden
+    } cases[] = {
+        {"none", {}, nullptr},
+        {"gold", {licence(1, LicenseCupType::Gold)}, head.SpriteGoldStar},
+        {"the higher licence counts",
+         {licence(2, LicenseCupType::Copper), licence(1, LicenseCupType::Gold)},
+         head.SpriteCopperStar},
+        {"silver", {licence(2, LicenseCupType::Silver)}, head.SpriteSilverStar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->LicenseList = c.licences;
+        player->NickName = "Kessra";
+        h.SetActive(false);
+        h.SetActive(true);  // the head refreshes when it is shown
+        EXPECT_EQ(head.ImageStar->Owner().ActiveSelf(), c.star != nullptr);
+        EXPECT_EQ(head.TextLicenseName->Owner().ActiveSelf(), c.star != nullptr);
+        if (c.star) {
+            EXPECT_EQ(head.ImageStar->sprite, c.star);
+        }
+        EXPECT_EQ(head.PlayerName->text, "Kessra");
+    }
+}

@@ -8,9 +8,11 @@
 #include "Model/Entity/InputCode.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/data/LGameSetting.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Events.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
 #include "platform/PlatformSdk.h"
@@ -70,22 +72,47 @@ TEST_F(KeyHints, AKeyboardKeyBoxFitsItsName) {
     EXPECT_EQ(UiRect::Of(key.Owner()).SizeDelta(), Vec2(39, 26));
 }
 
-TEST_F(KeyHints, AHintWithoutAPictureHidesItsImageAndShowsNoText) {
+// A hint over a touch button names the bound key; without a binding it hides. It follows the bindings.
+TEST_F(KeyHints, AHintNamesTheBoundKeyAndHidesWithoutOne) {
     auto& hint = Make<Control_KeyHints>("Hint");
     hint.ImageBg = SceneObject::Create("Mark", &hint.Owner()).AddComponent<Image>();
-    hint.TextKeyName->text = "old";
-    // A code without a binding has no mark and so no picture.
+    const std::string jump = Model::Logic::LGameSetting::GetInputKeyLabel(InputCode::Jump);
+    ASSERT_FALSE(jump.empty());
+    hint.SetInputCode(InputCode::Jump);
+    EXPECT_EQ(hint.TextKeyName->text, jump);
+    EXPECT_TRUE(hint.ImageBg->Owner().ActiveSelf());
+    EXPECT_EQ(hint.ImageBg->sprite, nullptr) << "the letter, not the button's picture";
+    EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(60, 60));
+
+    // A code without a binding has no mark: nothing shows.
     hint.SetInputCode(InputCode::None);
     EXPECT_FALSE(hint.ImageBg->Owner().ActiveSelf());
     EXPECT_EQ(hint.TextKeyName->text, "");
-    EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(60, 60));
 
-    // It refreshes when the bindings change.
+    // It refreshes when the bindings change, and only then.
+    hint.SetInputCode(InputCode::Jump);
+    Runtime::Frame();
     hint.TextKeyName->text = "stale";
     Runtime::Frame();
+    EXPECT_EQ(hint.TextKeyName->text, "stale");
     ++OtherStatusManager::Instance().OtherStatus->UIKeyUpdateSignal;
-    hint.TextKeyName->text = "stale";
     Runtime::Frame();
-    EXPECT_EQ(hint.TextKeyName->text, "");
+    EXPECT_EQ(hint.TextKeyName->text, jump);
     EXPECT_EQ(hint.UIKeyUpdateSignal, OtherStatusManager::Instance().OtherStatus->UIKeyUpdateSignal);
+}
+
+// The hint is also a touch button for its code: a press on its mark records the code Down, a release Up.
+TEST_F(KeyHints, AHintIsATouchButtonForItsCode) {
+    auto& hint = Make<Control_KeyHints>("Hint");
+    hint.ImageBg = SceneObject::Create("Mark", &hint.Owner()).AddComponent<Image>();
+    hint.InputCode = InputCode::Attack2;
+    Runtime::Frame();
+    auto& listener = EventListener::Get(hint.ImageBg->Owner());
+    ASSERT_TRUE(listener.onDown && listener.onUp);
+    PointerEvent press;
+    listener.onDown(hint.ImageBg->Owner(), press);
+    EXPECT_EQ(Model::Logic::TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::Down);
+    listener.onUp(hint.ImageBg->Owner(), press);
+    EXPECT_EQ(Model::Logic::TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::Up);
+    EXPECT_NE(Model::Logic::TouchManager::GetTouch(InputCode::Attack1), Model::Entity::KeyPressType::Down);
 }
