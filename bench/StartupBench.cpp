@@ -19,7 +19,9 @@
 
 #include <fmt/format.h>
 
+#include "Model/DAL/DBase.h"
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "app/SceneFlow.h"
@@ -140,7 +142,9 @@ void BM_GateLoadingWork(benchmark::State& state) {
     constexpr int kFrameCap = 1800;  // 30 s of game time
     for (auto _ : state) {
         zn::Scene::LoadNow("GateLoading");
-        zn::Runtime::Frame();
+        zn::Runtime::Frames(2);
+        // The gate table may have been asked for before the content folder was set: read it again.
+        Model::DAL::DBase::UnLoad<Model::Entity::EGate>();
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         const auto begin = Clock::now();
         Model::Logic::LMapStatus::EnterGate(gate, zn::Vec3(0), std::nullopt, false, false, false);

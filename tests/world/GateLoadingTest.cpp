@@ -75,6 +75,9 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
     WriteGateScene("Brook", heroine);
     WriteGateScene("Camp", heroine);
     RegisterCharacterComponents();
+    // Her object here is only her record's holder: the player's set-up of stage 5 fails on it, which the weapon
+    // step does not need.
+    log.Expect(": stage 5: missing character controller");
     struct Case {
         const char* gate;
         int worn;  // an item she already wears, or 0
@@ -134,10 +137,12 @@ TEST_F(GateLoading, AFailureIsLoggedWithTheGatesNameAndTheEntryStillEnds) {
 // the loading still ends the entry.
 TEST_F(GateLoading, RowsThatCannotBeReadAreLoggedWithTheGatesNameAndTheEntryStillEnds) {
     WriteTable("Gate", "ID,Name\n5,Brook\n");
-    WriteTable("GateObject", "ID,GateID,Name,Type\n1,five,Thing,PlayerBorn\n");
+    // Two object rows under one id: the table cannot be read.
+    WriteTable("GateObject", "ID,GateID,Name,Type\n1,5,Thing,PlayerBorn\n1,5,Other,PlayerBorn\n");
     WriteGateScene("Brook");
-    log.Expect("gate Brook: ");
-    log.Expect("GateObject");
+    log.Expect("gate Brook: rows: ");
+    // The stages that read the object rows again fail on them too, each logged with the gate's name.
+    log.Expect("ID1是否重复");
     GateController& gate = Load("Brook");
     EXPECT_TRUE(log.Saw("gate Brook: rows: "));
     EXPECT_TRUE(gate.GateObjList.empty());
@@ -146,17 +151,15 @@ TEST_F(GateLoading, RowsThatCannotBeReadAreLoggedWithTheGatesNameAndTheEntryStil
     EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
 }
 
-// A stage that throws (here the start-up tables of stage 3, one of which cannot be read) is logged with the gate's
-// name and its number; the later stages run and the entry ends.
+// A stage that throws (here stage 5: the heroine's object of the scene has no character controller) is logged with
+// the gate's name and its number; the later stages run and the entry ends.
 TEST_F(GateLoading, AStageThatThrowsIsLoggedWithItsNumberAndTheEntryStillEnds) {
     WriteTable("Gate", "ID,Name\n5,Brook\n");
-    WriteTable("AttackTypeBonus", "ID\nnot-a-number\n");
-    WriteGateScene("Brook", R"({"name": "Rock"})");
-    log.Expect("gate Brook: stage 3: ");
-    log.Expect("AttackTypeBonus");
+    WriteGateScene("Brook", R"({"name": "Zirireve_Player"}, {"name": "Rock"})");
+    log.Expect("gate Brook: stage 5: ");
     GateController& gate = Load("Brook");
-    EXPECT_TRUE(log.Saw("gate Brook: stage 3: "));
-    EXPECT_TRUE(gate.FindObj("Rock")) << "the stage's other steps ran";
+    EXPECT_TRUE(log.Saw("gate Brook: stage 5: missing character controller"));
+    EXPECT_TRUE(gate.FindObj("Rock")) << "the earlier stages ran";
     EXPECT_FALSE(LMapStatus::InGateChange);
     EXPECT_TRUE(gate.IsAllLoadComplated);
     EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
