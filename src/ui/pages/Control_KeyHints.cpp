@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/Entity/KeyPressType.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
@@ -57,7 +59,11 @@ void Control_KeyHints::UpdateUI() {
         if (!bg) return;
         if (!bg->sprite) bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
         bg->Owner().SetActive(!mark.empty());
-        zn::UiRect::Of(bg->Owner()).SetSizeDelta(zn::Vec2(60, 60));
+        // A longer key name ("Space") widens the mark so that it stays on one line.
+        const size_t chars = zn::text::CharCount(mark);
+        const zn::Vec2 size(chars <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(chars) + 8.f), 60.f);
+        zn::UiRect::Of(bg->Owner()).SetSizeDelta(size);
+        if (&bg->Owner() != &Owner()) zn::UiRect::Of(Owner()).SetSizeDelta(size);
         return;
     }
     // Without a label the hint shows the mark's picture.

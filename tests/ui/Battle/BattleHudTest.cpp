@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/PropsType.h"
@@ -407,4 +409,46 @@ TEST_F(BattleHud, TheHeadsStarIsTheCupOfTheHighestLicence) {
         }
         EXPECT_EQ(head.PlayerName->text, "Kessra");
     }
+}
+
+// A change of gold writes the new sum and bounces the label and its icon up by 10 and back, each way 0.2 s.
+TEST_F(BattleHud, AGoldChangeBouncesTheCurrencyAndWritesTheSum) {
+    Open();
+    Runtime::Frames(3);
+    EXPECT_EQ(page->TextMagic->text, "300");
+    const Vec3 rest = page->ImageMagic->Owner().LocalPosition();
+    player->Gold = 450;
+    Runtime::Frame();
+    EXPECT_EQ(page->TextMagic->text, "450");
+    float iconTop = rest.y, labelTop = 400;
+    for (int i = 0; i < 30; ++i) {  // 0.2 s up, 0.2 s back, and a little more
+        Runtime::Frame();
+        iconTop = std::max(iconTop, page->ImageMagic->Owner().LocalPosition().y);
+        labelTop = std::max(labelTop, page->TextMagic->Owner().LocalPosition().y);
+    }
+    EXPECT_NEAR(iconTop, rest.y + 10, 0.01);
+    EXPECT_NEAR(labelTop, 400 + 10, 0.01);
+    EXPECT_NEAR(page->ImageMagic->Owner().LocalPosition().y, rest.y, 0.01);
+    EXPECT_NEAR(page->TextMagic->Owner().LocalPosition().y, 400, 0.01);
+    EXPECT_FLOAT_EQ(page->ImageMagic->Owner().LocalPosition().x, rest.x);
+}
+
+// A status line over a character stays while that character stands and hides once it is gone.
+TEST_F(BattleHud, AStatusLineHidesOnceItsCharacterIsGone) {
+    SceneObject& bat = SceneObject::Create("Bat_3");
+    bat.AddComponent<CharInstanceModel>();
+    SceneObject& line = SceneObject::Create("StatusLine");
+    auto& view = line.AddComponent<ViewStatusInfo>();
+    view.CharName = "Bat_3";
+    view.lab = SceneObject::Create("Label", &line);
+    Runtime::Frames(2);
+    EXPECT_TRUE(view.lab->ActiveSelf());
+    bat.SetActive(false);
+    Runtime::Frame();
+    EXPECT_FALSE(view.lab->ActiveSelf());
+    // Without a name there is nothing to follow.
+    view.lab->SetActive(true);
+    view.CharName.clear();
+    Runtime::Frame();
+    EXPECT_FALSE(view.lab->ActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,13 @@ TEST_F(KeyHints, AHintNamesTheBoundKeyAndHidesWithoutOne) {
     EXPECT_EQ(hint.TextKeyName->text, jump);
     EXPECT_TRUE(hint.ImageBg->Owner().ActiveSelf());
     EXPECT_EQ(hint.ImageBg->sprite, nullptr) << "the letter, not the button's picture";
+    // A long key name widens the mark so that it stays on one line; one or two letters keep it square.
+    const float width = jump.size() <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(jump.size()) + 8.f);
+    EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(width, 60));
+    hint.SetInputCode(InputCode::Attack1);
+    const std::string attack = Model::Logic::LGameSetting::GetInputKeyLabel(InputCode::Attack1);
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(hint.TextKeyName->text, attack);
     EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(60, 60));
 
     // A code without a binding has no mark: nothing shows.
