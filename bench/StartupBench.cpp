@@ -107,30 +107,41 @@ std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Target: under 0.5 s from the start of the process to the logo page's first frame. The real program, as a child
-// process off screen, quits at that frame; the two logo scenes before it show for their frames only.
-void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
+// Starts the real program as a child process off screen, told to quit at the first frame of `page`, and reports
+// the time from the start of the process to its end.
+void TimeProgramTo(benchmark::State& state, const std::string& page, double target, const std::string& what) {
     const auto user = std::filesystem::temp_directory_path() / "zn-bench-logo-user";
-    const auto log = std::filesystem::temp_directory_path() / "zn-bench-logo.log";
+    const auto log = std::filesystem::temp_directory_path() / ("zn-bench-" + page + ".log");
     for (auto _ : state) {
         std::filesystem::remove_all(user);
         std::filesystem::create_directories(user);
         const auto begin = Clock::now();
         const int code =
             RunProgram({ZN_PROGRAM_PATH, "--content", std::string(ZN_SOURCE_DIR) + "/content", "--user-dir",
-                        user.string(), "--windowed", "--seed", "7", "--unpaced", "--quit-at-first-frame", "Page_Logo"},
+                        user.string(), "--windowed", "--seed", "7", "--unpaced", "--quit-at-first-frame", page},
                        log);
         const double seconds = Seconds(Clock::now() - begin);
-        const bool shown = code == 0 && ReadAll(log).find("first frame of Page_Logo") != std::string::npos;
+        const bool shown = code == 0 && ReadAll(log).find("first frame of " + page) != std::string::npos;
         state.SetIterationTime(seconds);
-        state.counters["logo_page_shown"] = shown ? 1 : 0;
+        state.counters["page_shown"] = shown ? 1 : 0;
         state.counters["exit_code"] = code;
-        Report(state, seconds, 0.5,
-               shown ? "process start to the logo page"
-                     : fmt::format("logo page NOT reached (exit {}, see {})", code, log.string()));
+        Report(state, seconds, target,
+               shown ? what : fmt::format("{} NOT reached (exit {}, see {})", page, code, log.string()));
     }
 }
+
+// Target: under 0.5 s from the start of the process to the logo page's first frame. The two logo scenes before it
+// show for their frames only, but each of those frames still runs and draws.
+void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
+    TimeProgramTo(state, "Page_Logo", 0.5, "process start to the logo page");
+}
 BENCHMARK(BM_StartToLogoPageFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The share of that figure before the first logo's first frame: the process, the window and the first scene.
+void BM_StartToFirstLogoFirstFrame(benchmark::State& state) {
+    TimeProgramTo(state, "Logo_qv", 0.5, "process start to the first logo");
+}
+BENCHMARK(BM_StartToFirstLogoFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Target: under 0.3 s of work for a gate's loading. A new game enters "Silent_Creek" of the real content as the
 // opening's end does, and frames are stepped back to back until the gate reports itself loaded. Each wait of the
