@@ -124,3 +124,34 @@ TEST_F(KeyHints, AHintIsATouchButtonForItsCode) {
     EXPECT_EQ(Model::Logic::TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::Up);
     EXPECT_NE(Model::Logic::TouchManager::GetTouch(InputCode::Attack1), Model::Entity::KeyPressType::Down);
 }
+
+// On a pad the mark of the map and menu buttons names them only by picture: the label drops "MinMap" and
+// "OpenUI", keeps the colour of a lettered button and takes the box of its text.
+TEST_F(KeyHints, APadMarkDropsTheMapAndMenuNamesFromItsLabel) {
+    OtherStatusManager::Instance().OtherStatus->SetHandlePlan(2);
+    // The marks' pictures are not this test's business (this folder has none).
+    log.Expect("cannot load Sprite");
+    auto& key = Make<Control_HandleKey>("PadKey");
+    key.Owner().AddComponent<Image>();
+    struct Case {
+        InputCode code;
+        const char* mark;  // the pad mark bound by default
+        const char* text;
+        Vec2 size;
+    } cases[] = {{InputCode::MiniMap, "MinMap", "", {30, 30}}, {InputCode::UIOpen, "OpenUI", "", {30, 30}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        ASSERT_EQ(Model::Logic::LGameSetting::GetInputKeyLabel(c.code), c.mark);
+        key.InputCode = c.code;
+        Runtime::Frame();
+        EXPECT_EQ(key.TextKeyName->text, c.text);
+        EXPECT_EQ(UiRect::Of(key.Owner()).SizeDelta(), c.size);
+    }
+    // A lettered button keeps its letter in its colour.
+    const std::string jump = Model::Logic::LGameSetting::GetInputKeyLabel(InputCode::Jump);
+    key.InputCode = InputCode::Jump;
+    Runtime::Frame();
+    EXPECT_EQ(key.TextKeyName->text, jump);
+    EXPECT_EQ(key.TextKeyName->GetColor(), Model::Logic::LGameSetting::GetHandleMarkColor(jump));
+    EXPECT_EQ(UiRect::Of(key.Owner()).SizeDelta(), Vec2(39, 26));
+}
