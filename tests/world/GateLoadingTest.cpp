@@ -87,6 +87,7 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         {"Brook", 119, {119}},
         {"Camp", 0, {}},
     };
+    EXPECT_FALSE(log.Saw("EventProcessor::ShowPickPropTag"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gate) + " " + std::to_string(c.worn));
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
@@ -104,6 +105,10 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         zn::Runtime::Frames(30);
         EXPECT_FALSE(LMapStatus::InGateChange);
         EXPECT_EQ(Worn(*record), c.after);
+        // A new item, not yet initialised: she is told what she picked up (the first case is the first item).
+        if (&c == &cases[0]) {
+            EXPECT_TRUE(log.Saw("EventProcessor::ShowPickPropTag"));
+        }
     }
 }
 
