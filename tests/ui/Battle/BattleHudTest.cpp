@@ -11,6 +11,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@
 #include "ui/pages/Control_BattleHeader.h"
 #include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_MaxMap.h"
 
 using namespace zn;
 using Model::InstanceModel::IMRole;
@@ -451,4 +453,28 @@ TEST_F(BattleHud, AStatusLineHidesOnceItsCharacterIsGone) {
     view.CharName.clear();
     Runtime::Frame();
     EXPECT_FALSE(view.lab->ActiveSelf());
+}
+
+// The map key opens the world map over the battle page, but not during a drama nor while the map shows.
+TEST_F(BattleHud, TheMapKeyOpensTheWorldMapOutsideDramas) {
+    auto& map = AddPage("Page_MaxMap");
+    Open();
+    Runtime::Frames(2);
+    ASSERT_EQ(stack->PageCount(), 1);
+    auto press = [] {
+        Model::Logic::TouchManager::SetTouch(Model::Entity::InputCode::MiniMap, Model::Entity::KeyPressType::Down);
+        Runtime::Frame();
+        Runtime::Frames(2);
+    };
+    LGame::InDrama = true;
+    press();
+    EXPECT_EQ(map.inits, 0) << "during a drama";
+    LGame::InDrama = false;
+    Page_MaxMap::IsShow = true;
+    press();
+    EXPECT_EQ(map.inits, 0) << "while the map shows";
+    Page_MaxMap::IsShow = false;
+    press();
+    EXPECT_EQ(map.inits, 1);
+    EXPECT_EQ(stack->PageCount(), 2) << "over the battle page";
 }
