@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/PropsType.h"
@@ -17,11 +18,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Layout.h"
+#include "platform/PlatformSdk.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "support/ContentFolder.h"
 #include "ui/MultiObjectManager.h"
 #include "ui/RegisterUi.h"
 #include "ui/UiRootFixture.h"
+#include "ui/controls/Control_TouchImageButton.h"
 #include "ui/pages/Control_BattleHeader.h"
 #include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Page_BattleUI.h"
@@ -477,4 +480,35 @@ TEST_F(BattleHud, TheMapKeyOpensTheWorldMapOutsideDramas) {
     press();
     EXPECT_EQ(map.inits, 1);
     EXPECT_EQ(stack->PageCount(), 2) << "over the battle page";
+}
+
+// The gift button and the resurrection coins belong to one edition: there the gift shows until it is received and
+// the coins show their count; elsewhere both stay hidden.
+TEST_F(BattleHud, TheEditionsGiftAndCoinsShowOnlyInThatEdition) {
+    SceneObject& p = page->Owner();
+    page->GitBtn = SceneObject::Create("Gift", &p).AddComponent<Control_TouchImageButton>();
+    page->FuHuo = SceneObject::Create("Coins", &p);
+    page->FuHuoBiNum = Label(*page->FuHuo, "Count");
+    auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
+    setting.ResurrectionCoinNum = 4;
+    struct Case {
+        Model::Entity::PlatformType platform;
+        bool received, gift, coins;
+    } cases[] = {{Model::Entity::PlatformType::brimlow, false, true, true},
+                 {Model::Entity::PlatformType::brimlow, true, false, true},
+                 {static_cast<Model::Entity::PlatformType>(0), false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.received);
+        PlatformSdk::PlatformType = c.platform;
+        setting.ReceivedGift = c.received;
+        page->ChangeBrimlowUI();
+        EXPECT_EQ(page->GitBtn->Owner().ActiveSelf(), c.gift);
+        EXPECT_EQ(page->FuHuo->ActiveSelf(), c.coins);
+        if (c.gift) {
+            EXPECT_TRUE(static_cast<bool>(page->GitBtn->OnClicked));
+        }
+        if (c.coins) {
+            EXPECT_EQ(page->FuHuoBiNum->text, "4");
+        }
+    }
 }
