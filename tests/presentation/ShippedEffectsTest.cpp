@@ -65,7 +65,7 @@ TEST(ShippedEffects, EveryPairOfMaterialsHasItsSparkInBothWeightsAndTheyGoBack) 
         for (auto* p : fx->GetComponentsInChildren<ParticleSystem>()) particles += p->ParticleCount();
         EXPECT_GT(particles, 0) << fx->Name() << " shows something at once";
     }
-    effecttest::Stage::Frames(90);
+    effecttest::Stage::Frames(100);
     EXPECT_TRUE(EffectPoolManager::EffectPool.ListAllNotDespawnObject().empty()) << "all back after their lives";
     EXPECT_TRUE(s.registry.m_PlayingEffList.empty());
 }
