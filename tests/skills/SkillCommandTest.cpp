@@ -205,3 +205,18 @@ TEST_F(SkillCommands, ANewCastRecordTakesItsComboTypeFromTheRow) {
     EXPECT_EQ(c.model->RoleStatus->SkillCastList->back(), cast);
     EXPECT_EQ(c.model->RoleStatus->GetGroupCastSkill().find("Ground:201"), nullptr) << "the groups are not rebuilt";
 }
+
+// During the recovery roll a skill that may break it starts at once and selects no cast.
+TEST_F(SkillCommands, ASkillThatBreaksTheRecoveryRollStartsAtOnce) {
+    Skills("301,CS_Cut_102,Zirireve,50,Ground,True,,,Fencing,True,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Cast(c, 301, "Ground:3", 1, 4);
+    c.model->RoleStatus->CurMP = 0;
+    Show(c, "Ukemi");
+    Frames(1);
+    bool isLast = true;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({4}), isLast), nullptr);
+    EXPECT_TRUE(Skill(c).InSkill) << "neither energy nor the pre-check is asked";
+    c.ani->Evaluate();
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_102"));
+}
