@@ -34,8 +34,8 @@ namespace skilltest {
 inline constexpr int kHeroine = 540;
 
 // Three cuts of a chain, each a second long with a half-second end state; a charge that loops; a one-second
-// action state without a skill; the heal states. A main state goes to its end state at its end, an end state to
-// StandBy.
+// action state without a skill; a state with sounds by frame; the heal states. A main state goes to its end state at
+// its end, an end state to StandBy.
 inline constexpr const char* kStates = R"({
     "defaultState": "StandBy",
     "parameters": [{"name": "SkillCanEnd", "type": "Bool"}, {"name": "SkillID", "type": "Int"},
@@ -54,6 +54,8 @@ inline constexpr const char* kStates = R"({
         {"name": "CS_Hold_201", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Wave", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Spin", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Chant", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
+            {"Frame": 2, "Name": "Chant_2"}, {"Frame": 30, "Name": "Chant_30"}, {"Frame": 45, "Name": "Chant_45"}]}}]},
         {"name": "Hprestore_now", "hooks": [{"type": "AnimatorEventTrigger"}]}, {"name": "Hprestore_End"}
     ],
     "transitions": [
@@ -70,6 +72,7 @@ inline constexpr const char* kStates = R"({
               "CS_Cut_102": {"length": 1}, "CS_Cut_102_End": {"length": 0.5},
               "CS_Cut_103": {"length": 1}, "CS_Cut_103_End": {"length": 0.5},
               "CS_Hold_201": {"length": 1, "loop": true}, "Wave": {"length": 1}, "Spin": {"length": 1, "loop": true},
+              "Chant": {"length": 1},
               "Hprestore_now": {"length": 1, "loop": true}, "Hprestore_End": {"length": 0.3}}
 })";
 

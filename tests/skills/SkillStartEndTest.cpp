@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Model/Logic/gate/LWeather.h"
+#include "combat/AreaDetectionCtr.h"
 #include "skills/SkillStage.h"
 
 using namespace skilltest;
@@ -155,4 +156,68 @@ TEST_F(SkillStartEnd, ThePlayingClipIsTheCurrentStatesClip) {
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     Show(c, "CS_Cut_102_End");
     EXPECT_EQ(Skill(c).GetCurrentPlayingAnimationClip(), "CS_Cut_102_End");
+}
+
+// After a real end the idle pose follows the skill's weapon; after an interruption it is 0. The skill is the one
+// whose state plays.
+TEST_F(SkillStartEnd, TheIdlePoseAfterAnEndFollowsTheWeapon) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const struct {
+        const char* state;
+        bool real;
+        float standby;
+    } cases[] = {{"CS_Cut_101", true, 100},
+                 {"CS_Cut_102_End", true, 300},
+                 {"CS_Cut_102", false, 0},
+                 {"CS_Cut_103", true, 0},
+                 {"Wave", true, -5}};
+    for (const auto& k : cases) {
+        Show(c, k.state);
+        Frames(1);
+        S(c).StandbyState = -5;
+        Skill(c).OnSkillEnds(std::nullopt, !k.real, k.real, true);
+        EXPECT_EQ(S(c).StandbyState, k.standby) << k.state;
+    }
+}
+
+// The end of an air cast, with no break command pending, lets the next air skill count as the jump's one skill.
+TEST_F(SkillStartEnd, EndingAnAirCastMarksTheJumpsSkill) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    auto cast = Cast(c, 103, "Air:1", 1, 1);
+    cast->CastRange = Model::Entity::SpaceRange::Air;
+    Show(c, "CS_Cut_103");
+    Frames(1);
+    for (const auto& [pending, marked] : {std::pair{5, false}, std::pair{0, true}}) {
+        S(c).JumpOneSkillChr = false;
+        Skill(c).BreakComboSkillCommand = pending;
+        Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+        EXPECT_EQ(S(c).JumpOneSkillChr, marked) << pending;
+    }
+}
+
+// A skill's end clip names the skill itself unless the end is asked for; a clip without a skill names none.
+TEST_F(SkillStartEnd, TheSkillOfAClip) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Show(c, "CS_Cut_101_End");
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::nullopt, false), 101);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::nullopt, true), 0);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("CS_Cut_102_End"), false), 102);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("Wave"), false), 0);
+}
+
+// The end of a skill ends its areas, except those named with "JN" and friendly ones.
+TEST_F(SkillStartEnd, AreasNamedJNAndFriendlyAreasOutliveTheSkill) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const auto area = [&](const char* name, bool friendly) -> zn::SceneObject& {
+        zn::SceneObject& o = zn::SceneObject::Create(name, &c.Owner());
+        o.AddComponent<AreaDetectionCtr>().m_IsFriendlyEvent = friendly;
+        return o;
+    };
+    zn::SceneObject& slash = area("Slash_Front_Area", false);
+    zn::SceneObject& field = area("JN_Field_Area", false);
+    zn::SceneObject& heal = area("Heal_Area", true);
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    EXPECT_TRUE(slash.IsDestroyed());
+    EXPECT_FALSE(field.IsDestroyed());
+    EXPECT_FALSE(heal.IsDestroyed());
 }

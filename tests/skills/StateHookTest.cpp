@@ -248,3 +248,41 @@ TEST_F(StateHooks, AHoldSkillWithItsKeyUpRunsItsKeyUpEventsEveryUpdate) {
     Model::Logic::LGame::IsStop = false;
     for (int power : Powers(c)) EXPECT_EQ(power, 7);
 }
+
+// A state finds its skill's casts at the first entry that finds the skill row, among the casts not cooling then.
+TEST_F(StateHooks, AStateLinksItsSkillsCastsOnce) {
+    CharCtr& c = Heroine();
+    auto cut = Cast(c, 101, "Ground:1", 1, 1);
+    cut->EmphasisID = 7;
+    auto cooling = Cast(c, 102, "Ground:1", 2, 1);
+    cooling->CurrentCoolingTime = 5;
+    Show(c, "CS_Cut_101");
+    AnimatorEventTrigger& own = Events(c, "CS_Cut_101");
+    EXPECT_EQ(own.currentSkillCast, cut);
+    EXPECT_EQ(own.relatedSkillCast, cut);
+    EXPECT_EQ(own.GetEmphasisId(*c.ani, own.currentSkillCast), 7);
+    Show(c, "CS_Cut_101_End");
+    AnimatorEventTrigger& end = Events(c, "CS_Cut_101_End");
+    EXPECT_EQ(end.currentSkillCast, nullptr);
+    EXPECT_EQ(end.relatedSkillCast, cut) << "the end state belongs to its skill";
+    Show(c, "CS_Cut_102");
+    EXPECT_EQ(Events(c, "CS_Cut_102").currentSkillCast, nullptr) << "its cast was cooling";
+    cooling->CurrentCoolingTime = 0;
+    Show(c, "StandBy");
+    Show(c, "CS_Cut_102");
+    EXPECT_EQ(Events(c, "CS_Cut_102").currentSkillCast, nullptr) << "looked up once";
+}
+
+// A state's sounds play at their frames; after a long gap only those of the last eleven frames play.
+TEST_F(StateHooks, AStatesSoundsPlayByFrameAndALongGapPlaysOnlyTheLast) {
+    CharCtr& c = Heroine();
+    Show(c, "Chant");
+    HalfFrame();
+    Frames(3);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_2"), 1);
+    zn::Runtime::Frame(0.6);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_30"), 1);
+    zn::Runtime::Frame(0.3);
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_45"), 0) << "more than ten frames before the last";
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_2"), 1);
+}
