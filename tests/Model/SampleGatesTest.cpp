@@ -72,7 +72,7 @@ protected:
         zn::RegisterEngineComponents();
         RegisterWorldComponents();
         RegisterCharacterComponents();
-        RegisterPresentationComponents();  // the gates' effect pools
+        RegisterPresentationComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
     }
