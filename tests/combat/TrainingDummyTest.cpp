@@ -92,6 +92,9 @@ TEST(TrainingDummy, TheGateHoldsItsPlaceholderAndAPoolTemplateThatCanBeHit) {
     EXPECT_TRUE(dummy->GetComponent<CharInstanceModel>() && dummy->GetComponent<CharSkillCtr>() &&
                 dummy->GetComponent<CharActionCallBacks>());
     EXPECT_FALSE(dummy->GetComponent<TeachMonsterObj>()) << "a tutorial monster takes no damage";
+    // Blows must not drive it off the bank: it drives no moves and its body does not slide.
+    EXPECT_TRUE(dummy->GetComponent<CharCtr>()->IsStatic);
+    EXPECT_TRUE(dummy->GetComponent<zn::Rigidbody>()->Constraints & zn::RigidbodyConstraints::FreezePositionX);
 }
 
 }  // namespace
