@@ -122,6 +122,13 @@ TEST_F(Executor, RunsTheFramesFirstHitFirstThenTheOthersByIndex) {
     RecordInstantEvents();
     auto& hero = Actor();
 
+    // The list a barrier reads keeps its order and only has its hit's index put first.
+    const auto& listed = *LCharSkillExecutor::GetEvent("Hero", "CS_A_1", 0, 3);
+    EXPECT_EQ(Stored("CS_A_1", 0, 3), (std::vector<int>{101, 102, 103}));
+    EXPECT_EQ(listed[1]->Index, 0);
+    EXPECT_EQ(listed[0]->Index, 1 + 2);  // the hit was put first twice, by the two reads
+    EXPECT_EQ(listed[0]->OtherWeaponID, 0);
+
     Run(hero, "CS_A_1", 3, 0, 118);
     Run(hero, "CS_A_1", 3);
     EXPECT_EQ(ran, (std::vector<std::string>{"HPChange", "PlayEffectByPos", "Knockback", "HPChange", "PlayEffectByPos",

@@ -121,8 +121,8 @@ void LCharSkillExecutor::AddForce(const zn::Ref<CharActionCallBacks>& charAction
         }
         charCtr->CancelForceMove(true, true);
         charCtr->SetVelocity(zn::Vec3(0));
-        if (actor.CompareTag("Player") && charCtr->model &&
-            charCtr->model->IsHaveCurrentStatus(StatusFuncType::TimeStop)) {
+        const auto* holder = actor.GetComponent<CharInstanceModel>();
+        if (actor.CompareTag("Player") && holder && holder->IsHaveCurrentStatus(StatusFuncType::TimeStop)) {
             charCtr->m_CharStatesParams->m_IsEnterTimeStop = false;
             // While time stands still for everyone else the push is scaled up to still move her; at scale 0
             // there is nothing to make up for and the power stays as it is.
