@@ -2,9 +2,8 @@
 // The resurrection page: offers a revival for a coin or a rewarded advert.
 #include <functional>
 
-#include "ui/PageBase.h"
-
 #include "engine/ui/Visual.h"
+#include "ui/PageBase.h"
 
 class Control_TouchImageButton;
 
