@@ -153,7 +153,8 @@ void AreaDetectionCtr::OnFrame() {
 
     // A skill obstacle may have removed every event: such an area only waits for the end of its life.
     if (m_FullEventInfoList.empty()) return;
-    if (Status::IsInvalidForAllEnemyInArea(m_Father, m_FullEventInfoList.front()->SkillID))
+    if (const auto& first = m_FullEventInfoList.front();
+        m_Father && first && Status::IsInvalidForAllEnemyInArea(m_Father, first->SkillID))
         m_TriggerCountLimit = INT_MAX;
 
     realCharList.clear();

@@ -1,7 +1,10 @@
 #pragma once
 // A world object that a skill spawns (missiles and their kin). This part holds who cast it.
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 class GameObjectBase : public zn::Component {
 public:
@@ -13,4 +16,10 @@ public:
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         f("MissileID", &GameObjectBase::MissileID);
     }
+
+    // ---- What the skill events bind to the missile ----
+    // Effects played for the missile; they end with it.
+    std::vector<zn::Ref<zn::SceneObject>> EffectObjManager;
+    // Records a sound of the missile that ends `time` seconds after the missile does.
+    void AddSoundObj(const zn::Ref<zn::SceneObject>& obj, float time);
 };

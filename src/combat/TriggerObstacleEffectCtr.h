@@ -1,9 +1,15 @@
 #pragma once
 // An obstacle effect attached under a character by a skill.
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 class TriggerObstacleEffectCtr : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
+
+    // What a turned-back hit asks of the marker.
+    // Plays the marker's effect at the attacking object (at the marker itself when none).
+    void PlayObstacleEffect(const zn::Ref<zn::SceneObject>& AttackObj);
 };

@@ -1,12 +1,71 @@
 #include "npc/CharPartCtr.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "Model/Entity/CampType.h"
+#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/RoleRecords.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/gate/LGame.h"
+#include "characters/CharHPLock.h"
+#include "characters/CharInstanceModel.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "utility/NotBuilt.h"
 
-void CharPartCtr::Init(const std::shared_ptr<Model::Entity::ECharPart>&) { NotBuilt("CharPartCtr::Init (by row)"); }
+void CharPartCtr::Init(const std::shared_ptr<Model::Entity::ECharPart>& eCharPart) {
+    if (!eCharPart) return;
+    CharPartEntity = eCharPart;
+    // A part taken again from a pool starts afresh.
+    CurrentLife = eCharPart->MaxLife;
+    IsDead = false;
+    OldScale = -1;
+    ChangeScaleTime = 0;
+    CurrentLifeTime = 0;
+    // Parts let characters through; a blocking part of a monster stands in their way.
+    bool solid = false;
+    if (eCharPart->BlockEnemy && CharObj)
+        if (const auto* holder = CharObj->GetComponent<CharInstanceModel>(); holder && holder->RoleStatus)
+            solid = holder->RoleStatus->SideNum == Model::Entity::CampType::Monster;
+    if (zn::Collider* collider = GetComponent<zn::Collider>()) collider->IsTrigger = !solid;
+    CurrentScale = eCharPart->DamageScale;
+}
 
-void CharPartCtr::ChangeLife(int) { NotBuilt("CharPartCtr::ChangeLife"); }
+void CharPartCtr::ChangeLife(int change) {
+    if (CharObj && CharObj->GetComponent<CharHPLock>()) return;
+    CurrentLife += static_cast<float>(change);
+    if (CurrentLife <= 0) CharPartDead();
+}
 
-void CharPartCtr::ChangePartDamageScale(float, float) { NotBuilt("CharPartCtr::ChangePartDamageScale"); }
+void CharPartCtr::ChangePartDamageScale(float time, float scale) {
+    // A second change while one runs keeps the scale to return to, so the part gets its own scale back.
+    if (OldScale == -1) OldScale = CurrentScale;
+    CurrentScale = scale;
+    ChangeScaleTime = time;
+}
+
+void CharPartCtr::CharPartDead() {
+    if (IsDead || !CharPartEntity) return;
+    IsDead = true;
+    const int owner = CharPartEntity->ID;
+    auto rows = Model::Logic::LBase::Query<Model::Entity::ECharPartEvent>(
+        [owner](const Model::Entity::ECharPartEvent& e) { return e.OwnerID == owner; });
+    Model::Logic::EventManager::ExcuteAllEvent(rows, OwnerRef(), {});
+}
+
+void CharPartCtr::OnFrame() {
+    if (Model::Logic::LGame::IsStop || !CharPartEntity) return;
+    const float dt = zn::Time::Delta();
+    ChangeScaleTime = std::max(ChangeScaleTime - dt, -1.0f);
+    if (ChangeScaleTime <= 0 && OldScale != -1 && OldScale != CurrentScale) {
+        CurrentScale = OldScale;
+        OldScale = -1;
+    }
+    CurrentLifeTime += dt;
+    if (CurrentLifeTime > CharPartEntity->LifeTime) zn::SceneObject::Destroy(Owner());
+}
 
 void CharPartCtr::Init() { NotBuilt("CharPartCtr::Init (by name)"); }

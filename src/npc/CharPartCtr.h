@@ -35,4 +35,20 @@ public:
     void ChangePartDamageScale(float time, float scale);
     // Binds the part to its row by the part's name.
     void Init();
+
+    // ---- The part's own life and its temporary damage scale ----
+    // May go below 0.
+    float CurrentLife = 0;
+    // The death events have run.
+    bool IsDead = false;
+    // The scale to give back when a temporary change runs out; -1 for none.
+    float OldScale = -1;
+    // Seconds left of a temporary scale change; kept at or above -1.
+    float ChangeScaleTime = 0;
+    // Seconds the part has existed.
+    float CurrentLifeTime = 0;
+    // Runs the part's death events once, with the part as their sender.
+    void CharPartDead();
+    // Counts the temporary scale and the part's life time down; ends the part once its row's time is over.
+    void OnFrame() override;
 };

@@ -74,6 +74,16 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
 
+    // Engine callbacks.
+    // Takes the character controller; without one the component switches itself off.
+    void OnFirstFrame() override;
+    // Combo expiry, the time in the skill, the cast cool-downs, the jump-skill flags and one queued command.
+    void OnFrame() override;
+    // After all per-frame work: the animation flag "InSkill".
+    void OnLateFrame() override;
+    // Switched off, deactivated or destroyed: the skill ends.
+    void OnDisable() override;
+
     // Commands and combos.
     // Queues (keyNum, in the air); dropped while a skill runs and a command already waits.
     void AddSkillCommand(int keyNum);

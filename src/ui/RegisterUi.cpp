@@ -11,6 +11,7 @@
 #include "ui/controls/Control_ListView.h"
 #include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_MenuItemBase.h"
+#include "ui/controls/Control_MonstersBufferStrip.h"
 #include "ui/controls/Control_OptionalNum.h"
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TextLanguage.h"
@@ -44,6 +45,7 @@ void RegisterUiComponents() {
     ComponentType::Register<ContentPage>("ContentPage");
     ComponentType::Register<Control_ListView>("Control_ListView");
     ComponentType::Register<Control_MonstersBloodStrip>("Control_MonstersBloodStrip");
+    ComponentType::Register<Control_MonstersBufferStrip>("Control_MonstersBufferStrip");
     RegisterListItem<Control_ListViewItem>("Control_ListViewItem");
     RegisterListItem<Control_MenuItemBase>("Control_MenuItemBase");
     ComponentType::Register<Control_OptionalNum>("Control_OptionalNum");

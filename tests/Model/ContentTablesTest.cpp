@@ -64,7 +64,11 @@ TEST(ContentTables, TheStartUpReadsTheShippedTablesAndTheirLookupsFindRows) {
                 << role.RoleName << " " << cast->SkillID;
     }
     auto skills = LBase::ListAll<ESkills>();
-    for (size_t i = 0; i < skills.size(); ++i) EXPECT_GT(skills[i].GetSkillCode(), 0) << skills[i].ClipName;
+    // Skill clips end in their code; a state of the gate road that carries frame events (warping in) has none.
+    for (size_t i = 0; i < skills.size(); ++i) {
+        if (!skills[i].IsSkillClip() && !skills[i].HasNoOwnMotion()) continue;
+        EXPECT_GT(skills[i].GetSkillCode(), 0) << skills[i].ClipName;
+    }
     auto tasks = LBase::ListAll<ETask>();
     for (size_t i = 0; i < tasks.size(); ++i) EXPECT_FALSE(tasks[i].ExcuteList().empty()) << tasks[i].ID;
     auto gates = LBase::ListAll<EGate>();

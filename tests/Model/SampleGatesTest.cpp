@@ -31,6 +31,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "utility/Utility.h"
 #include "world/GateController.h"
@@ -71,6 +72,7 @@ protected:
         zn::RegisterEngineComponents();
         RegisterWorldComponents();
         RegisterCharacterComponents();
+        RegisterPresentationComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
     }

@@ -192,12 +192,15 @@ TEST_F(CharFrame, ASkillsClosingClipInTheAirIsCutOffAtItsEndParameter) {
     MakePlayer();
     CharCtr& c = MakeChar("Slime_1", "Slime");
     zn::Runtime::Frame();
+    CharSkillCtr& skill = *c.Owner().GetComponent<CharSkillCtr>();
+    skill.InSkill = true;
     Show(c, zn::Animator::StringToHash("CS_Test_1_End"));
     Frames(25);  // 0.42 of the clip
     EXPECT_EQ(StateOf(c), zn::Animator::StringToHash("CS_Test_1_End"));
+    EXPECT_TRUE(skill.InSkill);
     Frames(6);
     EXPECT_EQ(StateOf(c), ASNH::Float);
-    EXPECT_TRUE(log.Saw("OnSkillEnds"));
+    EXPECT_FALSE(skill.InSkill) << "the skill has ended";
 }
 
 TEST_F(CharFrame, KnockDownProtectionEndsAsOthersGetUpButLastsTheHeroinesWholeGetUp) {

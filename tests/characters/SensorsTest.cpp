@@ -292,13 +292,14 @@ TEST_F(WallSensor, AnAirSkillMadeToEndAtAWallEndsAtTheFirstTouch) {
     float x = 0;
     for (const auto& k : cases) {
         Rig r = Make(x += 50, 15);
-        r.c->Owner().AddComponent<CharSkillCtr>();
+        auto& skill = r.c->Owner().AddComponent<CharSkillCtr>();
         r.c->ani->Play(k.clip);
         r.c->ani->Evaluate();
         S(*r.c).m_InSkill = true;
+        skill.InSkill = true;
         Frames(2);
         ASSERT_TRUE(S(*r.c).m_IsTouchWall) << k.clip;
-        EXPECT_EQ(log.Saw("CharSkillCtr::OnSkillEnds"), k.ends) << k.clip;
+        EXPECT_EQ(!skill.InSkill, k.ends) << k.clip;
     }
 }
 

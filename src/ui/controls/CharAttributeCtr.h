@@ -25,5 +25,12 @@ public:
         f("attackType", &CharAttributeCtr::attackType)("ShowType", &CharAttributeCtr::ShowType);
     }
 
+    // Makes the label the first time, then writes the figures into it.
     void ShowStatusInfo(const zn::Ref<zn::SceneObject>& charObj);
+
+    // Engine callbacks.
+    // Shows the label while the examined character is there and active; hides it otherwise.
+    void OnFrame() override;
+    // Takes the label with it.
+    void OnDestroy() override;
 };

@@ -11,8 +11,7 @@ class SpriteRenderer;
 }
 
 // The small HP bar over an ordinary enemy, from the UI pool ("MonstersBloodBar"): shown for two seconds after
-// each hit, then back to the pool. The character keeps the bar it carries in monstersBloodStrip. Its per-frame
-// work is added with its body.
+// each hit, then back to the pool. The character keeps the bar it carries in monstersBloodStrip.
 class Control_MonstersBloodStrip : public zn::Component {
 public:
     // The bar's fill.
@@ -31,4 +30,8 @@ public:
     void Init(const zn::Ref<zn::SceneObject>& _monster, float _now, float _max);
     // Detaches the bar from its monster, returns it to its pool and clears the controller's link to it.
     void DestorySelf();
+
+    // Engine callbacks.
+    // Counts the two seconds down in game time and turns the bar with its monster.
+    void OnFrame() override;
 };

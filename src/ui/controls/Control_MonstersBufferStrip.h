@@ -28,5 +28,13 @@ public:
     static void CreateBufferStripByMonster(const zn::Ref<zn::SceneObject>& monster);
     // Binds the row to the character and refreshes its icons.
     void SetData(const zn::Ref<zn::SceneObject>& _monster);
+    // Places the row over the character's head on the battle page.
     void UpdatePosition();
+
+    // Engine callbacks.
+    // Follows the character and refreshes the icons; destroys the row once the character is gone, inactive or
+    // dying.
+    void OnFrame() override;
+    // Leaves BufferStripManage.
+    void OnDestroy() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The floating number of an HP change, on the UI pool template "DamageNumber3D": it grows and rises over its
-// life and then goes back to the pool. Its per-frame work is added with its body.
+// life and then goes back to the pool. The grow and rise run in real time, the life in game time, so a number
+// shown in slow motion rises at the usual speed and stays longer.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -28,4 +29,8 @@ public:
     void Init(int type, float x, float y, float z, int hpNumber, bool isPlayer);
     // Writes the text and its colour.
     void ShowNum(int type, int hpNumber, bool isPlayer);
+
+    // Engine callbacks.
+    // Counts the life down in game time and parks the number in its pool when it is over.
+    void OnFrame() override;
 };

@@ -235,14 +235,15 @@ TEST_F(DamageModifiers, ParryByAttackerKindAndSide) {
 
 TEST_F(DamageModifiers, ParryEndsTheSkillOfAnAttackerWithoutController) {
     auto thrower = Fighter("thrower");  // a role with a skill controller but no character controller
-    thrower->AddComponent<CharSkillCtr>();
+    auto& skill = thrower->AddComponent<CharSkillCtr>();
+    skill.InSkill = true;
     Place(target, 2, false);
     // It faces nobody, so a parry that needs the front never holds against it.
     auto front = AddRecord(target, 101, {{Kind::DefendSkill, {"", "0", "", ""}}});
     front->resModel = Template(4);
     EXPECT_FALSE(Status::DefendSkill(target, thrower, "Near"));
     EXPECT_EQ(front->m_CountCoolingTime, 0);
-    EXPECT_FALSE(log.Saw("CharSkillCtr::OnSkillEnds"));
+    EXPECT_TRUE(skill.InSkill);
     // From any side its skill is ended.
     auto anySide = Fighter("anySide");
     Place(anySide, 2, false);
@@ -250,7 +251,7 @@ TEST_F(DamageModifiers, ParryEndsTheSkillOfAnAttackerWithoutController) {
     any->resModel = Template(4);
     Status::DefendSkill(anySide, thrower, "Near");
     EXPECT_EQ(any->m_CountCoolingTime, 4);
-    EXPECT_TRUE(log.Saw("CharSkillCtr::OnSkillEnds"));
+    EXPECT_FALSE(skill.InSkill) << "its skill has ended";
 }
 
 TEST_F(DamageModifiers, CapIsZeroWhenNoRowPassesItsChance) {

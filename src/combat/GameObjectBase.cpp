@@ -1,0 +1,5 @@
+#include "combat/GameObjectBase.h"
+
+#include "utility/NotBuilt.h"
+
+void GameObjectBase::AddSoundObj(const zn::Ref<zn::SceneObject>&, float) { NotBuilt("GameObjectBase::AddSoundObj"); }

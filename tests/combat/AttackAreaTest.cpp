@@ -1,0 +1,468 @@
+// Attack areas: who they collect (sides, line of sight, sensors, held characters), when they tick and how many
+// they reach, how they end, and the area pool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/Entity/CampType.h"
+#include "Model/Logic/gate/LGame.h"
+#include "characters/CharacterFixture.h"
+#include "combat/AreaDetectionCtr.h"
+#include "combat/SkillAreaPoolManager.h"
+#include "engine/core/Paths.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Scene.h"
+#include "skills/SkillEventAnalysisInfo.h"
+
+using Model::Entity::CampType;
+
+namespace {
+
+using zn::SceneObject;
+using zn::Vec3;
+using ObjRef = AreaDetectionCtr::ObjRef;
+
+class AttackArea : public zn::test::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        zn::Time::SetScale(1);
+        Floor(-20, 20);  // characters fall without one
+    }
+
+    // A monster (or the heroine) standing at x, of the side given.
+    ObjRef Fighter(int role, float x, CampType side, const char* name = nullptr) {
+        CharCtr& c = MakeChar(role, Vec3(x, 0, 0), 3000, name);
+        c.model->RoleStatus->SideNum = side;
+        return c.OwnerRef();
+    }
+
+    // An enemy area of `owner` around x0..x1 with one event of the kind named.
+    AreaDetectionCtr& Area(const ObjRef& owner, float x0, float x1, const std::string& kind = "Probe") {
+        SceneObject& o = SceneObject::Create("Slash_Front_Area");
+        o.SetLayer(9);
+        o.SetPosition(Vec3((x0 + x1) / 2, 0.9f, 0));
+        o.SetLocalScale(Vec3(x1 - x0, 1.4f, 2));
+        o.AddComponent<zn::BoxCollider>().IsTrigger = true;
+        auto& area = o.AddComponent<AreaDetectionCtr>();
+        area.Init(owner, false);
+        area.m_LifeTime = 5;
+        area.m_EffCountLimit = 1;
+        area.m_EffInterval = 0.5f;
+        auto info = std::make_shared<SkillEventAnalysisInfo>();
+        info->EventName = kind;
+        info->SkillID = 1001;
+        info->BaseOnArea = true;
+        area.m_FullEventInfoList.push_back(info);
+        return area;
+    }
+
+    static zn::Contact Touch(const ObjRef& other) {
+        zn::Contact c;
+        c.other = other;
+        return c;
+    }
+
+    static int Count(const AreaDetectionCtr::ObjList& list, const ObjRef& obj) {
+        return static_cast<int>(std::count(list.begin(), list.end(), obj));
+    }
+};
+
+TEST_F(AttackArea, AnEnemyAreaCollectsOnlyOtherSidesThatCanBeHitAndAFriendlyAreaOnlyItsOwn) {
+    const ObjRef owner = Fighter(kMonster, 0, CampType::Monster);
+    const ObjRef player = Fighter(kHeroine, 1, CampType::Player);
+    const ObjRef ally = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef neutral = Fighter(kMonster, 1, CampType::NonStandPoint);
+    const ObjRef ghost = Fighter(kGhost, 1, CampType::Player);  // its main body cannot be hit
+    zn::Runtime::Frames(1);
+
+    AreaDetectionCtr& enemy = Area(owner, 0.5f, 1.5f);
+    AreaDetectionCtr& friendly = Area(owner, 0.5f, 1.5f);
+    friendly.m_IsFriendlyEvent = true;
+    for (const ObjRef& o : {owner, player, ally, neutral, ghost, player}) {
+        enemy.AreaTriggerStay(Touch(o));
+        friendly.AreaTriggerStay(Touch(o));
+    }
+    EXPECT_EQ(enemy.m_InAreaChar, AreaDetectionCtr::ObjList{player}) << "once, however often it stays";
+    EXPECT_EQ(friendly.m_InAreaFriendlyChar, AreaDetectionCtr::ObjList{ally}) << "never the owner itself";
+
+    enemy.AreaTriggerExit(Touch(player));
+    EXPECT_TRUE(enemy.m_InAreaChar.empty());
+}
+
+TEST_F(AttackArea, SensorsOtherLayersDyingCharactersAndAHeldCharacterAreJudgedApart) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef holder = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef held = Fighter(kMonster, 1.2f, CampType::Monster);
+    const ObjRef dying = Fighter(kMonster, 1.4f, CampType::Monster);
+    zn::Runtime::Frames(1);
+    holder->GetComponent<CharCtr>()->GraspTheCastTarget = held;
+    dying->GetComponent<CharCtr>()->IsInDeading = true;
+    SceneObject& sensor = SceneObject::Create("LandingTrigger1", holder.Get());
+    sensor.SetLayer(8);
+    sensor.SetTag("NPC");
+    SceneObject& prop = SceneObject::Create("Crate");
+    prop.SetLayer(8);
+    prop.SetTag("Untagged");
+
+    AreaDetectionCtr& area = Area(owner, 0.5f, 2);
+    for (const ObjRef& o : {ObjRef(&sensor), ObjRef(&prop), dying, holder}) area.AreaTriggerStay(Touch(o));
+    EXPECT_EQ(area.m_InAreaChar, (AreaDetectionCtr::ObjList{holder, held})) << "the holder first, then the held";
+
+    area.AreaTriggerExit(Touch(holder));
+    EXPECT_TRUE(area.m_InAreaChar.empty()) << "the held one leaves with its holder";
+}
+
+TEST_F(AttackArea, AWallBetweenBlocksAndBarriersBlockByTheOwnersTag) {
+    struct Case {
+        int ownerRole;
+        int wallLayer;
+        bool ignoreMirror;
+        bool needRay;
+        bool collected;
+    } cases[] = {
+        {kHeroine, 15, false, true, false},  // a wall
+        {kHeroine, 15, false, false, true},  // no line-of-sight test
+        {kHeroine, 0, true, true, false},    // level geometry blocks even when barriers are ignored
+        {kHeroine, 26, false, true, false},  // a blocker of the player's attacks
+        {kHeroine, 26, true, true, true},
+        {kHeroine, 25, false, true, true},   // an ordinary side barrier lets the player through
+        {kMonster, 25, false, true, false},  // but stops an NPC's area
+        {kMonster, 25, true, true, true},
+        {kMonster, 26, false, true, true},
+        {kHeroine, 9, false, true, true},  // other layers do not block
+    };
+    for (const Case& c : cases) {
+        const ObjRef owner = Fighter(c.ownerRole, 0, c.ownerRole == kHeroine ? CampType::Player : CampType::Monster);
+        const ObjRef target = Fighter(c.ownerRole == kHeroine ? kMonster : kHeroine, 3,
+                                      c.ownerRole == kHeroine ? CampType::Monster : CampType::Player);
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetLayer(c.wallLayer);
+        wall.SetPosition(Vec3(1.5f, 0.8f, 0));
+        wall.SetLocalScale(Vec3(0.2f, 3, 3));
+        wall.AddComponent<zn::BoxCollider>();
+        AreaDetectionCtr& area = Area(owner, 0, 4);
+        area.m_IsIgnoreMirror = c.ignoreMirror;
+        area.m_NeedRayJudge = c.needRay;
+        area.AreaTriggerStay(Touch(target));
+        EXPECT_EQ(!area.m_InAreaChar.empty(), c.collected)
+            << "owner " << c.ownerRole << ", wall layer " << c.wallLayer << ", ignore mirror " << c.ignoreMirror;
+        SceneObject::DestroyNow(wall);
+        SceneObject::DestroyNow(area.Owner());
+        SceneObject::DestroyNow(*owner);
+        SceneObject::DestroyNow(*target);
+        zn::Runtime::Frames(1);
+    }
+}
+
+// Interval 0.5 s, three ticks, life 2 s: the first tick 0.02 s after Init, the next ones at whole frames after
+// each interval, then nothing until the life ends.
+TEST_F(AttackArea, TicksComeAtTheirIntervalsUpToTheLimitAndTheAreaEndsByItsLife) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    zn::Runtime::Frames(1);
+    for (bool destroyParent : {false, true}) {
+        const std::string holderName = destroyParent ? "Missile" : "Holder";
+        SceneObject& holder = SceneObject::Create(holderName);
+        AreaDetectionCtr& area = Area(owner, 0.5f, 1.5f);
+        area.Owner().SetParent(&holder);
+        area.m_LifeTime = 2;
+        area.m_EffCountLimit = 3;
+        area.m_EffInterval = 0.5f;
+        area.m_IsDestroyParent = destroyParent;
+        const zn::Ref<AreaDetectionCtr> ref(&area);
+        std::vector<int> tickFrames;
+        int frame = 0;
+        while (ref && frame < 130) {
+            const int before = ref->m_CurEffCount;
+            zn::Runtime::Frames(1);
+            ++frame;
+            // The tick that ends an area taking its parent along is the frame it went in.
+            if (ref ? ref->m_CurEffCount > before : destroyParent && before == 2) tickFrames.push_back(frame);
+            if (ref && ref->m_CurEffCount == 3) ref->m_InAreaChar.clear();  // stays, but is reached no more
+            if (ref && ref->m_CurEffCount < 3 && !ref->m_InAreaChar.empty()) continue;
+            if (ref && ref->m_CurEffCount < 3) ref->AreaTriggerStay(Touch(enemy));
+        }
+        ASSERT_EQ(tickFrames.size(), 3u) << "destroy parent " << destroyParent;
+        EXPECT_EQ(tickFrames[0], 2);
+        EXPECT_NEAR(tickFrames[1], 32, 1);
+        EXPECT_NEAR(tickFrames[2], 62, 1);
+        EXPECT_FALSE(ref) << "an area that no pool holds is destroyed";
+        EXPECT_NEAR(frame, destroyParent ? tickFrames[2] : 120, 1)
+            << "it ends by its count only when it takes its parent along";
+        zn::Runtime::Frames(1);
+        EXPECT_EQ(zn::Scene::Find(holderName) == nullptr, destroyParent);
+    }
+}
+
+TEST_F(AttackArea, ATickReachesTheNearestUpToItsLimitAndAZeroLimitStillCounts) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef far = Fighter(kMonster, 4, CampType::Monster);
+    const ObjRef near = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef middle = Fighter(kMonster, 2, CampType::Monster);
+    const ObjRef behind = Fighter(kMonster, -3, CampType::Monster);
+    zn::Runtime::Frames(1);
+    for (int limit : {2, 0, INT_MAX}) {
+        AreaDetectionCtr& area = Area(owner, -5, 5);
+        area.m_NeedRayJudge = false;
+        area.m_TriggerCountLimit = limit;
+        for (const ObjRef& o : {far, near, middle, behind}) area.AreaTriggerStay(Touch(o));
+        zn::Runtime::Frames(2);
+        EXPECT_EQ(area.m_CurEffCount, 1) << "limit " << limit;
+        const AreaDetectionCtr::ObjList expected = limit == 2   ? AreaDetectionCtr::ObjList{near, middle}
+                                                   : limit == 0 ? AreaDetectionCtr::ObjList{}
+                                                                : AreaDetectionCtr::ObjList{near, middle, behind, far};
+        EXPECT_EQ(area.m_AllTriggeredObjs, expected) << "limit " << limit;
+        SceneObject::DestroyNow(area.Owner());
+    }
+}
+
+TEST_F(AttackArea, OncePerObjectReachesANewcomerOnTheNextTickOnly) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef first = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef later = Fighter(kMonster, 1.2f, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.m_EffCountLimit = 5;
+    area.m_EffInterval = 0.1f;
+    area.m_IsOneObjTriggerOnce = true;
+    area.AreaTriggerStay(Touch(first));
+    zn::Runtime::Frames(2);
+    area.AreaTriggerStay(Touch(later));
+    zn::Runtime::Frames(20);
+    EXPECT_GE(area.m_CurEffCount, 3);
+    EXPECT_EQ(Count(area.m_AllTriggeredObjs, first), 1);
+    EXPECT_EQ(Count(area.m_AllTriggeredObjs, later), 1);
+}
+
+TEST_F(AttackArea, AKnockDownAreaWaitsUntilItsTargetLies) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.m_IsKnockDownEvent = true;
+    area.AreaTriggerStay(Touch(enemy));
+    zn::Runtime::Frames(5);
+    EXPECT_EQ(area.m_CurEffCount, 0) << "a standing enemy is no target";
+    CharCtr& ctr = *enemy->GetComponent<CharCtr>();
+    Play(ctr, "FloatKnockdown");
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(area.m_CurEffCount, 0) << "falling is not lying";
+    ctr.ani->SetController(zn::AnimatorController::FromText(
+        R"({"defaultState": "Knockdown", "states": [{"name": "Knockdown", "clip": null}]})", "Lying"));
+    ctr.ani->Evaluate();
+    zn::Runtime::Frames(1);
+    EXPECT_EQ(area.m_CurEffCount, 1);
+    EXPECT_EQ(area.m_AllTriggeredObjs, AreaDetectionCtr::ObjList{enemy});
+}
+
+TEST_F(AttackArea, AFailingEventIsLoggedAndTheTickStillCounts) {
+    log.Expect("执行事件出错");
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2, "AddStatus");
+    area.m_FullEventInfoList.front()->EventParams = {"not a number"};
+    auto second = std::make_shared<SkillEventAnalysisInfo>(*area.m_FullEventInfoList.front());
+    second->EventName = "Probe";
+    area.m_FullEventInfoList.push_back(second);
+    area.m_EffCountLimit = 3;
+    area.m_EffInterval = 10;
+    area.AreaTriggerStay(Touch(enemy));
+    zn::Runtime::Frames(20);
+    EXPECT_EQ(area.m_CurEffCount, 1) << "one tick, not one in every frame";
+    EXPECT_EQ(Count(area.m_AllTriggeredObjs, enemy), 2) << "the event after the failing one still ran";
+    int errors = 0;
+    for (const std::string& line : log.Lines()) errors += line.find("执行事件出错") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(AttackArea, AnAreaWithoutEventsCountsNoTickAndEndsByItsLife) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.m_FullEventInfoList.clear();
+    area.m_LifeTime = 0.5f;
+    area.AreaTriggerStay(Touch(enemy));
+    EXPECT_EQ(area.m_InAreaChar.size(), 1u) << "the line of sight does not need an event";
+    const zn::Ref<AreaDetectionCtr> ref(&area);
+    zn::Runtime::Frames(10);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->m_CurEffCount, 0);
+    EXPECT_TRUE(ref->m_AllTriggeredObjs.empty());
+    zn::Runtime::Frames(25);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(AttackArea, DeadBodiesAloneRunTheirEventsEveryFrameWithoutCountingATick) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    SceneObject& body = SceneObject::Create("Corpse");
+    body.SetLayer(14);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.AreaTriggerStay(Touch(&body));
+    area.AreaTriggerStay(Touch(&body));
+    zn::Runtime::Frames(5);
+    EXPECT_EQ(area.m_CurEffCount, 0);
+    EXPECT_EQ(Count(area.m_AllTriggeredObjs, &body), 4) << "every frame from the first due one";
+    area.AreaTriggerExit(Touch(&body));
+    EXPECT_TRUE(area.m_InAreaDeadBody.empty());
+}
+
+TEST_F(AttackArea, WhileTheGameStandsAnAreaNeitherCollectsNorCountsDown) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.AreaTriggerStay(Touch(enemy));
+    Model::Logic::LGame::IsStop = true;
+    area.AreaTriggerExit(Touch(enemy));
+    const ObjRef other = Fighter(kMonster, 1.5f, CampType::Monster);
+    area.AreaTriggerStay(Touch(other));
+    zn::Runtime::Frames(10);
+    EXPECT_EQ(area.m_InAreaChar, AreaDetectionCtr::ObjList{enemy});
+    EXPECT_EQ(area.m_CurEffCount, 0);
+    EXPECT_FLOAT_EQ(area.m_LifeTime, 5);
+    Model::Logic::LGame::IsStop = false;
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(area.m_CurEffCount, 1);
+}
+
+TEST_F(AttackArea, ContactsReachTheAreaThroughItsOwnAndItsChildrensTriggers) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef front = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef back = Fighter(kMonster, -3, CampType::Monster);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0.5f, 1.5f);
+    area.m_EffCountLimit = 0;  // collect only
+    SceneObject& child = SceneObject::Create("BackReach", &area.Owner());
+    child.SetPosition(Vec3(-3, 0.9f, 0));
+    child.SetLayer(9);
+    child.AddComponent<zn::BoxCollider>().IsTrigger = true;
+    auto& forward = child.AddComponent<AreaChildCtr>();
+    forward.SetEnabled(false);
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(Count(area.m_InAreaChar, front), 1);
+    EXPECT_EQ(Count(area.m_InAreaChar, back), 1) << "a disabled child still forwards";
+    back->SetPosition(Vec3(-10, 0, 0));
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(Count(area.m_InAreaChar, back), 0);
+}
+
+TEST_F(AttackArea, TheMiddleOfAColliderAndTheOwnerlessArea) {
+    const ObjRef owner = Fighter(kHeroine, 2, CampType::Player);
+    EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetColliderMiddle(owner), Vec3(2, 0.8f, 0)));
+    EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetRealColliderMiddle({}, owner), Vec3(2, 0.8f, 0)));
+    SceneObject& bare = SceneObject::Create("Bare");
+    bare.SetPosition(Vec3(5, 1, 0));
+    EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetColliderMiddle(&bare), Vec3(5, 1, 0)));
+    EXPECT_TRUE(zn::NearlyEqual(AreaDetectionCtr::GetRealColliderMiddle(owner, &bare), Vec3(0)));
+
+    // An area whose owner is gone still counts its ticks and ends by its life, running nothing.
+    const ObjRef enemy = Fighter(kMonster, 3, CampType::Monster);
+    const ObjRef doomed = Fighter(kHeroine, 2.5f, CampType::Player, "Doomed");
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& left = Area(doomed, 2, 4);
+    left.m_EffCountLimit = 3;
+    left.m_LifeTime = 0.3f;
+    left.AreaTriggerStay(Touch(enemy));
+    zn::Runtime::Frames(1);  // its first run, with its owner
+    SceneObject::DestroyNow(*doomed);
+    const zn::Ref<AreaDetectionCtr> leftRef(&left);
+    zn::Runtime::Frames(2);
+    ASSERT_TRUE(leftRef);
+    EXPECT_EQ(leftRef->m_CurEffCount, 1);
+    zn::Runtime::Frames(20);
+    EXPECT_FALSE(leftRef);
+    EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
+
+    // An area left without an owner ends itself at its first run.
+    SceneObject& o = SceneObject::Create("Orphan");
+    const zn::Ref<AreaDetectionCtr> orphan(&o.AddComponent<AreaDetectionCtr>());
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(orphan);
+}
+
+class AreaPool : public zn::test::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        zn::Paths::SetContent(root);
+        zn::Assets::ClearCache();
+        const std::string box = R"({"layer": 9, "position": [0.9, 0.9, 0], "scale": [1.6, 1.4, 2],
+            "components": [{"component": "BoxCollider", "IsTrigger": true}]})";
+        Write("Prefabs/SkillArea/Slash_Front_Area.object", box);
+        Write("Prefabs/SkillArea/Loose_Area.object", box);
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative, std::ios::binary) << text;
+    }
+};
+
+TEST_F(AreaPool, AnAreaComesFromItsPoolAndGoesBackAndOneLoadedByAddressIsDestroyed) {
+    SkillAreaPoolManager::LoadToPools();
+    ASSERT_TRUE(SkillAreaPoolManager::GetTemplate("Slash_Front_Area"));
+    EXPECT_FALSE(zn::Scene::Find("TempSkillAreaResourcePool") &&
+                 zn::Scene::Find("TempSkillAreaResourcePool")->ActiveInHierarchy());
+    const ObjRef pooled = SkillAreaPoolManager::Create("Slash_Front_Area");
+    ASSERT_TRUE(pooled);
+    EXPECT_TRUE(pooled->ActiveInHierarchy());
+    EXPECT_TRUE(zn::NearlyEqual(pooled->LocalPosition(), Vec3(0.9f, 0.9f, 0))) << "at the template's offset";
+    ASSERT_TRUE(pooled->GetComponent<AreaDetectionCtr>());
+    EXPECT_TRUE(pooled->GetComponent<AreaDetectionCtr>()->Enabled());
+
+    const ObjRef loose = SkillAreaPoolManager::Create("Loose_Area");
+    ASSERT_TRUE(loose) << "a template without a pool is loaded by its address";
+    EXPECT_TRUE(loose->GetComponent<AreaDetectionCtr>());
+    log.Expect("Nowhere_Area");
+    EXPECT_FALSE(SkillAreaPoolManager::Create("Nowhere_Area"));
+
+    for (const ObjRef& o : {pooled, loose}) {
+        auto* area = o->GetComponent<AreaDetectionCtr>();
+        area->CreateFromPool = true;
+        o->SetLayer(0);
+        area->DestoryArea();
+    }
+    EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.IsInPool(pooled.Get()));
+    EXPECT_FALSE(pooled->ActiveSelf());
+    EXPECT_EQ(pooled->Layer(), 9);
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(loose) << "no pool takes it back, so it must not stay and go on hitting";
+
+    // Every area out of the pool comes back at once.
+    const ObjRef a = SkillAreaPoolManager::Create("Slash_Front_Area");
+    const ObjRef b = SkillAreaPoolManager::Create("Slash_Front_Area");
+    SkillAreaPoolManager::DestroyAll();
+    EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.IsInPool(a.Get()) &&
+                SkillAreaPoolManager::SkillAreaPool.IsInPool(b.Get()));
+    EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
+}
+
+// The shipped content holds every template of the list: a trigger box on the attack-area layer.
+TEST(ShippedAreas, EveryListedTemplateIsATriggerOnTheAttackAreaLayer) {
+    zn::test::LogWatch log;
+    zn::RegisterEngineComponents();
+    zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    zn::Assets::ClearCache();
+    SkillAreaPoolManager::LoadToPools();
+    for (const char* name : {"Slash_Front_Area", "Slash_Heavy_Area", "Slash_Air_Area", "Slash_Upper_Area",
+                             "Slash_Whirl_Area", "Slash_Dash_Area"}) {
+        const ObjRef t = SkillAreaPoolManager::GetTemplate(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->Layer(), 9) << name;
+        auto* box = t->GetComponent<zn::BoxCollider>();
+        ASSERT_TRUE(box) << name;
+        EXPECT_TRUE(box->IsTrigger) << name;
+        EXPECT_EQ(SkillAreaPoolManager::SkillAreaPool.FindPool(name)->NotActiveObjectStack.size(), 7u) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The screen, time and story events: which ones act, with which numbers, and which changes block others.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharStatesParams.h"
+#include "characters/StatusRecord.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/GamePlayCameraCtr.h"
+#include "skills/SkillEventAnalysisInfo.h"
+#include "skills/SkillEventsAct.h"
+#include "support/LogWatch.h"
+#include "world/SharedBattleCtr.h"
+
+using namespace zn;
+using Model::Entity::StatusFuncType;
+
+namespace {
+
+using ObjList = SkillEventsAct::ObjList;
+
+std::shared_ptr<SkillEventAnalysisInfo> Event(const std::string& kind, std::vector<std::string> params,
+                                              bool area = false) {
+    auto info = std::make_shared<SkillEventAnalysisInfo>();
+    info->EventName = kind;
+    info->EventParams = std::move(params);
+    info->BaseOnArea = area;
+    return info;
+}
+
+// The gate's camera rig and hub; characters stand in front of the camera.
+struct ScreenStage {
+    test::LogWatch log;
+    SceneObject& rig = SceneObject::Create("Main Camera");
+    GamePlayCameraCtr& camera = rig.AddComponent<GamePlayCameraCtr>();
+    SceneObject& hubObject = SceneObject::Create("SharedBattle");
+    SharedBattleCtr& hub = hubObject.AddComponent<SharedBattleCtr>();
+
+    ScreenStage() {
+        RegisterEngineComponents();
+        // The other families of kinds are built with their own parts.
+        log.Expect("not built yet");
+        rig.AddComponent<Camera>();
+        Model::Logic::LWeather::GateCameraObj = rig;
+    }
+    static CharCtr& Character(const std::string& name, Vec3 at, const std::string& tag = "NPC") {
+        SceneObject& o = SceneObject::Create(name);
+        o.SetTag(tag);
+        o.SetLayer(8);
+        o.SetPosition(at);
+        o.AddComponent<CharInstanceModel>();
+        auto& c = o.AddComponent<CharCtr>();
+        c.ani = &o.AddComponent<Animator>();
+        return c;
+    }
+    static void Give(CharCtr& c, StatusFuncType kind) {
+        c.Owner().GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(
+            chartest::OneRowStatus(kind, 900 + static_cast<int>(kind), 10));
+    }
+    static void Run(const std::shared_ptr<SkillEventAnalysisInfo>& info, const Ref<SceneObject>& actor,
+                    std::optional<ObjList> receivers = std::nullopt) {
+        SkillEventsAct::ExecuteEvent(info, std::move(receivers), actor, {}, {}, {});
+    }
+};
+
+}  // namespace
+
+TEST(ScreenEvents, AShakeIsFeltNearTheCameraOrWhenTheDistanceDoesNotCount) {
+    ScreenStage s;
+    const struct {
+        float x;
+        std::vector<std::string> params;
+        float time, offset, decay;  // 0 time: no shake
+    } cases[] = {
+        {60, {"0.3", "0.2"}, 0, 0, 0.5f},
+        {60, {"0.3", "0.2", "0.1", "0.7", "true"}, 0.3f, 0.1f, 0.7f},
+        {49, {"0.4", "0.2"}, 0.4f, 0, 0.5f},
+        {49, {"0.4"}, 0, 0, 0.5f},
+    };
+    for (const auto& k : cases) {
+        s.camera.m_ShakeChangeLastTime = 0;
+        s.camera.m_ShakeLostParam = 0.5f;
+        s.camera.m_CameraShakeOffsetY = 0;
+        CharCtr& c = ScreenStage::Character("Shaker", {k.x, 0, 0});
+        ScreenStage::Run(Event("ScreenShake", k.params), c.OwnerRef());
+        EXPECT_FLOAT_EQ(s.camera.m_ShakeChangeLastTime, k.time) << k.x << " " << k.params.size();
+        EXPECT_FLOAT_EQ(s.camera.m_CameraShakeOffsetY, k.offset);
+        EXPECT_FLOAT_EQ(s.camera.m_ShakeLostParam, k.decay);
+        SceneObject::DestroyNow(c.Owner());
+    }
+    // A clone's swing does not shake, nor an area that caught nobody.
+    CharCtr& clone = ScreenStage::Character("Zirireve_Goust", {1, 0, 0});
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2"}), clone.OwnerRef());
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2"}, true), ScreenStage::Character("Near", {1, 0, 0}).OwnerRef(),
+                     ObjList{});
+    EXPECT_FLOAT_EQ(s.camera.m_ShakeChangeLastTime, 0);
+}
+
+TEST(ScreenEvents, TheNewestSlowMotionWinsUnlessAnExclusiveOneOrTheTimeStopHolds) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    const Ref<SceneObject> actor = heroine.OwnerRef();
+    ScreenStage::Run(Event("TimeScaleChange", {"0.2", "0.5", "0"}), actor);
+    ScreenStage::Run(Event("TimeScaleChange", {"0.4", "0.3", "0"}), actor);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.4f);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeChangeLastTime, 0.3f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.4f);
+    EXPECT_FALSE(s.hub.IsCurTimeScaleExclusive);
+
+    SkillEventsAct::TimeChange(0.1f, 2, true);  // the scripted events' kind
+    ScreenStage::Run(Event("TimeScaleChange", {"0.6", "0.3", "0"}), actor);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.1f) << "an exclusive change holds while it lasts";
+    s.hub.CurTimeChangeLastTime = 0;
+    ScreenStage::Run(Event("TimeScaleChange", {"0.6", "0.3", "0"}), actor);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.6f);
+
+    ScreenStage::Give(heroine, StatusFuncType::TimeStop);
+    ScreenStage::Run(Event("TimeScaleChange", {"0.8", "0.3", "0"}), actor);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.6f) << "her time stop rules the clock";
+    ScreenStage::Run(Event("TimeScaleChange", {"0.8", "0.3"}), actor);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.6f);
+}
+
+TEST(ScreenEvents, AnAreasSlowMotionSparesTheInvincibleAndMayOnlyFreeTheActor) {
+    ScreenStage s;
+    CharCtr& actor = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    CharCtr& plain = ScreenStage::Character("Plain", {2, 0, 0});
+    CharCtr& guarded = ScreenStage::Character("Guarded", {3, 0, 0});
+    ScreenStage::Give(guarded, StatusFuncType::Invincible);
+    const ObjList both = {plain.OwnerRef(), guarded.OwnerRef()};
+
+    ScreenStage::Run(Event("TimeScaleChange", {"0.3", "1", "0"}, true), actor.OwnerRef(), both);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 1) << "an invincible target cancels it";
+    ScreenStage::Run(Event("TimeScaleChange", {"0.3", "1", "1"}, true), actor.OwnerRef(), ObjList{plain.OwnerRef()});
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 1) << "with the actor kept in real time, an area only frees her";
+    EXPECT_TRUE(actor.ani->UnscaledTime);
+    ASSERT_EQ(s.hub.m_IgloreTimeScaleAnimators.size(), 1u);
+    ScreenStage::Give(actor, StatusFuncType::InvalidInvincible);
+    ScreenStage::Run(Event("TimeScaleChange", {"0.3", "1", "0"}, true), actor.OwnerRef(), both);
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.3f);
+    // Outside an area the same setting frees her and slows the world too.
+    ScreenStage::Run(Event("TimeScaleChange", {"0.5", "1", "1"}), actor.OwnerRef());
+    EXPECT_FLOAT_EQ(s.hub.CurTimeScale, 0.5f);
+    EXPECT_EQ(s.hub.m_IgloreTimeScaleAnimators.size(), 2u);
+}
+
+TEST(ScreenEvents, TheRadialBlurFillsItsDefaultsFromTheEndAndRefusesSixParameters) {
+    ScreenStage s;
+    CharCtr& actor = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    const struct {
+        std::vector<std::string> params;
+        float strength, spread, hold, ramp;
+    } cases[] = {
+        {{}, 1, 1.2f, 0, 0.03f},
+        {{"2"}, 2, 1.2f, 0, 0.03f},
+        {{"2", "1.5", "0.4"}, 2, 1.5f, 0.4f, 0.03f},
+        {{"2", "1.5", "0.4", "0.2"}, 2, 1.5f, 0.4f, 0.2f},
+        {{"3", "1", "0.1", "0.1", "0*0*0"}, 3, 1, 0.1f, 0.1f},
+    };
+    for (const auto& k : cases) {
+        s.hub.m_RadialBlurChangePhase = 0;
+        ScreenStage::Run(Event("RadialBlur", k.params), actor.OwnerRef());
+        EXPECT_EQ(s.hub.m_RadialBlurChangePhase, 1) << k.params.size();
+        EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, k.strength) << k.params.size();
+        EXPECT_FLOAT_EQ(s.hub.m_CurRadialBlurSpread, k.spread);
+        EXPECT_FLOAT_EQ(s.hub.m_CurRadialBlurLastTime, k.hold);
+        EXPECT_FLOAT_EQ(s.hub.m_RadialBlurChangeTime, k.ramp);
+    }
+    s.hub.m_RadialBlurChangePhase = 0;
+    ScreenStage::Run(Event("RadialBlur", {"3", "1", "0.1", "0.1", "0*0*0", "9"}), actor.OwnerRef());
+    EXPECT_EQ(s.hub.m_RadialBlurChangePhase, 0);
+    EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 3);
+}
+
+TEST(ScreenEvents, TheFocusIsTheHeroinesAndTheBlackScreenFadesOnceAtATime) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    CharCtr& monster = ScreenStage::Character("Monster", {3, 0, 0});
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}), monster.OwnerRef());
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::Follow) << "a monster does not move the camera";
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8"}), heroine.OwnerRef());
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::Follow) << "too few parameters";
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}), heroine.OwnerRef());
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::FocusObj);
+    EXPECT_FLOAT_EQ(s.camera.m_MaxCameraMoveSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(s.camera.m_PositionChangeLastTime, 0.5f);
+    ScreenStage::Run(Event("CameraNotPlayerYSpeed", {"1.5"}), heroine.OwnerRef());
+    EXPECT_FLOAT_EQ(s.camera.IgnorePlayerYSpeedLastTime, 1.5f);
+
+    auto& state = *monster.GetCharStateParams();
+    ScreenStage::Run(Event("BlackScreen", {"0.7"}), monster.OwnerRef());
+    EXPECT_FALSE(state.m_CanBlack);
+    EXPECT_FLOAT_EQ(state.m_BlackTime, 0.7f);
+    state.m_BlackTime = 0.2f;
+    ScreenStage::Run(Event("BlackScreen", {"0.9"}), monster.OwnerRef());
+    EXPECT_FLOAT_EQ(state.m_BlackTime, 0.2f) << "the second waits for the first to run out";
+}
+
+TEST(ScreenEvents, AStoryBeginsThroughTheHubAndABadLicenceRankIsAFaultOfTheTable) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    ScreenStage::Run(Event("BeginStory", {"12", "0.5"}), heroine.OwnerRef());
+    EXPECT_EQ(s.hub.BeginStoryID, 12);
+    EXPECT_TRUE(s.hub.IsInvoking("BeginStory"));
+    EXPECT_EQ(Scene::Find("StoryObj"), nullptr);
+    EXPECT_ANY_THROW(ScreenStage::Run(Event("BossBattleEnd", {"3", "NoSuchRank"}), heroine.OwnerRef()));
+}

@@ -1,0 +1,207 @@
+// Skill commands and combos: which cast the keys select, the command queue, the combo window and its expiry,
+// the cool-downs and the area pre-check.
+#include <gtest/gtest.h>
+
+#include "Model/Entity/CampType.h"
+#include "engine/core/Time.h"
+#include "skills/SkillStage.h"
+
+using namespace skilltest;
+using Model::Entity::CampType;
+
+namespace {
+
+std::vector<CharSkillCommand> Keys(std::initializer_list<int> numbers) {
+    std::vector<CharSkillCommand> keys;
+    for (int n : numbers) keys.emplace_back(n, false);
+    return keys;
+}
+
+class SkillCommands : public SkillStage {
+protected:
+    // The heroine with the chain 101, 102, 103 on commands 1, 1, 2.
+    CharCtr& Heroine() {
+        CharCtr& c = MakeChar("Zirireve_Player", "Player");
+        first = Cast(c, 101, "Ground:1", 1, 1);
+        second = Cast(c, 102, "Ground:1", 2, 1);
+        third = Cast(c, 103, "Ground:1", 3, 2);
+        return c;
+    }
+    std::shared_ptr<Model::InstanceModel::IMRoleSkillCast> first, second, third;
+};
+
+}  // namespace
+
+TEST_F(SkillCommands, TheNewestKeysMustRepeatTheChainsFirstCommands) {
+    CharCtr& c = Heroine();
+    Cast(c, 201, "Ground:1", 4, 2);  // the chain reads 1, 1, 2, 2
+    const auto chain = *c.model->RoleStatus->GetGroupCastSkill().find("Ground:1");
+    const struct {
+        std::vector<int> keys;
+        int reached;  // skill id, 0 for none
+    } cases[] = {{{1}, 101}, {{1, 1, 2}, 103}, {{1, 1, 2, 2}, 201}, {{2, 1, 1, 1, 2}, 0}, {{1, 2}, 0}, {{}, 0}};
+    for (const auto& k : cases) {
+        std::vector<CharSkillCommand> keys;
+        for (int n : k.keys) keys.emplace_back(n, false);
+        const auto cast = Skill(c).GetComboSkill(keys, chain);
+        EXPECT_EQ(cast ? cast->SkillID : 0, k.reached) << testing::PrintToString(k.keys);
+    }
+}
+
+TEST_F(SkillCommands, ACoolingCastStopsTheChainThereButNotBeforeIt) {
+    CharCtr& c = Heroine();
+    second->CurrentCoolingTime = 1;
+    bool isLast = true;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), first);
+    EXPECT_FALSE(isLast);
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1, 1}), isLast), nullptr);
+    EXPECT_FALSE(Skill(c).IsComboCommnad(Keys({1, 1})));
+    second->CurrentCoolingTime = 0;
+    EXPECT_TRUE(Skill(c).IsComboCommnad(Keys({1, 1})));
+    EXPECT_FALSE(Skill(c).IsComboCommnad(Keys({1}))) << "a key that only starts a chain is no combo";
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1, 1, 2}), isLast), third);
+    EXPECT_TRUE(isLast);
+}
+
+// The first group in map order that the keys reach wins, unless its cast wants another jump count; air casts
+// answer only in the air.
+TEST_F(SkillCommands, GroupsAreTriedInOrderByJumpCountAndAir) {
+    Skills("301,CS_Air_301,Zirireve,0,Air,True,,,Fencing,False,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    auto jump2 = Cast(c, 102, "Ground:2", 1, 1);
+    jump2->IsCheckJumpState = Model::Entity::CheckJumpState::Jump2;
+    auto ground = Cast(c, 101, "Ground:1", 1, 1);
+    auto air = Cast(c, 301, "Air:3", 1, 1);
+    bool isLast = false;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), ground);
+    S(c).m_JumpTimes = 2;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), air) << "in the air the ground casts pass";
+    S(c).m_JumpTimes = 0;
+    Show(c, "Float");
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), air);
+    Show(c, "StandBy");
+    ground->IsEnable = false;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), nullptr) << "a disabled cast is passed over";
+}
+
+// A tap plays the first cut; while it plays one more command may wait, and it runs when the end state opens the
+// combo window; the chain's last cut empties the combo list.
+TEST_F(SkillCommands, TapsWalkTheChainThroughTheComboWindow) {
+    CharCtr& c = Heroine();
+    CharSkillCtr& skill = Skill(c);
+    Frames(1);
+    skill.AddSkillCommand(1);
+    Frames(2);
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_101"));
+    EXPECT_TRUE(skill.InSkill);
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 90) << "the state charges its own cost";
+    skill.AddSkillCommand(1);
+    skill.AddSkillCommand(2);
+    EXPECT_EQ(skill.SkillCommandCache.size(), 1u) << "during a skill at most one command waits";
+    Frames(30);
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_101")) << "the continuation waits for the combo window";
+    EXPECT_EQ(skill.SkillCommandCache.size(), 1u);
+    Frames(40);
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_102"));
+    EXPECT_TRUE(skill.SkillCommandCache.empty());
+    ASSERT_EQ(skill.ComboCommandList.size(), 2u);
+    skill.AddSkillCommand(2);
+    Frames(70);
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_103"));
+    EXPECT_TRUE(skill.CurrentCastIsLastCombo);
+    EXPECT_TRUE(skill.ComboCommandList.empty());
+}
+
+// Outside skills the keys of a ground combo wait 40 rendered frames for the next, of an air combo 20.
+TEST_F(SkillCommands, TheComboListExpiresAfterItsWindowOutsideSkills) {
+    CharCtr& c = Heroine();
+    CharSkillCtr& skill = Skill(c);
+    for (const auto& [air, window] : {std::pair{false, 40}, std::pair{true, 20}}) {
+        Frames(1);
+        skill.ComboCommandList = {CharSkillCommand(1, air)};
+        skill.LastExcuteCommandFrame = static_cast<int>(zn::Time::FrameCount());
+        Frames(window);
+        EXPECT_EQ(skill.ComboCommandList.size(), 1u) << window;
+        Frames(1);
+        EXPECT_TRUE(skill.ComboCommandList.empty()) << window;
+    }
+}
+
+TEST_F(SkillCommands, CastCoolDownsCountDownOnceAFrameToZero) {
+    Heroine();
+    first->CurrentCoolingTime = 0.5f;
+    second->CurrentCoolingTime = 0.01f;
+    Frames(3);
+    EXPECT_FLOAT_EQ(first->CurrentCoolingTime, 0.5f - 3 * zn::Time::kFrame);
+    EXPECT_EQ(second->CurrentCoolingTime, 0);
+}
+
+// Too little energy uses the command up: nothing plays and the combo starts again.
+TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
+    CharCtr& c = Heroine();
+    c.model->RoleStatus->CurMP = 9;
+    Skill(c).BreakComboSkillCommand = 3;
+    Skill(c).ComboCommandList = {CharSkillCommand(1, false)};
+    Skill(c).ExcuteCommand(1);
+    Frames(1);
+    EXPECT_EQ(StateOf(c), Hash("StandBy"));
+    EXPECT_TRUE(Skill(c).ComboCommandList.empty());
+    EXPECT_EQ(Skill(c).BreakComboSkillCommand, 0);
+}
+
+// A skill whose clip begins with "SC" pays at once, plays nothing and ends the combo.
+TEST_F(SkillCommands, ASkillWithoutMotionPaysAtOnceAndPlaysNothing) {
+    Skills("301,SC_Quick_301,Zirireve,30,Ground,True,,,Fencing,False,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Cast(c, 301, "Ground:3", 1, 5);
+    bool isLast = false;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({5}), isLast), nullptr);
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 70);
+    EXPECT_FLOAT_EQ(c.model->skillInfoList.at(301), 30);
+    Frames(1);
+    EXPECT_EQ(StateOf(c), Hash("StandBy"));
+}
+
+// The pre-check counts characters of the wanted side within reach across (8.5 when 0) and, when asked, up.
+TEST_F(SkillCommands, TheAreaPreCheckFindsCharactersInReach) {
+    CharCtr& c = Heroine();
+    CharCtr& enemy = MakeChar("Dummy", "NPC", 6, 541);
+    const struct {
+        float enemyX, disX, disY;
+        bool friendly, found;
+    } cases[] = {{6, 0, 0, false, true},   {9, 0, 0, false, false}, {9, 10, 0, false, true},
+                 {6, 0, -1, false, false}, {6, 0, 1, false, true},  {20, 0, 0, true, true}};
+    for (const auto& k : cases) {
+        enemy.Owner().SetPosition({k.enemyX, 0, 0});
+        EXPECT_EQ(Skill(c).IsCheckAreaEnemy(k.friendly, false, k.disX, k.disY), k.found)
+            << k.enemyX << " " << k.disX << " " << k.disY << " " << k.friendly;
+    }
+    enemy.Owner().SetPosition({6, 0, 0});
+    EXPECT_FALSE(Skill(c).IsCheckAreaEnemy(false, true, 0, 0)) << "a standing target is no knocked-down one";
+    Show(enemy, "Knockdown");
+    EXPECT_TRUE(Skill(c).IsCheckAreaEnemy(false, true, 0, 0));
+    enemy.model->RoleStatus->SideNum = CampType::NonStandPoint;
+    EXPECT_FALSE(Skill(c).IsCheckAreaEnemy(false, false, 0, 0));
+}
+
+TEST_F(SkillCommands, SettingTheInSkillStateCopiesItAndResetsTheTime) {
+    CharCtr& c = Heroine();
+    Skill(c).SetInSkill(true);
+    Frames(6);
+    EXPECT_TRUE(S(c).m_InSkill);
+    EXPECT_NEAR(Skill(c).InSkillLastTime, 6 * zn::Time::kFrame, 1e-5);
+    Skill(c).SetInSkill(false);
+    EXPECT_FALSE(S(c).m_InSkill);
+    EXPECT_EQ(Skill(c).InSkillLastTime, 0);
+}
+
+TEST_F(SkillCommands, ANewCastRecordTakesItsComboTypeFromTheRow) {
+    CharCtr& c = Heroine();
+    const auto cast = Skill(c).AddSkillCasteInfo(*c.model, 201, 7);
+    EXPECT_EQ(cast->ComboType, "Ground:201");
+    EXPECT_EQ(cast->CommandID, 7);
+    EXPECT_EQ(cast->SkillCode, 201);
+    EXPECT_TRUE(cast->IsEnable);
+    EXPECT_EQ(c.model->RoleStatus->SkillCastList->back(), cast);
+    EXPECT_EQ(c.model->RoleStatus->GetGroupCastSkill().find("Ground:201"), nullptr) << "the groups are not rebuilt";
+}

@@ -1,0 +1,223 @@
+// Starting skills by id and ending them: the cast record, the break rules, the gate camera, the end's pose,
+// combo seed and the skill-ended flag.
+#include <gtest/gtest.h>
+
+#include "Model/Logic/gate/LWeather.h"
+#include "combat/AreaDetectionCtr.h"
+#include "skills/SkillStage.h"
+
+using namespace skilltest;
+
+namespace {
+
+class SkillStartEnd : public SkillStage {
+protected:
+    bool Break(CharCtr& c, int skill, bool isCasted = false, bool second = false, int command = 0) {
+        const bool started =
+            second ? Skill(c).SkillBreak2(skill, true, 0.3f, isCasted, false, false, command, false, false)
+                   : Skill(c).SkillBreak(skill, true, 0.3f, isCasted, false, false, command, false, false);
+        c.ani->Evaluate();
+        return started;
+    }
+};
+
+}  // namespace
+
+TEST_F(SkillStartEnd, ASkillWithoutCastRecordIsRefusedWhenItMustHaveOne) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    auto& casts = *c.model->RoleStatus->SkillCastList;
+    EXPECT_FALSE(Break(c, 101, true));
+    EXPECT_TRUE(casts.empty()) << "no record is made for it";
+    EXPECT_EQ(StateOf(c), Hash("StandBy"));
+    EXPECT_TRUE(Break(c, 101));
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0]->ComboType, "Ground:101");
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_101"));
+    EXPECT_TRUE(Skill(c).InSkill);
+    EXPECT_FLOAT_EQ(S(c).m_DisableLastTime, 0.3f);
+}
+
+// Without IsBreakOther a skill may only break the recovery roll, and then only when the row allows it; the
+// player's attack break starts it at any time.
+TEST_F(SkillStartEnd, TheBreakOtherGateHoldsForSkillBreakOnly) {
+    Skills(
+        "301,CS_Cut_101,Zirireve,0,Ground,False,,,Fencing,False,False,False,0,0,0,\n"
+        "302,CS_Cut_102,Zirireve,0,Ground,False,,,Fencing,True,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    EXPECT_FALSE(Break(c, 301));
+    EXPECT_FALSE(Break(c, 302)) << "outside the recovery roll";
+    Show(c, "Ukemi");
+    EXPECT_FALSE(Break(c, 301));
+    EXPECT_TRUE(Break(c, 302));
+    Show(c, "StandBy");
+    EXPECT_TRUE(Break(c, 301, true, true));
+}
+
+TEST_F(SkillStartEnd, StateListsRefuseOrAllowTheStart) {
+    Skills(
+        "301,CS_Cut_102,Zirireve,0,Ground,True,Ukemi|Knockdown,,Fencing,False,False,False,0,0,0,\n"
+        "302,CS_Cut_103,Zirireve,0,Ground,True,,Ukemi|Knockdown,Fencing,False,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const struct {
+        const char* state;
+        int skill;
+        bool starts;
+    } cases[] = {{"Ukemi", 301, false}, {"Knockdown", 301, false}, {"StandBy", 301, true},
+                 {"Ukemi", 302, true},  {"Knockdown", 302, true},  {"StandBy", 302, false}};
+    for (const auto& k : cases) {
+        Show(c, k.state);
+        EXPECT_EQ(Break(c, k.skill), k.starts) << k.state << " " << k.skill;
+    }
+}
+
+TEST_F(SkillStartEnd, EnergyCoolDownAndSleepRefuseTheStartWithoutEndingTheSkillNowPlaying) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    auto cast = Cast(c, 102, "Ground:1", 1, 1);
+    ASSERT_TRUE(Break(c, 103));
+    c.model->RoleStatus->CurMP = 5;
+    EXPECT_FALSE(Break(c, 102, true));
+    c.model->RoleStatus->CurMP = 100;
+    cast->CurrentCoolingTime = 1;
+    EXPECT_FALSE(Break(c, 102, true));
+    cast->CurrentCoolingTime = 0;
+    S(c).m_bSleepStatus = true;
+    EXPECT_FALSE(Break(c, 102, true));
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_103"));
+    EXPECT_TRUE(Skill(c).InSkill);
+}
+
+// Outside a loaded gate there is no gate camera: the start is refused before it changes anything.
+TEST_F(SkillStartEnd, WithoutAGateCameraNothingStartsOrEnds) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    ASSERT_TRUE(Break(c, 103));
+    Model::Logic::LWeather::GateCameraObj = nullptr;
+    EXPECT_FALSE(Break(c, 101));
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_103"));
+    EXPECT_TRUE(Skill(c).InSkill);
+    EXPECT_FLOAT_EQ(S(c).m_DisableLastTime, 0.3f);
+}
+
+// A start from the hit reactions first stands the character up; the clip broken off is remembered when it is a
+// skill's.
+TEST_F(SkillStartEnd, AStartRemembersTheSkillItBrokeInto) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    S(c).m_PreSkillName = "CS_Earlier_1";
+    Show(c, "Interupt0");
+    ASSERT_TRUE(Break(c, 101, false, false, 4));
+    EXPECT_EQ(S(c).BreakSkillName, "CS_Earlier_1") << "an interrupt is no skill";
+    EXPECT_EQ(Skill(c).BreakComboSkillCommand, 4);
+    Frames(10);
+    ASSERT_TRUE(Break(c, 102));
+    EXPECT_EQ(S(c).BreakSkillName, "CS_Cut_101");
+    EXPECT_NEAR(S(c).BreakSkillFrame, 11.f / 60, 0.02f);
+}
+
+// The end of a skill never marks it ended for its areas; that mark belongs to the knife rebound.
+TEST_F(SkillStartEnd, EndingASkillLeavesTheSkillEndedFlagAlone) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    ASSERT_TRUE(Break(c, 101));
+    Skill(c).OnSkillEnds(std::string("CS_Cut_101"), false, true, true);
+    EXPECT_FALSE(S(c).m_EndSkillStatus);
+    EXPECT_FALSE(Skill(c).InSkill);
+    EXPECT_FALSE(S(c).m_InSkill);
+}
+
+TEST_F(SkillStartEnd, TheLastCastOfAChainEmptiesTheQueueAtTheEnd) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Skill(c).SkillCommandCache.emplace_back(1, false);
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    EXPECT_EQ(Skill(c).SkillCommandCache.size(), 1u);
+    Skill(c).CurrentCastIsLastCombo = true;
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    EXPECT_TRUE(Skill(c).SkillCommandCache.empty());
+}
+
+// A pending break command seeds the combo list at the end, so a chain goes on after a skill started by id.
+TEST_F(SkillStartEnd, ABreakCommandSeedsTheComboAtTheEnd) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Skill(c).ComboCommandList = {CharSkillCommand(1, false), CharSkillCommand(1, false)};
+    Skill(c).BreakComboSkillCommand = 2;
+    S(c).m_FloatPara = 1;
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    ASSERT_EQ(Skill(c).ComboCommandList.size(), 1u);
+    EXPECT_EQ(Skill(c).ComboCommandList[0].Command, 2);
+    EXPECT_TRUE(Skill(c).ComboCommandList[0].IsAir);
+}
+
+TEST_F(SkillStartEnd, TheCoolDownOfASkillOrOfItsVariant) {
+    WriteTable("SkillEmphasis", "ID,SkillID,Role,NewSkillCoolingTime\n7,101,Zirireve,0.75\n");
+    EXPECT_DOUBLE_EQ(CharSkillCtr::GetCurrentSkillCastCoolingTime("Zirireve", 101, 0), 2);
+    EXPECT_DOUBLE_EQ(CharSkillCtr::GetCurrentSkillCastCoolingTime("Zirireve", 101, 7), 0.75);
+    EXPECT_DOUBLE_EQ(CharSkillCtr::GetCurrentSkillCastCoolingTime("Zirireve", 101, 8), 0);
+    EXPECT_DOUBLE_EQ(CharSkillCtr::GetCurrentSkillCastCoolingTime("Zirireve", 999, 0), 0);
+}
+
+TEST_F(SkillStartEnd, ThePlayingClipIsTheCurrentStatesClip) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Show(c, "CS_Cut_102_End");
+    EXPECT_EQ(Skill(c).GetCurrentPlayingAnimationClip(), "CS_Cut_102_End");
+}
+
+// After a real end the idle pose follows the skill's weapon; after an interruption it is 0. The skill is the one
+// whose state plays.
+TEST_F(SkillStartEnd, TheIdlePoseAfterAnEndFollowsTheWeapon) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const struct {
+        const char* state;
+        bool real;
+        float standby;
+    } cases[] = {{"CS_Cut_101", true, 100},
+                 {"CS_Cut_102_End", true, 300},
+                 {"CS_Cut_102", false, 0},
+                 {"CS_Cut_103", true, 0},
+                 {"Wave", true, -5}};
+    for (const auto& k : cases) {
+        Show(c, k.state);
+        Frames(1);
+        S(c).StandbyState = -5;
+        Skill(c).OnSkillEnds(std::nullopt, !k.real, k.real, true);
+        EXPECT_EQ(S(c).StandbyState, k.standby) << k.state;
+    }
+}
+
+// The end of an air cast, with no break command pending, lets the next air skill count as the jump's one skill.
+TEST_F(SkillStartEnd, EndingAnAirCastMarksTheJumpsSkill) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    auto cast = Cast(c, 103, "Air:1", 1, 1);
+    cast->CastRange = Model::Entity::SpaceRange::Air;
+    Show(c, "CS_Cut_103");
+    Frames(1);
+    for (const auto& [pending, marked] : {std::pair{5, false}, std::pair{0, true}}) {
+        S(c).JumpOneSkillChr = false;
+        Skill(c).BreakComboSkillCommand = pending;
+        Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+        EXPECT_EQ(S(c).JumpOneSkillChr, marked) << pending;
+    }
+}
+
+// A skill's end clip names the skill itself unless the end is asked for; a clip without a skill names none.
+TEST_F(SkillStartEnd, TheSkillOfAClip) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Show(c, "CS_Cut_101_End");
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::nullopt, false), 101);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::nullopt, true), 0);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("CS_Cut_102_End"), false), 102);
+    EXPECT_EQ(Skill(c).GetCurrentSkillID(std::string("Wave"), false), 0);
+}
+
+// The end of a skill ends its areas, except those named with "JN" and friendly ones.
+TEST_F(SkillStartEnd, AreasNamedJNAndFriendlyAreasOutliveTheSkill) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const auto area = [&](const char* name, bool friendly) -> zn::SceneObject& {
+        zn::SceneObject& o = zn::SceneObject::Create(name, &c.Owner());
+        o.AddComponent<AreaDetectionCtr>().m_IsFriendlyEvent = friendly;
+        return o;
+    };
+    zn::SceneObject& slash = area("Slash_Front_Area", false);
+    zn::SceneObject& field = area("JN_Field_Area", false);
+    zn::SceneObject& heal = area("Heal_Area", true);
+    Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+    EXPECT_TRUE(slash.IsDestroyed());
+    EXPECT_FALSE(field.IsDestroyed());
+    EXPECT_FALSE(heal.IsDestroyed());
+}
