@@ -169,11 +169,11 @@ TEST_F(Jump, LandingInASkillPlaysItsEndOrLanding2ByTheSkillRow) {
         EXPECT_EQ(c.ani->GetCurrentStateInfo().nameHash, Animator::StringToHash(k.after)) << k.playing << k.inSkill;
         EXPECT_FALSE(s.m_IsContinueJump);
     }
-    EXPECT_FALSE(log.Saw("SkillEventsAct::AddDisableToChar"));
+    EXPECT_FLOAT_EQ(s.m_DisableLastTime, 0);
     s.m_InSkill = false;
     Play(c, "FloatKnockdown");
     c.SetJumpState(false, 0);
-    EXPECT_TRUE(log.Saw("SkillEventsAct::AddDisableToChar")) << "a second without control";
+    EXPECT_FLOAT_EQ(s.m_DisableLastTime, 1) << "a second without control";
 }
 
 TEST_F(Jump, LandingWithoutAStateMachineIsLogged) {

@@ -136,9 +136,13 @@ protected:
 
     // The dummy by the signpost: the gate's character of the training dummy's role.
     static CharCtr* Dummy() {
-        for (const auto& c : CharCtr::GameAllChar)
-            if (c && (c->m_RoleName == kDummyRole || c->Owner().Name() == kDummyName)) return c.Get();
-        return nullptr;
+        CharCtr* byName = nullptr;
+        for (const auto& c : CharCtr::GameAllChar) {
+            if (!c || !c->Owner().ActiveInHierarchy() || !c->Owner().GetComponent<CharInstanceModel>()) continue;
+            if (c->m_RoleName == kDummyRole) return c.Get();
+            if (!byName && c->Owner().Name() == kDummyName) byName = c.Get();
+        }
+        return byName;
     }
 
     // The heroine just left of the dummy, facing it.
@@ -167,7 +171,8 @@ TEST_F(FightPlay, TheChainHitsTheDummyAndAThousandAttacksLeaveTheSceneLevel) {
     if (!skills || !heroine->m_CharStatesParams->m_InSkill)
         GTEST_SKIP() << "the attack key starts no skill yet (the skill controller's part)";
 
-    const auto* dummyRole = dummy->model ? dummy->model->RoleStatus.get() : nullptr;
+    const auto* dummyHolder = dummy->Owner().GetComponent<CharInstanceModel>();
+    const auto* dummyRole = dummyHolder ? dummyHolder->RoleStatus.get() : nullptr;
     ASSERT_NE(dummyRole, nullptr);
     const int lifeBefore = dummyRole->CurHP;
     bool barShown = false;

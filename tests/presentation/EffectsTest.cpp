@@ -2,20 +2,31 @@
 // delay their pieces, play their sounds and go back to the pool.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "EffectStage.h"
+#include "Model/DAL/DStorage.h"
 #include "Model/Logic/gate/LGame.h"
 #include "SoundStage.h"
 #include "app/App.h"
 #include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/StatusRecord.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "presentation/Delay.h"
 #include "presentation/Effect.h"
 #include "presentation/EffectPoolManager.h"
+#include "presentation/PropsModelPoolManager.h"
 #include "presentation/SoundCtr.h"
+#include "support/ContentFolder.h"
 #include "world/GateController.h"
 
 using namespace zn;
@@ -411,4 +422,92 @@ TEST(Effects, ALoopingAttachedSoundOutlivesItsEffectByHalfASecond) {
     EXPECT_FLOAT_EQ(sound->GetComponent<SoundCtr>()->lasttime, 0.5f);
     EXPECT_FALSE(Ctr(fx).SoundIsPlayed);
     EXPECT_FLOAT_EQ(Ctr(fx).SoundPlayTime, 0.1f);
+}
+
+TEST(Effects, ABodySurfaceEffectPlaysOnEachListedPartThatHasAShape) {
+    Stage s;
+    auto& t = s.Template("Frost", 1000);
+    t.GetComponent<EffectCtr>()->LayerRateList = {"1#5", "2#9"};
+    Stage::Particles(t, "Flakes", 1).startSize = 0.2f;
+    s.Pool();
+    const auto root = std::filesystem::temp_directory_path() / ("zn_fbx_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "csv");
+    std::ofstream(root / "csv" / "Config.csv") << "ID,Key,Value\n";
+    std::ofstream(root / "csv" / "FBX.csv") << "ID,Name,PartName,ParticleScale,ParticleSizeScale\n"
+                                               "1,Slime,Body,2,0.5\n"
+                                               "2,Slime,Body/Missing,1,1\n"
+                                               "3,Slime,Body/Head,3,2\n"
+                                               "4,Bat,Body,1,1\n";
+    Model::DAL::DStorage::SetContentRoot(root);
+    CharCtr& slime = Character("Slime_1", "NPC");
+    SceneObject& body = SceneObject::Create("Body", &slime.Owner());
+    body.AddComponent<MeshRenderer>();
+    SceneObject::Create("Head", &body).AddComponent<MeshRenderer>().shape = MeshShape::Sphere;
+    SceneObject::Create("Bare", &body);
+
+    Effect::PlayEffectbyCharPart("Frost", slime.OwnerRef(), true, 2, 30, 0, true);
+    const auto out = EffectPoolManager::EffectPool.ListAllNotDespawnObject();
+    ASSERT_EQ(out.size(), 2u) << "the missing part is skipped";
+    EXPECT_EQ(out[0]->Parent(), &body);
+    EXPECT_EQ(out[1]->Parent()->Name(), "Head");
+    auto* flakes = out[1]->GetComponentInChildren<ParticleSystem>();
+    EXPECT_FLOAT_EQ(flakes->startSize, 0.4f);
+    EXPECT_EQ(flakes->shape, ParticleShape::Box);
+    EXPECT_FLOAT_EQ(flakes->rateOverTime, 27) << "layer 2's rate times the part's scale";
+    EXPECT_EQ(Ctr(out[1]).currentLayer, 2);
+    ASSERT_EQ(slime.m_EffectList.size(), 2u);
+    EXPECT_EQ(slime.m_EffectList[0]->type, 2);
+    // A later use of the same copy starts from the template's size, not from the last part's.
+    Ctr(out[1]).DestoryThisEff();
+    Ctr(out[0]).DestoryThisEff();
+    Effect::PlayEffectbyCharPart("Frost", slime.OwnerRef(), true, 1, 30, 0, true);
+    for (const auto& fx : EffectPoolManager::EffectPool.ListAllNotDespawnObject())
+        EXPECT_FLOAT_EQ(fx->GetComponentInChildren<ParticleSystem>()->startSize, fx->Parent() == &body ? 0.1f : 0.4f);
+    std::filesystem::remove_all(root);
+}
+
+TEST(Effects, ItemModelsComeFromEachGatesFreshCopiesThenAreMadeNew) {
+    test::ContentFolder content;
+    test::LogWatch log;
+    RegisterEngineComponents();
+    content.Write("Prefabs/Props/PropsModel_skillbook1.object", R"({"name": "PropsModel_skillbook1"})");
+    SceneObject& pool = SceneObject::Create("objectpool");
+    SceneObject& app = SceneObject::Create("GameApp");
+    app.AddComponent<GameApp>().objectpool = pool;
+    GameApp::Instance = app.GetComponent<GameApp>();
+    for (int load = 0; load < 2; ++load) {
+        PropsModelPoolManager::LoadAll();
+        ASSERT_EQ(PropsModelPoolManager::gameobjectPool.size(), 1u) << "models without a template are left out";
+        std::vector<Ref<SceneObject>> taken;
+        for (int i = 0; i < 3; ++i) taken.push_back(PropsModelPoolManager::CreatePropsModel("PropsModel_skillbook1"));
+        for (const auto& m : taken) {
+            ASSERT_TRUE(m);
+            EXPECT_TRUE(m->ActiveInHierarchy());
+            EXPECT_EQ(m->Parent(), nullptr);
+        }
+        EXPECT_TRUE(PropsModelPoolManager::gameobjectPool[0].second.empty()) << "two pooled, the third made new";
+    }
+    zn::Runtime::Frame();
+    EXPECT_EQ(pool.ChildCount(), 1) << "the earlier load's holder is released";
+    log.Expect("no SceneObject asset at address \"Prefabs/Props/PropsModel_weapon1\"");
+    EXPECT_FALSE(PropsModelPoolManager::CreatePropsModel("PropsModel_weapon1"));
+}
+
+TEST(Effects, ThePlayersEffectsLiveOnTheRealClockWhileSheHoldsATimeStop) {
+    Stage s;
+    s.Template("Spark", 2);
+    s.Pool();
+    SceneObject& heroine = SceneObject::Create("Zirireve_Player");
+    heroine.SetTag("Player");
+    auto& holder = heroine.AddComponent<CharInstanceModel>();
+    Time::SetScale(0.5f);
+    const auto mine = Effect::PlayEffectByBindObj("Spark", &heroine, false, false, std::nullopt, 0, 0, 0, false, false);
+    const auto world = Effect::PlayEffectByWorldPos("Spark", {0, 0, 0}, nullptr, false, true, 0, 0, false);
+    ASSERT_TRUE(Ctr(mine).isPlayerEffect);
+    holder.m_CharStatusResList.push_back(chartest::OneRowStatus(Model::Entity::StatusFuncType::TimeStop, 990, 100));
+    Stage::Frames(119);
+    EXPECT_FALSE(Ctr(mine).isDestory);
+    Stage::Frames(3);
+    EXPECT_TRUE(Ctr(mine).isDestory) << "2 s of real time";
+    EXPECT_FALSE(Ctr(world).isDestory) << "the world's effects keep the slowed clock";
 }

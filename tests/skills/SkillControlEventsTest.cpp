@@ -1,0 +1,227 @@
+// Cool-downs, casting other skills and further events of the same area.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EventStage.h"
+#include "Model/Entity/SkillRecords.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "combat/ReplisomeObj.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "presentation/GamePlayCameraCtr.h"
+#include "skills/SkillCoolTimeInfo.h"
+
+using Model::InstanceModel::IMRoleSkillCast;
+
+class SkillControl : public eventstage::Stage {
+protected:
+    // Cast records of these skills, each cooling down for 5 s.
+    static void CoolingDown(CharCtr& c, std::initializer_list<int> skills) {
+        for (int id : skills) {
+            auto cast = std::make_shared<IMRoleSkillCast>();
+            cast->SkillID = id;
+            cast->CurrentCoolingTime = 5;
+            c.model->RoleStatus->SkillCastList->push_back(cast);
+        }
+    }
+    static float CoolingOf(CharCtr& c, int skill) {
+        for (const auto& cast : *c.model->RoleStatus->SkillCastList)
+            if (cast->SkillID == skill) return cast->CurrentCoolingTime;
+        return -1;
+    }
+};
+
+TEST_F(SkillControl, ClearingTheOtherCoolDownsKeepsEveryIdFoundInsideTheText) {
+    CharCtr& c = Make("Heroine", kHeroine, 0);
+    CoolingDown(c, {1012, 101, 12, 7, 1013});
+    Run(Event("ClearOtherSkillCoolingTime", {"1012"}, false), c, {}, false);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 1012), 5);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 101), 5);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 12), 5);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 7), 0);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 1013), 0);
+    Run(Event("ClearAllSkillCoolingTime", {}, false), c, {}, false);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 1012), 0);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 101), 0);
+}
+
+TEST_F(SkillControl, ASkillWithoutMotionCoolsDownByItsName) {
+    WriteTable("Skills", "ID,CharName,ClipName,SkillCoolingTime\n1601,Zirireve,JN_Heal_1601,4\n");
+    CharCtr& c = Make("Heroine", kHeroine, 0);
+    auto e = Event("TaggerCoolingTime", {}, false);
+    e->SkillID = 1601;
+    Run(e, c, {}, false);
+    const auto info = CharInstanceModel::GetOne(c.model->allNoMotionSkillCoolingTimeList, "JN_Heal_1601");
+    ASSERT_TRUE(info);
+    EXPECT_DOUBLE_EQ(info->currentCoolingTime, 4);
+}
+
+class FurtherEvents : public SkillControl {
+protected:
+    void SetUp() override {
+        SkillControl::SetUp();
+        // Each "ForbidChangeForward" leaves its number on the actor, so the last one run shows.
+        WriteTable("ModelEvents",
+                   "ID,IndexID,FunctionName,Paramet1,Paramet2,Paramet3,Paramet4\n"
+                   "7,1,SkillEvent,ForbidChangeForward,1,,\n"
+                   "5,3,SkillEvent,ForbidChangeForward,3,,\n"
+                   "9,2,SkillEvent,ForbidChangeForward,2,,\n"
+                   "10,1,SkillEvent,AreaEventTrigger,10,,\n"
+                   "11,1,SkillEvent,AreaEventTrigger,12,,\n"
+                   "12,1,SkillEvent,AreaEventTrigger,\"11,7\",,\n"
+                   "13,1,SkillEvent,Knockback,10,2,0.5\n");
+    }
+    // The event of a row, run on an area as the executor would build it.
+    static SkillEventsAct::EventPtr RowEvent(int id) {
+        auto e =
+            std::make_shared<SkillEventAnalysisInfo>(0, *Model::Logic::LBase::Get<Model::Entity::EModelEvents>(id));
+        e->BaseOnArea = true;
+        return e;
+    }
+};
+
+TEST_F(FurtherEvents, RunInTheOrderOfTheirIndexWhateverTheWrittenOrder) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& target = Make("Slime", kSlime, 2);
+    Run(Event("AreaEventTrigger", {"7,5,9,"}), actor, {&target});
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 3);
+
+    log.Expect("AreaEventTrigger not find event id:4");
+    Run(Event("AreaEventTrigger", {"4,9"}), actor, {&target});
+    EXPECT_TRUE(log.Saw("Heroine skill 0 AreaEventTrigger not find event id:4"));
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 2);
+
+    // Only on an area.
+    Run(Event("AreaEventTrigger", {"7"}, false), actor, {}, false);
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 2);
+}
+
+TEST_F(FurtherEvents, AnEventThatNamesItselfRunsOnceAndIsLoggedNotRepeated) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& target = Make("Slime", kSlime, 2);
+    log.Expect("AreaEventTrigger repeats event id:");
+    Run(RowEvent(10), actor, {&target});
+    EXPECT_TRUE(log.Saw("repeats event id:10"));
+
+    // Two rows that name each other: the circle is cut where it closes, the rest still runs.
+    Run(RowEvent(11), actor, {&target});
+    EXPECT_TRUE(log.Saw("repeats event id:11"));
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 1);
+}
+
+TEST_F(FurtherEvents, TakeOverTheAreaOfTheEventThatNamesThem) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& target = Make("Slime", kSlime, 2);
+    Run(Event("AreaEventTrigger", {"13"}), actor, {&target});
+    EXPECT_TRUE(S(target).m_IsDisable) << "the knock-back ran on the area's target";
+}
+
+TEST_F(SkillControl, RecognisedKindsThatDoNothingOnlyReadTheirParameter) {
+    CharCtr& c = Make("Heroine", kHeroine, 0);
+    Run(Event("SetSkillCast", {}, false), c, {}, false);
+    EXPECT_EQ(InfoLinesWith("Invalid Event Params in Event:SetSkillCast index:0"), 1);
+}
+
+class Casting : public SkillControl {
+protected:
+    void SetUp() override {
+        SkillControl::SetUp();
+        WriteTable("Skills",
+                   "ID,CharName,ClipName,IsBreakOther,SkillCoolingTime\n"
+                   "500,Slime,CS_Hit_500,True,0\n"
+                   "501,Slime,CS_Hit_501,True,4\n"
+                   "502,Slime,CS_Hit_502,True,0\n");
+        // Skills start only in a gate, which has its camera.
+        zn::SceneObject& camera = zn::SceneObject::Create("Gate Camera");
+        camera.AddComponent<GamePlayCameraCtr>();
+        Model::Logic::LWeather::GateCameraObj = camera;
+    }
+    // A slime that knows the skills (it has their cast records).
+    CharCtr& Slime(const std::string& name, float x, std::initializer_list<int> skills = {500, 501, 502}) {
+        CharCtr& c = Make(name, kSlime, x);
+        for (int id : skills) {
+            auto cast = std::make_shared<IMRoleSkillCast>();
+            cast->SkillID = id;
+            cast->CommandID = 1;
+            c.model->RoleStatus->SkillCastList->push_back(cast);
+        }
+        return c;
+    }
+    static bool Casts(CharCtr& c, int skill) {
+        return Shown(c) == zn::Animator::StringToHash("CS_Hit_" + std::to_string(skill));
+    }
+};
+
+TEST_F(Casting, AnotherSkillIsCastByChanceOnTheFirstTargetOfThatName) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& shell = Slime("Slime_Caster", 2);
+    CharCtr& first = Slime("Slime_1", 4);
+    CharCtr& second = Slime("Slime_2", 6);
+    Run(Event("ExcuteOtherSkill", {"501", "Slime", "0"}), actor, {&shell, &first, &second});
+    EXPECT_FALSE(Casts(shell, 501)) << "caster shells are passed over";
+    EXPECT_TRUE(Casts(first, 501));
+    EXPECT_FALSE(Casts(second, 501));
+
+    zn::Random::Seed(7);
+    for (int i = 0; i < 30; ++i) Run(Event("ExcuteOtherSkill", {"502", "Slime_2", "0", "0.005"}), actor, {&second});
+    EXPECT_FALSE(Casts(second, 502)) << "0.5 in 100 never reaches the lowest draw";
+
+    // Without a cast record of it, a character does not cast the skill.
+    CharCtr& stranger = Slime("Slime_3", 8, {});
+    Run(Event("ExcuteOtherSkill", {"501", "Slime_3", "0"}), actor, {&stranger});
+    EXPECT_FALSE(Casts(stranger, 501));
+}
+
+TEST_F(Casting, ADelayedCastWaitsForGameTime) {
+    CharCtr& actor = Slime("Slime", 0);
+    Run(Event("ExcuteOtherSkill", {"501", "", "0.5"}, false), actor, {}, false, &actor);
+    Frames(20);
+    EXPECT_FALSE(Casts(actor, 501));
+    zn::Time::SetScale(0);
+    Frames(30);
+    EXPECT_FALSE(Casts(actor, 501)) << "a stopped game does not count";
+    zn::Time::SetScale(1);
+    Frames(12);
+    EXPECT_TRUE(Casts(actor, 501));
+}
+
+TEST_F(Casting, AChargeReleasesTheSkillOfTheLongestChargeItReached) {
+    const struct {
+        const char* table;
+        int held, skill;
+    } cases[] = {{"30,501|60,502|0,500", 45, 501},
+                 {"30,501|60,502|0,500", 10, 500},
+                 {"30,501|60,502|0,500", 90, 502},
+                 {"30,501|junk", 10, 0}};
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& c = Slime("Slime", x += 20);
+        c.PowerStorage = static_cast<int>(zn::Time::FrameCount()) - k.held;
+        Run(Event("ExcutePowerStorageSkill", {k.table, "", "0"}, false), c, {}, false);
+        for (int skill : {500, 501, 502}) EXPECT_EQ(Casts(c, skill), skill == k.skill) << k.table << " " << k.held;
+    }
+}
+
+TEST_F(Casting, EveryCharacterOfTheRoleCastsButNoClone) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& slime = Slime("Slime", 2);
+    CharCtr& clone = Slime("Slime_Goust", 4);
+    clone.Owner().AddComponent<ReplisomeObj>();
+    CharCtr& bat = Make("Bat", kBat, 6);
+    Run(Event("ExcuteCharSkill", {"502", "Slime", "0"}), actor, {&slime, &clone, &bat});
+    EXPECT_TRUE(Casts(slime, 502));
+    EXPECT_FALSE(Casts(clone, 502));
+    EXPECT_FALSE(Casts(bat, 502));
+}
+
+TEST_F(Casting, ACoolDownStartsFromTheSkillRow) {
+    CharCtr& c = Slime("Slime", 0);
+    auto e = Event("TaggerCoolingTime", {}, false);
+    e->SkillID = 501;
+    Run(e, c, {}, false);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 501), 4);
+    EXPECT_FLOAT_EQ(CoolingOf(c, 500), 0);
+}
