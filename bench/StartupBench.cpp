@@ -1,14 +1,27 @@
-// The work of starting the game and of loading a gate, without the waits that the logos and the gate's stages
-// make on purpose: frames are stepped back to back, so a wait costs only its idle frames.
+// The work of starting the game and of loading a gate. The start is timed on the real program, started as a
+// child process off screen and told to quit at the logo page's first frame; its frames run back to back, so the
+// logos' timed waits cost only their idle frames. The gate's loading is timed in this process, from the entry to
+// the gate's report that it has loaded, less the cost of the idle frames that its stages' waits take.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "Model/DAL/DBase.h"
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "app/SceneFlow.h"
@@ -25,6 +38,8 @@
 #include "world/GateController.h"
 #include "world/RegisterWorld.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -40,7 +55,7 @@ void Report(benchmark::State& state, double seconds, double target, const std::s
         fmt::format("{}: {:.3f} s, target under {:.1f} s{}", what, seconds, target, seconds < target ? "" : " (OVER)"));
 }
 
-// What the program does before its first scene: the folders and the component types.
+// The component types and folders, as the program sets them up before its first scene.
 void Prepare() {
     static bool done = false;
     if (done) return;
@@ -59,46 +74,88 @@ void Prepare() {
     RegisterWorldComponents();
 }
 
-bool LogoPageShown() {
-    zn::SceneObject* page = zn::Scene::Find("Page_Logo");
-    return page && page->ActiveInHierarchy();
+// Runs the program with these arguments and an off-screen display; answers its exit code (-1 when it could not
+// be started) and leaves its output in `log`.
+int RunProgram(const std::vector<std::string>& args, const std::filesystem::path& log) {
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("SDL_VIDEODRIVER=") &&
+            !std::string_view(*e).starts_with("SDL_AUDIODRIVER="))
+            env.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Target: under 0.5 s from the start of the work to the logo page's first frame. The two logo scenes are loaded
-// and shown for a frame each; their timed waits are skipped. Measured once, as a fresh process pays it.
-void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Starts the real program as a child process off screen, told to quit at the first frame of `page`, and reports
+// the time from the start of the process to its end.
+void TimeProgramTo(benchmark::State& state, const std::string& page, double target, const std::string& what) {
+    const auto user = std::filesystem::temp_directory_path() / "zn-bench-logo-user";
+    const auto log = std::filesystem::temp_directory_path() / ("zn-bench-" + page + ".log");
     for (auto _ : state) {
+        std::filesystem::remove_all(user);
+        std::filesystem::create_directories(user);
         const auto begin = Clock::now();
-        Prepare();
-        bool shown = false;
-        for (const char* scene : {"Logo_qv", "Logo_jt"}) {
-            zn::Scene::LoadNow(scene);
-            zn::Runtime::Frame();
-        }
-        if (zn::Scene::LoadNow("GateLoading"))
-            for (int frame = 0; frame < 10 && !shown; ++frame) {
-                zn::Runtime::Frame();
-                shown = LogoPageShown();
-            }
+        const int code =
+            RunProgram({ZN_PROGRAM_PATH, "--content", std::string(ZN_SOURCE_DIR) + "/content", "--user-dir",
+                        user.string(), "--windowed", "--seed", "7", "--unpaced", "--quit-at-first-frame", page},
+                       log);
         const double seconds = Seconds(Clock::now() - begin);
+        const bool shown = code == 0 && ReadAll(log).find("first frame of " + page) != std::string::npos;
         state.SetIterationTime(seconds);
-        state.counters["logo_page_shown"] = shown ? 1 : 0;
-        Report(state, seconds, 0.5, shown ? "to the logo page" : "logo page NOT shown");
+        state.counters["page_shown"] = shown ? 1 : 0;
+        state.counters["exit_code"] = code;
+        Report(state, seconds, target,
+               shown ? what : fmt::format("{} NOT reached (exit {}, see {})", page, code, log.string()));
     }
+}
+
+// Target: under 0.5 s from the start of the process to the logo page's first frame. The two logo scenes before it
+// show for their frames only, but each of those frames still runs and draws.
+void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
+    TimeProgramTo(state, "Page_Logo", 0.5, "process start to the logo page");
 }
 BENCHMARK(BM_StartToLogoPageFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Target: under 0.3 s of work for a gate's loading. A new game enters "Silent_Creek" as the opening's end does,
-// and the frames are stepped back to back until the gate reports itself loaded; the stages' and the curtain's
-// waits add only the cost of their idle frames. The counters say whether the loading finished and in how many
-// frames.
+// The share of that figure before the first logo's first frame: the process, the window and the first scene.
+void BM_StartToFirstLogoFirstFrame(benchmark::State& state) {
+    TimeProgramTo(state, "Logo_qv", 0.5, "process start to the first logo");
+}
+BENCHMARK(BM_StartToFirstLogoFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Target: under 0.3 s of work for a gate's loading. A new game enters "Silent_Creek" of the real content as the
+// opening's end does, and frames are stepped back to back until the gate reports itself loaded. Each wait of the
+// entry (the curtain's fade, the stages' pauses) still costs its idle frames; the cost of an idle frame of the
+// loaded gate, times the frames stepped, is taken off, so the figure is the loading's own work.
 void BM_GateLoadingWork(benchmark::State& state) {
     Prepare();
     const std::string gate = "Silent_Creek";
     constexpr int kFrameCap = 1800;  // 30 s of game time
     for (auto _ : state) {
         zn::Scene::LoadNow("GateLoading");
-        zn::Runtime::Frame();
+        zn::Runtime::Frames(2);
+        // The gate table may have been asked for before the content folder was set: read it again.
+        Model::DAL::DBase::UnLoad<Model::Entity::EGate>();
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         const auto begin = Clock::now();
         Model::Logic::LMapStatus::EnterGate(gate, zn::Vec3(0), std::nullopt, false, false, false);
@@ -110,11 +167,26 @@ void BM_GateLoadingWork(benchmark::State& state) {
             GateController* controller = Model::Logic::LMapStatus::GateObjController.Get();
             loaded = controller && controller->IsAllLoadComplated;
         }
-        const double seconds = Seconds(Clock::now() - begin);
+        const double total = Seconds(Clock::now() - begin);
+        // An idle frame of the loaded gate: the median of a few, once the cover has lifted.
+        zn::Runtime::Frames(60);
+        std::vector<double> idle;
+        for (int i = 0; i < 31; ++i) {
+            const auto at = Clock::now();
+            zn::Runtime::Frame();
+            idle.push_back(Seconds(Clock::now() - at));
+        }
+        std::nth_element(idle.begin(), idle.begin() + 15, idle.end());
+        const double waits = idle[15] * frames;
+        const double seconds = std::max(0.0, total - waits);
         state.SetIterationTime(seconds);
         state.counters["loaded"] = loaded ? 1 : 0;
         state.counters["frames"] = frames;
-        Report(state, seconds, 0.3, gate + (loaded ? " loaded" : " NOT loaded"));
+        state.counters["total_seconds"] = total;
+        state.counters["idle_frame_seconds"] = idle[15];
+        Report(state, seconds, 0.3,
+               fmt::format("{} {} in {} frames ({:.3f} s with the waits' idle frames)", gate,
+                           loaded ? "loaded" : "NOT loaded", frames, total));
     }
 }
 BENCHMARK(BM_GateLoadingWork)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -14,7 +14,9 @@
 #include "engine/render/Host.h"
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "presentation/RegisterPresentation.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -33,6 +35,22 @@ std::string FirstScene(const std::filesystem::path& content) {
         if (std::filesystem::is_regular_file(content / "Scenes" / (std::string(name) + ".scene"), ec)) return name;
     }
     return {};
+}
+
+// Asks the program to quit at the first frame on which the named page stands active.
+void QuitAtFirstFrameOf(const std::string& page) {
+    zn::Tween::Sequence()
+        .AppendInterval(0.001f)
+        .AppendCallback([page] {
+            zn::SceneObject* obj = zn::Scene::Find(page);
+            if (obj && obj->ActiveInHierarchy()) {
+                zn::Log::Info("first frame of {}: quitting", page);
+                zn::Runtime::RequestQuit();
+                return;
+            }
+            QuitAtFirstFrameOf(page);
+        })
+        .SetUpdate(true);
 }
 
 uint32_t ClockSeed() {
@@ -58,6 +76,10 @@ int main(int argc, char** argv) {
         app.add_option("--frames", frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "save the last frame's picture as PNG (with --frames)")
         ->needs(framesOpt);
+    std::string quitAtPage;
+    bool unpaced = false;
+    app.add_option("--quit-at-first-frame", quitAtPage, "quit at the first frame of this page (e.g. Page_Logo)");
+    app.add_flag("--unpaced", unpaced, "run frames back to back: the game's timed waits cost only their frames");
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(content)) {
@@ -91,7 +113,9 @@ int main(int argc, char** argv) {
         return 4;
     }
 
+    if (!quitAtPage.empty()) QuitAtFirstFrameOf(quitAtPage);
     zn::HostOptions host;
+    host.paced = !unpaced;
     host.frames = frames;
     host.screenshot = screenshot;
     const int code = zn::Host::Run(host);

@@ -76,21 +76,26 @@ Page_BattleUI* BattlePage() {
 
 void GateController::OnCreate() {
     const std::string& name = Owner().Name();
-    for (const auto& gate : Model::Logic::LBase::ListAll<Model::Entity::EGate>())
-        if (gate.Name == name) {
-            MyGate = Model::Logic::LBase::Get<Model::Entity::EGate>(gate.ID);
-            break;
+    // A failure here is logged with the gate's name; the loading still runs, so the entry ends and the cover lifts.
+    try {
+        for (const auto& gate : Model::Logic::LBase::ListAll<Model::Entity::EGate>())
+            if (gate.Name == name) {
+                MyGate = Model::Logic::LBase::Get<Model::Entity::EGate>(gate.ID);
+                break;
+            }
+        if (MyGate) {
+            GateObjList = Model::Logic::LObjectIndex::ListGateObjByGateID(MyGate->ID);
+            for (const auto& row : GateObjList)
+                if (row && row->Type == Model::Entity::GateObjectType::ObjStatus) StateGateObjList.push_back(row);
+            for (const auto& row : GateObjList) {
+                if (!row) continue;
+                const bool named = std::any_of(StateGateObjList.begin(), StateGateObjList.end(),
+                                               [&](const auto& s) { return s->Name == row->Name; });
+                if (!named) NoStateGateObjList.push_back(row);
+            }
         }
-    if (MyGate) {
-        GateObjList = Model::Logic::LObjectIndex::ListGateObjByGateID(MyGate->ID);
-        for (const auto& row : GateObjList)
-            if (row && row->Type == Model::Entity::GateObjectType::ObjStatus) StateGateObjList.push_back(row);
-        for (const auto& row : GateObjList) {
-            if (!row) continue;
-            const bool named = std::any_of(StateGateObjList.begin(), StateGateObjList.end(),
-                                           [&](const auto& s) { return s->Name == row->Name; });
-            if (!named) NoStateGateObjList.push_back(row);
-        }
+    } catch (const std::exception& e) {
+        zn::Log::Error("gate {}: rows: {}", name, e.what());
     }
     try {
         if (LMapStatus::StatusID && !LMapStatus::StatusID->empty())
@@ -103,10 +108,13 @@ void GateController::OnCreate() {
 }
 
 void GateController::OnFirstFrame() {
-    Model::Logic::TeachSystem::Instance().IsPickedUpWeapon = false;
-    LMapStatus::SetCurrentStageController();
-    if (zn::SceneObject* listener = Model::Logic::LWeather::SoundListener.Get())
-        if (auto* source = listener->GetComponent<zn::AudioSource>()) source->clip = nullptr;
+    // Unreferenced assets are not released here: the asset cache keeps every loaded asset for the run.
+    RunGuarded(Owner().Name(), "first frame", [] {
+        Model::Logic::TeachSystem::Instance().IsPickedUpWeapon = false;
+        LMapStatus::SetCurrentStageController();
+        if (zn::SceneObject* listener = Model::Logic::LWeather::SoundListener.Get())
+            if (auto* source = listener->GetComponent<zn::AudioSource>()) source->clip = nullptr;
+    });
     StartRoutine(LoadGate());
 }
 
@@ -226,6 +234,7 @@ void GateController::LoadGateComplated() {
         if (!ui) return;
         if (PagesWindow* stack = ui->GetWindow<PagesWindow>()) stack->ShowPage("Page_BattleUI", true);
         battle = BattlePage();
+        if (battle && battle->Owner().ActiveInHierarchy()) zn::Log::Info("gate {}: the battle page is open", gateName);
         if (battle && battle->TiaoZhanBoChi) battle->TiaoZhanBoChi->Close();
     });
     IsSelfLoadComplated = IsAllLoadComplated = true;
@@ -242,8 +251,9 @@ void GateController::LoadGateComplated() {
             return e && e->Type == Model::Entity::EquipmentType::Weapon;
         });
         if (armed) return;
-        const auto item = Model::Logic::LPlayerPropsStatus::GetProps(
-            118, 1, false, Model::Entity::QualityType::Ordinary, nullptr, 0, false);
+        // A new item, not yet initialised: she sees the pick-up notice.
+        const auto item = Model::Logic::LPlayerPropsStatus::GetProps(118, 1, true, Model::Entity::QualityType::Ordinary,
+                                                                     nullptr, 0, false);
         if (item) LPlayerStatus::ChangeEquipment(item->ID, Model::Entity::EquipmentSlot::Weapon);
     });
     guarded("boss controls", [&] {
@@ -296,4 +306,5 @@ void GateController::OnTransitionHidden() {
     });
     Model::Logic::LGateShare::Instance().OpenGate();
     guarded("activation", [&] { UpdateActiveObjects(); });
+    // Nothing to release at the end either: the asset cache keeps the assets the old gate loaded.
 }

@@ -57,8 +57,8 @@ public:
     // The hub of the shared object, or none.
     static SharedBattleCtr* GetSharedBattleCtr();
     static EffectMgr* GetSharedEffectMgr();
-    // Refused while an exclusive change has time left. ignoreSelf is not used.
-    void TimeScaleChange(float scale, float lasttime, bool ignoreSelf, bool exclusive);
+    // Refused while an exclusive change has time left. IgloreSelf is not used.
+    void TimeScaleChange(float scale, float lasttime, bool IgloreSelf, bool exclusive);
     void AddAnimatorToIgloreTimeList(const zn::Ref<zn::Animator>& ani);
     void RadialBlur(float maxBlurStrenth, float spread, float lasttime, float changetime, float centerOffsetX,
                     float centerOffsetY);

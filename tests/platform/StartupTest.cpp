@@ -216,6 +216,7 @@ TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
     log.Expect("文件不存在");
     // The gate's components are not registered on this small stage: the first gate's scene does not load.
     log.Expect("cannot load scene \"Silent_Creek\"");
+    log.Expect("gate Silent_Creek: the scene did not load");  // and the entry ends without it
     zn::RegisterEngineComponents();
     RegisterAppComponents();
     Opening o;
@@ -245,6 +246,7 @@ TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
     log.Expect("文件不存在");
     // The gate's components are not registered on this small stage: the first gate's scene does not load.
     log.Expect("cannot load scene \"Silent_Creek\"");
+    log.Expect("gate Silent_Creek: the scene did not load");  // and the entry ends without it
     zn::RegisterEngineComponents();
     RegisterAppComponents();
     Opening o;

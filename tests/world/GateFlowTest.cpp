@@ -1,13 +1,16 @@
 // Entering, warping and changing gates: what a missing row or scene refuses, what an entry hands to the loaded
-// scene, a warp inside the gate, the WarpGate event's parameters and the neighbours a change keeps.
+// scene, an entry whose scene cannot be built or holds no controller, a warp inside the gate with and without the
+// heroine's warp motions, the WarpGate event's parameters, the neighbours a change keeps, and closing a run.
 #include <gtest/gtest.h>
 
 #include "GateStage.h"
+#include "Model/DAL/StatusManager.h"
 #include "Model/Logic/events/EventProcessor.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtrStage.h"
 #include "world/GateController.h"
 
 using Model::Logic::LGame;
@@ -204,6 +207,169 @@ TEST_F(GateFlow, AChangeKeepsOnlyTheGatesTheNewGateCanReach) {
     // From a gate that is not in the list nothing changes.
     LMapStatus::ChangeGate("Brook");
     EXPECT_EQ(LMapStatus::CurrentGateName, "Hill");
+}
+
+// The loaded scene ends the entry; when no gate scene comes up, or it has no controller, the entry ends here, so
+// that the cover lifts and input comes back. Where the scene did not load she stays where she was.
+TEST_F(GateFlow, AnEntryWhoseSceneDoesNotBuildOrHasNoControllerStillEnds) {
+    WriteTable("Gate", "ID,Name\n5,Brook\n8,Broken\n9,Bare\n");
+    WriteScene("Broken", "{\"objects\": [{\"name\": \"Root\", \"children\": [");
+    WriteScene("Bare", R"({"objects": [{"name": "Root", "children": [{"name": "Bare"}, {"name": "Art"}]}]})");
+    log.Expect("cannot load scene");
+    log.Expect("gate Broken: the scene did not load");
+    log.Expect("gate Bare: the scene has no gate controller");
+    const zn::Ref<zn::SceneObject> heroine(&zn::SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer));
+    heroine->SetPosition({3, 4, 0});
+
+    LMapStatus::EnterGate("Broken", {9, 9, 0}, std::nullopt, false, false, false);
+    EXPECT_TRUE(LMapStatus::InGateChange);
+    zn::Runtime::Frames(3);
+    EXPECT_TRUE(log.Saw("gate Broken: the scene did not load"));
+    EXPECT_FALSE(LMapStatus::InGateChange);
+    ASSERT_TRUE(heroine) << "the old scene stays";
+    EXPECT_EQ(heroine->Position(), zn::Vec3(3, 4, 0));
+
+    LMapStatus::EnterGate("Bare", {9, 9, 0}, std::nullopt, false, false, false);
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(zn::Scene::CurrentName(), "Bare");
+    EXPECT_TRUE(log.Saw("gate Bare: the scene has no gate controller"));
+    EXPECT_FALSE(LMapStatus::InGateChange);
+}
+
+class GateWarpMotion : public GateFlow {
+protected:
+    void SetUp() override {
+        GateFlow::SetUp();
+        WriteTable("Role",
+                   "ID,RoleName,Type,StandByType,ActivityRange,Species,NeedTurn\n"
+                   "540,Zirireve,Player,SingleHandKnife,Ground,Animal,true\n");
+        RegisterCharacterComponents();
+        LMapStatus::SetCurrentStage("Brook");
+    }
+    // The heroine with a state machine that holds the warp motions, half a second each.
+    CharCtr& Heroine() {
+        zn::SceneObject& o = zn::SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer);
+        o.SetTag("Player");
+        o.SetLayer(8);
+        o.AddComponent<zn::Animator>().SetController(
+            zn::AnimatorController::FromText(chartest::ControllerText(0.5f), "test/Heroine"));
+        o.AddComponent<zn::Rigidbody>().UseGravity = false;
+        o.AddComponent<zn::BoxCollider>();
+        o.AddComponent<CharInstanceModel>();
+        o.AddComponent<CharSkillCtr>();
+        auto& c = o.AddComponent<CharCtr>();
+        c.m_RoleName = "Zirireve";
+        zn::Runtime::Frame();
+        return c;
+    }
+    // The heroine's warp-in clip as the skill tables give it, with the frame event that goes on with the warp.
+    void GiveWarpEvent() {
+        WriteTable("Skills", "ID,Name,ClipName,CharName,EventID\n1,warp,Warp_in,Zirireve,1\n");
+        WriteTable("ModelEvents",
+                   "ID,IndexID,FunctionName,Paramet1,EventTimingLine\n1,1,SkillEvent,WarpGatePlayerGo,20\n");
+    }
+    static int State(const CharCtr& c) { return c.ani->GetCurrentStateInfo().nameHash; }
+    static void Warp(const char* p3) { Model::Logic::EventProcessor::WarpGate(Event({"5", "4*5*0", p3})); }
+};
+
+// P3 of the event row asks for the motions: with "False" she is moved at once and simply resumed.
+TEST_F(GateWarpMotion, WithoutMotionsTheWarpGoesOnAtOnce) {
+    GiveWarpEvent();
+    CharCtr& heroine = Heroine();
+    Warp("False");
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(4, 5, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 0);
+    EXPECT_FALSE(heroine.IsPause);
+    heroine.ani->Evaluate();
+    EXPECT_NE(State(heroine), zn::Animator::StringToHash("Warp_in"));
+    EXPECT_NE(State(heroine), zn::Animator::StringToHash("Warp_out"));
+}
+
+// With "True" she plays the warp-in motion; a motion without the warp's event cannot hold the warp, so it goes on
+// at once and ends with the out motion.
+TEST_F(GateWarpMotion, AMotionWithoutTheWarpsEventDoesNotHoldTheWarp) {
+    WriteTable("Skills", "ID,Name,ClipName,CharName,EventID\n");
+    WriteTable("ModelEvents", "ID,IndexID,FunctionName,Paramet1,EventTimingLine\n");
+    CharCtr& heroine = Heroine();
+    Warp("True");
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(4, 5, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 0);
+    EXPECT_FALSE(LGame::IsPaused);
+    heroine.ani->Evaluate();
+    EXPECT_EQ(State(heroine), zn::Animator::StringToHash("Warp_out"));
+}
+
+// With the event in the motion the warp waits for it; the event goes on with the warp once, and the end of the
+// motion adds nothing.
+TEST_F(GateWarpMotion, TheMotionsEventGoesOnWithTheWarp) {
+    GiveWarpEvent();
+    CharCtr& heroine = Heroine();
+    heroine.Owner().SetPosition({1, 1, 0});
+    Warp("True");
+    zn::Runtime::Frames(10);
+    EXPECT_EQ(State(heroine), zn::Animator::StringToHash("Warp_in"));
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(1, 1, 0)) << "she waits for the motion's event";
+    EXPECT_EQ(LMapStatus::WarpGateID, 5);
+    EXPECT_TRUE(LGame::IsPaused);
+    EXPECT_TRUE(LMapStatus::WarpGateIsPlayEffect);
+
+    LMapStatus::WarpGatePlayerGo();  // as the motion's frame event does
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(4, 5, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 0);
+    EXPECT_FALSE(LGame::IsPaused);
+    zn::Runtime::Frames(40);
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(4, 5, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 0);
+}
+
+// Should the event not come (the motion's events are not delivered), the warp goes on when the motion has ended.
+TEST_F(GateWarpMotion, AMotionThatEndsWithoutItsEventStillEndsTheWarp) {
+    GiveWarpEvent();
+    CharCtr& heroine = Heroine();
+    heroine.Owner().SetPosition({1, 1, 0});
+    Warp("True");
+    zn::Runtime::Frames(20);
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(1, 1, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 5);
+    zn::Runtime::Frames(30);
+    EXPECT_EQ(heroine.Owner().Position(), zn::Vec3(4, 5, 0));
+    EXPECT_EQ(LMapStatus::WarpGateID, 0);
+    EXPECT_FALSE(LGame::IsPaused);
+    heroine.ani->Evaluate();
+    EXPECT_EQ(State(heroine), zn::Animator::StringToHash("Warp_out"));
+}
+
+// Closing a run stops play and forgets the heroine; CloseGate starts a fresh game status, CloseGateNoNew keeps
+// it and only drops the cached heroine, so that the lookup answers none until the next entry forgets her.
+TEST_F(GateFlow, ClosingARunStopsPlayAndStartsAFreshStatusOrKeepsIt) {
+    struct Case {
+        const char* what;
+        void (Model::Logic::LGateShare::*close)();
+        bool fresh;
+    } cases[] = {{"CloseGate", &Model::Logic::LGateShare::CloseGate, true},
+                 {"CloseGateNoNew", &Model::Logic::LGateShare::CloseGateNoNew, false}};
+    using Model::Logic::LPlayerStatus;
+    const zn::Ref<zn::SceneObject> heroine(&zn::SceneObject::Create(LPlayerStatus::CurrentPlayer));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& share = Model::Logic::LGateShare::Instance();
+        share.OpenGate();
+        LMapStatus::IsGameFirstOpened = false;
+        LGame::Pause({}, true, true);
+        LPlayerStatus::ClearCurrentPlayer();
+        ASSERT_EQ(LPlayerStatus::GetCurrentPlayer(), heroine);
+        const auto before = Model::DAL::StatusManager::Instance().GStatus;
+        (share.*c.close)();
+        EXPECT_FALSE(share.IsOpened);
+        EXPECT_TRUE(LMapStatus::IsGameFirstOpened);
+        EXPECT_FALSE(LGame::IsPaused);
+        const auto after = Model::DAL::StatusManager::Instance().GStatus;
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after != before, c.fresh);
+        ASSERT_TRUE(heroine);
+        // CloseGate forgets her wholly, so the lookup finds her object again; CloseGateNoNew keeps the found flag.
+        EXPECT_EQ(LPlayerStatus::GetCurrentPlayer() == heroine, c.fresh);
+    }
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
     WriteGateScene("Brook", heroine);
     WriteGateScene("Camp", heroine);
     RegisterCharacterComponents();
+    // Her object here is only her record's holder: the player's set-up of stage 5 fails on it, which the weapon
+    // step does not need.
+    log.Expect(": stage 5: missing character controller");
     struct Case {
         const char* gate;
         int worn;  // an item she already wears, or 0
@@ -84,6 +87,7 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         {"Brook", 119, {119}},
         {"Camp", 0, {}},
     };
+    EXPECT_FALSE(log.Saw("EventProcessor::ShowPickPropTag"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gate) + " " + std::to_string(c.worn));
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
@@ -101,6 +105,10 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         zn::Runtime::Frames(30);
         EXPECT_FALSE(LMapStatus::InGateChange);
         EXPECT_EQ(Worn(*record), c.after);
+        // A new item, not yet initialised: she is told what she picked up (the first case is the first item).
+        if (&c == &cases[0]) {
+            EXPECT_TRUE(log.Saw("EventProcessor::ShowPickPropTag"));
+        }
     }
 }
 
@@ -125,6 +133,38 @@ TEST_F(GateLoading, AFailureIsLoggedWithTheGatesNameAndTheEntryStillEnds) {
     log.Expect("missing game status");
     GateController& gate = Load("Brook");
     EXPECT_TRUE(log.Saw("gate Brook: set-up: "));
+    EXPECT_FALSE(LMapStatus::InGateChange);
+    EXPECT_TRUE(gate.IsAllLoadComplated);
+    EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
+}
+
+// The controller reads its rows as it is made; a table that cannot be read is logged with the gate's name, and
+// the loading still ends the entry.
+TEST_F(GateLoading, RowsThatCannotBeReadAreLoggedWithTheGatesNameAndTheEntryStillEnds) {
+    WriteTable("Gate", "ID,Name\n5,Brook\n");
+    // Two object rows under one id: the table cannot be read.
+    WriteTable("GateObject", "ID,GateID,Name,Type\n1,5,Thing,PlayerBorn\n1,5,Other,PlayerBorn\n");
+    WriteGateScene("Brook");
+    log.Expect("gate Brook: rows: ");
+    // The stages that read the object rows again fail on them too, each logged with the gate's name.
+    log.Expect("ID1是否重复");
+    GateController& gate = Load("Brook");
+    EXPECT_TRUE(log.Saw("gate Brook: rows: "));
+    EXPECT_TRUE(gate.GateObjList.empty());
+    EXPECT_FALSE(LMapStatus::InGateChange);
+    EXPECT_TRUE(gate.IsAllLoadComplated);
+    EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
+}
+
+// A stage that throws (here stage 5: the heroine's object of the scene has no character controller) is logged with
+// the gate's name and its number; the later stages run and the entry ends.
+TEST_F(GateLoading, AStageThatThrowsIsLoggedWithItsNumberAndTheEntryStillEnds) {
+    WriteTable("Gate", "ID,Name\n5,Brook\n");
+    WriteGateScene("Brook", R"({"name": "Zirireve_Player"}, {"name": "Rock"})");
+    log.Expect("gate Brook: stage 5: ");
+    GateController& gate = Load("Brook");
+    EXPECT_TRUE(log.Saw("gate Brook: stage 5: missing character controller"));
+    EXPECT_TRUE(gate.FindObj("Rock")) << "the earlier stages ran";
     EXPECT_FALSE(LMapStatus::InGateChange);
     EXPECT_TRUE(gate.IsAllLoadComplated);
     EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);

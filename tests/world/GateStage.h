@@ -32,7 +32,6 @@ protected:
         log.Expect("Materials/");
         // The small gates have no born point and no heroine's template: the gate's set-up says so.
         log.Expect("no player born point");
-        log.Expect(": stage 5: ");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
     }
     void TearDown() override {

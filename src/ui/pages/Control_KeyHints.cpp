@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/Entity/KeyPressType.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
@@ -49,9 +51,22 @@ void Control_KeyHints::SetInputCode(Model::Entity::InputCode inputCode) {
 void Control_KeyHints::UpdateUI() {
     if (auto* status = OtherStatus()) handlePlan = status->HandlePlan;
     const std::string mark = LGameSetting::GetInputKeyLabel(InputCode);
-    // The hint shows a picture only.
-    if (TextKeyName) TextKeyName->text.clear();
     zn::Image* bg = ImageBg.Get();
+    if (TextKeyName) {
+        // A hint with a label names the bound key: the button under it already shows what the key does. The mark
+        // stays the touch surface, a dark backdrop behind the letter unless the layout gave it a picture.
+        TextKeyName->text = mark;
+        if (!bg) return;
+        if (!bg->sprite) bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
+        bg->Owner().SetActive(!mark.empty());
+        // A longer key name ("Space") widens the mark so that it stays on one line.
+        const size_t chars = zn::text::CharCount(mark);
+        const zn::Vec2 size(chars <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(chars) + 8.f), 60.f);
+        zn::UiRect::Of(bg->Owner()).SetSizeDelta(size);
+        if (&bg->Owner() != &Owner()) zn::UiRect::Of(Owner()).SetSizeDelta(size);
+        return;
+    }
+    // Without a label the hint shows the mark's picture.
     if (!bg) return;
     auto sprite = LGameSetting::GetHandleMarkSprite(mark);
     if (sprite) bg->sprite = sprite;

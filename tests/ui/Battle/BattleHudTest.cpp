@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/PropsType.h"
@@ -9,19 +12,23 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Layout.h"
+#include "platform/PlatformSdk.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "support/ContentFolder.h"
 #include "ui/MultiObjectManager.h"
 #include "ui/RegisterUi.h"
 #include "ui/UiRootFixture.h"
+#include "ui/controls/Control_TouchImageButton.h"
 #include "ui/pages/Control_BattleHeader.h"
 #include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_MaxMap.h"
 
 using namespace zn;
 using Model::InstanceModel::IMRole;
@@ -357,4 +364,150 @@ TEST_F(BattleHud, InstalledChipsLayOutInTheOrderTheyAppear) {
     EXPECT_NEAR(eighth.x, 85 + 53 * 7, 1e-3f);
     EXPECT_NEAR(ninth.x, 58.2f, 1e-4f);
     EXPECT_NEAR(ninth.y, -65.7f - 46.3f, 1e-4f);
+}
+
+// The head shows the cup of her highest licence as its star, or no star and no name without a licence.
+TEST_F(BattleHud, TheHeadsStarIsTheCupOfTheHighestLicence) {
+    content.Write("csv/License.csv",
+                  "ID,Tag,Name,Type\n1,Trainee,license_1,TraineeVarnikLicense\n"
+                  "2,Junior,license_2,JuniorVarnik\n");
+    SceneObject& h = SceneObject::Create("Head", &page->Owner());
+    h.SetActive(false);
+    auto& head = h.AddComponent<Control_PlayerHead>();
+    head.ImageStar = Picture(h, "Star");
+    head.TextLicenseName = Label(h, "Licence");
+    head.PlayerName = Label(h, "Name");
+    head.SpriteGoldStar = std::make_shared<Sprite>();
+    head.SpriteSilverStar = std::make_shared<Sprite>();
+    head.SpriteCopperStar = std::make_shared<Sprite>();
+    Open();
+    using Model::Entity::LicenseCupType;
+    auto licence = [](int id, LicenseCupType cup) {
+        auto l = std::make_shared<Model::InstanceModel::IMRoleLicense>();
+        l->LicenseID = id;
+        l->CupType = cup;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Model::InstanceModel::IMRoleLicense>> licences;
+        std::shared_ptr<Sprite> star;  // none: hidden
+    } cases[] = {
+        {"none", {}, nullptr},
+        {"gold", {licence(1, LicenseCupType::Gold)}, head.SpriteGoldStar},
+        {"the higher licence counts",
+         {licence(2, LicenseCupType::Copper), licence(1, LicenseCupType::Gold)},
+         head.SpriteCopperStar},
+        {"silver", {licence(2, LicenseCupType::Silver)}, head.SpriteSilverStar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->LicenseList = c.licences;
+        player->NickName = "Kessra";
+        h.SetActive(false);
+        h.SetActive(true);  // the head refreshes when it is shown
+        EXPECT_EQ(head.ImageStar->Owner().ActiveSelf(), c.star != nullptr);
+        EXPECT_EQ(head.TextLicenseName->Owner().ActiveSelf(), c.star != nullptr);
+        if (c.star) {
+            EXPECT_EQ(head.ImageStar->sprite, c.star);
+        }
+        EXPECT_EQ(head.PlayerName->text, "Kessra");
+    }
+}
+
+// A change of gold writes the new sum and bounces the label and its icon up by 10 and back, each way 0.2 s.
+TEST_F(BattleHud, AGoldChangeBouncesTheCurrencyAndWritesTheSum) {
+    Open();
+    Runtime::Frames(3);
+    EXPECT_EQ(page->TextMagic->text, "300");
+    const Vec3 rest = page->ImageMagic->Owner().LocalPosition();
+    player->Gold = 450;
+    Runtime::Frame();
+    EXPECT_EQ(page->TextMagic->text, "450");
+    float iconTop = rest.y, labelTop = 400;
+    for (int i = 0; i < 30; ++i) {  // 0.2 s up, 0.2 s back, and a little more
+        Runtime::Frame();
+        iconTop = std::max(iconTop, page->ImageMagic->Owner().LocalPosition().y);
+        labelTop = std::max(labelTop, page->TextMagic->Owner().LocalPosition().y);
+    }
+    EXPECT_NEAR(iconTop, rest.y + 10, 0.01);
+    EXPECT_NEAR(labelTop, 400 + 10, 0.01);
+    EXPECT_NEAR(page->ImageMagic->Owner().LocalPosition().y, rest.y, 0.01);
+    EXPECT_NEAR(page->TextMagic->Owner().LocalPosition().y, 400, 0.01);
+    EXPECT_FLOAT_EQ(page->ImageMagic->Owner().LocalPosition().x, rest.x);
+}
+
+// A status line over a character stays while that character stands and hides once it is gone.
+TEST_F(BattleHud, AStatusLineHidesOnceItsCharacterIsGone) {
+    SceneObject& bat = SceneObject::Create("Bat_3");
+    bat.AddComponent<CharInstanceModel>();
+    SceneObject& line = SceneObject::Create("StatusLine");
+    auto& view = line.AddComponent<ViewStatusInfo>();
+    view.CharName = "Bat_3";
+    view.lab = SceneObject::Create("Label", &line);
+    Runtime::Frames(2);
+    EXPECT_TRUE(view.lab->ActiveSelf());
+    bat.SetActive(false);
+    Runtime::Frame();
+    EXPECT_FALSE(view.lab->ActiveSelf());
+    // Without a name there is nothing to follow.
+    view.lab->SetActive(true);
+    view.CharName.clear();
+    Runtime::Frame();
+    EXPECT_FALSE(view.lab->ActiveSelf());
+}
+
+// The map key opens the world map over the battle page, but not during a drama nor while the map shows.
+TEST_F(BattleHud, TheMapKeyOpensTheWorldMapOutsideDramas) {
+    auto& map = AddPage("Page_MaxMap");
+    Open();
+    Runtime::Frames(2);
+    ASSERT_EQ(stack->PageCount(), 1);
+    auto press = [] {
+        Model::Logic::TouchManager::SetTouch(Model::Entity::InputCode::MiniMap, Model::Entity::KeyPressType::Down);
+        Runtime::Frame();
+        Runtime::Frames(2);
+    };
+    LGame::InDrama = true;
+    press();
+    EXPECT_EQ(map.inits, 0) << "during a drama";
+    LGame::InDrama = false;
+    Page_MaxMap::IsShow = true;
+    press();
+    EXPECT_EQ(map.inits, 0) << "while the map shows";
+    Page_MaxMap::IsShow = false;
+    press();
+    EXPECT_EQ(map.inits, 1);
+    EXPECT_EQ(stack->PageCount(), 2) << "over the battle page";
+}
+
+// The gift button and the resurrection coins belong to one edition: there the gift shows until it is received and
+// the coins show their count; elsewhere both stay hidden.
+TEST_F(BattleHud, TheEditionsGiftAndCoinsShowOnlyInThatEdition) {
+    SceneObject& p = page->Owner();
+    page->GitBtn = SceneObject::Create("Gift", &p).AddComponent<Control_TouchImageButton>();
+    page->FuHuo = SceneObject::Create("Coins", &p);
+    page->FuHuoBiNum = Label(*page->FuHuo, "Count");
+    auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
+    setting.ResurrectionCoinNum = 4;
+    struct Case {
+        Model::Entity::PlatformType platform;
+        bool received, gift, coins;
+    } cases[] = {{Model::Entity::PlatformType::brimlow, false, true, true},
+                 {Model::Entity::PlatformType::brimlow, true, false, true},
+                 {static_cast<Model::Entity::PlatformType>(0), false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.received);
+        PlatformSdk::PlatformType = c.platform;
+        setting.ReceivedGift = c.received;
+        page->ChangeBrimlowUI();
+        EXPECT_EQ(page->GitBtn->Owner().ActiveSelf(), c.gift);
+        EXPECT_EQ(page->FuHuo->ActiveSelf(), c.coins);
+        if (c.gift) {
+            EXPECT_TRUE(static_cast<bool>(page->GitBtn->OnClicked));
+        }
+        if (c.coins) {
+            EXPECT_EQ(page->FuHuoBiNum->text, "4");
+        }
+    }
 }

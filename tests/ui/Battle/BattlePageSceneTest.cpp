@@ -95,6 +95,11 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     SceneObject& keys = page->KeyList->Owner();
     ASSERT_EQ(keys.ChildCount(), 1);
     EXPECT_EQ(keys.Child(0).FindChild("Text")->GetComponent<Text>()->text, "2");
+    // A change of the keys carried binds the list again with the new count.
+    key->Num = 5;
+    Runtime::Frames(30);
+    ASSERT_EQ(keys.ChildCount(), 1);
+    EXPECT_EQ(keys.Child(0).FindChild("Text")->GetComponent<Text>()->text, "5");
     // Every button of the touch set is wired, and the gate camera holds the page's red edge.
     Control_TouchOperating& touch = page->TouchOperating.Checked();
     for (auto* b : {&touch.Attack1, &touch.Attack2, &touch.Jump, &touch.Sprint, &touch.AddLife, &touch.OpenUI,

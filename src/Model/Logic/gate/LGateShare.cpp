@@ -23,6 +23,7 @@ namespace {
 // Ends play: the hub's time runs normally again and everyone may move.
 void StopPlay(LGateShare& share) {
     share.IsOpened = false;
+    // The effect manager's colour correction has nothing to stop: no screen effect here keeps a colour grade.
     if (SharedBattleCtr* hub = SharedBattleCtr::GetSharedBattleCtr()) hub->TimeScaleChange(1, 3.5f, false, false);
     if (GlobalSoundSettings* sound = GlobalSoundSettings::GetSoundSettings())
         sound->CurrentBackGroundMusicClip = nullptr;
@@ -54,6 +55,8 @@ void LGateShare::CloseGate() {
     LWeather::UnLoadGateWeatherObj();
     LPlayerStatus::ClearCurrentPlayer();
     LMapStatus::IsGameFirstOpened = true;
+    // Assets no longer referenced are not released: the asset cache keeps every loaded asset for the run, so a
+    // later entry finds them again at no cost.
     if (AppUI* ui = AppUI::Instance.Get())
         if (Page_BattleUI* battle = ui->GetPage<Page_BattleUI>())
             if (TeachUI* teach = battle->TeachUI.Get()) teach->Close();
@@ -63,8 +66,11 @@ void LGateShare::CloseGateNoNew() {
     StopPlay(*this);
     ParkAllPooled();
     LWeather::UnLoadGateWeatherObj();
-    LPlayerStatus::ClearCurrentPlayer();
+    // Only the cached object goes: the lookup keeps its found flag, so it answers no player until the next entry
+    // forgets the player.
+    LPlayerStatus::DropCurrentPlayerObject();
     LMapStatus::IsGameFirstOpened = true;
+    // As in CloseGate, the asset cache keeps the assets; the tutorial window stays as it is.
 }
 
 }  // namespace Model::Logic

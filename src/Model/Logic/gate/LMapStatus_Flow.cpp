@@ -2,6 +2,7 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
+#include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LGame.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "presentation/AudioPoolManager.h"
 #include "presentation/EffectPoolManager.h"
 #include "presentation/Sound.h"
@@ -69,6 +71,90 @@ CharCtr* PlayerChar() {
     return player ? player->GetComponent<CharCtr>() : nullptr;
 }
 
+// Ends an entry that cannot go on: logged with the gate's name, the cover lifted, the gate change cleared and the
+// heroine given back. A running warp ends without its motion and without moving her.
+void AbandonEntry(const std::string& gateName, const std::string& why) {
+    zn::Log::Error("gate {}: {}", gateName, why);
+    LMapStatus::InGateChange = false;
+    if (LMapStatus::WarpGateID != 0) {
+        LMapStatus::WarpGateIsPlayEffect = false;
+        LMapStatus::WarpGateTargetObjP.clear();
+        LMapStatus::WarpGateEnd();
+    }
+    if (SceneTransitionWindow* window = TransitionWindow()) {
+        window->EndEvent = nullptr;
+        window->Hide();
+    }
+}
+
+// Each entry's number: a watch or a motion that belongs to an older entry or warp does nothing.
+int entrySerial = 0;
+int warpSerial = 0;
+// The moment of the current warp has come (by the motion's event or by the watch below).
+bool warpWentOn = true;
+
+// Once the scene load has had its frame: a scene that did not come up (the old one stays) or a gate scene without
+// its controller would leave the cover up for good, since only the loaded controller ends the entry.
+void WatchEntry(const std::string& gateName, const std::shared_ptr<zn::AsyncRequest>& request,
+                const zn::Ref<GateController>& before, int serial) {
+    zn::Tween::Sequence()
+        .AppendInterval(0.01f)
+        .AppendCallback([gateName, request, before, serial] {
+            if (serial != entrySerial || !LMapStatus::InGateChange) return;
+            if (request && !request->IsDone()) {
+                WatchEntry(gateName, request, before, serial);
+                return;
+            }
+            zn::SceneObject* obj = zn::Scene::Find(gateName);
+            GateController* controller = obj ? obj->GetComponent<GateController>() : nullptr;
+            if (zn::Scene::CurrentName() != gateName || (controller && controller == before.Get()))
+                AbandonEntry(gateName, "the scene did not load; play goes on in the old scene");
+            else if (!controller)
+                AbandonEntry(gateName, "the scene has no gate controller named after the gate");
+        })
+        .SetUpdate(true);
+}
+
+// Whether one of the role's skills on that clip runs the frame event "WarpGatePlayerGo".
+bool MotionCarriesWarpEvent(const std::string& roleName, const std::string& motion) {
+    try {
+        for (const auto& skill : LBase::ListAll<Entity::ESkills>()) {
+            if (skill.ClipName != motion ||
+                (!roleName.empty() && !skill.CharName.empty() && skill.CharName != roleName))
+                continue;
+            for (const auto& event : Entity::ESkills::ModelEventsOf(skill.EventIDList()))
+                if (event && event->FunctionName == Entity::EventFunctionType::SkillEvent &&
+                    event->Paramet1 == "WarpGatePlayerGo")
+                    return true;
+        }
+    } catch (const std::exception& e) {
+        zn::Log::Warn("the skill table cannot say whether \"{}\" carries the warp's event: {}", motion, e.what());
+    }
+    return false;
+}
+
+// The warp goes on when the warp-in motion has ended without its event: when she has left the state or played it
+// through. A motion that never starts, or a heroine who is gone, does not hold the warp either.
+void WatchWarpMotion(const zn::Ref<CharCtr>& player, int motionHash, int serial, int frames, bool seen) {
+    zn::Tween::Sequence()
+        .AppendInterval(0.01f)
+        .AppendCallback([player, motionHash, serial, frames, seen] {
+            if (serial != warpSerial || warpWentOn || LMapStatus::WarpGateID == 0) return;
+            const zn::Animator* animator = player ? player->Owner().GetComponentInChildren<zn::Animator>() : nullptr;
+            const zn::AnimatorStateInfo info = animator ? animator->GetCurrentStateInfo() : zn::AnimatorStateInfo{};
+            const bool inMotion = info.nameHash == motionHash;
+            const bool ended = !animator || (seen && (!inMotion || info.normalizedTime >= 1)) ||
+                               (!seen && !inMotion && frames >= 3) || (inMotion && info.normalizedTime >= 1);
+            if (!ended) {
+                WatchWarpMotion(player, motionHash, serial, frames + 1, seen || inMotion);
+                return;
+            }
+            zn::Log::Info("the warp motion ended without its event: the warp goes on");
+            LMapStatus::WarpGatePlayerGo();
+        })
+        .SetUpdate(true);
+}
+
 }  // namespace
 
 std::shared_ptr<Entity::EGate> LMapStatus::GetCurrentGate() { return CurrentGate; }
@@ -117,17 +203,30 @@ void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition
     WarpGateTargetPosition = targetPosition;
     IsTiaoZhanGate = isTiaoZhan;
     const bool closeMusic = CurrentGateName != stageName;
-    auto begin = [stageName, statusID, needToBornPosition] {
-        LPlayerStatus::ClearCurrentPlayer();
-        ParkAllPooled();
-        StatusID = statusID;
-        NeedToBornPosition = needToBornPosition;
-        CurrentGate = nullptr;
-        GateObjController = nullptr;
-        SetCurrentStage(stageName);
-        LoadingAndLoadedGateList.clear();
-        LoadingAndLoadedGateList.push_back(CurrentGateName);
-        ZkrvResource::LoadSceneAsync(stageName);
+    const int serial = ++entrySerial;
+    auto begin = [stageName, statusID, needToBornPosition, serial] {
+        // Runs inside the window's fade: a failure here must still lift the cover.
+        try {
+            // The row is read again first: should the table fail now, nothing has changed and she stays as she is.
+            if (!GateByName(stageName)) {
+                AbandonEntry(stageName, "entry: the gate table has no such gate any more");
+                return;
+            }
+            zn::SceneObject* old = zn::Scene::Find(stageName);
+            const zn::Ref<GateController> before(old ? old->GetComponent<GateController>() : nullptr);
+            LPlayerStatus::ClearCurrentPlayer();
+            ParkAllPooled();
+            StatusID = statusID;
+            NeedToBornPosition = needToBornPosition;
+            CurrentGate = nullptr;
+            GateObjController = nullptr;
+            SetCurrentStage(stageName);
+            LoadingAndLoadedGateList.clear();
+            LoadingAndLoadedGateList.push_back(CurrentGateName);
+            WatchEntry(stageName, ZkrvResource::LoadSceneAsync(stageName), before, serial);
+        } catch (const std::exception& e) {
+            AbandonEntry(stageName, std::string("entry: ") + e.what());
+        }
     };
     // The loaded gate lifts the cover itself; the window's own timer is only a last resort.
     ShowTransition(1000, std::move(begin), {}, closeMusic);
@@ -154,12 +253,16 @@ void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayE
     WarpGateStatusID = statusId;
     WarpGateTargetObjP = targetObjP;
 
+    const int serial = ++warpSerial;
+    warpWentOn = false;
+
     LGame::Pause(HubObject(), true, true);
     CharCtr* player = PlayerChar();
     if (player) player->Pause();
     const std::string motion = WarpActionName() + "_in";
+    const int motionHash = zn::Animator::StringToHash(motion);
     const zn::Animator* animator = player ? player->Owner().GetComponentInChildren<zn::Animator>() : nullptr;
-    if (!isPlayEffect || !animator || !animator->HasState(zn::Animator::StringToHash(motion))) {
+    if (!isPlayEffect || !animator || !animator->HasState(motionHash)) {
         // Without a heroine or her warp motion nobody would send the motion's event: the warp goes on at once.
         if (isPlayEffect && player)
             zn::Log::Warn("the heroine has no motion \"{}\": the warp goes on without it", motion);
@@ -168,11 +271,23 @@ void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayE
         WarpGatePlayerGo();
         return;
     }
-    // The motion's own skill event "WarpGatePlayerGo" goes on with the warp.
     player->ForcePlayMotion(motion, 0.f);
+    if (!MotionCarriesWarpEvent(player->m_RoleName, motion)) {
+        // She plays the motion, but nothing in it would go on with the warp: it goes on at once, and she plays
+        // the out motion at its end.
+        zn::Log::Info("the motion \"{}\" carries no warp event: the warp goes on at once", motion);
+        WarpGatePlayerGo();
+        return;
+    }
+    // The motion's own skill event "WarpGatePlayerGo" goes on with the warp; should the motion end without it,
+    // the watch goes on instead.
+    WatchWarpMotion(zn::Ref<CharCtr>(player), motionHash, serial, 0, false);
 }
 
 void LMapStatus::WarpGatePlayerGo() {
+    // Once a warp: the motion's event and the watch of its end may both come.
+    if (warpWentOn && WarpGateID != 0) return;
+    warpWentOn = true;
     const std::shared_ptr<Entity::EGate> target = GateByID(WarpGateID);
     if (!target) {
         zn::Log::Warn("warp to gate {}: the gate table has no such gate", WarpGateID);
