@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "characters/CharMaterialRecords.h"
 #include "characters/CharStatesParams.h"
 #include "combat/CutoffCtr.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderers.h"
 #include "presentation/EffectStage.h"
 #include "presentation/SoundStage.h"
 #include "skills/SkillEventAnalysisInfo.h"
@@ -37,8 +40,6 @@ struct LookStage {
     effecttest::Stage effects;
 
     LookStage() {
-        // The other families of kinds are built with their own parts.
-        effects.log.Expect("not built yet");
         sounds.Template("SoundClips/Motion/", "Swing1");
         sounds.Pool();
         effects.Template("Slash", 5);
@@ -169,11 +170,36 @@ TEST(LookEvents, VisibilityAndTheCutOffChangeOnlyWhatTheyFind) {
     CharCtr& slime = LookStage::Character("Slime_1", 0);
     const Ref<SceneObject> actor = slime.OwnerRef();
     float& invisible = slime.GetCharStateParams()->m_InvisiableShaderTime;
+    auto& skin = SceneObject::Create("Skin", &slime.Owner()).AddComponent<MeshRenderer>();
+    const auto hidden = [&] {
+        skin.SetEnabled(false);
+        slime.m_IsInvisiableShader = true;
+        auto entry = std::make_shared<CharMaterialType>();
+        entry->obj = skin.OwnerRef();
+        slime.m_InvisiableMaterials = {entry};
+    };
+    // Without an invisible time left there is nothing to undo.
+    hidden();
     LookStage::Run(Event("VisiableShader", {}), actor);
-    EXPECT_EQ(invisible, 0);
+    EXPECT_FALSE(skin.Enabled());
+    EXPECT_TRUE(slime.m_IsInvisiableShader);
     invisible = 2;
     LookStage::Run(Event("VisiableShader", {}), actor);
     EXPECT_EQ(invisible, 0);
+    EXPECT_TRUE(skin.Enabled()) << "the renderers come back";
+    EXPECT_FALSE(slime.m_IsInvisiableShader);
+
+    // Showing and hiding switch every skinned renderer, of the actor or of the heroine.
+    LookStage::Run(Event("SelfVisable", {"false"}), actor);
+    EXPECT_FALSE(skin.Enabled());
+    LookStage::Run(Event("SelfVisable", {"true"}), actor);
+    EXPECT_TRUE(skin.Enabled());
+    CharCtr& heroine = LookStage::Character("Zirireve_Player", 2, "Player");
+    auto& herSkin = SceneObject::Create("Skin", &heroine.Owner()).AddComponent<MeshRenderer>();
+    Model::Logic::LPlayerStatus::ClearCurrentPlayer();
+    LookStage::Run(Event("PlayerVisable", {"false"}), actor);
+    EXPECT_FALSE(herSkin.Enabled());
+    EXPECT_TRUE(skin.Enabled()) << "only the heroine";
 
     LookStage::Run(Event("ControllCutoff", {}), actor);
     LookStage::Run(Event("ControllCutoff", {}), actor);
@@ -181,4 +207,53 @@ TEST(LookEvents, VisibilityAndTheCutOffChangeOnlyWhatTheyFind) {
     SceneObject& rock = SceneObject::Create("Rock");
     LookStage::Run(Event("ControllCutoff", {}), &rock);
     EXPECT_EQ(rock.GetComponent<CutoffCtr>(), nullptr) << "only characters dissolve";
+}
+
+TEST(LookEvents, ANewMaterialGoesWhereTheReceiverAndThePartSay) {
+    LookStage s;
+    s.effects.log.Expect("no Material asset at address");
+    // What the character did with the material: the whole body, one part, an added layer, or a body copy.
+    const auto which = [](CharCtr& c, const SceneObject& part) -> std::string {
+        if (!c.BodyTimeList.empty()) return "copy over the body";
+        if (!c.AddMaterialsList.empty())
+            return c.AddMaterialsList.back()->objects == &part ? "added on the part" : "added on the body";
+        if (c.m_UpdateMaterialType == -2) return "whole body";
+        if (c.m_UpdateMaterialType == 1) return "part";
+        return "nothing";
+    };
+    const struct {
+        std::string tag;
+        std::vector<std::string> params;
+        std::string result;
+    } cases[] = {
+        {"Player", {"Ice", "2"}, "whole body"},
+        {"Player", {"Ice", "2", "", "false", "true"}, "copy over the body"},
+        {"Player", {"Ice", "2", "", "true"}, "whole body"},
+        {"NPC", {"Ice", "2"}, "added on the body"},
+        {"NPC", {"Ice", "2", "", "true"}, "whole body"},
+        {"NPC", {"Ice", "2", "", "false", "true"}, "added on the body"},
+        {"Player", {"Ice", "2", "Skin"}, "part"},
+        {"NPC", {"Ice", "2", "Skin", "true", "true"}, "added on the part"},
+        {"NPC", {"Ice"}, "nothing"},
+    };
+    for (const auto& k : cases) {
+        CharCtr& c = LookStage::Character(k.tag == "Player" ? "Zirireve_Player" : "Slime_1", 0, k.tag);
+        SceneObject& skin = SceneObject::Create("Skin", &c.Owner());
+        skin.AddComponent<MeshRenderer>();
+        LookStage::Run(Event("ChangeMaterials", k.params), c.OwnerRef());
+        EXPECT_EQ(which(c, skin), k.result) << k.tag << " " << k.params.size();
+        if (k.result == "whole body" || k.result == "part") {
+            EXPECT_FLOAT_EQ(c.m_MaterialChangeTime, 2);
+        }
+        SceneObject::DestroyNow(c.Owner());
+    }
+    // In an area each receiver changes, and the actor does not.
+    CharCtr& actor = LookStage::Character("Slime_1", 0);
+    CharCtr& a = LookStage::Character("A", 3);
+    CharCtr& b = LookStage::Character("B", 4);
+    LookStage::Run(Event("ChangeMaterials", {"Ice", "2", "", "true"}, true), actor.OwnerRef(),
+                   ObjList{a.OwnerRef(), b.OwnerRef(), Ref<SceneObject>(SceneObject::Create("Rock"))});
+    EXPECT_EQ(a.m_UpdateMaterialType, -2);
+    EXPECT_EQ(b.m_UpdateMaterialType, -2);
+    EXPECT_EQ(actor.m_UpdateMaterialType, 0);
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -22,6 +25,7 @@
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "support/LogWatch.h"
+#include "world/GateController.h"
 #include "world/SharedBattleCtr.h"
 
 using namespace zn;
@@ -50,8 +54,6 @@ struct ScreenStage {
 
     ScreenStage() {
         RegisterEngineComponents();
-        // The other families of kinds are built with their own parts.
-        log.Expect("not built yet");
         rig.AddComponent<Camera>();
         Model::Logic::LWeather::GateCameraObj = rig;
     }
@@ -216,4 +218,62 @@ TEST(ScreenEvents, AStoryBeginsThroughTheHubAndABadLicenceRankIsAFaultOfTheTable
     EXPECT_TRUE(s.hub.IsInvoking("BeginStory"));
     EXPECT_EQ(Scene::Find("StoryObj"), nullptr);
     EXPECT_ANY_THROW(ScreenStage::Run(Event("BossBattleEnd", {"3", "NoSuchRank"}), heroine.OwnerRef()));
+}
+
+TEST(ScreenEvents, AnAreaThatCaughtNobodyStillActsForTheKindsThatDoNotNeedAReceiver) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    const Ref<SceneObject> actor = heroine.OwnerRef();
+    auto& game = Model::DAL::StatusManager::Instance().GStatus;
+    game = std::make_shared<Model::InstanceModel::IMGame>();
+    game->InBoosBattle = true;
+    SceneObject& gateObject = SceneObject::Create("Gate");
+    Model::Logic::LMapStatus::GateObjController = gateObject.AddComponent<GateController>();
+
+    ScreenStage::Run(Event("CameraNotPlayerYSpeed", {"1.5"}, true), actor, ObjList{});
+    EXPECT_FLOAT_EQ(s.camera.IgnorePlayerYSpeedLastTime, 1.5f);
+    ScreenStage::Run(Event("RadialBlur", {"2"}, true), actor, ObjList{});
+    EXPECT_EQ(s.hub.m_RadialBlurChangePhase, 1);
+    EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 2);
+    ScreenStage::Run(Event("BlackScreen", {"0.7"}, true), actor, ObjList{});
+    EXPECT_FALSE(heroine.GetCharStateParams()->m_CanBlack);
+    EXPECT_FLOAT_EQ(heroine.GetCharStateParams()->m_BlackTime, 0.7f);
+    s.log.Expect("not built yet: StoryObj::SetStory");  // the stories come with the scripted events
+    ScreenStage::Run(Event("BeginStory", {"12", "0"}, true), actor, ObjList{});
+    EXPECT_EQ(s.hub.BeginStoryID, 12);
+    EXPECT_NE(Scene::Find("StoryObj"), nullptr) << "without a delay the story object is made at once";
+    ScreenStage::Run(Event("BossBattleEnd", {"3", "VarnikKing"}, true), actor, ObjList{});
+    EXPECT_FALSE(game->InBoosBattle) << "a valid rank ends the boss battle";
+
+    // The shake and the focus still want somebody caught.
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2"}, true), actor, ObjList{});
+    EXPECT_FLOAT_EQ(s.camera.m_ShakeChangeLastTime, 0);
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}, true), actor, ObjList{});
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::Follow);
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}, true), actor, ObjList{actor});
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::FocusObj);
+    game.reset();
+}
+
+TEST(ScreenEvents, TheBlurCentresBesideTheActorMirroredWithItsFacing) {
+    ScreenStage s;
+    s.rig.SetPosition({0, 1, -10});
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {2, 0, 0}, "Player");
+    const Camera& camera = *s.rig.GetComponent<Camera>();
+    const auto expected = [&](Vec3 point) {
+        const Vec3 v = camera.WorldToViewportPoint(point);
+        return Vec2(v.x - 0.5f, v.y - 0.5f);
+    };
+    const std::vector<std::string> blur = {"3", "1", "0.1", "0.1", "1.5*0.5*0"};
+    ScreenStage::Run(Event("RadialBlur", blur), heroine.OwnerRef());
+    const Vec2 right = s.hub.m_CenterOffset;
+    EXPECT_NEAR(right.x, expected({3.5f, 0.5f, 0}).x, 1e-5f);
+    EXPECT_NEAR(right.y, expected({3.5f, 0.5f, 0}).y, 1e-5f);
+    EXPECT_GT(right.x, expected({2, 0.5f, 0}).x) << "in front of her, to the right";
+
+    heroine.GetCharStateParams()->IsCharForword = false;
+    ScreenStage::Run(Event("RadialBlur", blur), heroine.OwnerRef());
+    EXPECT_NEAR(s.hub.m_CenterOffset.x, expected({0.5f, 0.5f, 0}).x, 1e-5f) << "facing left, the point is mirrored";
+    EXPECT_NEAR(s.hub.m_CenterOffset.y, right.y, 1e-5f);
+    EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 3);
 }
