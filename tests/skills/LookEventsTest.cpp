@@ -1,17 +1,24 @@
 // The effect, sound and look events, run through the interpreter on a small stage of pooled effects and sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
 #include "characters/CharMaterialRecords.h"
 #include "characters/CharStatesParams.h"
+#include "characters/StatusRecord.h"
 #include "combat/CutoffCtr.h"
+#include "combat/GameObjectBase.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "presentation/EffectStage.h"
 #include "presentation/SoundStage.h"
@@ -256,4 +263,60 @@ TEST(LookEvents, ANewMaterialGoesWhereTheReceiverAndThePartSay) {
     EXPECT_EQ(a.m_UpdateMaterialType, -2);
     EXPECT_EQ(b.m_UpdateMaterialType, -2);
     EXPECT_EQ(actor.m_UpdateMaterialType, 0);
+}
+
+TEST(LookEvents, AStatusSwapsTheActorsOwnEffectsAndAMissileKeepsWhatItPlays) {
+    LookStage s;
+    CharCtr& slime = LookStage::Character("Slime_1", 0);
+    const Ref<SceneObject> actor = slime.OwnerRef();
+    auto status = chartest::OneRowStatus(Model::Entity::StatusFuncType::ReplaceSkillEffect, 950, 10);
+    auto& row = *status->statusFuncEventList.begin()->second.front();
+    row.Paramet1 = "Slash";
+    row.Paramet2 = "Spark";
+    actor->AddComponent<CharInstanceModel>().m_CharStatusResList.push_back(status);
+    // The name of the effect that the event played.
+    const auto played = [&](const std::shared_ptr<SkillEventAnalysisInfo>& info, std::optional<ObjList> receivers) {
+        const auto before = LookStage::Playing();
+        LookStage::Run(info, actor, std::move(receivers));
+        for (const auto& fx : LookStage::Playing())
+            if (std::find(before.begin(), before.end(), fx) == before.end()) return fx->Name();
+        return std::string();
+    };
+
+    EXPECT_EQ(played(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}), {}).rfind("Spark", 0), 0u);
+    EXPECT_EQ(played(Event("PlayEffectByPos", {"WorldPos", "Slash", "1", "0", "0", "1"}), {}).rfind("Spark", 0), 0u);
+    // An area's effects are the event's own.
+    const ObjList one = {LookStage::Character("A", 3).OwnerRef()};
+    EXPECT_EQ(
+        played(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}, true), one).rfind("Slash", 0), 0u);
+    EXPECT_EQ(played(Event("PlayEffectByPos", {"WorldPos", "Slash", "1", "0", "0", "1"}, true), one).rfind("Slash", 0),
+              0u);
+
+    // A missile keeps its effects so that they end with it; its recorded sounds come with the missiles.
+    SceneObject& missile = SceneObject::Create("Missile");
+    auto& base = missile.AddComponent<GameObjectBase>();
+    LookStage::Run(Event("PlayEffectByPos", {"WorldPos", "Spark", "1", "0", "0", "1"}), &missile);
+    LookStage::Run(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}), &missile);
+    ASSERT_EQ(base.EffectObjManager.size(), 2u);
+    for (const auto& fx : base.EffectObjManager) EXPECT_TRUE(fx && fx->GetComponent<EffectCtr>());
+    s.effects.log.Expect("not built yet: GameObjectBase::AddSoundObj");
+    LookStage::Run(Event("PlaySoundEffect", {"Swing1", "", "0", "0", "0", "1", "1", "false", "true", "0.3"}), &missile);
+}
+
+TEST(LookEvents, AScreenPointEffectGoesThroughTheGateCamera) {
+    LookStage s;
+    SceneObject& rig = SceneObject::Create("Main Camera");
+    rig.SetPosition({0, 1, -10});
+    const Camera& camera = rig.AddComponent<Camera>();
+    Model::Logic::LWeather::GateCameraObj = rig;
+    CharCtr& slime = LookStage::Character("Slime_1", 0);
+    LookStage::Run(Event("PlayEffectByPos", {"ScreenPos", "Spark", "100", "50", "6", "0"}), slime.OwnerRef());
+    ASSERT_EQ(LookStage::Playing().size(), 1u);
+    EXPECT_NEAR(glm::distance(LookStage::Playing()[0]->Position(), camera.ScreenToWorldPoint({100, 50, 6})), 0, 1e-4f);
+    ASSERT_EQ(slime.m_EffectList.size(), 1u) << "the actor owns it";
+    EXPECT_FALSE(s.effects.registry.m_PlayingEffList.back().IsScale);
+    LookStage::Run(Event("PlayEffectByPos", {"ScreenPos", "Spark", "100", "50", "6", "0"}, true), slime.OwnerRef(),
+                   ObjList{LookStage::Character("A", 3).OwnerRef()});
+    EXPECT_EQ(LookStage::Playing().size(), 2u);
+    EXPECT_EQ(slime.m_EffectList.size(), 1u) << "an area's is nobody's";
 }
