@@ -667,3 +667,34 @@ TEST(Effects, ViewAndScreenPointsGoThroughTheGateCameraAndTheOwnerRecordsTheEffe
     EXPECT_TRUE(s.registry.m_PlayingEffList.back().IsScale);
     EXPECT_FALSE(Effect::PlayEffectByScreenPos("NoSuch", {40, 30, 8}, {}, false, 4, 0));
 }
+
+TEST(Effects, ACopyWithoutControllerOrRegistryPlaysOnUnreturnedAndTheWeaponShowsItsModel) {
+    Stage s;
+    s.Template("Slash", 5);
+    SceneObject::Create("Bare", &s.holder);
+    SceneObject& pickUp = s.Template("Weapon2_1", 5);
+    SceneObject& model = SceneObject::Create("Weapon2_1_FBX", &SceneObject::Create("Weapon2_1", &pickUp));
+    model.SetActive(false);
+    s.Pool();
+    CharCtr& slime = Character("Slime_1", "NPC");
+
+    // A copy without a controller stays in play, unrecorded and unregistered.
+    EXPECT_FALSE(
+        Effect::PlayEffectByBindObj("Bare", slime.OwnerRef(), false, false, std::nullopt, 1, 7, 0, false, false));
+    ASSERT_EQ(EffectPoolManager::EffectPool.ListAllNotDespawnObject().size(), 1u);
+    EXPECT_TRUE(slime.m_EffectList.empty());
+    EXPECT_TRUE(s.registry.m_PlayingEffList.empty());
+
+    const auto weapon = EffectPoolManager::CreateEffect("Weapon2_1", {}, {1, 2, 3}, false);
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->FindChild("Weapon2_1/Weapon2_1_FBX")->ActiveSelf());
+    EXPECT_NEAR(weapon->Position().y, 2, 1e-5f);
+
+    // Without the registry the character still records the effect, which plays on, but none is returned.
+    SharedBattleCtr::SharedSingleton = nullptr;
+    EXPECT_FALSE(
+        Effect::PlayEffectByBindObj("Slash", slime.OwnerRef(), true, false, std::nullopt, 1, 7, 0, false, false));
+    ASSERT_EQ(slime.m_EffectList.size(), 1u);
+    EXPECT_TRUE(slime.m_EffectList[0]->effObj);
+    EXPECT_EQ(EffectPoolManager::EffectPool.ListAllNotDespawnObject().size(), 3u);
+}

@@ -16,9 +16,11 @@
 #include "characters/CharStatesParams.h"
 #include "characters/StatusRecord.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/GamePlayCameraCtr.h"
@@ -276,4 +278,52 @@ TEST(ScreenEvents, TheBlurCentresBesideTheActorMirroredWithItsFacing) {
     EXPECT_NEAR(s.hub.m_CenterOffset.x, expected({0.5f, 0.5f, 0}).x, 1e-5f) << "facing left, the point is mirrored";
     EXPECT_NEAR(s.hub.m_CenterOffset.y, right.y, 1e-5f);
     EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 3);
+}
+
+TEST(ScreenEvents, TheBlackScreenFreezesTheCharacterOnItsClipAndPose) {
+    ScreenStage s;
+    CharCtr& monster = ScreenStage::Character("Monster", {3, 0, 0});
+    monster.ani->SetController(AnimatorController::FromText(
+        "{\"defaultState\":\"Roar\",\"states\":[{\"name\":\"Roar\"}],\"clips\":{\"Roar\":{\"length\":2}}}",
+        "test/Roar"));
+    monster.ani->Play("Roar", 0.25f);
+    Runtime::Frame();
+    const float pose = monster.ani->GetCurrentStateInfo().normalizedTime;
+    ASSERT_GT(pose, 0.2f);
+    ScreenStage::Run(Event("BlackScreen", {"0.6"}), monster.OwnerRef());
+    const auto& state = *monster.GetCharStateParams();
+    EXPECT_EQ(state.m_BlackStopAction, "Roar");
+    EXPECT_FLOAT_EQ(state.m_BlackStopTime, pose);
+    EXPECT_FLOAT_EQ(state.m_BlackTime, 0.6f);
+    // Without a fade time, or for an object that is no character, nothing changes.
+    CharCtr& other = ScreenStage::Character("Other", {4, 0, 0});
+    ScreenStage::Run(Event("BlackScreen", {}), other.OwnerRef());
+    EXPECT_TRUE(other.GetCharStateParams()->m_CanBlack);
+    other.Owner().SetLayer(0);
+    ScreenStage::Run(Event("BlackScreen", {"0.6"}), other.OwnerRef());
+    EXPECT_TRUE(other.GetCharStateParams()->m_CanBlack);
+}
+
+TEST(ScreenEvents, TheNegativeColourActsOnlyOutsideAreasAndTheMissingServicesChangeNothing) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    // The registry's colour effects do nothing yet; the kind must reach it without a fault either way.
+    ScreenStage::Run(Event("ColorCorrection", {"1"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("ColorCorrection", {}), heroine.OwnerRef());
+    ScreenStage::Run(Event("ColorCorrection", {"1"}, true), heroine.OwnerRef(), ObjList{heroine.OwnerRef()});
+
+    // Without the hub no time change, blur or story; without the camera controller no shake or focus.
+    SceneObject::DestroyNow(s.hubObject);
+    SharedBattleCtr::SharedSingleton = nullptr;
+    ScreenStage::Run(Event("TimeScaleChange", {"0.2", "1", "0"}), heroine.OwnerRef());
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    ScreenStage::Run(Event("TimeScaleChange", {"0.2", "1", "1"}), heroine.OwnerRef());
+    EXPECT_FALSE(heroine.ani->UnscaledTime);
+    ScreenStage::Run(Event("RadialBlur", {"2"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("BeginStory", {"12", "0"}), heroine.OwnerRef());
+    EXPECT_EQ(Scene::Find("StoryObj"), nullptr);
+    SceneObject::DestroyNow(s.camera);
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2", "0", "0.5", "true"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("CameraNotPlayerYSpeed", {"1"}), heroine.OwnerRef());
 }
