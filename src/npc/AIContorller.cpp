@@ -3,5 +3,12 @@
 #include "utility/NotBuilt.h"
 
 void AIContorller::Stop() { NotBuilt("AIContorller::Stop"); }
+
 void AIContorller::Born() { NotBuilt("AIContorller::Born"); }
-void NPCAction::EndAction() { NotBuilt("NPCAction::EndAction"); }
+
+bool AIContorller::IsInFighting() const {
+    NotBuilt("AIContorller::IsInFighting");
+    return false;
+}
+
+void AIContorller::NPCRandomMoveSpeed() { NotBuilt("AIContorller::NPCRandomMoveSpeed"); }

@@ -1,16 +1,24 @@
 #pragma once
-// The NPC controller: drives a monster or townsperson through its action tables. This part holds the fields that
-// the role records and the attribute recalculation read.
+// The NPC controller: makes a character an NPC. It owns the NPC's model record, runs the birth, hands the model
+// to the chooser once a frame, turns the model's wishes (a point to look at, run or walk) into velocity and
+// facing in the physics step, keeps saved NPCs in the game state and takes the commands of scripted events,
+// spawners and skills. A scripted event also puts it on the heroine, who gets her player controller back when
+// the scripted action ends.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Model/Entity/CampType.h"
+#include "Model/Entity/MoveType.h"
 #include "Model/Entity/NpcType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "npc/IMNPC.h"
+#include "npc/NPCAnimatorState.h"
+
+class CharCtr;
 
 namespace Model::Entity {
 class EGateGameEvent;
@@ -57,6 +65,7 @@ public:
         f("GrowthModel", &AIContorller::GrowthModel)("IsOnlyUseSelfDrop", &AIContorller::IsOnlyUseSelfDrop);
         f("SelfDropName", &AIContorller::SelfDropName)("SaveStatus", &AIContorller::SaveStatus);
         f("LimitHP", &AIContorller::LimitHP);
+        DescribeSceneFields(f);
     }
 
     // Stops the current action.
@@ -67,4 +76,97 @@ public:
     int CurrentFightActionID = 0;
     // Starts the NPC's behaviour.
     void Born();
+
+    // ---- The NPC's behaviour ----
+    // The fields that scenes and gate rows set.
+    template <class C>
+    static void DescribeSceneFields(zn::FieldBuilder<C>& f) {
+        using A = AIContorller;
+        f("IsGuideMode", &A::IsGuideMode)("IsGuideModeLoop", &A::IsGuideModeLoop)("GuideActions", &A::GuideActions);
+        f("AppointModel", &A::AppointModel)("ChangeSideNum", &A::ChangeSideNum)("WarnDistanceX", &A::WarnDistanceX);
+        f("WarnDistanceY", &A::WarnDistanceY)("ChaseDistanceLimit", &A::ChaseDistanceLimit);
+        f("WorkPosition", &A::WorkPosition)("WalkGuardPointList", &A::WalkGuardPointList);
+        f("SelfType", &A::SelfType)("ShowBossBloodVolume", &A::ShowBossBloodVolume)("DisableAI", &A::DisableAI);
+        f("CurrentFightActionID", &A::CurrentFightActionID)("IsCharDeadDeadNetherImp", &A::IsCharDeadDeadNetherImp);
+        f("IsNpcBorn", &A::IsNpcBorn);
+    }
+
+    // No operation sets or reads it.
+    bool IsTalk = false;
+    // Run the guide text instead of choosing by level.
+    bool IsGuideMode = false;
+    // Start the guide text again once it is used up.
+    bool IsGuideModeLoop = true;
+    // Action kind names, "|" between them.
+    std::string GuideActions;
+    // The running guide pass has started.
+    bool IsGuideModeStart = false;
+    // What is left of the running guide pass.
+    std::string CurrentGuideActions;
+    // The loaded action model's name.
+    std::string CurrentActionModel;
+    // The scripted action in progress; empty when none.
+    std::string StoryActionID;
+    // The birth sequence is over.
+    bool IsAfterBorn = true;
+    // A walk-to target handed to every newly loaded model.
+    std::optional<zn::Vec3> WalkToTarget;
+    Model::Entity::MoveType WalkToMoveType = Model::Entity::MoveType::None;
+    // A copy of the guard walk's current point.
+    zn::Vec3 CurrentWalkGuardTarget{0};
+    // The guide settings after the first model load, given back when hand control is cancelled.
+    bool RawIsGuideMode = false;
+    bool RawIsGuideModeLoop = false;
+    std::string RawGuideActions;
+    bool RawIsGuideModeStart = false;
+    // After the scripted action the NPC stays under this controller (the heroine is not handed back).
+    bool AfterHandIsAIControl = false;
+    // Play the standby motion when the guide text runs out.
+    bool AfterStoryActionAutoToStandby = false;
+    // The side was switched by a confusion.
+    bool m_IsConfuse = false;
+    // Called once when the scripted action ends.
+    std::function<void()> OnComplatedEvent;
+    // A scripted motion owns the character: no choice, no movement.
+    bool InForcePlayMotionState = false;
+    // The position last written to the saved state.
+    zn::Vec3 CurrentPosition{0};
+    // The frame count at the last enabling.
+    float EnableFrame = 0;
+    // Seconds left before the birth may end.
+    float MinBornTime = 0;
+    // Made by a spawner; nothing reads it.
+    bool IsNpcBorn = false;
+    // The character controller on the same object.
+    zn::Ref<CharCtr> charCtr;
+
+    // Its fight action runs.
+    bool IsInFighting() const;
+    // Puts a character under a scripted action: the guide text actionName, a walk target in par for "WalkTo".
+    // The heroine gets a controller of her own (her player controller is switched off until the action ends).
+    static void ObjAction(zn::SceneObject& obj, const std::string& actionName, const std::string& par,
+                          Model::Entity::MoveType moveType, const std::string& signal, bool afterHandIsAIControl,
+                          bool autoToStandby, std::function<void()> complatedEvent);
+    void SetHandControl(const std::string& storyActionID, const std::string& actionName, bool afterHandIsAIControl);
+    // Ends a scripted action early, without its callback; with cancelPlayer the heroine gets her player back.
+    void CancelHandControl(bool cancelPlayer);
+    // Picks the action model (appointed, else the first day entry of the role whose living parts match) and loads
+    // it when it is not the current one.
+    void ChangeActionModel(bool init);
+    // Whether exactly the named body parts live and every other part is dead; no parts pass.
+    bool PartLifeOtherDead(const std::vector<std::string>& lifeParts);
+    // Multiplies the move power by a random 0.85 to 1.15, truncated to a whole number.
+    void NPCRandomMoveSpeed();
+
+    // ---- Motions ----
+    // Asks for a motion through the "NPCState" parameter only.
+    void PlayMotion(NPCAnimatorState motionState);
+    // Plays the state by name; without a time a state already playing plays on.
+    void ForcePlayMotion(const std::string& motionName, NPCAnimatorState state,
+                         std::optional<float> normalizedTime = std::nullopt);
+    bool IsMotionPlay(const std::string& motionName);
+    // The named state plays and has reached its end.
+    bool IsMotionComplated(const std::string& motionName);
+    void SetForcePlayMotionState();
+    void CancelForcePlayMotionState();
 };

@@ -10,4 +10,9 @@ public:
     static void Regist();
     static void OpenPay(const std::string& name);
     static void AdLoadComplated();
+
+    // ---- The resurrection page ----
+    static void OpenResurrection();
+    static void ClickPlayAdButton();
+    static void AdResurrectionSuccess();
 };

@@ -373,7 +373,9 @@ void SkillEventsAct::HPChange(const ObjRef& launcher, const ObjRef& receiverChar
     if (Has(target, Kind::Hide)) Status::ClearHideStatus(target, launcher, material, amount);
 
     // ---- Bookkeeping ----
-    CharStatesParams& state = *ctrl->m_CharStatesParams;
+    // Held here: the status calls below may give the controller a new state record.
+    const std::shared_ptr<CharStatesParams> stateRecord = ctrl->m_CharStatesParams;
+    CharStatesParams& state = zn::Deref(stateRecord.get(), "state record");
     if (skill) ++InjuryCounter(state, skill->AttackDistance);
     Status::TriggerSpecialInjuredCount(target);
     if (skill && !Has(launcher, Kind::InvalidAnyDefSkillAndRebKnife))

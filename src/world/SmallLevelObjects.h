@@ -14,12 +14,20 @@ class ChairObj : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
+
+    // ---- Resting NPCs ----
+    // An NPC has chosen it.
+    bool IsBeTaken = false;
 };
 
 class BedObj : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
+
+    // ---- Resting NPCs ----
+    // An NPC has chosen it.
+    bool IsBeTaken = false;
 };
 
 // The saved and conditional state of an object that a gate-object row of kind ObjStatus names.

@@ -18,6 +18,7 @@
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
+#include "presentation/KeepTheAngleUnchanged.h"
 #include "skills/SkillEventAnalysisInfo.h"
 
 using Model::Entity::CampType;
@@ -463,6 +464,24 @@ TEST(ShippedAreas, EveryListedTemplateIsATriggerOnTheAttackAreaLayer) {
         EXPECT_TRUE(box->IsTrigger) << name;
         EXPECT_EQ(SkillAreaPoolManager::SkillAreaPool.FindPool(name)->NotActiveObjectStack.size(), 7u) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An area that carries the angle keeper holds its world angles while its owner turns.
+TEST(AngleKeeper, HoldsTheWorldAnglesWhateverTheParentDoes) {
+    zn::SceneObject& owner = zn::SceneObject::Create("Owner");
+    zn::SceneObject& area = zn::SceneObject::Create("Area", &owner);
+    auto& keeper = area.AddComponent<KeepTheAngleUnchanged>();
+    keeper.initAngle = zn::Vec3(0, 0, 30);
+    owner.SetEuler(zn::Vec3(0, 180, 0));
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(zn::NearlyEqual(area.Euler(), zn::Vec3(0, 0, 30), 1e-3f));
+    owner.SetEuler(zn::Vec3(0, 90, 10));
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(zn::NearlyEqual(area.Euler(), zn::Vec3(0, 0, 30), 1e-3f));
 }
 
 }  // namespace

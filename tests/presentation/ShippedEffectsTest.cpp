@@ -56,16 +56,18 @@ TEST(ShippedEffects, EveryPairOfMaterialsHasItsSparkInBothWeightsAndTheyGoBack) 
                 const std::string name = std::string("Hit") + attack + "To" + target + (heavy ? "_big" : "");
                 EXPECT_EQ(out.back()->Name().rfind(name + "_", 0), 0u) << name;
             }
-    for (const char* heal : {"Hprestore_now", "Hprestore_End"})
-        EXPECT_TRUE(Effect::PlayEffectByBindObj(heal, &dummy, true, false, std::nullopt, 0, 0, 0, false, false))
-            << heal;
+    // The heal's effects, those of the statuses that show over a character, and those the skill events name.
+    for (const char* name : {"Hprestore_now", "Hprestore_End", "FX_Stun", "FX_SoulCage", "FX_Slash1", "FX_Slash2",
+                             "FX_UpperCut", "FX_AirSlash", "FX_Whirl", "FX_SporeBite", "FX_QueenSpit", "paralysis"})
+        EXPECT_TRUE(Effect::PlayEffectByBindObj(name, &dummy, true, false, std::nullopt, 0, 0, 0, false, false))
+            << name;
     effecttest::Stage::Frames(2);
     for (const auto& fx : EffectPoolManager::EffectPool.ListAllNotDespawnObject()) {
-        int particles = 0;
-        for (auto* p : fx->GetComponentsInChildren<ParticleSystem>()) particles += p->ParticleCount();
-        EXPECT_GT(particles, 0) << fx->Name() << " shows something at once";
+        int shown = static_cast<int>(fx->GetComponentsInChildren<LineRenderer>().size());
+        for (auto* p : fx->GetComponentsInChildren<ParticleSystem>()) shown += p->ParticleCount();
+        EXPECT_GT(shown, 0) << fx->Name() << " shows something at once";
     }
-    effecttest::Stage::Frames(90);
+    effecttest::Stage::Frames(320);
     EXPECT_TRUE(EffectPoolManager::EffectPool.ListAllNotDespawnObject().empty()) << "all back after their lives";
     EXPECT_TRUE(s.registry.m_PlayingEffList.empty());
 }

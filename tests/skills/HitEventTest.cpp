@@ -146,9 +146,18 @@ TEST_F(OneHit, ASpecifyWithoutItsSeparatorFailsAfterTheLifeChange) {
                                               Obj(), nullptr, 0, 0, false, false, 0, true, 0, false, {}, true));
 }
 
-TEST_F(OneHit, AnOrdinaryHitNeverEndsTheAttackersSkill) {
+TEST_F(OneHit, OnlyAKnifeReboundOfAFarAttackEndsTheAttackersSkill) {
     Hit(*attacker, Of(*target), 100, kThrow);
     EXPECT_FALSE(attacker->m_CharStatesParams->m_EndSkillStatus);
+    EXPECT_EQ(Role(*target).CurHP, 900);
+    // Turned back, without a facing test: the hit ends before the life changes.
+    Give(*target, Kind::ReboundKnife, 920, {"", "false"});
+    Hit(*attacker, Of(*target), 100, kSlash);
+    EXPECT_FALSE(attacker->m_CharStatesParams->m_EndSkillStatus);
+    EXPECT_EQ(Role(*target).CurHP, 900);
+    Hit(*attacker, Of(*target), 100, kThrow);
+    EXPECT_TRUE(attacker->m_CharStatesParams->m_EndSkillStatus);
+    EXPECT_EQ(Role(*target).CurHP, 900);
 }
 
 TEST_F(OneHit, NumbersShowOnlyForAChangeOnAnActiveObject) {

@@ -3,6 +3,8 @@
 
 #include "HitStage.h"
 #include "combat/AreaDetectionCtr.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "npc/CharPartCtr.h"
 
 using hittest::Kind;
@@ -171,6 +173,24 @@ TEST_F(Life, CharDeadKillsTheActorOnlyWithoutAReceiverList) {
     EXPECT_FALSE(actor->IsInDeading);
     RunKind(SkillEventsAct::AddLifeKinds, "CharDead", {}, false, std::nullopt, Of(*actor));
     EXPECT_TRUE(actor->IsInDeading);
+}
+
+TEST_F(Life, ACharacterInAComaThatDoesNotSleepTakesNeitherHitNorHeal) {
+    auto controller = zn::AnimatorController::FromText(
+        R"({"defaultState": "Coma", "states": [{"name": "Coma", "clip": null}]})", "test/Coma");
+    auto& anim = other->Owner().AddComponent<zn::Animator>();
+    anim.SetController(controller);
+    anim.Evaluate();
+    other->ani = &anim;
+    Role(*other).CurHP = 500;
+    Hit(*actor, Of(*other), 100);
+    SkillEventsAct::AddHP(Of(*actor), Of(*other), true, 50, 0, kSlash, 1, "Blade", "Default#None", Obj());
+    EXPECT_EQ(Role(*other).CurHP, 500);
+    // Asleep in it, the character is hit and healed as usual.
+    other->m_CharStatesParams->m_bSleepStatus = true;
+    Hit(*actor, Of(*other), 100);
+    SkillEventsAct::AddHP(Of(*actor), Of(*other), true, 50, 0, kSlash, 1, "Blade", "Default#None", Obj());
+    EXPECT_EQ(Role(*other).CurHP, 450);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Model/Entity/CampType.h"
+#include "Model/Entity/StatusRecords.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
 #include "skills/SkillStage.h"
 
@@ -204,4 +206,47 @@ TEST_F(SkillCommands, ANewCastRecordTakesItsComboTypeFromTheRow) {
     EXPECT_TRUE(cast->IsEnable);
     EXPECT_EQ(c.model->RoleStatus->SkillCastList->back(), cast);
     EXPECT_EQ(c.model->RoleStatus->GetGroupCastSkill().find("Ground:201"), nullptr) << "the groups are not rebuilt";
+}
+
+// During the recovery roll a skill that may break it starts at once and selects no cast.
+TEST_F(SkillCommands, ASkillThatBreaksTheRecoveryRollStartsAtOnce) {
+    Skills("301,CS_Cut_102,Zirireve,50,Ground,True,,,Fencing,True,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Cast(c, 301, "Ground:3", 1, 4);
+    c.model->RoleStatus->CurMP = 0;
+    Show(c, "Ukemi");
+    Frames(1);
+    bool isLast = true;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({4}), isLast), nullptr);
+    EXPECT_TRUE(Skill(c).InSkill) << "neither energy nor the pre-check is asked";
+    c.ani->Evaluate();
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_102"));
+}
+
+// A silenced heroine keeps her two attack commands and command 20; a silenced monster is not held back here.
+TEST_F(SkillCommands, ASilencedHeroineKeepsOnlyHerAttackCommands) {
+    const auto silence = [] {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = 77;
+        res->m_AddBufferCount = 1;
+        res->m_CurLastTime = 10;
+        res->SuccessScale = 100;
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->OwnerID = 77;
+        row->EventName = Model::Entity::StatusFuncType::Silence;
+        res->statusFuncEventList[row->EventName].push_back(row);
+        return res;
+    };
+    CharCtr& c = Heroine();
+    auto special = Cast(c, 201, "Ground:2", 1, 5);
+    auto free = Cast(c, 103, "Ground:3", 1, 20);
+    c.model->m_CharStatusResList.push_back(silence());
+    bool isLast = false;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), first);
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({20}), isLast), free);
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({5}), isLast), nullptr);
+    CharCtr& monster = MakeChar("Monster", "NPC", 30, 541);
+    auto bite = Cast(monster, 201, "Ground:2", 1, 5);
+    monster.model->m_CharStatusResList.push_back(silence());
+    EXPECT_EQ(Skill(monster).GetValidCommand(Keys({5}), isLast), bite);
 }

@@ -1,0 +1,7 @@
+#include "npc/FrameScript.h"
+
+#include "utility/NotBuilt.h"
+
+void FrameScript::RunPassedFrames(float, int&, const std::function<void(int)>&) {
+    NotBuilt("FrameScript::RunPassedFrames");
+}
