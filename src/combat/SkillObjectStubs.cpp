@@ -1,6 +1,7 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
 #include "combat/CollisionDestroyTrigger.h"
 #include "combat/GravityDamageCtr.h"
+#include "combat/Missile.h"
 #include "utility/NotBuilt.h"
 
 void CollisionDestroyTrigger::DestroySelf(const zn::Ref<zn::Collider>&) {
@@ -15,3 +16,5 @@ void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, boo
                              const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>&, bool) {
     NotBuilt("GravityDamageCtr::Event");
 }
+void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
+void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }

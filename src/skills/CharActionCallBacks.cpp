@@ -9,6 +9,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/Missile.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
@@ -154,11 +155,14 @@ void CharActionCallBacks::AddJumpForce(const std::string&) {
     body->AddForce(zn::Vec3(0, 1, 0) * ctr->m_JumpPower);
 }
 
-// The missile flies by its own components; which character launched it is told to its missile runtime once that
-// runtime exists in the game.
+// The missile flies by its own component, which learns here who launched it. A copy without that component is a
+// failed launch (logged); the copy stays where the template put it.
 void CharActionCallBacks::LaunchMissile(const std::string& PrefabName) {
     try {
-        if (!CopyOf(RemoveEventIDFromParamStr(PrefabName))) LogInfo("MissileObj loading failed!");
+        zn::SceneObject* missile = CopyOf(RemoveEventIDFromParamStr(PrefabName));
+        auto* flight = missile ? missile->GetComponent<Missile>() : nullptr;
+        if (!flight) return LogInfo("MissileObj loading failed!");
+        flight->m_MissileMaster = OwnerRef();
     } catch (const std::exception&) {
         LogInfo("MissileObj loading failed!");
     }
@@ -187,14 +191,20 @@ void CharActionCallBacks::SkillEventBaseOnArea(const std::string& EventParams) {
         return;
     }
     const AreaParamsInfo& settings = *info->AreaParams;
+    // An area hangs under its node; without that node it would hit around the scene's origin, so none is made.
+    zn::SceneObject* parent = &Owner();
+    if (settings.m_ParentNode && !settings.m_ParentNode->empty()) {
+        parent = Utility::FindChild(&Owner(), *settings.m_ParentNode);
+        if (!parent) {
+            if (LGame::ShowLogInfo) zn::Log::Info("Can not find the area's node: {}", *settings.m_ParentNode);
+            return;
+        }
+    }
     zn::SceneObject* areaObj = CopyOf("Prefabs/SkillArea/" + settings.m_AreaName);
     if (!areaObj) {
         if (LGame::ShowLogInfo) zn::Log::Info("Can not Load Area Obj: {}", settings.m_AreaName);
         return;
     }
-    zn::SceneObject* parent = &Owner();
-    if (settings.m_ParentNode && !settings.m_ParentNode->empty())
-        parent = Utility::FindChild(&Owner(), *settings.m_ParentNode);
     const zn::Vec3 offset = areaObj->Position();
     areaObj->SetParent(parent, true);
     areaObj->SetLocalPosition(offset);

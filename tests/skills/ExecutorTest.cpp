@@ -12,6 +12,7 @@
 #include "combat/AreaDetectionCtr.h"
 #include "engine/scene/Scene.h"
 #include "npc/CharPartCtr.h"
+#include "presentation/KeepTheAngleUnchanged.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "skills/SkillsFixture.h"
@@ -221,7 +222,7 @@ TEST_F(Executor, APushInTheHeroinesTimeStopIsScaledUpUnlessTimeStandsStill) {
     const struct {
         float scale;
         float power;
-    } cases[] = {{0.5f, 200}, {0, 100}, {1, 100}};
+    } cases[] = {{0.5f, 200}, {0.6f, 166}, {0, 100}, {1, 100}};
     for (const auto& [scale, power] : cases) {
         auto& heroine = Actor("Zirireve_Player", "Player");
         GiveStatus(heroine, Kind::TimeStop);
@@ -327,6 +328,45 @@ TEST_F(Executor, AreaEventsAreCreatedUnderTheNodesTheirParentNamesAndGhostsMakeN
     EXPECT_EQ(AllAreas(hero).size(), before);
 }
 
+TEST_F(Executor, AnAreaKeepsItsWorldAngleAndAWideningStatusStretchesIt) {
+    zn::ComponentType::Register<KeepTheAngleUnchanged>("KeepTheAngleUnchanged");
+    WriteTable("Skills", "ID,CharName,ClipName,EventID\n1,Hero,CS_A_1,\"101,102\"\n");
+    const std::string settings = "0.5,3,0.25,2,4,True,True,False,";
+    const std::string flags = ",True,True,True,";
+    WriteTable("ModelEvents", std::string(kAreaEventColumns) + "101,0,SkillEventBaseOnArea,HPChange,1,,,,,,Wide," +
+                                  settings + flags + "1\n" + "102,0,SkillEventBaseOnArea,HPChange,2,,,,,,Narrow," +
+                                  settings + flags + "2\n");
+    WriteFile("Prefabs/SkillArea/Wide.object",
+              R"({"name": "Wide", "layer": 9, "position": [1, 0.5, 0], "rotation": [0, 0, 20], "scale": [1, 2, 1],
+                  "components": [{"component": "BoxCollider", "IsTrigger": true},
+                                 {"component": "KeepTheAngleUnchanged"}]})");
+    WriteFile("Prefabs/SkillArea/Narrow.object",
+              R"({"name": "Narrow", "layer": 9, "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
+    auto& hero = Actor();
+    hero.SetEuler({0, 0, 30});
+    GiveStatus(hero, Kind::ExpandSkillRange);
+    auto& row =
+        *hero.GetComponent<CharInstanceModel>()->m_CharStatusResList.back()->statusFuncEventList[Kind::ExpandSkillRange]
+                                                                                                [0];
+    row.Paramet1 = "Wide";
+    row.Paramet2 = "2";
+
+    Run(hero, "CS_A_1", 1);
+    ASSERT_EQ(hero.ChildCount(), 1);
+    zn::SceneObject& wide = hero.Child(0);
+    // The keeper holds the angle the area has in the world (the owner's turn included), not its own.
+    const auto* keeper = wide.GetComponent<KeepTheAngleUnchanged>();
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(zn::NearlyEqual(keeper->initAngle, {0, 0, 50}, 1e-3f));
+    EXPECT_TRUE(zn::NearlyEqual(wide.GetComponent<AreaDetectionCtr>()->OldEuler, {0, 0, 20}, 1e-3f));
+    // The status names the area and widens it along x by its second value.
+    EXPECT_TRUE(zn::NearlyEqual(wide.LocalScale(), {3, 2, 1}));
+
+    Run(hero, "CS_A_1", 2);
+    ASSERT_EQ(hero.ChildCount(), 2);
+    EXPECT_TRUE(zn::NearlyEqual(hero.Child(1).LocalScale(), {1, 1, 1}));
+}
+
 TEST_F(Executor, HandlersRefuseEventsOfTheWrongShape) {
     auto& hero = Actor();
     const auto withArea = SkillEventsAct::EventParamsAnalysis("Slash!1!1!1!0@HPChange!1:9");
@@ -351,7 +391,7 @@ TEST_F(Executor, ABossTurnsItsNamedPartsIntoAreasUntilOneIsMissing) {
     WriteTable("Skills", "ID,CharName,ClipName,EventID,IsIgnoreMirror\n7,Hero,CS_A_7,\"301\",True\n");
     WriteTable("ModelEvents", std::string(kAreaEventColumns) +
                                   "301,0,BossEventBaseOnPart,HPChange,1,,,,,,Arm#Leg#Tail,0.8,3,0.2,2,4,False,True,"
-                                  "True,,True,True,True,1\n");
+                                  "False,,True,True,True,1\n");
     auto& boss = Actor("Boss");
     auto& body = zn::SceneObject::Create("Body", &boss);
     body.SetPosition({2, 1, 0});
@@ -363,6 +403,14 @@ TEST_F(Executor, ABossTurnsItsNamedPartsIntoAreasUntilOneIsMissing) {
     part.CharObj = &boss;
     part.CharPartEntity = std::make_shared<Model::Entity::ECharPart>();
     part.CharPartEntity->Name = "Arm";
+    arm.SetLocalEuler({0, 0, 30});
+    // A leg under a switched-off branch is not one of the boss's parts now.
+    auto& hidden = zn::SceneObject::Create("Hidden", &boss);
+    hidden.SetActive(false);
+    auto& leg = zn::SceneObject::Create("LegPart", &hidden).AddComponent<CharPartCtr>();
+    leg.CharObj = &boss;
+    leg.CharPartEntity = std::make_shared<Model::Entity::ECharPart>();
+    leg.CharPartEntity->Name = "Leg";
 
     Run(boss, "CS_A_7", 1);
     EXPECT_EQ(InfoLinesWith("Can not find BossPart: Leg  eventName: 301_7"), 1);
@@ -384,6 +432,10 @@ TEST_F(Executor, ABossTurnsItsNamedPartsIntoAreasUntilOneIsMissing) {
     EXPECT_TRUE(area->m_IsKnockDownEvent && area->m_IsContainsSelfByFriendly && area->m_IsOneObjTriggerOnce &&
                 area->m_UnscaledTime && area->m_IsIgnoreMirror);
     EXPECT_FALSE(area->m_IsFriendlyEvent || area->CreateFromPool);
+    // Ray judging stays on whatever the row says; the angles to restore are the part's own.
+    EXPECT_TRUE(area->m_NeedRayJudge);
+    EXPECT_TRUE(zn::NearlyEqual(area->OldEuler, {0, 0, 30}, 1e-3f));
+    EXPECT_EQ(hidden.ChildCount(), 1);
     ASSERT_EQ(area->m_FullEventInfoList.size(), 1u);
     EXPECT_EQ(area->m_FullEventInfoList[0]->EventModelID, 301);
 }

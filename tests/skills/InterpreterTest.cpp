@@ -7,6 +7,7 @@
 #include "Model/Logic/data/LBase.h"
 #include "combat/LifeTimeCtr.h"
 #include "engine/core/Check.h"
+#include "engine/physics/Collider.h"
 #include "npc/CharPartCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
@@ -114,12 +115,31 @@ TEST_F(Interpreter, FloatToIntRoundsHalfUpAndNegativeFractionsDown) {
     for (const auto& [value, expected] : cases) EXPECT_EQ(SkillEventsAct::FloatToInt(value), expected) << value;
 }
 
+TEST_F(Interpreter, AnAreaEventWithNoReceiversStillRunsItsHandlerAndTouchesNoOneElse) {
+    auto& hero = Actor();
+    GiveStatus(hero, Kind::Invincible);
+    const auto& shield = hero.GetComponent<CharInstanceModel>()->m_CharStatusResList[0];
+    const auto clear = SkillEventsAct::EventParamsAnalysis("Sweep!0.4!2!0.1!1@ClearStatus!Invincible");
+    ASSERT_TRUE(clear && clear->BaseOnArea);
+    SkillEventsAct::ExecuteEvent(clear, SkillEventsAct::ObjList{}, &hero, {}, {}, {});
+    EXPECT_GT(shield->m_CurLastTime, 0);
+    // The handler is reached: a kind that reads a parameter it was not given says so.
+    const auto cast = SkillEventsAct::EventParamsAnalysis("Sweep!0.4!2!0.1!1@SetSkillCast");
+    ASSERT_TRUE(cast && cast->BaseOnArea);
+    SkillEventsAct::ExecuteEvent(cast, SkillEventsAct::ObjList{}, &hero, {}, {}, {});
+    EXPECT_EQ(InfoLinesWith("Invalid Event Params in Event:"), 1);
+}
+
 TEST_F(Interpreter, ACasterProxyCopiesTheLauncherAndLivesItsTime) {
     auto& hero = Actor("Hero", "Player", false);
+    hero.SetPosition({3, 1, 0});
+    hero.AddComponent<zn::BoxCollider>().Center = {0, 0.75f, 0};
     hero.GetComponent<CharInstanceModel>()->RoleStatus->CurHP = 42;
     const auto proxy = SkillEventsAct::GetCasterObj(&hero, "ShadowDance", 14);
     ASSERT_TRUE(proxy);
     EXPECT_EQ(proxy->Name(), "ShadowDance");
+    // It stands at the middle of the launcher's collider, not at its feet.
+    EXPECT_TRUE(zn::NearlyEqual(proxy->Position(), {3, 1.75f, 0}));
     const auto* holder = proxy->GetComponent<CharInstanceModel>();
     ASSERT_TRUE(holder && holder->RoleStatus);
     EXPECT_NE(holder->RoleStatus, hero.GetComponent<CharInstanceModel>()->RoleStatus);

@@ -9,6 +9,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/Missile.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Scene.h"
@@ -207,6 +208,56 @@ TEST_F(Receivers, AnAreaFromAClipEventHangsUnderItsNodeOutsideThePool) {
     hero.SetLayer(10);
     Action(hero).SkillEventBaseOnArea("Sweep!0.4!2!0.1!1@HPChange!5");
     EXPECT_EQ(hero.GetComponentsInChildren<AreaDetectionCtr>().size(), 2u);
+}
+
+TEST_F(Receivers, AnAreaWhoseNodeIsMissingIsNotMade) {
+    WriteFile("Prefabs/SkillArea/Sweep.object",
+              R"({"name": "Sweep", "layer": 9, "position": [1, 0.5, 0],
+                  "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
+    auto& hero = Actor();
+    hero.AddComponent<CharSkillCtr>().SetEnabled(false);
+    const size_t before = zn::Scene::FindComponents<AreaDetectionCtr>().size();
+    Action(hero).SkillEventBaseOnArea("Sweep!0.4!2!0.1!1!!3!True!True!False!LeftHand!False!True!True@HPChange!5");
+    EXPECT_EQ(zn::Scene::FindComponents<AreaDetectionCtr>().size(), before);
+    EXPECT_FALSE(zn::Scene::Find("Sweep(Clone)"));
+    EXPECT_EQ(InfoLinesWith("Can not find the area's node: LeftHand"), 1);
+}
+
+TEST_F(Receivers, AMissileLearnsItsLauncherAndAHitRangeHangsUnderTheCharacter) {
+    // The missile component is known by name here only: the game's scenes do not make it yet.
+    zn::ComponentType::Register<Missile>("Missile");
+    WriteFile("Prefabs/Missiles/Spark.object",
+              R"({"name": "Spark", "position": [4, 2, 0], "components": [{"component": "Missile", "m_Type": "Track",
+                  "m_InitialForce": 30}]})");
+    WriteFile("Prefabs/Missiles/Plain.object", R"({"name": "Plain"})");
+    WriteFile("Prefabs/Ranges/Reach.object", R"({"name": "Reach", "position": [1.5, 0.25, 0]})");
+    auto& hero = Actor();
+    hero.SetPosition({10, 0, 0});
+
+    Action(hero).LaunchMissile("Prefabs/Missiles/Spark:7");
+    zn::SceneObject* spark = zn::Scene::Find("Spark(Clone)");
+    ASSERT_TRUE(spark);
+    const auto* flight = spark->GetComponent<Missile>();
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->m_MissileMaster.Get(), &hero);
+    EXPECT_EQ(flight->m_Type, MissileType::Track);
+    EXPECT_FLOAT_EQ(flight->m_InitialForce, 30);
+    EXPECT_EQ(InfoLinesWith("MissileObj loading failed!"), 0);
+    // A copy that cannot fly, or nothing at the address, is a failed launch.
+    Action(hero).LaunchMissile("Prefabs/Missiles/Plain");
+    log.Expect("Prefabs/Missiles/Gone");
+    Action(hero).LaunchMissile("Prefabs/Missiles/Gone");
+    EXPECT_EQ(InfoLinesWith("MissileObj loading failed!"), 2);
+
+    Action(hero).SkillHitRange("Prefabs/Ranges/Reach:3");
+    ASSERT_EQ(hero.ChildCount(), 1);
+    EXPECT_EQ(hero.Child(0).Name(), "Reach(Clone)");
+    EXPECT_TRUE(zn::NearlyEqual(hero.Child(0).LocalPosition(), {1.5f, 0.25f, 0}));
+    EXPECT_TRUE(zn::NearlyEqual(hero.Child(0).Position(), {11.5f, 0.25f, 0}));
+    log.Expect("Prefabs/Ranges/Gone");
+    Action(hero).SkillHitRange("Prefabs/Ranges/Gone");
+    EXPECT_EQ(InfoLinesWith("RangeObj loading failed!"), 1);
+    EXPECT_EQ(hero.ChildCount(), 1);
 }
 
 TEST_F(Receivers, TheEndOfASkillActionAsksForStandingAndTheEmptyReceiversDoNothing) {

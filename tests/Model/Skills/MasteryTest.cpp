@@ -8,6 +8,7 @@
 
 #include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/skills/LSkillEmphasis.h"
 #include "Model/Logic/skills/LSkillMastery.h"
 #include "Model/Logic/skills/LSkills.h"
 #include "Model/Status/StatusFixture.h"
@@ -153,6 +154,35 @@ TEST_F(Mastery, TakingATypeBackRefundsItsPointsAndUnbindsWhatThePlayerBound) {
     EXPECT_TRUE(role->FightAttributeList.empty());
     EXPECT_FALSE(role->CanTwiceJump);
     EXPECT_EQ(player->GetComponent<CharCtr>()->m_ExtraJumpingLimit, 0);
+}
+
+TEST_F(Mastery, AMasteryWithoutItsAttributeRowOpensAndClosesWithTheEmptyRecord) {
+    // No attribute row is owned by mastery 18: the index answers its empty record (id 0), nothing throws midway.
+    WriteTable("SkillMastery", std::string(kMasteryColumns) + "18,Zirireve,1,1,0,10,0,3001,0,,,False,True\n");
+    ASSERT_TRUE(LSkillMastery::OpenMastery(role, 18, 0));
+    EXPECT_EQ(role->FightAttributeList, std::vector<int>{0});
+    EXPECT_EQ(role->OpenMasteryList, std::vector<int>{18});
+    EXPECT_EQ(role->MasteryNum, 20);
+    ASSERT_EQ(Casts(3001).size(), 1u);
+
+    LSkillMastery::ReclaimMastery(1);
+    EXPECT_TRUE(role->FightAttributeList.empty());
+    EXPECT_TRUE(role->OpenMasteryList.empty());
+    EXPECT_EQ(role->MasteryNum, 30);
+    EXPECT_FALSE(Casts(3001)[0]->IsEnable);
+}
+
+TEST_F(Mastery, ARolesSkillVariantsAreListedInTableOrder) {
+    WriteTable("SkillEmphasis",
+               "ID,SkillID,Role,Name\n7,3001,Zirireve,a\n2,3002,Slime,b\n5,3005,Zirireve,c\n3,3006,zirireve,d\n");
+    std::vector<int> ids;
+    for (const auto& row : Model::Logic::LSkillEmphasis::ListByRoleName("Zirireve")) ids.push_back(row->ID);
+    EXPECT_EQ(ids, (std::vector<int>{7, 5}));
+    EXPECT_TRUE(Model::Logic::LSkillEmphasis::ListByRoleName("Nobody").empty());
+    // A new list each time: the caller's changes do not reach the next one.
+    auto first = Model::Logic::LSkillEmphasis::ListByRoleName("Slime");
+    first.clear();
+    EXPECT_EQ(Model::Logic::LSkillEmphasis::ListByRoleName("Slime").size(), 1u);
 }
 
 TEST_F(Mastery, TheSkillCachesKeepTheFirstRowOfAKey) {

@@ -138,6 +138,7 @@ void LCharSkillExecutor::Executor(const zn::Ref<CharActionCallBacks>& charAction
             if (zn::Deref(ControllerOf(charAction).m_CharStatesParams.get(), "state record").m_EndSkillStatus) return;
             (*handler)(charAction, info);
         } catch (const std::exception& e) {
+            // The exception's text closes the line: a call stack is not something the language hands over.
             if (LGame::ShowLogError)
                 zn::Log::Error("执行事件出错{}  {} {} {} {} {} {}", info->EventType.value_or(""), roleName, skillName,
                                frame, emphasisID, info->EventName, e.what());
