@@ -1,5 +1,6 @@
 // The effects, sounds and summons attached to a character, hit reactions, and small queries.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ using Model::Logic::LPlayerStatus;
 using Model::Logic::Status;
 
 namespace {
+
+// An effect object is named as its template, as a copy "<name>(Clone)", or as the effect pool's copy
+// "<name>_<number>".
+bool IsCopyNamed(const std::string& objName, const std::string& name) {
+    std::string base = objName;
+    if (base.find("(Clone)") != std::string::npos) base = base.substr(0, base.find('('));
+    if (base == name) return true;
+    if (objName.size() <= name.size() + 1 || objName.compare(0, name.size(), name) != 0 || objName[name.size()] != '_')
+        return false;
+    return std::all_of(objName.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1, objName.end(),
+                       [](unsigned char ch) { return std::isdigit(ch) != 0; });
+}
 
 // Effects of this skill outlive a removal by type: the heroine's own lasting look.
 constexpr int kCasterKeptByTypeRemoval = 24294;
@@ -191,9 +204,7 @@ void CharCtr::RemoveEffectToStay(const std::string& name) {
     for (const auto& e : RecordsOfType(m_EffectList, 1)) {
         EffectCtr* ctr = LiveEffectOf(*e);
         if (!ctr) continue;
-        std::string objName = e->effObj->Name();
-        if (objName.find("(Clone)") != std::string::npos) objName = objName.substr(0, objName.find('('));
-        if (objName != name) continue;
+        if (!IsCopyNamed(e->effObj->Name(), name)) continue;
         e->effObj->SetParent(nullptr, true);
         ctr->lasttime += e->DestoryDelayTime;
         e->type = 0;

@@ -208,6 +208,19 @@ TEST_F(Attached, RemovalsByTypeAndNameKeepTheirExceptions) {
     EXPECT_TRUE(c.GetEffectList(2).empty()) << "but every record of the status leaves";
 }
 
+// The effect pool names its copies "<template>_<number>": such a copy is found by its template's name.
+TEST_F(Attached, AnEffectLeftToStayIsFoundUnderItsPoolCopysName) {
+    MakePlayer();
+    CharCtr& c = MakeChar("Mage", "Slime");
+    const auto pooled = Effect(c, "Beam_12"), other = Effect(c, "Beam_Big");
+    c.AddEffect(7, 0, other, 1, false);
+    c.AddEffect(7, 0, pooled, 1, false);
+    c.RemoveEffectToStay("Beam");
+    EXPECT_EQ(pooled->Parent(), nullptr);
+    EXPECT_EQ(c.m_EffectList[1]->type, 0);
+    EXPECT_EQ(c.m_EffectList[0]->type, 1) << "another template's name that merely begins alike is not it";
+}
+
 // An effect that went back to the effect pool is no longer the character's, even when it is out again, placed and
 // running, for a use that never began it anew: the listings leave it out and the removals forget it.
 TEST_F(Attached, AnEffectGivenBackIsLeftOutOfTheListsWhereverItIsNext) {
