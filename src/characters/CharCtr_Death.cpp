@@ -224,8 +224,9 @@ void CharCtr::CharDead(const ObjRef& attacker, zn::Vec3, int, bool isForce) {
     CharStatesParams& s = *m_CharStatesParams;
     if (!s.m_DeadSkill.empty() || s.m_IsDead || IsInDeading) return;
     IsInDeading = true;
+    // The bar goes back to the interface pool: destroying it would leave the pool a dead entry per death.
     if (Control_MonstersBloodStrip* strip = monstersBloodStrip.Get()) {
-        zn::SceneObject::Destroy(strip->Owner());
+        strip->DestorySelf();
         monstersBloodStrip = {};
     }
     DeadAllSummonObj();

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "npc/AIContorller.h"
 #include "skills/SkillEventsAct.h"
+#include "utility/Utility.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ void CharCtr::GraspTheCastEnd(const ObjRef& actChar, const std::string& motionNa
         r.SetParent(rc->GraspTheCastBeforeParent.Get());
         rc->IsGrasped = false;
     }
-    const zn::SceneObject* grip = actChar ? actChar->FindChild("GripPoint") : nullptr;
+    const zn::SceneObject* grip = actChar ? Utility::FindChild(actChar.Get(), "GripPoint") : nullptr;
     if (grip) r.SetPosition(zn::Vec3(grip->Position().x, r.Position().y, 0));
     if (distance != 0)
         SkillEventsAct::GraspTheCast(OwnerRef(), held, motionName, interuptForce, -std::fabs(distance), moveTime,

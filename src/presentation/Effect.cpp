@@ -10,6 +10,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "characters/CharCtr.h"
+#include "combat/GravityDamageCtr.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -82,14 +83,14 @@ std::string RelativePath(const zn::SceneObject& root, const zn::SceneObject& pie
     return path;
 }
 
-// Spreads one copy's particles over a body part: the effect rides on the part and emits from the box of its
-// shape. Sizes come from the template each time, so a pooled copy does not grow with every use.
+// Spreads one copy's particles over a body part: the effect emits from the box of the part's shape and goes along
+// with the part (EffectCtr follows it each frame) without becoming its child, so that the pooled copy outlives the
+// character and keeps its own scale and parent. Sizes come from the template each time, so a pooled copy does not
+// grow with every use.
 void SpreadOverPart(zn::SceneObject& effect, zn::SceneObject& part, const zn::MeshRenderer& mesh,
                     const std::string& name, float sizeScale) {
-    effect.SetParent(&part, false);
-    effect.SetLocalPosition(zn::Vec3(0));
-    effect.SetLocalRotation(zn::Quat(1, 0, 0, 0));
-    const zn::Vec3 surface = zn::MeshRenderer::LocalBounds(mesh.shape).extents * 2.f;
+    if (auto* ctr = effect.GetComponent<EffectCtr>()) ctr->FollowPart(part);
+    const zn::Vec3 surface = zn::MeshRenderer::LocalBounds(mesh.shape).extents * 2.f * part.LossyScale();
     zn::SceneObject* templ = EffectPoolManager::EffectPool.FindPool(name)
                                  ? EffectPoolManager::EffectPool.FindPool(name)->GetTemplate()
                                  : nullptr;
@@ -98,8 +99,8 @@ void SpreadOverPart(zn::SceneObject& effect, zn::SceneObject& part, const zn::Me
         if (templ) {
             const std::string path = RelativePath(effect, system->Owner());
             const zn::SceneObject* source = path.empty() ? templ : templ->FindChild(path);
-            if (auto* original = source ? source->GetComponent<zn::ParticleSystem>() : nullptr)
-                baseSize = original->startSize;
+            if (auto* templateSystem = source ? source->GetComponent<zn::ParticleSystem>() : nullptr)
+                baseSize = templateSystem->startSize;
         }
         system->shape = zn::ParticleShape::Box;
         system->boxSize = surface;
@@ -164,6 +165,8 @@ ObjRef Effect::PlayEffectByBindObj(const std::string& EffPrefabName, const ObjRe
             effect->SetRotation(obj.Rotation());
     }
     if (auto* keep = effect->GetComponent<KeepTheAngleUnchanged>()) keep->initAngle = effect->Euler();
+    // An effect played on a gravity field's damage area ends with it.
+    if (auto* well = obj.GetComponent<GravityDamageCtr>()) well->list.push_back(effect);
     return RegisterAndReturn(effect, IsUnScale, name);
 }
 

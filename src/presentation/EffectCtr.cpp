@@ -97,6 +97,7 @@ void EffectCtr::Begin() {
     lasttime = RawLasttime;
     SoundPlayTime = RawSoundPlayTime;
     SoundIsPlayed = false;
+    followPart_ = nullptr;
 }
 
 void EffectCtr::OnFrame() {
@@ -225,3 +226,15 @@ void EffectCtr::DestroySound() {
 }
 
 void EffectCtr::SetParticleSpeedScale(const zn::Ref<zn::SceneObject>&) {}
+
+void EffectCtr::FollowPart(zn::SceneObject& part) {
+    followPart_ = &part;
+    followTurn_ = PoolTurn;
+    Owner().SetPositionAndRotation(part.Position(), part.Rotation());
+}
+
+void EffectCtr::OnLateFrame() {
+    // A use that has ended, or a part that is gone, leaves the effect where it stands.
+    if (PoolTurn != followTurn_) followPart_ = nullptr;
+    if (zn::SceneObject* part = followPart_.Get()) Owner().SetPositionAndRotation(part->Position(), part->Rotation());
+}

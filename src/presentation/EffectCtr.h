@@ -94,12 +94,16 @@ public:
     void DestroySound();
     // Does nothing.
     void SetParticleSpeedScale(const zn::Ref<zn::SceneObject>& parent);
+    // For this use, the effect stands where the body part stands and turns with it, every frame, without becoming
+    // its child: the copy stays the pool's when the character goes.
+    void FollowPart(zn::SceneObject& part);
 
     // Engine callbacks.
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnStep() override;
     void OnDestroy() override;
 
@@ -107,4 +111,7 @@ private:
     // The pool turn of the attached sound object when this use started it, so that a sound object that has since
     // gone back to its pool and plays another sound is left alone.
     uint32_t soundTurn_ = 0;
+    // The body part followed in the use of pool turn followTurn_.
+    zn::Ref<zn::SceneObject> followPart_;
+    uint32_t followTurn_ = 0;
 };

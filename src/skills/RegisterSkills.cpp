@@ -1,6 +1,8 @@
 #include "skills/RegisterSkills.h"
 
 #include "combat/AreaDetectionCtr.h"
+#include "combat/CollisionDestroyTrigger.h"
+#include "combat/ObstacleEffectCtr.h"
 #include "engine/animation/StateHook.h"
 #include "engine/scene/ComponentType.h"
 #include "skills/AnimatorEventTrigger.h"
@@ -29,6 +31,8 @@ void RegisterSkillComponents() {
     ComponentType::Register<AreaDetectionCtr>("AreaDetectionCtr");
     ComponentType::Register<AreaChildCtr>("AreaChildCtr");
     ComponentType::Register<SkillAreaTrigger>("SkillAreaTrigger");
+    ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
+    ComponentType::Register<CollisionDestroyTrigger>("CollisionDestroyTrigger");
     zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");
     zn::StateHook::Register<SkillAnimatorStateTrigger>("SkillAnimatorStateTrigger");
     zn::StateHook::Register<SkillComboTrigger>("SkillComboTrigger");

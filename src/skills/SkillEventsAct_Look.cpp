@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kCharacterLayer = 8;
 constexpr const char* kMotionSoundFolder = "SoundClips/Motion/";
-// A fighting clone's sounds are a murmur of the original's.
+// A fighting clone's sounds are a murmur beside its caster's.
 constexpr float kCloneVolume = 0.1f;
 
 // Effect types a character records with its effects.

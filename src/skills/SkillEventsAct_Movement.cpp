@@ -14,13 +14,13 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/CollisionDestroyTrigger.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "npc/CharPartCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
@@ -314,7 +314,7 @@ void ClearDisableTimeKind(const EventInput& in) {
 }
 
 void EnableOperatingMoveKind(const EventInput& in) {
-    if (!in.ActChar || in.ActChar->Name() != Model::Logic::LPlayerStatus::CurrentPlayer) return;
+    if (!in.ActChar || in.ActChar != Model::Logic::LPlayerStatus::GetCurrentPlayer()) return;
     if (CharCtr* c = CtrOf(in.ActChar)) c->EnableOperatingMove = Info(in).GetEventParams<bool>(0);
 }
 
@@ -337,20 +337,19 @@ void BoundingBoxChangeKind(const EventInput& in) {
 void WarpGatePlayerGoKind(const EventInput&) { Model::Logic::LMapStatus::WarpGatePlayerGo(); }
 
 // The first contact trigger of a missile in the object or below it.
-std::pair<zn::SceneObject*, zn::Component*> FindContactTrigger(zn::SceneObject& obj, const zn::ComponentType& type) {
-    if (zn::Component* c = obj.GetComponent(type)) return {&obj, c};
+zn::SceneObject* FindContactTrigger(zn::SceneObject& obj) {
+    if (obj.GetComponent<CollisionDestroyTrigger>()) return &obj;
     for (zn::SceneObject* child : obj.Children())
-        if (auto found = FindContactTrigger(*child, type); found.first) return found;
-    return {nullptr, nullptr};
+        if (zn::SceneObject* found = FindContactTrigger(*child)) return found;
+    return nullptr;
 }
 
 // Hangs the acting object under a solid copy of its contact trigger, which then falls as a body of that mass.
 void ChangeMassKind(const EventInput& in) {
     const float mass = Info(in).GetEventParams<float>(0);
-    const zn::ComponentType* type = zn::ComponentType::Find("CollisionDestroyTrigger");
-    if (!type || !in.ActChar) return;
+    if (!in.ActChar) return;
     zn::SceneObject& actor = *in.ActChar;
-    const auto [triggerObj, trigger] = FindContactTrigger(actor, *type);
+    zn::SceneObject* triggerObj = FindContactTrigger(actor);
     if (!triggerObj) return;
 
     std::string name = actor.Name();
@@ -360,7 +359,8 @@ void ChangeMassKind(const EventInput& in) {
     copy.SetLocalScale(zn::Vec3(1));
     actor.SetParent(&copy);
 
-    if (zn::Component* copied = copy.GetComponent(*type)) zn::SceneObject::DestroyNow(*copied);
+    if (CollisionDestroyTrigger* copied = copy.GetComponent<CollisionDestroyTrigger>())
+        zn::SceneObject::DestroyNow(*copied);
     if (zn::Collider* collider = copy.GetComponent<zn::Collider>()) collider->IsTrigger = false;
     zn::Rigidbody* body = copy.GetComponent<zn::Rigidbody>();
     if (!body) body = &copy.AddComponent<zn::Rigidbody>();

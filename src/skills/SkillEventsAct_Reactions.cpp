@@ -24,6 +24,7 @@
 #include "characters/CharInstanceModel.h"
 #include "characters/PlayerController.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/ObstacleEffectCtr.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,7 +32,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentType.h"
 #include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
@@ -113,8 +113,21 @@ int SunderOf(const ObjRef& launcher) {
 
 // Whether the force beats the target's Tolerance; equal is refused. A combo-related force grows with the target's
 // combo count and is capped at maxForce, so a cap of 0 moves nobody with a Tolerance of 0 or more.
-bool BeatsTolerance(const ObjRef& launcher, const ObjRef& receiver, const CharInstanceModel& target, float force,
+bool BeatsTolerance(const ObjRef& launcher, const ObjRef& receiver, const CharInstanceModel& target, int force,
                     bool isRelatedCombo, int maxForce, int minForce) {
+    const int tolerance = ToleranceOf(target);
+    const int sunder = SunderOf(launcher);
+    // The plain test adds whole numbers (in a wider type, so that large table values cannot overflow).
+    if (!isRelatedCombo) return static_cast<long long>(force) + sunder > tolerance;
+    float total = static_cast<float>(force) + static_cast<float>(minForce * Status::GetCharComboCount(receiver)) +
+                  static_cast<float>(sunder);
+    if (total > static_cast<float>(maxForce)) total = static_cast<float>(maxForce);
+    return total > static_cast<float>(tolerance);
+}
+
+// The float's force is a float and is added as one.
+bool FloatBeatsTolerance(const ObjRef& launcher, const ObjRef& receiver, const CharInstanceModel& target, float force,
+                         bool isRelatedCombo, int maxForce, int minForce) {
     const float tolerance = static_cast<float>(ToleranceOf(target));
     const float sunder = static_cast<float>(SunderOf(launcher));
     if (!isRelatedCombo) return force + sunder > tolerance;
@@ -132,10 +145,11 @@ void EndReboundAndPull(const ObjRef& launcher, const ObjRef& receiver, const Rea
     if (launcher && launcher->CompareTag("NPC") && receiver->CompareTag("Player")) r.S().m_GravityLastTime = 0;
 }
 
-void WakeUp(const ObjRef& receiver, const Reactor& r) {
+// Ends the target's sleep; a knock-back or knock-down also frees its facing, a float does not.
+void WakeUp(const ObjRef& receiver, const Reactor& r, bool freeFacing) {
     if (!r.Has(StatusFuncType::Sleep)) return;
     Status::ClearCurrentStatusFuncEventList(StatusFuncType::Sleep, receiver);
-    r.S().m_ForbidChangeForwardTime = 0;
+    if (freeFacing) r.S().m_ForbidChangeForwardTime = 0;
 }
 
 AttackForwad ParseForward(const std::string& text) {
@@ -324,8 +338,6 @@ void GraspTheCastEndKind(const EventInput& in) {
 
 // A level barrier between the target and the grip point keeps the target where it is.
 bool BarrierBetween(const zn::SceneObject& target, const zn::SceneObject& grip) {
-    const zn::ComponentType* barrier = zn::ComponentType::Find("ObstacleEffectCtr");
-    if (!barrier) return false;
     const zn::Vec3 from = target.Position();
     const zn::Vec3 to = grip.Position();
     const float length = std::fabs(to.x - from.x);
@@ -333,7 +345,7 @@ bool BarrierBetween(const zn::SceneObject& target, const zn::SceneObject& grip) 
     if (length <= 0 || !std::isfinite(dir.x)) return false;
     zn::RaycastHit hit;
     if (!zn::Physics::Raycast(from, dir, hit, length, kPlayerStopMask)) return false;
-    return hit.object && hit.object->GetComponent(*barrier) != nullptr;
+    return hit.object && hit.object->GetComponent<ObstacleEffectCtr>() != nullptr;
 }
 
 // Switches the held character's own control, body and colliders off until the release gives them back.
@@ -395,8 +407,8 @@ void SkillEventsAct::Interuption(const ObjRef& Launcher, const ObjRef& Receiver,
     CharStatesParams& s = r.S();
     const int state = r.State();
     if (r.ctr->IsGrasped || state == ASNH::RunTurn02 || s.m_IsInDeadSkill) return;
-    if (isJudgeTorlence && !BeatsTolerance(Launcher, Receiver, *r.holder, static_cast<float>(InteruptForce),
-                                           isRelatedCombo, MaxForce, MinForce))
+    if (isJudgeTorlence &&
+        !BeatsTolerance(Launcher, Receiver, *r.holder, InteruptForce, isRelatedCombo, MaxForce, MinForce))
         return;
 
     // Knocked off a ladder: falls away from it, whatever protects it on the ground.
@@ -467,12 +479,12 @@ void SkillEventsAct::Knockback(const ObjRef& Launcher, const ObjRef& Receiver, i
     if (isJudgeTorlence) {
         // Without a status holder the launcher's plain knock-back always lands.
         const bool plainWithoutHolder = !isRelatedCombo && !Status::GetOwnHolder(Launcher);
-        if (!plainWithoutHolder && !BeatsTolerance(Launcher, Receiver, *r.holder, static_cast<float>(InteruptForce),
-                                                   isRelatedCombo, MaxForce, MinForce))
+        if (!plainWithoutHolder &&
+            !BeatsTolerance(Launcher, Receiver, *r.holder, InteruptForce, isRelatedCombo, MaxForce, MinForce))
             return;
     }
     if (r.Has(StatusFuncType::InvalidKnockback) || ShrugsOff(r)) return;
-    WakeUp(Receiver, r);
+    WakeUp(Receiver, r, true);
     if (!s.m_CurrentDefendSkill.empty()) return;
     EndReboundAndPull(Launcher, Receiver, r);
 
@@ -527,11 +539,10 @@ void SkillEventsAct::Knockdown(const ObjRef& Launcher, const ObjRef& Receiver, i
                          SpeedChange, isJudgeTorlence, isRelatedCombo, MaxForce, MinForce, attackForward);
     CharStatesParams& s = r.S();
     if (isJudgeTorlence && s.m_FloatPara == 0 &&
-        !BeatsTolerance(Launcher, Receiver, *r.holder, static_cast<float>(InteruptForce), isRelatedCombo, MaxForce,
-                        MinForce))
+        !BeatsTolerance(Launcher, Receiver, *r.holder, InteruptForce, isRelatedCombo, MaxForce, MinForce))
         return;
     if (r.Has(StatusFuncType::InvalidKnockdown) || ShrugsOff(r)) return;
-    WakeUp(Receiver, r);
+    WakeUp(Receiver, r, true);
     if (r.Has(StatusFuncType::Sleep)) Status::ClearCurrentStatusFuncEventList(StatusFuncType::Sleep, Receiver);
     EndReboundAndPull(Launcher, Receiver, r);
 
@@ -568,10 +579,10 @@ void SkillEventsAct::BoundFloat(const ObjRef& Launcher, const ObjRef& Receiver, 
     CharStatesParams& s = r.S();
     if (isInvalidOfGroundNPC && r.Range() == SpaceRange::Ground && s.m_FloatPara == 0) return;
     if (IsJudgeTorlence && s.m_FloatPara == 0 &&
-        !BeatsTolerance(Launcher, Receiver, *r.holder, FloatForce, isRelatedCombo, MaxForce, MinForce))
+        !FloatBeatsTolerance(Launcher, Receiver, *r.holder, FloatForce, isRelatedCombo, MaxForce, MinForce))
         return;
     if (ShrugsOff(r)) return;
-    WakeUp(Receiver, r);
+    WakeUp(Receiver, r, false);
     EndReboundAndPull(Launcher, Receiver, r);
     TurnForThrow(Launcher, *r.ctr, ParseForward(attackForward));
 

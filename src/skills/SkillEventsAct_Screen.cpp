@@ -52,7 +52,8 @@ T* Get(const ObjRef& obj) {
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-// An area event acts only when its area caught somebody; an event on the actor alone always acts.
+// The shake and the focus of an area event act only when its area caught somebody; an event on the actor alone
+// always acts. The other screen, story and battle kinds act the same whether an area caught anyone or not.
 bool AreaAllows(const Input& in) { return !in.info->BaseOnArea || (in.ReceiveChar && !in.ReceiveChar->empty()); }
 
 bool Holds(const ObjRef& obj, StatusFuncType kind) {
@@ -149,7 +150,6 @@ void CameraFocusKind(const Input& in) {
 }
 
 void CameraNotPlayerYSpeed(const Input& in) {
-    if (!AreaAllows(in)) return;
     const float duration = in.info->GetEventParams<float>(0);
     if (GamePlayCameraCtr* camera = GateCamera()) camera->IgnorePlayerYSpeedLastTime = duration;
 }
@@ -160,7 +160,6 @@ void RadialBlur(const Input& in) {
         LogInfo("Find SharedBattleCtr Failed!");
         return;
     }
-    if (!AreaAllows(in)) return;
     const SkillEventAnalysisInfo& info = *in.info;
     int n = ParamCount(info);
     zn::Vec2 centre(0);
@@ -201,7 +200,6 @@ void BlackScreen(const Input& in) {
         LogInfo("Invaild BlackScreen Params");
         return;
     }
-    if (!AreaAllows(in)) return;
     const float fade = in.info->GetEventParams<float>(0);
     auto* character = Get<CharCtr>(in.ActChar);
     if (!character || in.ActChar->Layer() != kCharacterLayer) return;
@@ -218,7 +216,6 @@ void BlackScreen(const Input& in) {
 }
 
 void BeginStory(const Input& in) {
-    if (!AreaAllows(in)) return;
     SharedBattleCtr* hub = SharedBattleCtr::GetSharedBattleCtr();
     if (!hub) {
         LogInfo("Find SharedBattleCtr Failed!");
@@ -233,7 +230,6 @@ void BeginStory(const Input& in) {
 }
 
 void BossBattleEnd(const Input& in) {
-    if (!AreaAllows(in)) return;
     const int story = in.info->GetEventParams<int>(0);
     const std::string rank = in.info->GetEventParams<std::string>(1);
     Model::Entity::LicenseType license{};

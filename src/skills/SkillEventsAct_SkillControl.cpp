@@ -91,11 +91,19 @@ ObjRef ChooseCaster(const EventInput& in, const std::string& selector) {
     return ObjRef(zn::Scene::Find(selector));
 }
 
+// A delayed cast waits in a routine of the component that ran the event; without one it cannot wait.
+bool CanWait(const EventInput& in, int skillID) {
+    if (in.behaviour) return true;
+    zn::Log::Warn("{} skill {}: the delayed cast of skill {} has nothing to wait on and is dropped",
+                  in.ActChar ? in.ActChar->Name() : std::string(), Info(in).SkillID, skillID);
+    return false;
+}
+
 void CastNowOrLater(const EventInput& in, const ObjRef& caster, int skillID, float delay, float chance) {
     if (!caster) return;
     if (delay > 0) {
-        if (zn::Component* runner = in.behaviour.Get())
-            runner->StartRoutine(SkillEventsAct::ExcuteOtherSkill(caster, skillID, delay, chance));
+        if (CanWait(in, skillID))
+            in.behaviour->StartRoutine(SkillEventsAct::ExcuteOtherSkill(caster, skillID, delay, chance));
         return;
     }
     SkillEventsAct::ExcuteOneOtherSkill(caster, skillID, chance);
@@ -165,8 +173,8 @@ void ExcuteCharSkillKind(const EventInput& in) {
     }
     if (casters.empty()) return;
     if (delay > 0) {
-        if (zn::Component* runner = in.behaviour.Get())
-            runner->StartRoutine(SkillEventsAct::LazyExcuteAllCharSkill(casters, skillID, delay, chance));
+        if (CanWait(in, skillID))
+            in.behaviour->StartRoutine(SkillEventsAct::LazyExcuteAllCharSkill(casters, skillID, delay, chance));
         return;
     }
     SkillEventsAct::ExcuteAllCharSkill(casters, skillID, chance);
@@ -269,10 +277,17 @@ void AreaEventTriggerKind(const EventInput& in) {
 
     const InProgress self(info.EventModelID);
     for (const auto& row : rows) {
-        if (IsInProgress(row->ID) || static_cast<int>(RowsInProgress().size()) >= kMaxTriggerDepth) {
+        if (IsInProgress(row->ID)) {
             if (LGame::ShowLogError)
                 zn::Log::Error("{} skill {} AreaEventTrigger repeats event id:{}, skipped", actorName, info.SkillID,
                                row->ID);
+            continue;
+        }
+        if (static_cast<int>(RowsInProgress().size()) >= kMaxTriggerDepth) {
+            if (LGame::ShowLogError)
+                zn::Log::Error(
+                    "{} skill {} AreaEventTrigger calls further events more than {} deep, event id:{} skipped",
+                    actorName, info.SkillID, kMaxTriggerDepth, row->ID);
             continue;
         }
         auto next = std::make_shared<SkillEventAnalysisInfo>(info.SkillID, *row);

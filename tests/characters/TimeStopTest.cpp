@@ -156,10 +156,10 @@ TEST_F(TimeStop, EveryCharacterShowsTheScreenEffectFadesItAtTheEndAndRemovesIt) 
     stop->m_CurLastTime = 10;
     zn::Runtime::Frame();
     EXPECT_TRUE(slime.IsPlayTimeStopEffect);
-    EffectCtr& again = giveEffect(slime, "Zirireve_JXSW_c");
+    const zn::Ref<zn::SceneObject> again = giveEffect(slime, "Zirireve_JXSW_c").OwnerRef();
     stop->m_CurLastTime = 0;
     zn::Runtime::Frame();
-    EXPECT_TRUE(again.isDestory);
+    EXPECT_FALSE(again) << "a copy that no pool takes back is destroyed at its end";
     EXPECT_FALSE(slime.TimeStopEffect);
 }
 

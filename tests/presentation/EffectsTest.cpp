@@ -13,17 +13,23 @@
 #include "EffectStage.h"
 #include "Model/DAL/DStorage.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "SoundStage.h"
 #include "app/App.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/StatusRecord.h"
+#include "combat/GravityDamageCtr.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "presentation/Delay.h"
 #include "presentation/Effect.h"
 #include "presentation/EffectPoolManager.h"
+#include "presentation/KeepTheAngleUnchanged.h"
+#include "presentation/MaterialPoolManager.h"
 #include "presentation/PropsModelPoolManager.h"
 #include "presentation/SoundCtr.h"
 #include "support/ContentFolder.h"
@@ -210,6 +216,26 @@ TEST(Effects, ABoundEffectFollowsOrStandsAndFacesItsCharacter) {
     fx = Effect::PlayEffectByBindObj("Slash", self, false, false, std::string("Hand"), 0, 0, 0, false, false);
     EXPECT_NEAR(Yaw(*fx), 0, 1e-3f);
     EXPECT_NEAR(fx->Position().y, 1.5f, 1e-4f) << "at the piece";
+}
+
+TEST(Effects, AnEffectOnAGravityFieldsDamageAreaJoinsItsListAndKeepsItsAngle) {
+    Stage s;
+    s.Template("Swirl", 5).AddComponent<KeepTheAngleUnchanged>();
+    s.Pool();
+    SceneObject& well = SceneObject::Create("GravityDamage");
+    well.SetEuler({0, 0, 30});
+    auto& damage = well.AddComponent<GravityDamageCtr>();
+    const auto first = Effect::PlayEffectByBindObj("Swirl", &well, false, false, std::nullopt, 0, 0, 0, false, false);
+    const auto second = Effect::PlayEffectByBindObj("Swirl", &well, true, false, std::nullopt, 0, 0, 0, false, false);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(damage.list.size(), 2u);
+    EXPECT_EQ(damage.list[0], first);
+    EXPECT_EQ(damage.list[1], second);
+    EXPECT_NEAR(first->GetComponent<KeepTheAngleUnchanged>()->initAngle.z, 30, 1e-3f) << "the angle it was placed at";
+    // An object that is no field keeps no list.
+    SceneObject& rock = SceneObject::Create("Rock");
+    EXPECT_TRUE(Effect::PlayEffectByBindObj("Swirl", &rock, false, false, std::nullopt, 0, 0, 0, false, false));
+    EXPECT_EQ(damage.list.size(), 2u);
 }
 
 TEST(Effects, RunDustTakesTheGroundAndIsLeftOutInWater) {
@@ -442,14 +468,20 @@ TEST(Effects, ABodySurfaceEffectPlaysOnEachListedPartThatHasAShape) {
     CharCtr& slime = Character("Slime_1", "NPC");
     SceneObject& body = SceneObject::Create("Body", &slime.Owner());
     body.AddComponent<MeshRenderer>();
-    SceneObject::Create("Head", &body).AddComponent<MeshRenderer>().shape = MeshShape::Sphere;
+    SceneObject& head = SceneObject::Create("Head", &body);
+    head.SetLocalPosition({0, 1, 0});
+    head.AddComponent<MeshRenderer>().shape = MeshShape::Sphere;
     SceneObject::Create("Bare", &body);
 
     Effect::PlayEffectbyCharPart("Frost", slime.OwnerRef(), true, 2, 30, 0, true);
     const auto out = EffectPoolManager::EffectPool.ListAllNotDespawnObject();
     ASSERT_EQ(out.size(), 2u) << "the missing part is skipped";
-    EXPECT_EQ(out[0]->Parent(), &body);
-    EXPECT_EQ(out[1]->Parent()->Name(), "Head");
+    // Each stands on its part and goes along with it, but stays the pool's, not the part's child.
+    slime.Owner().SetPosition({4, 1, 0});
+    Stage::Frames(1);
+    for (const auto& fx : out) EXPECT_EQ(fx->Parent(), nullptr);
+    EXPECT_NEAR(glm::distance(out[0]->Position(), body.Position()), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(out[1]->Position(), head.Position()), 0, 1e-5f);
     auto* flakes = out[1]->GetComponentInChildren<ParticleSystem>();
     EXPECT_FLOAT_EQ(flakes->startSize, 0.4f);
     EXPECT_EQ(flakes->shape, ParticleShape::Box);
@@ -462,7 +494,53 @@ TEST(Effects, ABodySurfaceEffectPlaysOnEachListedPartThatHasAShape) {
     Ctr(out[0]).DestoryThisEff();
     Effect::PlayEffectbyCharPart("Frost", slime.OwnerRef(), true, 1, 30, 0, true);
     for (const auto& fx : EffectPoolManager::EffectPool.ListAllNotDespawnObject())
-        EXPECT_FLOAT_EQ(fx->GetComponentInChildren<ParticleSystem>()->startSize, fx->Parent() == &body ? 0.1f : 0.4f);
+        EXPECT_FLOAT_EQ(fx->GetComponentInChildren<ParticleSystem>()->startSize,
+                        glm::distance(fx->Position(), body.Position()) < 1e-5f ? 0.1f : 0.4f);
+    std::filesystem::remove_all(root);
+}
+
+TEST(Effects, ACharacterThatGoesWhileItsBodySurfaceEffectPlaysLeavesThePoolWhole) {
+    Stage s;
+    Stage::Particles(s.Template("Frost", 1000), "Flakes", 1);
+    s.Pool();
+    const auto root = std::filesystem::temp_directory_path() / ("zn_fbx2_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "csv");
+    std::ofstream(root / "csv" / "Config.csv") << "ID,Key,Value\n";
+    std::ofstream(root / "csv" / "FBX.csv") << "ID,Name,PartName,ParticleScale,ParticleSizeScale\n"
+                                               "1,Slime,Body,1,1\n";
+    Model::DAL::DStorage::SetContentRoot(root);
+    CharCtr& slime = Character("Slime_1", "NPC");
+    slime.Owner().SetLocalScale({3, 3, 3});
+    SceneObject& body = SceneObject::Create("Body", &slime.Owner());
+    body.AddComponent<MeshRenderer>();
+    Effect::PlayEffectbyCharPart("Frost", slime.OwnerRef(), true, 1, 30, 0, true);
+    const auto out = EffectPoolManager::EffectPool.ListAllNotDespawnObject();
+    ASSERT_EQ(out.size(), 1u);
+    const Ref<SceneObject> fx = out[0];
+    EXPECT_NEAR(fx->LossyScale().x, 1, 1e-5f) << "the effect keeps its own scale";
+    EXPECT_NEAR(fx->GetComponentInChildren<ParticleSystem>()->boxSize.x, 3, 1e-4f) << "the part's size in the world";
+
+    const ObjectPool* pool = EffectPoolManager::EffectPool.FindPool("Frost");
+    ASSERT_NE(pool, nullptr);
+    const auto copies = [pool] {
+        int alive = 0;
+        for (const auto& o : pool->NotActiveObjectStack) alive += o ? 1 : 0;
+        for (const auto& o : pool->ActiveObjectList) alive += o ? 1 : 0;
+        return alive;
+    };
+    // A part that goes (a boss losing a limb) leaves its effect standing where it was, still playing.
+    SceneObject::DestroyNow(body);
+    Stage::Frames(2);
+    ASSERT_TRUE(fx) << "the pooled copy outlives the part";
+    EXPECT_FALSE(Ctr(fx).isDestory);
+    EXPECT_EQ(copies(), 3);
+    SceneObject::DestroyNow(slime.Owner());
+    Stage::Frames(2);
+    ASSERT_TRUE(fx) << "and the character";
+    EXPECT_EQ(copies(), 3);
+    // Still a copy the pool can hand out again.
+    Ctr(fx).DestoryThisEff();
+    EXPECT_TRUE(EffectPoolManager::EffectPool.IsInPool(fx.Get()));
     std::filesystem::remove_all(root);
 }
 
@@ -510,4 +588,113 @@ TEST(Effects, ThePlayersEffectsLiveOnTheRealClockWhileSheHoldsATimeStop) {
     Stage::Frames(3);
     EXPECT_TRUE(Ctr(mine).isDestory) << "2 s of real time";
     EXPECT_FALSE(Ctr(world).isDestory) << "the world's effects keep the slowed clock";
+}
+
+TEST(Effects, TheMaterialCacheHandsOutItsCopiesTakesThemBackOnceAndFillsOnlyOnce) {
+    zn::test::LogWatch log;
+    zn::RegisterEngineComponents();
+    zn::test::ContentFolder content;
+    content.Write("Materials/Hit_white.material", "{}");
+    content.Write("Materials/body_ice.material", "{}");
+    content.Write("Materials/Other.material", "{}");
+    MaterialPoolManager::LoadToPools();
+    ASSERT_EQ(MaterialPoolManager::MaterialCache.size(), 2u);
+    auto& white = MaterialPoolManager::MaterialCache[0].second;
+    ASSERT_EQ(white.size(), 20u);
+    const auto cached = white;
+
+    std::vector<std::shared_ptr<Material>> taken;
+    for (int i = 0; i < 21; ++i) taken.push_back(MaterialPoolManager::Create("Hit_white"));
+    EXPECT_TRUE(white.empty());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(taken[i], cached[i]) << "from the front, in order";
+    ASSERT_TRUE(taken[20]);
+    EXPECT_EQ(taken[20]->Name(), "Hit_white") << "the twenty-first is made new";
+    for (const auto& m : taken) MaterialPoolManager::Destroy(m);
+    EXPECT_EQ(white.size(), 21u);
+    MaterialPoolManager::Destroy(taken[0]);
+    EXPECT_EQ(white.size(), 21u) << "a copy comes back once";
+
+    // A copy still carrying a renderer's name is neither kept nor destroyed.
+    const auto renamed = MaterialPoolManager::Create("Hit_white");
+    renamed->SetName("Hit_white (Instance)");
+    MaterialPoolManager::Destroy(renamed);
+    EXPECT_EQ(white.size(), 20u);
+    EXPECT_EQ(renamed->Name(), "Hit_white (Instance)");
+
+    // A name that is no key is made new every time and never kept.
+    const auto a = MaterialPoolManager::Create("Other");
+    const auto b = MaterialPoolManager::Create("Other");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    MaterialPoolManager::Destroy(a);
+    EXPECT_EQ(MaterialPoolManager::MaterialCache.size(), 2u);
+
+    // A second load in the same run changes nothing.
+    MaterialPoolManager::LoadToPools();
+    EXPECT_EQ(white.size(), 20u);
+    EXPECT_EQ(MaterialPoolManager::MaterialCache[1].second.size(), 20u);
+}
+
+TEST(Effects, ViewAndScreenPointsGoThroughTheGateCameraAndTheOwnerRecordsTheEffect) {
+    Stage s;
+    s.Template("Flash", 5);
+    s.Pool();
+    // Without a camera on the rig nothing plays.
+    SceneObject& rig = SceneObject::Create("Main Camera");
+    Model::Logic::LWeather::GateCameraObj = rig;
+    EXPECT_FALSE(Effect::PlayEffectByViewPos("Flash", {0.5f, 0.5f, 10}, {}, false, 3, 0));
+    EXPECT_TRUE(EffectPoolManager::EffectPool.ListAllNotDespawnObject().empty());
+
+    rig.SetPosition({2, 1, -10});
+    const Camera& camera = rig.AddComponent<Camera>();
+    CharCtr& heroine = Character("Zirireve_Player", "Player");
+    const auto view = Effect::PlayEffectByViewPos("Flash", {0.25f, 0.75f, 10}, heroine.OwnerRef(), true, 3, 0.5f);
+    ASSERT_TRUE(view);
+    EXPECT_NEAR(glm::distance(view->Position(), camera.ViewportToWorldPoint({0.25f, 0.75f, 10})), 0, 1e-4f);
+    EXPECT_NE(camera.ViewportToWorldPoint({0.25f, 0.75f, 10}), camera.ViewportToWorldPoint({0.75f, 0.25f, 10}));
+    ASSERT_EQ(heroine.m_EffectList.size(), 1u);
+    EXPECT_EQ(heroine.m_EffectList[0]->type, 1);
+    EXPECT_FLOAT_EQ(heroine.m_EffectList[0]->DestoryDelayTime, 0.5f);
+    EXPECT_EQ(Ctr(view).CasterId, 3);
+    EXPECT_TRUE(Ctr(view).isPlayerEffect);
+    EXPECT_FALSE(s.registry.m_PlayingEffList.back().IsScale) << "unscaled";
+
+    const auto screen = Effect::PlayEffectByScreenPos("Flash", {40, 30, 8}, {}, false, 4, 0);
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(glm::distance(screen->Position(), camera.ScreenToWorldPoint({40, 30, 8})), 0, 1e-4f);
+    EXPECT_EQ(Ctr(screen).CasterId, 0) << "without an owner the controller is left as it is";
+    EXPECT_FALSE(Ctr(screen).isPlayerEffect);
+    EXPECT_TRUE(s.registry.m_PlayingEffList.back().IsScale);
+    EXPECT_FALSE(Effect::PlayEffectByScreenPos("NoSuch", {40, 30, 8}, {}, false, 4, 0));
+}
+
+TEST(Effects, ACopyWithoutControllerOrRegistryPlaysOnUnreturnedAndTheWeaponShowsItsModel) {
+    Stage s;
+    s.Template("Slash", 5);
+    SceneObject::Create("Bare", &s.holder);
+    SceneObject& pickUp = s.Template("Weapon2_1", 5);
+    SceneObject& model = SceneObject::Create("Weapon2_1_FBX", &SceneObject::Create("Weapon2_1", &pickUp));
+    model.SetActive(false);
+    s.Pool();
+    CharCtr& slime = Character("Slime_1", "NPC");
+
+    // A copy without a controller stays in play, unrecorded and unregistered.
+    EXPECT_FALSE(
+        Effect::PlayEffectByBindObj("Bare", slime.OwnerRef(), false, false, std::nullopt, 1, 7, 0, false, false));
+    ASSERT_EQ(EffectPoolManager::EffectPool.ListAllNotDespawnObject().size(), 1u);
+    EXPECT_TRUE(slime.m_EffectList.empty());
+    EXPECT_TRUE(s.registry.m_PlayingEffList.empty());
+
+    const auto weapon = EffectPoolManager::CreateEffect("Weapon2_1", {}, {1, 2, 3}, false);
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->FindChild("Weapon2_1/Weapon2_1_FBX")->ActiveSelf());
+    EXPECT_NEAR(weapon->Position().y, 2, 1e-5f);
+
+    // Without the registry the character still records the effect, which plays on, but none is returned.
+    SharedBattleCtr::SharedSingleton = nullptr;
+    EXPECT_FALSE(
+        Effect::PlayEffectByBindObj("Slash", slime.OwnerRef(), true, false, std::nullopt, 1, 7, 0, false, false));
+    ASSERT_EQ(slime.m_EffectList.size(), 1u);
+    EXPECT_TRUE(slime.m_EffectList[0]->effObj);
+    EXPECT_EQ(EffectPoolManager::EffectPool.ListAllNotDespawnObject().size(), 3u);
 }

@@ -1,15 +1,25 @@
 // The effect, sound and look events, run through the interpreter on a small stage of pooled effects and sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharMaterialRecords.h"
 #include "characters/CharStatesParams.h"
+#include "characters/StatusRecord.h"
 #include "combat/CutoffCtr.h"
+#include "combat/GameObjectBase.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
 #include "presentation/EffectStage.h"
 #include "presentation/SoundStage.h"
 #include "skills/SkillEventAnalysisInfo.h"
@@ -37,8 +47,6 @@ struct LookStage {
     effecttest::Stage effects;
 
     LookStage() {
-        // The other families of kinds are built with their own parts.
-        effects.log.Expect("not built yet");
         sounds.Template("SoundClips/Motion/", "Swing1");
         sounds.Pool();
         effects.Template("Slash", 5);
@@ -169,11 +177,36 @@ TEST(LookEvents, VisibilityAndTheCutOffChangeOnlyWhatTheyFind) {
     CharCtr& slime = LookStage::Character("Slime_1", 0);
     const Ref<SceneObject> actor = slime.OwnerRef();
     float& invisible = slime.GetCharStateParams()->m_InvisiableShaderTime;
+    auto& skin = SceneObject::Create("Skin", &slime.Owner()).AddComponent<MeshRenderer>();
+    const auto hidden = [&] {
+        skin.SetEnabled(false);
+        slime.m_IsInvisiableShader = true;
+        auto entry = std::make_shared<CharMaterialType>();
+        entry->obj = skin.OwnerRef();
+        slime.m_InvisiableMaterials = {entry};
+    };
+    // Without an invisible time left there is nothing to undo.
+    hidden();
     LookStage::Run(Event("VisiableShader", {}), actor);
-    EXPECT_EQ(invisible, 0);
+    EXPECT_FALSE(skin.Enabled());
+    EXPECT_TRUE(slime.m_IsInvisiableShader);
     invisible = 2;
     LookStage::Run(Event("VisiableShader", {}), actor);
     EXPECT_EQ(invisible, 0);
+    EXPECT_TRUE(skin.Enabled()) << "the renderers come back";
+    EXPECT_FALSE(slime.m_IsInvisiableShader);
+
+    // Showing and hiding switch every skinned renderer, of the actor or of the heroine.
+    LookStage::Run(Event("SelfVisable", {"false"}), actor);
+    EXPECT_FALSE(skin.Enabled());
+    LookStage::Run(Event("SelfVisable", {"true"}), actor);
+    EXPECT_TRUE(skin.Enabled());
+    CharCtr& heroine = LookStage::Character("Zirireve_Player", 2, "Player");
+    auto& herSkin = SceneObject::Create("Skin", &heroine.Owner()).AddComponent<MeshRenderer>();
+    Model::Logic::LPlayerStatus::ClearCurrentPlayer();
+    LookStage::Run(Event("PlayerVisable", {"false"}), actor);
+    EXPECT_FALSE(herSkin.Enabled());
+    EXPECT_TRUE(skin.Enabled()) << "only the heroine";
 
     LookStage::Run(Event("ControllCutoff", {}), actor);
     LookStage::Run(Event("ControllCutoff", {}), actor);
@@ -181,4 +214,109 @@ TEST(LookEvents, VisibilityAndTheCutOffChangeOnlyWhatTheyFind) {
     SceneObject& rock = SceneObject::Create("Rock");
     LookStage::Run(Event("ControllCutoff", {}), &rock);
     EXPECT_EQ(rock.GetComponent<CutoffCtr>(), nullptr) << "only characters dissolve";
+}
+
+TEST(LookEvents, ANewMaterialGoesWhereTheReceiverAndThePartSay) {
+    LookStage s;
+    s.effects.log.Expect("no Material asset at address");
+    // What the character did with the material: the whole body, one part, an added layer, or a body copy.
+    const auto which = [](CharCtr& c, const SceneObject& part) -> std::string {
+        if (!c.BodyTimeList.empty()) return "copy over the body";
+        if (!c.AddMaterialsList.empty())
+            return c.AddMaterialsList.back()->objects == &part ? "added on the part" : "added on the body";
+        if (c.m_UpdateMaterialType == -2) return "whole body";
+        if (c.m_UpdateMaterialType == 1) return "part";
+        return "nothing";
+    };
+    const struct {
+        std::string tag;
+        std::vector<std::string> params;
+        std::string result;
+    } cases[] = {
+        {"Player", {"Ice", "2"}, "whole body"},
+        {"Player", {"Ice", "2", "", "false", "true"}, "copy over the body"},
+        {"Player", {"Ice", "2", "", "true"}, "whole body"},
+        {"NPC", {"Ice", "2"}, "added on the body"},
+        {"NPC", {"Ice", "2", "", "true"}, "whole body"},
+        {"NPC", {"Ice", "2", "", "false", "true"}, "added on the body"},
+        {"Player", {"Ice", "2", "Skin"}, "part"},
+        {"NPC", {"Ice", "2", "Skin", "true", "true"}, "added on the part"},
+        {"NPC", {"Ice"}, "nothing"},
+    };
+    for (const auto& k : cases) {
+        CharCtr& c = LookStage::Character(k.tag == "Player" ? "Zirireve_Player" : "Slime_1", 0, k.tag);
+        SceneObject& skin = SceneObject::Create("Skin", &c.Owner());
+        skin.AddComponent<MeshRenderer>();
+        LookStage::Run(Event("ChangeMaterials", k.params), c.OwnerRef());
+        EXPECT_EQ(which(c, skin), k.result) << k.tag << " " << k.params.size();
+        if (k.result == "whole body" || k.result == "part") {
+            EXPECT_FLOAT_EQ(c.m_MaterialChangeTime, 2);
+        }
+        SceneObject::DestroyNow(c.Owner());
+    }
+    // In an area each receiver changes, and the actor does not.
+    CharCtr& actor = LookStage::Character("Slime_1", 0);
+    CharCtr& a = LookStage::Character("A", 3);
+    CharCtr& b = LookStage::Character("B", 4);
+    LookStage::Run(Event("ChangeMaterials", {"Ice", "2", "", "true"}, true), actor.OwnerRef(),
+                   ObjList{a.OwnerRef(), b.OwnerRef(), Ref<SceneObject>(SceneObject::Create("Rock"))});
+    EXPECT_EQ(a.m_UpdateMaterialType, -2);
+    EXPECT_EQ(b.m_UpdateMaterialType, -2);
+    EXPECT_EQ(actor.m_UpdateMaterialType, 0);
+}
+
+TEST(LookEvents, AStatusSwapsTheActorsOwnEffectsAndAMissileKeepsWhatItPlays) {
+    LookStage s;
+    CharCtr& slime = LookStage::Character("Slime_1", 0);
+    const Ref<SceneObject> actor = slime.OwnerRef();
+    auto status = chartest::OneRowStatus(Model::Entity::StatusFuncType::ReplaceSkillEffect, 950, 10);
+    auto& row = *status->statusFuncEventList.begin()->second.front();
+    row.Paramet1 = "Slash";
+    row.Paramet2 = "Spark";
+    actor->AddComponent<CharInstanceModel>().m_CharStatusResList.push_back(status);
+    // The name of the effect that the event played.
+    const auto played = [&](const std::shared_ptr<SkillEventAnalysisInfo>& info, std::optional<ObjList> receivers) {
+        const auto before = LookStage::Playing();
+        LookStage::Run(info, actor, std::move(receivers));
+        for (const auto& fx : LookStage::Playing())
+            if (std::find(before.begin(), before.end(), fx) == before.end()) return fx->Name();
+        return std::string();
+    };
+
+    EXPECT_EQ(played(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}), {}).rfind("Spark", 0), 0u);
+    EXPECT_EQ(played(Event("PlayEffectByPos", {"WorldPos", "Slash", "1", "0", "0", "1"}), {}).rfind("Spark", 0), 0u);
+    // An area's effects are the event's own.
+    const ObjList one = {LookStage::Character("A", 3).OwnerRef()};
+    EXPECT_EQ(
+        played(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}, true), one).rfind("Slash", 0), 0u);
+    EXPECT_EQ(played(Event("PlayEffectByPos", {"WorldPos", "Slash", "1", "0", "0", "1"}, true), one).rfind("Slash", 0),
+              0u);
+
+    // A missile keeps its effects so that they end with it; its recorded sounds come with the missiles.
+    SceneObject& missile = SceneObject::Create("Missile");
+    auto& base = missile.AddComponent<GameObjectBase>();
+    LookStage::Run(Event("PlayEffectByPos", {"WorldPos", "Spark", "1", "0", "0", "1"}), &missile);
+    LookStage::Run(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}), &missile);
+    ASSERT_EQ(base.EffectObjManager.size(), 2u);
+    for (const auto& fx : base.EffectObjManager) EXPECT_TRUE(fx && fx->GetComponent<EffectCtr>());
+    s.effects.log.Expect("not built yet: GameObjectBase::AddSoundObj");
+    LookStage::Run(Event("PlaySoundEffect", {"Swing1", "", "0", "0", "0", "1", "1", "false", "true", "0.3"}), &missile);
+}
+
+TEST(LookEvents, AScreenPointEffectGoesThroughTheGateCamera) {
+    LookStage s;
+    SceneObject& rig = SceneObject::Create("Main Camera");
+    rig.SetPosition({0, 1, -10});
+    const Camera& camera = rig.AddComponent<Camera>();
+    Model::Logic::LWeather::GateCameraObj = rig;
+    CharCtr& slime = LookStage::Character("Slime_1", 0);
+    LookStage::Run(Event("PlayEffectByPos", {"ScreenPos", "Spark", "100", "50", "6", "0"}), slime.OwnerRef());
+    ASSERT_EQ(LookStage::Playing().size(), 1u);
+    EXPECT_NEAR(glm::distance(LookStage::Playing()[0]->Position(), camera.ScreenToWorldPoint({100, 50, 6})), 0, 1e-4f);
+    ASSERT_EQ(slime.m_EffectList.size(), 1u) << "the actor owns it";
+    EXPECT_FALSE(s.effects.registry.m_PlayingEffList.back().IsScale);
+    LookStage::Run(Event("PlayEffectByPos", {"ScreenPos", "Spark", "100", "50", "6", "0"}, true), slime.OwnerRef(),
+                   ObjList{LookStage::Character("A", 3).OwnerRef()});
+    EXPECT_EQ(LookStage::Playing().size(), 2u);
+    EXPECT_EQ(slime.m_EffectList.size(), 1u) << "an area's is nobody's";
 }

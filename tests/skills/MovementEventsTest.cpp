@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "EventStage.h"
+#include "Model/Entity/StatusFuncType.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "combat/CollisionDestroyTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
 
 class Movement : public eventstage::Stage {
@@ -75,6 +76,36 @@ TEST_F(Movement, ALeftFacingCharacterPushesItselfMirroredWhateverTheWord) {
     Frames(1);
     for (size_t i = 0; i < movers.size(); ++i)
         EXPECT_GT(movers[i]->body->Velocity().x * cases[i].sign, 0) << cases[i].word << " " << cases[i].right;
+}
+
+TEST_F(Movement, AnAreaPushEndsAtTheFirstInvincibleTargetAndWithoutAnAreaPushesTheActor) {
+    for (bool pierces : {false, true}) {
+        CharCtr& launcher = Make("Heroine", kHeroine, pierces ? 100 : 0);
+        if (pierces) Give(launcher, Model::Entity::StatusFuncType::InvalidInvincible);
+        const float x = launcher.Owner().Position().x;
+        zn::Rigidbody& a = Crate(x + 1);
+        CharCtr& b = Make("Slime", kSlime, x + 2);
+        Give(b, Model::Entity::StatusFuncType::Invincible);
+        zn::Rigidbody& c = Crate(x + 3);
+        SkillEventsAct::ExecuteEvent(Event("AddForce", {"1", "0", "0", "60", "Forword"}),
+                                     SkillEventsAct::ObjList{a.OwnerRef(), b.OwnerRef(), c.OwnerRef()},
+                                     launcher.OwnerRef(), {}, {}, {});
+        launcher.SetEnabled(false);
+        b.SetEnabled(false);
+        Frames(1);
+        EXPECT_GT(a.Velocity().x, 0) << pierces;
+        EXPECT_EQ(c.Velocity().x > 0, pierces) << "the walk ends at the invincible target unless the push pierces";
+        EXPECT_EQ(b.body->Velocity().x > 0, pierces);
+    }
+
+    CharCtr& self = Make("Slime", kSlime, 300);
+    self.body->Mass = 1;
+    Run(Event("AddForce", {"5", "0", "0", "12", "World"}, false), self, {}, false);
+    Run(Event("AddForce", {}, false), self, {}, false);
+    EXPECT_EQ(InfoLinesWith("Invaild AddForceOnHit Params"), 1);
+    self.SetEnabled(false);
+    Frames(1);
+    EXPECT_GT(self.body->Velocity().x, 0) << "off an area the actor pushes itself";
 }
 
 TEST_F(Movement, ALockFreezesTheNamedAxesForItsFrames) {
@@ -179,6 +210,10 @@ TEST_F(Movement, TurnsTowardsTheHeroineWaitUntilSheIsClear) {
     // Only the heroine's own air steering can be switched.
     Run(Event("EnableOperatingMove", {"False"}, false), slime, {}, false);
     EXPECT_TRUE(slime.EnableOperatingMove);
+    ASSERT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayer(), heroine.OwnerRef());
+    CharCtr& namesake = Make(Model::Logic::LPlayerStatus::CurrentPlayer, kHeroine, 8);
+    Run(Event("EnableOperatingMove", {"False"}, false), namesake, {}, false);
+    EXPECT_TRUE(namesake.EnableOperatingMove) << "a copy of her name is not her";
     Run(Event("EnableOperatingMove", {"False"}, false), heroine, {}, false);
     EXPECT_FALSE(heroine.EnableOperatingMove);
 }
@@ -216,17 +251,7 @@ TEST_F(Movement, ForcedMovesGoToTheAreaTargetsOrElseToTheActor) {
     EXPECT_FLOAT_EQ(S(actor).m_DisableLastTime, 0);
 }
 
-namespace {
-// Stands in for the contact trigger that missiles carry.
-class ContactTrigger : public zn::Component {
-public:
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
-};
-}  // namespace
-
-TEST_F(Movement, AFallingBodyIsMadeOfTheContactTriggerAndCarriesTheObject) {
-    zn::ComponentType::Register<ContactTrigger>("CollisionDestroyTrigger");
+TEST_F(Movement, AFallingBodyIsMadeOfTheCollisionDestroyTriggerAndCarriesTheObject) {
     CharCtr& caster = Make("Heroine", kHeroine, 0);
     zn::SceneObject& stone = zn::SceneObject::Create("Stone(Clone)");
     stone.SetLayer(8);
@@ -236,7 +261,7 @@ TEST_F(Movement, AFallingBodyIsMadeOfTheContactTriggerAndCarriesTheObject) {
     hit.SetLocalScale({2, 1, 1});
     hit.AddComponent<zn::BoxCollider>().IsTrigger = true;
     hit.AddComponent<zn::Rigidbody>();
-    hit.AddComponent<ContactTrigger>();
+    hit.AddComponent<CollisionDestroyTrigger>();
     SkillEventsAct::ExecuteEvent(Event("ChangeMass", {"50"}, false), std::nullopt, SkillEventsAct::ObjRef(&stone), {},
                                  caster.OwnerRef(), {});
 
@@ -245,7 +270,7 @@ TEST_F(Movement, AFallingBodyIsMadeOfTheContactTriggerAndCarriesTheObject) {
     EXPECT_EQ(fall->Name(), "Stone_Gravity");
     EXPECT_EQ(fall->Position(), zn::Vec3(3, 2, 0));
     EXPECT_EQ(fall->Layer(), 22);
-    EXPECT_FALSE(fall->GetComponent<ContactTrigger>());
+    EXPECT_FALSE(fall->GetComponent<CollisionDestroyTrigger>());
     const auto* box = fall->GetComponent<zn::BoxCollider>();
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->IsTrigger);
@@ -258,5 +283,5 @@ TEST_F(Movement, AFallingBodyIsMadeOfTheContactTriggerAndCarriesTheObject) {
     EXPECT_FALSE(body->IsKinematic);
     EXPECT_EQ(hit.LocalPosition(), zn::Vec3(0));
     EXPECT_FALSE(hit.GetComponent<zn::Rigidbody>());
-    EXPECT_TRUE(hit.GetComponent<ContactTrigger>()) << "the missile keeps its own trigger";
+    EXPECT_TRUE(hit.GetComponent<CollisionDestroyTrigger>()) << "the missile keeps its own trigger";
 }

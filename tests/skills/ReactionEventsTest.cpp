@@ -8,9 +8,10 @@
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
+#include "combat/ObstacleEffectCtr.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/ComponentType.h"
 #include "presentation/GamePlayCameraCtr.h"
 
 using Model::Entity::StatusFuncType;
@@ -295,6 +296,7 @@ TEST_F(Reactions, AGrabWithAGripPointCarriesTheTargetAndTheReleaseThrowsIt) {
     const auto toughness = Model::Logic::Status::GetStatus(by.OwnerRef(), by.GraspStatusID);
     ASSERT_TRUE(toughness);
     EXPECT_EQ(toughness->FightAttribute->Tolerance, 10000);
+    EXPECT_GE(by.model->RoleStatus->FightAttribute->Tolerance, 10000) << "her attributes are worked out again";
 
     grip.SetLocalPosition({1.5f, 2, 0});
     Run(Event("GraspTheCastEnd", {"0", "3", "0.4", "Thrown"}, false), by, {}, false);
@@ -355,17 +357,7 @@ TEST_F(Reactions, AHeldTargetStaysHeldWhileTheHoldPlaysAndIsFreedWhenItEnds) {
     EXPECT_NEAR(on.Owner().Position().x, 1.2f, 1e-4f);
 }
 
-namespace {
-// Stands in for the level barrier that a player stop carries.
-class Barrier : public zn::Component {
-public:
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
-};
-}  // namespace
-
 TEST_F(Reactions, AGrabThroughALevelBarrierIsRefused) {
-    zn::ComponentType::Register<Barrier>("ObstacleEffectCtr");
     CharCtr& by = Make("Heroine", kHeroine, 0);
     zn::SceneObject::Create("GripPoint", &by.Owner()).SetLocalPosition({1, 1, 0});
     CharCtr& on = Make("Slime", kSlime, 4);
@@ -381,8 +373,185 @@ TEST_F(Reactions, AGrabThroughALevelBarrierIsRefused) {
     ASSERT_FALSE(on.IsGrasped);
     on.Owner().SetPosition({4, 0, 0});
 
-    stop.AddComponent<Barrier>();
+    stop.AddComponent<ObstacleEffectCtr>();
     Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
     EXPECT_FALSE(on.IsGrasped);
     EXPECT_FALSE(by.GraspTheCastTarget);
+}
+
+TEST_F(Reactions, TheReleaseFindsAGripPointUnderABone) {
+    WriteTable("Skills", "ID,CharName,ClipName\n1501,Zirireve,CS_Grab_1501\n");
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    zn::SceneObject& bone = zn::SceneObject::Create("Bip001 R Hand", &by.Owner());
+    zn::SceneObject& grip = zn::SceneObject::Create("gripPoint", &bone);
+    grip.SetLocalPosition({1, 2, 0});
+    CharCtr& on = Make("Slime", kSlime, 3);
+    on.Owner().SetPosition({3, 0, 0.4f});
+    Run(Event("GraspTheCastBegin", {"1501", "Grasped"}), by, {&on});
+    ASSERT_EQ(on.Owner().Parent(), &grip);
+
+    grip.SetLocalPosition({1.5f, 2, 0.3f});
+    Run(Event("GraspTheCastEnd", {"0", "0", "0", "StandBy"}, false), by, {}, false);
+    EXPECT_EQ(on.Owner().Parent(), nullptr);
+    EXPECT_FLOAT_EQ(on.Owner().Position().x, 1.5f);
+    EXPECT_FLOAT_EQ(on.Owner().Position().z, 0) << "set down at depth 0 by the grip point";
+}
+
+TEST_F(Reactions, TargetsUnderTheEnforcedForceReactWithoutATest) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    auto enforce = chartest::OneRowStatus(StatusFuncType::EnforeInterruptOnTorlence, 901, 10);
+    enforce->statusFuncEventList[StatusFuncType::EnforeInterruptOnTorlence].front()->Paramet1 = "50";
+    by.model->m_CharStatusResList.push_back(enforce);
+    // A force of 10 moves none of them by itself; the enforce status forces those below 50.
+    CharCtr& soft = Make("Slime", kSlime, 1, 20);
+    CharCtr& guarded = Make("Slime", kSlime, 2, 30);
+    CharCtr& softAfter = Make("Slime", kSlime, 3, 40);
+    CharCtr& hard = Make("Slime", kSlime, 4, 60);
+    Give(guarded, StatusFuncType::Invincible);
+    Run(Event("Interupt", {"10", "0.4"}), by, {&hard, &soft, &guarded, &softAfter});
+    EXPECT_TRUE(S(soft).m_StartInterupt);
+    EXPECT_FALSE(S(guarded).m_StartInterupt);
+    EXPECT_FALSE(S(softAfter).m_StartInterupt) << "the forced walk stops at the first invincible target";
+    EXPECT_FALSE(S(hard).m_StartInterupt) << "the others are tested: 10 does not beat 60";
+}
+
+TEST_F(Reactions, AClimberIsKnockedOffWhateverProtectsItOnTheGround) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& on = Make("Slime", kSlime, 2);
+    S(on).m_ClimbingPara = 1;
+    S(on).m_JumpTimes = 2;
+    Give(on, StatusFuncType::InvalidInterrupt);
+    S(on).m_CurrentDefendSkill = "CS_Guard_1";
+    Stagger(by, on);
+    EXPECT_EQ(Shown(on), ASNH::Knockdown);
+    EXPECT_EQ(S(on).m_ClimbingPara, 0);
+    EXPECT_EQ(S(on).m_JumpTimes, 0);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -1);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXRawTime, 0.2f);
+    EXPECT_FLOAT_EQ(on.IgnoreCharColliderLastTime, 0.2f);
+    EXPECT_FALSE(S(on).m_StartInterupt);
+}
+
+TEST_F(Reactions, ImmunitiesRefuseTheirReactionAndHalfImmunityHalfOfThem) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    auto knockback = [&](CharCtr& on) {
+        SkillEventsAct::Knockback(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0,
+                                  "None");
+    };
+    auto knockdown = [&](CharCtr& on) {
+        SkillEventsAct::Knockdown(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0,
+                                  "None");
+    };
+    CharCtr& noBack = Make("Slime", kSlime, 2);
+    Give(noBack, StatusFuncType::InvalidKnockback);
+    knockback(noBack);
+    EXPECT_FALSE(S(noBack).m_IsDisable);
+    knockdown(noBack);
+    EXPECT_EQ(Shown(noBack), ASNH::Knockdown) << "it may still be knocked down";
+    CharCtr& noDown = Make("Slime", kSlime, 4);
+    Give(noDown, StatusFuncType::InvalidKnockdown);
+    knockdown(noDown);
+    EXPECT_FALSE(S(noDown).m_IsDisable);
+    knockback(noDown);
+    EXPECT_TRUE(S(noDown).m_IsDisable) << "it may still be knocked back";
+
+    zn::Random::Seed(11);
+    int reacted = 0;
+    for (int i = 0; i < 40; ++i) {
+        CharCtr& on = Make("Slime", kSlime, 10.f + 10.f * static_cast<float>(i));
+        Give(on, StatusFuncType::InvalidParaAndDel);
+        Stagger(by, on);
+        reacted += S(on).m_StartInterupt ? 1 : 0;
+    }
+    EXPECT_GT(reacted, 8);
+    EXPECT_LT(reacted, 32);
+}
+
+TEST_F(Reactions, ReactionsEndSleepAndOnlyKnocksFreeTheFacing) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    // A sleeper keeps sleeping behind its defence, but a knock-back wakes it first.
+    CharCtr& guarded = Make("Slime", kSlime, 2);
+    Give(guarded, StatusFuncType::Sleep);
+    S(guarded).m_CurrentDefendSkill = "CS_Guard_1";
+    S(guarded).m_ForbidChangeForwardTime = 3;
+    SkillEventsAct::Knockback(by.OwnerRef(), guarded.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0,
+                              "None");
+    EXPECT_FALSE(Has(guarded, StatusFuncType::Sleep));
+    EXPECT_FLOAT_EQ(S(guarded).m_ForbidChangeForwardTime, 0);
+    EXPECT_FALSE(S(guarded).m_IsDisable) << "the defence stops the rest";
+
+    // A float wakes the sleeper too, but its turn is refused while the sleeper may not turn.
+    CharCtr& floated = Make("Slime", kSlime, 4);
+    floated.SetCharForword(false, true, true, true);
+    Give(floated, StatusFuncType::Sleep);
+    S(floated).m_ForbidChangeForwardTime = 3;
+    SkillEventsAct::BoundFloat(by.OwnerRef(), floated.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0, "Left",
+                               false);
+    EXPECT_FALSE(Has(floated, StatusFuncType::Sleep));
+    EXPECT_EQ(Shown(floated), ASNH::BoundFloat);
+    EXPECT_FLOAT_EQ(S(floated).m_ForbidChangeForwardTime, 3);
+    EXPECT_FALSE(S(floated).IsCharForword) << "\"Left\" would face it right";
+}
+
+TEST_F(Reactions, AFloatOnAFlyerIsAKnockbackForItsTime) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    CharCtr& bat = Make("Bat", kBat, 2);
+    const float floating = S(bat).m_BoundFloatLastTime;
+    SkillEventsAct::BoundFloat(by.OwnerRef(), bat.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0, "None",
+                               false);
+    const int state = Shown(bat);
+    EXPECT_TRUE(state == ASNH::Knockback0 || state == ASNH::Knockback1);
+    EXPECT_FLOAT_EQ(S(bat).m_DisableLastTime, 1.5f);
+    EXPECT_FLOAT_EQ(S(bat).m_BoundFloatLastTime, floating) << "it does not float";
+    EXPECT_FLOAT_EQ(S(bat).MoveState.MoveXDistance, -2);
+    EXPECT_FALSE(S(bat).MoveState.AddG);
+}
+
+TEST_F(Reactions, ReactionsFireTheLaunchersTriggersButACrouchingStaggerDoesNot) {
+    const struct {
+        StatusFuncType trigger;
+        void (*react)(CharCtr& by, CharCtr& on);
+    } cases[] = {
+        {StatusFuncType::InterruptTrigger, [](CharCtr& by, CharCtr& on) { Stagger(by, on); }},
+        {StatusFuncType::KnockbackTrigger,
+         [](CharCtr& by, CharCtr& on) {
+             SkillEventsAct::Knockback(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0,
+                                       "None");
+         }},
+        {StatusFuncType::KnockdownTrigger,
+         [](CharCtr& by, CharCtr& on) {
+             SkillEventsAct::Knockdown(by.OwnerRef(), on.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0,
+                                       "None");
+         }},
+        {StatusFuncType::BoundFloatTrigger,
+         [](CharCtr& by, CharCtr& on) {
+             SkillEventsAct::BoundFloat(by.OwnerRef(), on.OwnerRef(), 10, 3, 1.5f, -2, 0.4f, 0, false, false, 0, 0,
+                                        "None", false);
+         }},
+    };
+    float x = 0;
+    for (const auto& k : cases) {
+        CharCtr& by = Make("Heroine", kHeroine, x += 20);
+        auto trigger = chartest::OneRowStatus(k.trigger, 902, 10);
+        trigger->m_CurLastCount = 5;
+        by.model->m_CharStatusResList.push_back(trigger);
+        CharCtr& on = Make("Slime", kSlime, x + 2);
+        k.react(by, on);
+        EXPECT_EQ(trigger->m_CurLastCount, 4) << zn::EnumName(k.trigger);
+        // A crouching target staggers without firing anything.
+        if (k.trigger != StatusFuncType::InterruptTrigger) continue;
+        CharCtr& crouching = Make("Slime", kSlime, x + 4);
+        S(crouching).StandbyState = 0.5f;
+        k.react(by, crouching);
+        EXPECT_EQ(Shown(crouching), ASNH::CrouchInterupt);
+        EXPECT_EQ(trigger->m_CurLastCount, 4);
+    }
+}
+
+TEST_F(Reactions, ThePlainTestAddsWholeNumbersExactly) {
+    // Above 2^24 a float sum would round 16777217 + 1 down to 16777217 and refuse.
+    CharCtr& by = Make("Heroine", kHeroine, 0, 0, 1);
+    CharCtr& on = Make("Slime", kSlime, 2, 16777217);
+    SkillEventsAct::Interuption(by.OwnerRef(), on.OwnerRef(), 16777217, 0.4f, false, true, false, 0, 0);
+    EXPECT_TRUE(S(on).m_StartInterupt);
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -13,15 +16,18 @@
 #include "characters/CharStatesParams.h"
 #include "characters/StatusRecord.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "support/LogWatch.h"
+#include "world/GateController.h"
 #include "world/SharedBattleCtr.h"
 
 using namespace zn;
@@ -50,8 +56,6 @@ struct ScreenStage {
 
     ScreenStage() {
         RegisterEngineComponents();
-        // The other families of kinds are built with their own parts.
-        log.Expect("not built yet");
         rig.AddComponent<Camera>();
         Model::Logic::LWeather::GateCameraObj = rig;
     }
@@ -216,4 +220,110 @@ TEST(ScreenEvents, AStoryBeginsThroughTheHubAndABadLicenceRankIsAFaultOfTheTable
     EXPECT_TRUE(s.hub.IsInvoking("BeginStory"));
     EXPECT_EQ(Scene::Find("StoryObj"), nullptr);
     EXPECT_ANY_THROW(ScreenStage::Run(Event("BossBattleEnd", {"3", "NoSuchRank"}), heroine.OwnerRef()));
+}
+
+TEST(ScreenEvents, AnAreaThatCaughtNobodyStillActsForTheKindsThatDoNotNeedAReceiver) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    const Ref<SceneObject> actor = heroine.OwnerRef();
+    auto& game = Model::DAL::StatusManager::Instance().GStatus;
+    game = std::make_shared<Model::InstanceModel::IMGame>();
+    game->InBoosBattle = true;
+    SceneObject& gateObject = SceneObject::Create("Gate");
+    Model::Logic::LMapStatus::GateObjController = gateObject.AddComponent<GateController>();
+
+    ScreenStage::Run(Event("CameraNotPlayerYSpeed", {"1.5"}, true), actor, ObjList{});
+    EXPECT_FLOAT_EQ(s.camera.IgnorePlayerYSpeedLastTime, 1.5f);
+    ScreenStage::Run(Event("RadialBlur", {"2"}, true), actor, ObjList{});
+    EXPECT_EQ(s.hub.m_RadialBlurChangePhase, 1);
+    EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 2);
+    ScreenStage::Run(Event("BlackScreen", {"0.7"}, true), actor, ObjList{});
+    EXPECT_FALSE(heroine.GetCharStateParams()->m_CanBlack);
+    EXPECT_FLOAT_EQ(heroine.GetCharStateParams()->m_BlackTime, 0.7f);
+    s.log.Expect("not built yet: StoryObj::SetStory");  // the stories come with the scripted events
+    ScreenStage::Run(Event("BeginStory", {"12", "0"}, true), actor, ObjList{});
+    EXPECT_EQ(s.hub.BeginStoryID, 12);
+    EXPECT_NE(Scene::Find("StoryObj"), nullptr) << "without a delay the story object is made at once";
+    ScreenStage::Run(Event("BossBattleEnd", {"3", "VarnikKing"}, true), actor, ObjList{});
+    EXPECT_FALSE(game->InBoosBattle) << "a valid rank ends the boss battle";
+
+    // The shake and the focus still want somebody caught.
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2"}, true), actor, ObjList{});
+    EXPECT_FLOAT_EQ(s.camera.m_ShakeChangeLastTime, 0);
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}, true), actor, ObjList{});
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::Follow);
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}, true), actor, ObjList{actor});
+    EXPECT_EQ(s.camera.PositionState, CameraPositionChangeState::FocusObj);
+    game.reset();
+}
+
+TEST(ScreenEvents, TheBlurCentresBesideTheActorMirroredWithItsFacing) {
+    ScreenStage s;
+    s.rig.SetPosition({0, 1, -10});
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {2, 0, 0}, "Player");
+    const Camera& camera = *s.rig.GetComponent<Camera>();
+    const auto expected = [&](Vec3 point) {
+        const Vec3 v = camera.WorldToViewportPoint(point);
+        return Vec2(v.x - 0.5f, v.y - 0.5f);
+    };
+    const std::vector<std::string> blur = {"3", "1", "0.1", "0.1", "1.5*0.5*0"};
+    ScreenStage::Run(Event("RadialBlur", blur), heroine.OwnerRef());
+    const Vec2 right = s.hub.m_CenterOffset;
+    EXPECT_NEAR(right.x, expected({3.5f, 0.5f, 0}).x, 1e-5f);
+    EXPECT_NEAR(right.y, expected({3.5f, 0.5f, 0}).y, 1e-5f);
+    EXPECT_GT(right.x, expected({2, 0.5f, 0}).x) << "in front of her, to the right";
+
+    heroine.GetCharStateParams()->IsCharForword = false;
+    ScreenStage::Run(Event("RadialBlur", blur), heroine.OwnerRef());
+    EXPECT_NEAR(s.hub.m_CenterOffset.x, expected({0.5f, 0.5f, 0}).x, 1e-5f) << "facing left, the point is mirrored";
+    EXPECT_NEAR(s.hub.m_CenterOffset.y, right.y, 1e-5f);
+    EXPECT_FLOAT_EQ(s.hub.m_RadialBlurMaxStrench, 3);
+}
+
+TEST(ScreenEvents, TheBlackScreenFreezesTheCharacterOnItsClipAndPose) {
+    ScreenStage s;
+    CharCtr& monster = ScreenStage::Character("Monster", {3, 0, 0});
+    monster.ani->SetController(AnimatorController::FromText(
+        "{\"defaultState\":\"Roar\",\"states\":[{\"name\":\"Roar\"}],\"clips\":{\"Roar\":{\"length\":2}}}",
+        "test/Roar"));
+    monster.ani->Play("Roar", 0.25f);
+    Runtime::Frame();
+    const float pose = monster.ani->GetCurrentStateInfo().normalizedTime;
+    ASSERT_GT(pose, 0.2f);
+    ScreenStage::Run(Event("BlackScreen", {"0.6"}), monster.OwnerRef());
+    const auto& state = *monster.GetCharStateParams();
+    EXPECT_EQ(state.m_BlackStopAction, "Roar");
+    EXPECT_FLOAT_EQ(state.m_BlackStopTime, pose);
+    EXPECT_FLOAT_EQ(state.m_BlackTime, 0.6f);
+    // Without a fade time, or for an object that is no character, nothing changes.
+    CharCtr& other = ScreenStage::Character("Other", {4, 0, 0});
+    ScreenStage::Run(Event("BlackScreen", {}), other.OwnerRef());
+    EXPECT_TRUE(other.GetCharStateParams()->m_CanBlack);
+    other.Owner().SetLayer(0);
+    ScreenStage::Run(Event("BlackScreen", {"0.6"}), other.OwnerRef());
+    EXPECT_TRUE(other.GetCharStateParams()->m_CanBlack);
+}
+
+TEST(ScreenEvents, TheNegativeColourActsOnlyOutsideAreasAndTheMissingServicesChangeNothing) {
+    ScreenStage s;
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+    // The registry's colour effects do nothing yet; the kind must reach it without a fault either way.
+    ScreenStage::Run(Event("ColorCorrection", {"1"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("ColorCorrection", {}), heroine.OwnerRef());
+    ScreenStage::Run(Event("ColorCorrection", {"1"}, true), heroine.OwnerRef(), ObjList{heroine.OwnerRef()});
+
+    // Without the hub no time change, blur or story; without the camera controller no shake or focus.
+    SceneObject::DestroyNow(s.hubObject);
+    SharedBattleCtr::SharedSingleton = nullptr;
+    ScreenStage::Run(Event("TimeScaleChange", {"0.2", "1", "0"}), heroine.OwnerRef());
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    ScreenStage::Run(Event("TimeScaleChange", {"0.2", "1", "1"}), heroine.OwnerRef());
+    EXPECT_FALSE(heroine.ani->UnscaledTime);
+    ScreenStage::Run(Event("RadialBlur", {"2"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("BeginStory", {"12", "0"}), heroine.OwnerRef());
+    EXPECT_EQ(Scene::Find("StoryObj"), nullptr);
+    SceneObject::DestroyNow(s.camera);
+    ScreenStage::Run(Event("ScreenShake", {"0.5", "0.2", "0", "0.5", "true"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("CameraFocus", {"1", "2", "-8", "0.5"}), heroine.OwnerRef());
+    ScreenStage::Run(Event("CameraNotPlayerYSpeed", {"1"}), heroine.OwnerRef());
 }

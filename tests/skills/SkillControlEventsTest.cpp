@@ -7,12 +7,15 @@
 #include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "npc/AIContorller.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "skills/SkillCoolTimeInfo.h"
+#include "world/GateController.h"
 
 using Model::InstanceModel::IMRoleSkillCast;
 
@@ -112,6 +115,22 @@ TEST_F(FurtherEvents, AnEventThatNamesItselfRunsOnceAndIsLoggedNotRepeated) {
     EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 1);
 }
 
+TEST_F(FurtherEvents, AChainTooDeepIsCutAndSaysSo) {
+    // Rows 100 to 139 each name the next: no row repeats, but the chain is cut where it grows too deep.
+    std::string rows = "ID,IndexID,FunctionName,Paramet1,Paramet2\n";
+    for (int id = 100; id < 140; ++id)
+        rows += std::to_string(id) + ",1,SkillEvent,AreaEventTrigger," + std::to_string(id + 1) + "\n";
+    rows += "140,1,SkillEvent,ForbidChangeForward,4\n";
+    WriteTable("ModelEvents", rows);
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& target = Make("Slime", kSlime, 2);
+    log.Expect("AreaEventTrigger calls further events more than 16 deep");
+    Run(RowEvent(100), actor, {&target});
+    EXPECT_TRUE(log.Saw("AreaEventTrigger calls further events more than 16 deep"));
+    EXPECT_FALSE(log.Saw("repeats"));
+    EXPECT_FLOAT_EQ(S(actor).m_ForbidChangeForwardTime, 0) << "the end of the chain is never reached";
+}
+
 TEST_F(FurtherEvents, TakeOverTheAreaOfTheEventThatNamesThem) {
     CharCtr& actor = Make("Heroine", kHeroine, 0);
     CharCtr& target = Make("Slime", kSlime, 2);
@@ -173,6 +192,31 @@ TEST_F(Casting, AnotherSkillIsCastByChanceOnTheFirstTargetOfThatName) {
     CharCtr& stranger = Slime("Slime_3", 8, {});
     Run(Event("ExcuteOtherSkill", {"501", "Slime_3", "0"}), actor, {&stranger});
     EXPECT_FALSE(Casts(stranger, 501));
+    EXPECT_TRUE(stranger.model->RoleStatus->SkillCastList->empty()) << "it is asked as already cast: no record is made";
+}
+
+TEST_F(Casting, OffAnAreaTheCasterIsTheObjectOfExactlyThatName) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& longer = Slime("Slime_22", 2);
+    CharCtr& named = Slime("Slime_2", 4);
+    Run(Event("ExcuteOtherSkill", {"501", "Slime", "0"}, false), actor, {}, false);
+    EXPECT_FALSE(Casts(longer, 501));
+    EXPECT_FALSE(Casts(named, 501));
+    Run(Event("ExcuteOtherSkill", {"501", "Slime_2", "0"}, false), actor, {}, false);
+    EXPECT_FALSE(Casts(longer, 501));
+    EXPECT_TRUE(Casts(named, 501));
+}
+
+TEST_F(Casting, ADelayedCastWithNothingToWaitOnIsDroppedWithALogLine) {
+    CharCtr& actor = Slime("Slime", 0);
+    log.Expect("has nothing to wait on");
+    Run(Event("ExcuteOtherSkill", {"501", "", "0.5"}, false), actor, {}, false);
+    Run(Event("ExcuteCharSkill", {"502", "Slime", "0.5"}), actor, {&actor});
+    EXPECT_TRUE(log.Saw("the delayed cast of skill 501 has nothing to wait on"));
+    EXPECT_TRUE(log.Saw("the delayed cast of skill 502 has nothing to wait on"));
+    Frames(40);
+    EXPECT_FALSE(Casts(actor, 501));
+    EXPECT_FALSE(Casts(actor, 502));
 }
 
 TEST_F(Casting, ADelayedCastWaitsForGameTime) {
@@ -215,6 +259,53 @@ TEST_F(Casting, EveryCharacterOfTheRoleCastsButNoClone) {
     EXPECT_TRUE(Casts(slime, 502));
     EXPECT_FALSE(Casts(clone, 502));
     EXPECT_FALSE(Casts(bat, 502));
+}
+
+TEST_F(Casting, OneDrawDecidesForTheWholeRole) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    zn::Random::Seed(3);
+    int all = 0, none = 0;
+    float x = 0;
+    for (int run = 0; run < 12; ++run) {
+        std::vector<CharCtr*> slimes = {&Slime("Slime", x += 10), &Slime("Slime", x += 10), &Slime("Slime", x += 10)};
+        Run(Event("ExcuteCharSkill", {"502", "Slime", "0", "0.5"}), actor, slimes);
+        int cast = 0;
+        for (CharCtr* s : slimes) cast += Casts(*s, 502) ? 1 : 0;
+        EXPECT_TRUE(cast == 0 || cast == 3) << "run " << run << ": " << cast << " of 3";
+        (cast == 3 ? all : none) += 1;
+    }
+    EXPECT_GT(all, 0);
+    EXPECT_GT(none, 0);
+}
+
+TEST_F(Casting, OffAnAreaTheRoleIsLookedUpInTheGateAndMayWait) {
+    CharCtr& actor = Make("Heroine", kHeroine, 0);
+    CharCtr& slime = Slime("Slime", 2);
+    CharCtr& resting = Slime("Slime", 4);
+    resting.Owner().SetLayer(14);
+    CharCtr& stray = Slime("Slime", 6);  // not one of the gate's objects
+    zn::SceneObject& gate = zn::SceneObject::Create("Gate");
+    gate.SetActive(false);  // holds the gate's objects only
+    auto& controller = gate.AddComponent<GateController>();
+    controller.allObjList = {{"a", slime.OwnerRef()}, {"b", resting.OwnerRef()}, {"c", actor.OwnerRef()}};
+    Model::Logic::LMapStatus::GateObjController = &controller;
+
+    Run(Event("ExcuteCharSkill", {"502", "Slime", "0.5"}, false), actor, {}, false, &actor);
+    Frames(20);
+    EXPECT_FALSE(Casts(slime, 502));
+    Frames(20);
+    EXPECT_TRUE(Casts(slime, 502));
+    EXPECT_FALSE(Casts(resting, 502)) << "off the characters' layer";
+    EXPECT_FALSE(Casts(stray, 502));
+}
+
+TEST_F(Casting, TheNextFightStepIsAskedOfTheActorsOwnNpcRecord) {
+    CharCtr& slime = Slime("Slime", 0);
+    Run(Event("ExcuteAINextCommand", {}, false), slime, {}, false);
+    EXPECT_FALSE(log.Saw("IMNPC::DoAiNextCommand")) << "no NPC controller, nothing asked";
+    slime.Owner().AddComponent<AIContorller>().SetEnabled(false);
+    Run(Event("ExcuteAINextCommand", {}, false), slime, {}, false);
+    EXPECT_TRUE(log.Saw("IMNPC::DoAiNextCommand"));
 }
 
 TEST_F(Casting, ACoolDownStartsFromTheSkillRow) {

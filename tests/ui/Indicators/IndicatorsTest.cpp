@@ -128,6 +128,22 @@ TEST_F(Indicators, TheBarHangsTwoSecondsAfterTheLastHitAndTurnsWithItsMonster) {
     EXPECT_EQ(Active("MonstersBloodBar"), 0u);
 }
 
+TEST_F(Indicators, ADeathHandsTheBarBackToThePool) {
+    CharCtr& monster = Monster();
+    Control_MonstersBloodStrip::CreateBloodStripByMonster(monster.OwnerRef(), 50, 100);
+    ASSERT_TRUE(monster.monstersBloodStrip);
+    const zn::Ref<zn::SceneObject> bar = monster.monstersBloodStrip->OwnerRef();
+    monster.CharDead({}, zn::Vec3(0), 0, true);
+    EXPECT_FALSE(monster.monstersBloodStrip);
+    ASSERT_TRUE(bar) << "the bar was destroyed instead of handed back";
+    EXPECT_EQ(Active("MonstersBloodBar"), 0u);
+    // The pool gives the same bar to the next monster.
+    CharCtr& next = Monster();
+    Control_MonstersBloodStrip::CreateBloodStripByMonster(next.OwnerRef(), 50, 100);
+    ASSERT_TRUE(next.monstersBloodStrip);
+    EXPECT_EQ(&next.monstersBloodStrip->Owner(), bar.Get());
+}
+
 TEST_F(Indicators, NoBarForADyingOrDeadCharacter) {
     CharCtr& dying = Monster();
     dying.IsInDeading = true;

@@ -1,0 +1,26 @@
+#pragma once
+// The hit effects of a raised arena barrier (a player stop under a gate obstacle). A grab whose line to the grip
+// point meets such a barrier is refused. Its per-frame and contact work comes with the gate's obstacles.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+class ObstacleEffectCtr : public zn::Component {
+public:
+    // The effects of the left and the right barrier, copied each frame from the parent's obstacle trigger.
+    std::string LiftEffectName;
+    std::string RightEffectName;
+    // The parent scene object (the obstacle).
+    zn::Ref<zn::SceneObject> Father;
+    // Seconds of cool-down of the left barrier's effect, and whether it counts.
+    float time = 0;
+    bool GoTime = false;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("LiftEffectName", &ObstacleEffectCtr::LiftEffectName)("RightEffectName", &ObstacleEffectCtr::RightEffectName);
+        f("Father", &ObstacleEffectCtr::Father)("time", &ObstacleEffectCtr::time)("GoTime", &ObstacleEffectCtr::GoTime);
+    }
+};
