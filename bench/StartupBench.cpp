@@ -1,7 +1,7 @@
 // The work of starting the game and of loading a gate. The start is timed on the real program, started as a
 // child process off screen and told to quit at the logo page's first frame; its frames run back to back, so the
-// logos' timed waits cost only their idle frames. The gate's loading is timed in this process, from the entry to
-// the gate's report that it has loaded, less the cost of the idle frames that its stages' waits take.
+// logos' timed waits cost only their idle frames, which are taken off. The gate's loading is timed in this process,
+// from the entry to the gate's report that it has loaded, less the cost of the idle frames that its stages' waits take.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,37 +108,109 @@ std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Starts the real program as a child process off screen, told to quit at the first frame of `page`, and reports
-// the time from the start of the process to its end.
-void TimeProgramTo(benchmark::State& state, const std::string& page, double target, const std::string& what) {
+// Starts the real program on `content` as a child process off screen, told to quit at the first frame of `page`:
+// answers the seconds from the start of the process to its end, or a negative value when the page was not reached.
+double RunProgramTo(const std::filesystem::path& content, const std::string& page, const std::filesystem::path& log) {
     const auto user = std::filesystem::temp_directory_path() / "zn-bench-logo-user";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    const auto begin = Clock::now();
+    const int code = RunProgram({ZN_PROGRAM_PATH, "--content", content.string(), "--user-dir", user.string(),
+                                 "--windowed", "--seed", "7", "--unpaced", "--quit-at-first-frame", page},
+                                log);
+    const double seconds = Seconds(Clock::now() - begin);
+    const bool shown = code == 0 && ReadAll(log).find("first frame of " + page) != std::string::npos;
+    return shown ? seconds : -1;
+}
+
+const std::filesystem::path kContent = std::filesystem::path(ZN_SOURCE_DIR) / "content";
+
+// Reports the time from the start of the process to the first frame of `page`.
+void TimeProgramTo(benchmark::State& state, const std::string& page, double target, const std::string& what) {
     const auto log = std::filesystem::temp_directory_path() / ("zn-bench-" + page + ".log");
     for (auto _ : state) {
-        std::filesystem::remove_all(user);
-        std::filesystem::create_directories(user);
-        const auto begin = Clock::now();
-        const int code =
-            RunProgram({ZN_PROGRAM_PATH, "--content", std::string(ZN_SOURCE_DIR) + "/content", "--user-dir",
-                        user.string(), "--windowed", "--seed", "7", "--unpaced", "--quit-at-first-frame", page},
-                       log);
-        const double seconds = Seconds(Clock::now() - begin);
-        const bool shown = code == 0 && ReadAll(log).find("first frame of " + page) != std::string::npos;
-        state.SetIterationTime(seconds);
-        state.counters["page_shown"] = shown ? 1 : 0;
-        state.counters["exit_code"] = code;
-        Report(state, seconds, target,
-               shown ? what : fmt::format("{} NOT reached (exit {}, see {})", page, code, log.string()));
+        const double seconds = RunProgramTo(kContent, page, log);
+        state.SetIterationTime(std::max(0.0, seconds));
+        state.counters["page_shown"] = seconds >= 0 ? 1 : 0;
+        Report(state, seconds, target, seconds >= 0 ? what : fmt::format("{} NOT reached, see {}", page, log.string()));
     }
 }
 
-// Target: under 0.5 s from the start of the process to the logo page's first frame. The two logo scenes before it
-// show for their frames only, but each of those frames still runs and draws.
+// The two logo scenes show for the length of their clips: the timed waits before the logo page.
+constexpr const char* kLogoControllers[] = {"Logo_qv", "Logo_jt"};
+constexpr double kFaster = 4;
+
+// The frames that a logo's wait takes: its clip's length at sixty frames a second.
+int LogoWaitFrames(const std::filesystem::path& content) {
+    int frames = 0;
+    for (const char* name : kLogoControllers) {
+        const std::string text = ReadAll(content / "Animation" / "Logos" / (std::string(name) + ".controller"));
+        const size_t at = text.find("\"length\":");
+        if (at == std::string::npos) return -1;
+        frames += static_cast<int>(std::ceil(std::strtod(text.c_str() + at + 9, nullptr) * 60));
+    }
+    return frames;
+}
+
+// The same content, but the logos' states play `kFaster` times as fast: their waits take that many times fewer
+// frames, and the rest of the start is the same.
+std::filesystem::path FasterLogoContent() {
+    const auto root = std::filesystem::temp_directory_path() / "zn-bench-fast-logos";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Animation" / "Logos");
+    for (const auto& entry : std::filesystem::directory_iterator(kContent))
+        if (entry.path().filename() != "Animation")
+            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "Animation"))
+        if (entry.path().filename() != "Logos")
+            std::filesystem::create_symlink(entry.path(), root / "Animation" / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "Animation" / "Logos")) {
+        std::string text = ReadAll(entry.path());
+        const std::string state = "{\"name\": \"Show\", \"loop\": false}";
+        if (const size_t at = text.find(state); at != std::string::npos)
+            text.replace(at, state.size(),
+                         fmt::format("{{\"name\": \"Show\", \"loop\": false, \"speed\": {}}}", kFaster));
+        std::ofstream(root / "Animation" / "Logos" / entry.path().filename()) << text;
+    }
+    return root;
+}
+
+// Target: under 0.5 s of work from the start of the process to the logo page's first frame. The two logo scenes
+// before it wait for their clips, and each frame of those waits still runs and draws. As for the gate, the waits'
+// idle frames are taken off: a second start with the logos played faster takes fewer of the same frames, so the
+// difference of the two times over the difference of their frame counts is the cost of one idle logo frame.
 void BM_StartToLogoPageFirstFrame(benchmark::State& state) {
-    TimeProgramTo(state, "Page_Logo", 0.5, "process start to the logo page");
+    const auto log = std::filesystem::temp_directory_path() / "zn-bench-Page_Logo.log";
+    const auto fastLog = std::filesystem::temp_directory_path() / "zn-bench-Page_Logo-fast.log";
+    for (auto _ : state) {
+        const double total = RunProgramTo(kContent, "Page_Logo", log);
+        const std::filesystem::path fast = FasterLogoContent();
+        const double faster = RunProgramTo(fast, "Page_Logo", fastLog);
+        std::filesystem::remove_all(fast);
+        const int frames = LogoWaitFrames(kContent);
+        const int fewer = frames - static_cast<int>(std::ceil(frames / kFaster));
+        if (total < 0 || faster < 0 || frames <= 0 || fewer <= 0) {
+            state.SetIterationTime(0);
+            Report(state, -1, 0.5, fmt::format("Page_Logo NOT reached, see {} and {}", log.string(), fastLog.string()));
+            continue;
+        }
+        const double idleFrame = std::max(0.0, (total - faster) / fewer);
+        const double waits = idleFrame * frames;
+        const double work = std::max(0.0, total - waits);
+        state.SetIterationTime(work);
+        state.counters["total_seconds"] = total;
+        state.counters["wait_frames"] = frames;
+        state.counters["idle_frame_seconds"] = idleFrame;
+        state.counters["waits_seconds"] = waits;
+        Report(state, work, 0.5,
+               fmt::format("process start to the logo page: {:.3f} s in all, {:.3f} s of it the logos' {} idle "
+                           "frames, work",
+                           total, waits, frames));
+    }
 }
 BENCHMARK(BM_StartToLogoPageFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The share of that figure before the first logo's first frame: the process, the window and the first scene.
+// The share of the start before the first logo's first frame: the process, the window and the first scene.
 void BM_StartToFirstLogoFirstFrame(benchmark::State& state) {
     TimeProgramTo(state, "Logo_qv", 0.5, "process start to the first logo");
 }

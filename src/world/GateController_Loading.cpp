@@ -173,7 +173,8 @@ zn::Routine GateController::LoadGate() {
     co_await zn::WaitSeconds(kStageWait);
     stage(10, [&] { CreateGateMap(); });
     stage(10, [&] { CollectPlants(); });
-    // The end of the entry runs whatever happened above: it lifts the cover and clears the gate change.
+    // The end of the entry runs whatever happened above: each of its steps is guarded, so it always lifts the
+    // cover and clears the gate change.
     stage(10, [&] { LoadGateComplated(); });
 }
 
@@ -238,9 +239,12 @@ void GateController::LoadGateComplated() {
         if (battle && battle->TiaoZhanBoChi) battle->TiaoZhanBoChi->Close();
     });
     IsSelfLoadComplated = IsAllLoadComplated = true;
-    Model::Logic::LGame::Resume({}, true, true);
-    auto* game = Model::DAL::StatusManager::Instance().GStatus.get();
-    if (LMapStatus::IsTiaoZhanGate && game) game->NewDifficultyType = Model::InstanceModel::DifficultType::C;
+    guarded("resume", [] { Model::Logic::LGame::Resume({}, true, true); });
+    Model::InstanceModel::IMGame* game = nullptr;
+    guarded("difficulty", [&] {
+        game = Model::DAL::StatusManager::Instance().GStatus.get();
+        if (LMapStatus::IsTiaoZhanGate && game) game->NewDifficultyType = Model::InstanceModel::DifficultType::C;
+    });
 
     guarded("weapon", [&] {
         if (MyGate && MyGate->IsTeachGate) return;
@@ -271,14 +275,17 @@ void GateController::LoadGateComplated() {
     auto lifted = [self] {
         if (self) self->OnTransitionHidden();
     };
-    AppUI* ui = AppUI::Instance.Get();
-    SceneTransitionWindow* window = ui ? ui->GetWindow<SceneTransitionWindow>() : nullptr;
-    if (window) {
+    bool hidden = false;
+    guarded("cover", [&] {
+        AppUI* ui = AppUI::Instance.Get();
+        SceneTransitionWindow* window = ui ? ui->GetWindow<SceneTransitionWindow>() : nullptr;
+        if (!window) return;
         window->EndEvent = lifted;
         window->Hide();
-    } else {
-        lifted();
-    }
+        hidden = true;
+    });
+    // Without the window, or should hiding it fail, the entry still ends here.
+    if (!hidden) lifted();
     // The renderer has no shadows to switch: every mesh already receives light the same way.
 }
 
@@ -293,8 +300,10 @@ void GateController::OnTransitionHidden() {
     guarded("warp end", [] { LMapStatus::WarpGateEnd(); });
     LMapStatus::InGateChange = false;
     const zn::Ref<zn::SceneObject> me = OwnerRef();
-    LGame::Pause(me, true, true);
-    LGame::Resume(me, true, true);
+    guarded("pause", [&] {
+        LGame::Pause(me, true, true);
+        LGame::Resume(me, true, true);
+    });
     guarded("camera", [] {
         if (zn::SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get())
             if (auto* follow = camera->GetComponent<GamePlayCameraCtr>()) follow->CameraFollowStart();
@@ -306,5 +315,7 @@ void GateController::OnTransitionHidden() {
     });
     Model::Logic::LGateShare::Instance().OpenGate();
     guarded("activation", [&] { UpdateActiveObjects(); });
+    // The end of the entry, also for the window-driven road check: play is open now.
+    zn::Log::Info("gate {}: the cover has lifted", gateName);
     // Nothing to release at the end either: the asset cache keeps the assets the old gate loaded.
 }

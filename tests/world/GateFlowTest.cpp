@@ -340,7 +340,8 @@ TEST_F(GateWarpMotion, AMotionThatEndsWithoutItsEventStillEndsTheWarp) {
 }
 
 // Closing a run stops play and forgets the heroine; CloseGate starts a fresh game status, CloseGateNoNew keeps
-// it and only drops the cached heroine, so that the lookup answers none until the next entry forgets her.
+// it and only drops the cached heroine and her controller, so that the lookup answers none until the next entry forgets
+// her.
 TEST_F(GateFlow, ClosingARunStopsPlayAndStartsAFreshStatusOrKeepsIt) {
     struct Case {
         const char* what;
@@ -350,6 +351,7 @@ TEST_F(GateFlow, ClosingARunStopsPlayAndStartsAFreshStatusOrKeepsIt) {
                  {"CloseGateNoNew", &Model::Logic::LGateShare::CloseGateNoNew, false}};
     using Model::Logic::LPlayerStatus;
     const zn::Ref<zn::SceneObject> heroine(&zn::SceneObject::Create(LPlayerStatus::CurrentPlayer));
+    heroine->AddComponent<CharCtr>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& share = Model::Logic::LGateShare::Instance();
@@ -358,6 +360,7 @@ TEST_F(GateFlow, ClosingARunStopsPlayAndStartsAFreshStatusOrKeepsIt) {
         LGame::Pause({}, true, true);
         LPlayerStatus::ClearCurrentPlayer();
         ASSERT_EQ(LPlayerStatus::GetCurrentPlayer(), heroine);
+        ASSERT_TRUE(LPlayerStatus::GetCurrentPlayerCharCtr());
         const auto before = Model::DAL::StatusManager::Instance().GStatus;
         (share.*c.close)();
         EXPECT_FALSE(share.IsOpened);
@@ -369,6 +372,8 @@ TEST_F(GateFlow, ClosingARunStopsPlayAndStartsAFreshStatusOrKeepsIt) {
         ASSERT_TRUE(heroine);
         // CloseGate forgets her wholly, so the lookup finds her object again; CloseGateNoNew keeps the found flag.
         EXPECT_EQ(LPlayerStatus::GetCurrentPlayer() == heroine, c.fresh);
+        // Nor does the cached controller outlive the cached object.
+        EXPECT_EQ(static_cast<bool>(LPlayerStatus::GetCurrentPlayerCharCtr()), c.fresh);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "app/SceneFlow.h"
 #include "characters/CharCtr.h"
 #include "characters/CharacterComponents.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
@@ -139,6 +140,48 @@ TEST_F(GateRoad, AWarpInsideTheGateKeepsHerPausedUntilItEnds) {
     EXPECT_FALSE(heroine->IsPause);
 }
 
+// With the warp motions on, the shipped heroine shrinks away, is moved behind the cover, grows back and is given
+// back at the target at her full size, even though the pause holds her animator.
+TEST_F(GateRoad, AWarpWithMotionsGivesTheShippedHeroineBackAtTheTargetAtFullSize) {
+    LMapStatus::EnterGate("Silent_Creek", zn::Vec3(0), std::nullopt, false, false, false);
+    ASSERT_TRUE(RunUntilIn("Silent_Creek"));
+    CharCtr* heroine = Heroine();
+    ASSERT_NE(heroine, nullptr);
+    zn::Animator* animator = heroine->Owner().GetComponentInChildren<zn::Animator>();
+    ASSERT_NE(animator, nullptr);
+    zn::SceneObject* figure = animator->Owner().FindChild("Bip001");
+    ASSERT_NE(figure, nullptr);
+    LMapStatus::WarpGateStart(LMapStatus::CurrentGate->ID, {20, 1, 0}, true, false, std::nullopt, "");
+    EXPECT_TRUE(heroine->IsPause);
+    zn::Runtime::Frames(25);
+    EXPECT_LT(figure->LocalScale().y, 0.9f) << "the in motion shrinks her away";
+    bool back = false;
+    for (int i = 0; i < 400 && !back; ++i) {
+        zn::Runtime::Frame();
+        back = LMapStatus::WarpGateID == 0 && !heroine->IsPause && !Window().Owner().ActiveSelf();
+    }
+    ASSERT_TRUE(back) << "warp " << LMapStatus::WarpGateID << ", paused " << heroine->IsPause;
+    zn::Runtime::Frames(60);
+    EXPECT_FALSE(LGame::IsPaused);
+    EXPECT_FALSE(heroine->IsPause);
+    EXPECT_NEAR(heroine->Owner().Position().x, 20, 0.5);
+    EXPECT_NEAR(figure->LocalScale().y, 1, 0.01) << "the out motion grows her back";
+    EXPECT_EQ(animator->GetCurrentStateInfo().nameHash, zn::Animator::StringToHash("StandBy"));
+
+    // An animator that does not move on (here switched off) holds neither the warp nor her: the motion's time
+    // bounds the wait for its event, and the out motion's time bounds her pause.
+    animator->SetEnabled(false);
+    LMapStatus::WarpGateStart(LMapStatus::CurrentGate->ID, {30, 1, 0}, true, false, std::nullopt, "");
+    back = false;
+    for (int i = 0; i < 400 && !back; ++i) {
+        zn::Runtime::Frame();
+        back = LMapStatus::WarpGateID == 0 && !heroine->IsPause && !Window().Owner().ActiveSelf();
+    }
+    ASSERT_TRUE(back) << "warp " << LMapStatus::WarpGateID << ", paused " << heroine->IsPause;
+    EXPECT_NEAR(heroine->Owner().Position().x, 30, 0.5);
+    animator->SetEnabled(true);
+}
+
 // She steps into the warp at the creek's far end and arrives on the town's quay, the page open and the camera
 // following her.
 TEST_F(GateRoad, TheWarpAtTheCreeksFarEndLeadsIntoStarRiverTown) {
@@ -199,6 +242,59 @@ TEST_F(GateRoad, ABeginActionThatThrowsLiftsTheCover) {
     Model::DAL::DStorage::SetContentRoot(zn::Paths::Content());
     Model::DAL::DBase::UnLoad<Model::Entity::EGate>();
     std::filesystem::remove_all(broken);
+}
+
+// An entry abandoned after its begin action (the pools parked, the gate fields naming the new gate) enters the old
+// gate again: the pooled heroine stands where she stood, the gate fields name the old gate and play goes on.
+TEST_F(GateRoad, AnEntryWhoseSceneDoesNotLoadGivesPlayBackInTheOldGate) {
+    // The same content, but the town's scene is broken.
+    const auto root = std::filesystem::temp_directory_path() / ("zn-road-noscene-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Scenes");
+    const std::filesystem::path content = zn::Paths::Content();
+    for (const auto& entry : std::filesystem::directory_iterator(content))
+        if (entry.path().filename() != "Scenes")
+            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(content / "Scenes"))
+        if (entry.path().filename() != "StarRiver town.scene")
+            std::filesystem::create_symlink(entry.path(), root / "Scenes" / entry.path().filename());
+    std::ofstream(root / "Scenes" / "StarRiver town.scene") << "{\"objects\": [";
+    zn::Paths::SetContent(root.string());
+    Model::DAL::DStorage::SetContentRoot(root);
+
+    LMapStatus::EnterGate("Silent_Creek", zn::Vec3(0), std::nullopt, false, false, false);
+    ASSERT_TRUE(RunUntilIn("Silent_Creek"));
+    ASSERT_NE(Heroine(), nullptr);
+    Heroine()->Owner().SetPosition({6, 1, 0});
+    zn::Runtime::Frames(30);
+    const zn::Vec3 stood = Heroine()->Owner().Position();
+    log.Expect("cannot load scene");
+    log.Expect("gate StarRiver town: the scene did not load; entering \"Silent_Creek\" again");
+    LMapStatus::EnterGate("StarRiver town", zn::Vec3(0), std::nullopt, false, false, false);
+    bool abandoned = false;
+    for (int i = 0; i < 200 && !abandoned; ++i) {
+        zn::Runtime::Frame();
+        abandoned = log.Saw("gate StarRiver town: the scene did not load");
+    }
+    ASSERT_TRUE(abandoned);
+    ASSERT_TRUE(RunUntilIn("Silent_Creek"));
+    zn::Runtime::Frames(10);
+    CharCtr* heroine = Heroine();
+    ASSERT_NE(heroine, nullptr) << "the pooled heroine is back";
+    EXPECT_TRUE(heroine->Owner().ActiveInHierarchy());
+    EXPECT_NEAR(heroine->Owner().Position().x, stood.x, 0.5);
+    EXPECT_FALSE(heroine->IsPause);
+    EXPECT_FALSE(LGame::IsPaused);
+    EXPECT_EQ(LMapStatus::CurrentGateName, "Silent_Creek");
+    ASSERT_TRUE(LMapStatus::CurrentGate);
+    EXPECT_EQ(LMapStatus::CurrentGate->Name, "Silent_Creek");
+    EXPECT_EQ(LMapStatus::LoadingAndLoadedGateList, std::vector<std::string>{"Silent_Creek"});
+    zn::SceneObject* gateObj = zn::Scene::Find("Silent_Creek");
+    ASSERT_NE(gateObj, nullptr);
+    EXPECT_EQ(LMapStatus::GetCurrentGateController(), gateObj->GetComponent<GateController>());
+    EXPECT_FALSE(Window().Owner().ActiveSelf());
+    zn::Paths::SetContent(content.string());
+    Model::DAL::DStorage::SetContentRoot(content);
+    std::filesystem::remove_all(root);
 }
 
 // Closing the run closes the tutorial window; keeping the status leaves it as it is.

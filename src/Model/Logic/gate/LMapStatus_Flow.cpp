@@ -19,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "presentation/AudioPoolManager.h"
@@ -71,20 +72,66 @@ CharCtr* PlayerChar() {
     return player ? player->GetComponent<CharCtr>() : nullptr;
 }
 
+// Set while an abandoned entry enters the old gate again.
+bool nextEntryGivesBack = false;
+
+// What an entry's begin action changes, kept so that an entry abandoned after it can give play back.
+struct EntryBefore {
+    std::string gateName;
+    std::shared_ptr<Entity::EGate> gate;
+    std::optional<std::string> statusID;
+    bool needToBornPosition = false;
+    zn::Ref<GateController> controller;
+    std::vector<std::string> loaded;
+    bool hadPlayer = false;
+    zn::Vec3 playerAt{0};
+    // The begin action has parked the pools: the heroine and every pooled character are gone from play.
+    bool parked = false;
+    // This entry gives play back after an abandoned one: it is not given back again.
+    bool givesBack = false;
+};
+
+void EndWarpWithoutMotion() {
+    if (LMapStatus::WarpGateID == 0) return;
+    LMapStatus::WarpGateIsPlayEffect = false;
+    LMapStatus::WarpGateTargetObjP.clear();
+    LMapStatus::WarpGateEnd();
+}
+
 // Ends an entry that cannot go on: logged with the gate's name, the cover lifted, the gate change cleared and the
 // heroine given back. A running warp ends without its motion and without moving her.
 void AbandonEntry(const std::string& gateName, const std::string& why) {
     zn::Log::Error("gate {}: {}", gateName, why);
     LMapStatus::InGateChange = false;
-    if (LMapStatus::WarpGateID != 0) {
-        LMapStatus::WarpGateIsPlayEffect = false;
-        LMapStatus::WarpGateTargetObjP.clear();
-        LMapStatus::WarpGateEnd();
-    }
+    EndWarpWithoutMotion();
     if (SceneTransitionWindow* window = TransitionWindow()) {
         window->EndEvent = nullptr;
         window->Hide();
     }
+}
+
+// An entry abandoned after its begin action: the gate fields name the old gate again, and where the heroine and
+// the pooled characters were parked, the old gate is entered again where she stood, so that play goes on there.
+void AbandonEntryAfterBegin(const std::string& gateName, const std::string& why, const EntryBefore& before) {
+    LMapStatus::CurrentGateName = before.gateName;
+    LMapStatus::CurrentGate = before.gate;
+    LMapStatus::StatusID = before.statusID;
+    LMapStatus::NeedToBornPosition = before.needToBornPosition;
+    LMapStatus::GateObjController = before.controller;
+    LMapStatus::LoadingAndLoadedGateList = before.loaded;
+    const bool reenter = before.parked && !before.givesBack && !before.gateName.empty() && before.gate;
+    if (!reenter) {
+        AbandonEntry(gateName, before.parked ? why + "; play cannot go on here" : why);
+        return;
+    }
+    zn::Log::Error("gate {}: {}; entering \"{}\" again", gateName, why, before.gateName);
+    LMapStatus::InGateChange = false;
+    EndWarpWithoutMotion();
+    // The old gate's state is the one in memory: no archive is read again.
+    nextEntryGivesBack = true;
+    LMapStatus::EnterGate(before.gateName, before.hadPlayer ? before.playerAt : zn::Vec3(0), std::nullopt, false, false,
+                          LMapStatus::IsTiaoZhanGate);
+    nextEntryGivesBack = false;
 }
 
 // Each entry's number: a watch or a motion that belongs to an older entry or warp does nothing.
@@ -96,21 +143,21 @@ bool warpWentOn = true;
 // Once the scene load has had its frame: a scene that did not come up (the old one stays) or a gate scene without
 // its controller would leave the cover up for good, since only the loaded controller ends the entry.
 void WatchEntry(const std::string& gateName, const std::shared_ptr<zn::AsyncRequest>& request,
-                const zn::Ref<GateController>& before, int serial) {
+                const zn::Ref<GateController>& sameName, int serial, const std::shared_ptr<EntryBefore>& before) {
     zn::Tween::Sequence()
         .AppendInterval(0.01f)
-        .AppendCallback([gateName, request, before, serial] {
+        .AppendCallback([gateName, request, sameName, serial, before] {
             if (serial != entrySerial || !LMapStatus::InGateChange) return;
             if (request && !request->IsDone()) {
-                WatchEntry(gateName, request, before, serial);
+                WatchEntry(gateName, request, sameName, serial, before);
                 return;
             }
             zn::SceneObject* obj = zn::Scene::Find(gateName);
             GateController* controller = obj ? obj->GetComponent<GateController>() : nullptr;
-            if (zn::Scene::CurrentName() != gateName || (controller && controller == before.Get()))
-                AbandonEntry(gateName, "the scene did not load; play goes on in the old scene");
+            if (zn::Scene::CurrentName() != gateName || (controller && controller == sameName.Get()))
+                AbandonEntryAfterBegin(gateName, "the scene did not load", *before);
             else if (!controller)
-                AbandonEntry(gateName, "the scene has no gate controller named after the gate");
+                AbandonEntryAfterBegin(gateName, "the scene has no gate controller named after the gate", *before);
         })
         .SetUpdate(true);
 }
@@ -133,24 +180,59 @@ bool MotionCarriesWarpEvent(const std::string& roleName, const std::string& moti
     return false;
 }
 
-// The warp goes on when the warp-in motion has ended without its event: when she has left the state or played it
-// through. A motion that never starts, or a heroine who is gone, does not hold the warp either.
-void WatchWarpMotion(const zn::Ref<CharCtr>& player, int motionHash, int serial, int frames, bool seen) {
+// How long a warp motion may hold the warp: its length once the animator plays it, with a margin; a state whose
+// length cannot be read is given a short fixed limit.
+constexpr double kMotionMargin = 0.25;
+constexpr double kMotionUnknown = 1.0;
+constexpr double kMotionLongest = 3.0;
+
+double MotionLimit(const zn::AnimatorStateInfo& info, bool inMotion) {
+    if (!inMotion || !(info.length > 0)) return kMotionUnknown;
+    return std::min(static_cast<double>(info.length) + kMotionMargin, kMotionLongest);
+}
+
+// The warp goes on when the warp-in motion has ended without its event: when she has left the state, played it
+// through, or the motion's time is up in real seconds (a held animator moves on no more). A motion that never
+// starts, or a heroine who is gone, does not hold the warp either.
+void WatchWarpMotion(const zn::Ref<CharCtr>& player, int motionHash, int serial, double since, bool seen) {
     zn::Tween::Sequence()
         .AppendInterval(0.01f)
-        .AppendCallback([player, motionHash, serial, frames, seen] {
+        .AppendCallback([player, motionHash, serial, since, seen] {
             if (serial != warpSerial || warpWentOn || LMapStatus::WarpGateID == 0) return;
             const zn::Animator* animator = player ? player->Owner().GetComponentInChildren<zn::Animator>() : nullptr;
             const zn::AnimatorStateInfo info = animator ? animator->GetCurrentStateInfo() : zn::AnimatorStateInfo{};
             const bool inMotion = info.nameHash == motionHash;
-            const bool ended = !animator || (seen && (!inMotion || info.normalizedTime >= 1)) ||
-                               (!seen && !inMotion && frames >= 3) || (inMotion && info.normalizedTime >= 1);
+            const double elapsed = zn::Time::UnscaledNow() - since;
+            const bool ended = !animator || (seen && !inMotion) || (inMotion && info.normalizedTime >= 1) ||
+                               elapsed >= MotionLimit(info, inMotion);
             if (!ended) {
-                WatchWarpMotion(player, motionHash, serial, frames + 1, seen || inMotion);
+                WatchWarpMotion(player, motionHash, serial, since, seen || inMotion);
                 return;
             }
             zn::Log::Info("the warp motion ended without its event: the warp goes on");
             LMapStatus::WarpGatePlayerGo();
+        })
+        .SetUpdate(true);
+}
+
+// The out motion ends the warp: its state's exit gives her back. Should she still be paused once its time is up
+// (the state has no exit hook, or it never ran), she is given back here. A later warp or pause keeps her.
+void WatchOutMotion(const zn::Ref<CharCtr>& player, int motionHash, int serial, double since) {
+    zn::Tween::Sequence()
+        .AppendInterval(0.01f)
+        .AppendCallback([player, motionHash, serial, since] {
+            CharCtr* ctr = player.Get();
+            if (!ctr || serial != warpSerial || LMapStatus::WarpGateID != 0 || !ctr->IsPause) return;
+            const zn::Animator* animator = ctr->Owner().GetComponentInChildren<zn::Animator>();
+            const zn::AnimatorStateInfo info = animator ? animator->GetCurrentStateInfo() : zn::AnimatorStateInfo{};
+            const bool inMotion = info.nameHash == motionHash;
+            if (zn::Time::UnscaledNow() - since < MotionLimit(info, inMotion)) {
+                WatchOutMotion(player, motionHash, serial, since);
+                return;
+            }
+            if (Model::Logic::LGame::IsPaused) return;
+            zn::Log::Info("the warp's out motion is over: she is given back");
+            ctr->Resume();
         })
         .SetUpdate(true);
 }
@@ -204,7 +286,10 @@ void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition
     IsTiaoZhanGate = isTiaoZhan;
     const bool closeMusic = CurrentGateName != stageName;
     const int serial = ++entrySerial;
-    auto begin = [stageName, statusID, needToBornPosition, serial] {
+    const bool givesBack = nextEntryGivesBack;
+    auto begin = [stageName, statusID, needToBornPosition, serial, givesBack] {
+        auto before = std::make_shared<EntryBefore>();
+        before->givesBack = givesBack;
         // Runs inside the window's fade: a failure here must still lift the cover.
         try {
             // The row is read again first: should the table fail now, nothing has changed and she stays as she is.
@@ -213,8 +298,19 @@ void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition
                 return;
             }
             zn::SceneObject* old = zn::Scene::Find(stageName);
-            const zn::Ref<GateController> before(old ? old->GetComponent<GateController>() : nullptr);
+            const zn::Ref<GateController> sameName(old ? old->GetComponent<GateController>() : nullptr);
+            before->gateName = CurrentGateName;
+            before->gate = CurrentGate;
+            before->statusID = StatusID;
+            before->needToBornPosition = NeedToBornPosition;
+            before->controller = GateObjController;
+            before->loaded = LoadingAndLoadedGateList;
+            if (const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer()) {
+                before->hadPlayer = true;
+                before->playerAt = player->Position();
+            }
             LPlayerStatus::ClearCurrentPlayer();
+            before->parked = true;
             ParkAllPooled();
             StatusID = statusID;
             NeedToBornPosition = needToBornPosition;
@@ -223,9 +319,12 @@ void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition
             SetCurrentStage(stageName);
             LoadingAndLoadedGateList.clear();
             LoadingAndLoadedGateList.push_back(CurrentGateName);
-            WatchEntry(stageName, ZkrvResource::LoadSceneAsync(stageName), before, serial);
+            WatchEntry(stageName, ZkrvResource::LoadSceneAsync(stageName), sameName, serial, before);
         } catch (const std::exception& e) {
-            AbandonEntry(stageName, std::string("entry: ") + e.what());
+            if (before->parked)
+                AbandonEntryAfterBegin(stageName, std::string("entry: ") + e.what(), *before);
+            else
+                AbandonEntry(stageName, std::string("entry: ") + e.what());
         }
     };
     // The loaded gate lifts the cover itself; the window's own timer is only a last resort.
@@ -272,6 +371,9 @@ void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayE
         return;
     }
     player->ForcePlayMotion(motion, 0.f);
+    // The pause holds her pose, the late step stopping her animation; the warp motion is the one thing she still
+    // plays. The pause itself (no input, no moves) stays until the warp ends.
+    if (player->m_CharStatesParams) player->m_CharStatesParams->TimeOut = false;
     if (!MotionCarriesWarpEvent(player->m_RoleName, motion)) {
         // She plays the motion, but nothing in it would go on with the warp: it goes on at once, and she plays
         // the out motion at its end.
@@ -281,7 +383,7 @@ void LMapStatus::WarpGateStart(int gateID, zn::Vec3 targetPosition, bool isPlayE
     }
     // The motion's own skill event "WarpGatePlayerGo" goes on with the warp; should the motion end without it,
     // the watch goes on instead.
-    WatchWarpMotion(zn::Ref<CharCtr>(player), motionHash, serial, 0, false);
+    WatchWarpMotion(zn::Ref<CharCtr>(player), motionHash, serial, zn::Time::UnscaledNow(), false);
 }
 
 void LMapStatus::WarpGatePlayerGo() {
@@ -318,10 +420,14 @@ void LMapStatus::WarpGateEnd() {
     const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
     CharCtr* ctr = player ? player->GetComponent<CharCtr>() : nullptr;
     if (ctr) {
-        if (WarpGateIsPlayEffect)
-            ctr->ForcePlayMotion(WarpActionName() + "_out");
-        else
+        if (WarpGateIsPlayEffect) {
+            const std::string motion = WarpActionName() + "_out";
+            ctr->ForcePlayMotion(motion);
+            WatchOutMotion(zn::Ref<CharCtr>(ctr), zn::Animator::StringToHash(motion), warpSerial,
+                           zn::Time::UnscaledNow());
+        } else {
             ctr->Resume();
+        }
     }
     if (!WarpGateTargetObjP.empty() && player) {
         zn::Ref<zn::SceneObject> target(zn::Scene::Find(WarpGateTargetObjP));

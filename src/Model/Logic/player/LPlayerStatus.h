@@ -53,8 +53,12 @@ public:
     // The player's scene object, or none while there is no player.
     static zn::Ref<zn::SceneObject> GetCurrentPlayer();
     static void ClearCurrentPlayer();
-    // Drops only the cached object: the found flag stays, so the lookup answers no player until ClearCurrentPlayer.
-    static void DropCurrentPlayerObject() { player = nullptr; }
+    // Drops only the cached object and its controller: the found flag stays, so the lookup answers no player until
+    // ClearCurrentPlayer.
+    static void DropCurrentPlayerObject() {
+        player = nullptr;
+        playerCtr = nullptr;
+    }
     // The cached controller; none until GetCurrentPlayer has found the player.
     static zn::Ref<CharCtr> GetCurrentPlayerCharCtr();
     // The player's role record (role 540), or none.
