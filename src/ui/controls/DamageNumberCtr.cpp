@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kCritical = 2;
-constexpr zn::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+constexpr zn::Color kYellow{1, 0.88f, 0.2f, 1};  // the game's own warm yellow
 
 zn::Color ColourOf(int type, bool isPlayer) {
     switch (type) {

@@ -74,7 +74,7 @@ TEST_F(Indicators, ANumberIsColouredByItsKindAndWhomItHits) {
         const char* text;
         zn::Color colour;
     };
-    const zn::Color yellow{1, 0.92156863f, 0.015686275f, 1};
+    const zn::Color yellow{1, 0.88f, 0.2f, 1};
     const Case cases[] = {
         {3, 35, false, "35", {0, 1, 0.03137255f, 1}},
         {2, -120, false, "@120", {1, 0.28627452f, 0, 1}},
