@@ -158,7 +158,7 @@ protected:
 TEST_F(FightPlay, TheChainHitsTheDummyAndAThousandAttacksLeaveTheSceneLevel) {
     ASSERT_TRUE(EnterFirstGate()) << "the first gate did not open with the heroine in it";
     CharCtr* dummy = Dummy();
-    if (!dummy) GTEST_SKIP() << "the first gate has no training dummy yet (the areas' and world objects' part)";
+    ASSERT_NE(dummy, nullptr) << "the first gate has its training dummy";
     const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
     CharCtr* heroine = player->GetComponent<CharCtr>();
     ASSERT_NE(heroine, nullptr);
@@ -168,8 +168,7 @@ TEST_F(FightPlay, TheChainHitsTheDummyAndAThousandAttacksLeaveTheSceneLevel) {
     const auto attack = zn::Input::KeyFromName("J");
     Tap(attack, 2);
     const CharSkillCtr* skills = player->GetComponent<CharSkillCtr>();
-    if (!skills || !heroine->m_CharStatesParams->m_InSkill)
-        GTEST_SKIP() << "the attack key starts no skill yet (the skill controller's part)";
+    ASSERT_TRUE(skills && heroine->m_CharStatesParams->m_InSkill) << "the attack key starts a skill";
 
     const auto* dummyHolder = dummy->Owner().GetComponent<CharInstanceModel>();
     const auto* dummyRole = dummyHolder ? dummyHolder->RoleStatus.get() : nullptr;

@@ -179,9 +179,9 @@ protected:
     }
 };
 
-#define HIT_NEEDS_GETTERS()                                                                     \
-    do {                                                                                        \
-        if (!GettersBuilt()) GTEST_SKIP() << "the event record's typed getters are not in yet"; \
+#define HIT_NEEDS_GETTERS()                                                \
+    do {                                                                   \
+        ASSERT_TRUE(GettersBuilt()) << "the event record's typed getters"; \
     } while (0)
 
 }  // namespace hittest

@@ -85,8 +85,8 @@ TEST_F(Life, AHealOnABodyPartGivesTheOwnerItsShareAndShowsAtThePart) {
     EXPECT_EQ(Text(numbers[0]), "4");
     // Without an effect point the number shows at the middle of the part, not at the origin.
     const zn::Vec3 middle = AreaDetectionCtr::GetRealColliderMiddle(Of(*actor), Obj(&partObj));
-    if (zn::NearlyEqual(middle, zn::Vec3(0))) GTEST_SKIP() << "the areas' collider middles are not in yet";
-    EXPECT_TRUE(zn::NearlyEqual(numbers[0]->Owner().Position(), partObj.Position()));
+    ASSERT_FALSE(zn::NearlyEqual(middle, zn::Vec3(0)));
+    EXPECT_TRUE(zn::NearlyEqual(numbers[0]->Owner().Position(), middle));
 }
 
 TEST_F(Life, AHealOfACharacterShowsAtItAndRefreshesItsBar) {
