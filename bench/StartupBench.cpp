@@ -25,6 +25,7 @@
 #include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Paths.h"
@@ -65,14 +66,7 @@ void Prepare() {
     std::filesystem::create_directories(user);
     zn::Paths::SetUser(user);
     zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
-    zn::RegisterEngineComponents();
-    RegisterUiComponents();
-    RegisterWindowComponents();
-    RegisterFrontPageComponents();
-    RegisterPresentationComponents();
-    RegisterCharacterComponents();
-    RegisterAppComponents();
-    RegisterWorldComponents();
+    RegisterGameComponents();
 }
 
 // Runs the program with these arguments and an off-screen display; answers its exit code (-1 when it could not

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Log.h"
@@ -96,14 +97,7 @@ int main(int argc, char** argv) {
     if (!userDir.empty()) zn::Paths::SetUser(userDir);
     zn::Random::Seed(seedOpt->count() > 0 ? seed : ClockSeed());
 
-    zn::RegisterEngineComponents();
-    RegisterUiComponents();
-    RegisterWindowComponents();
-    RegisterFrontPageComponents();
-    RegisterPresentationComponents();
-    RegisterCharacterComponents();
-    RegisterWorldComponents();
-    RegisterAppComponents();
+    RegisterGameComponents();
     zn::Window::Options window;
     window.allowFullscreen = !windowed;
     if (!zn::Window::Open(window)) return 3;  // Open logged the one line that says why

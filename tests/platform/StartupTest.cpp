@@ -8,6 +8,7 @@
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/data/LConfig.h"
 #include "app/App.h"
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Paths.h"
@@ -42,14 +43,7 @@ public:
         std::filesystem::create_directories(user_);
         zn::Paths::SetUser(user_);
         zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
-        zn::RegisterEngineComponents();
-        RegisterUiComponents();
-        RegisterWindowComponents();
-        RegisterFrontPageComponents();
-        RegisterPresentationComponents();
-        RegisterCharacterComponents();
-        RegisterWorldComponents();
-        RegisterAppComponents();
+        RegisterGameComponents();
     }
     ~GameFolders() { std::filesystem::remove_all(user_); }
 

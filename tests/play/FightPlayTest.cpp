@@ -15,6 +15,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -85,14 +86,7 @@ protected:
         // Parts of the game that later issues build, and the shipped content's known gaps.
         log.Expect("not built yet");
         log.Expect("Materials/");
-        zn::RegisterEngineComponents();
-        RegisterUiComponents();
-        RegisterWindowComponents();
-        RegisterFrontPageComponents();
-        RegisterPresentationComponents();
-        RegisterCharacterComponents();
-        RegisterWorldComponents();
-        RegisterAppComponents();
+        RegisterGameComponents();
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

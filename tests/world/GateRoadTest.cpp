@@ -19,6 +19,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharCtr.h"
 #include "characters/CharacterComponents.h"
@@ -55,14 +56,7 @@ protected:
         log.Expect("not built yet");
         zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
         zn::Assets::ClearCache();
-        zn::RegisterEngineComponents();
-        RegisterUiComponents();
-        RegisterWindowComponents();
-        RegisterFrontPageComponents();
-        RegisterPresentationComponents();
-        RegisterCharacterComponents();
-        RegisterAppComponents();
-        RegisterWorldComponents();
+        RegisterGameComponents();
         ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
         zn::Runtime::Frames(2);
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();

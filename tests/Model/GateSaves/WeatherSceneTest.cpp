@@ -7,6 +7,7 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Paths.h"
@@ -34,14 +35,7 @@ TEST(WeatherScene, TheMainScenesWeatherObjectBindsAndShowsOneKindAtATime) {
     zn::Paths::SetUser(user);
     zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
     zn::Assets::ClearCache();
-    zn::RegisterEngineComponents();
-    RegisterUiComponents();
-    RegisterWindowComponents();
-    RegisterFrontPageComponents();
-    RegisterPresentationComponents();
-    RegisterCharacterComponents();
-    RegisterAppComponents();
-    RegisterWorldComponents();
+    RegisterGameComponents();
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
     zn::Runtime::Frame();
 

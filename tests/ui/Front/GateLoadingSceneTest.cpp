@@ -1,6 +1,7 @@
 // The shipped main scene holds every page and window that the game's code looks up without checking.
 #include <gtest/gtest.h>
 
+#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/animation/Animator.h"
@@ -40,13 +41,7 @@ namespace {
 void LoadMainScene() {
     zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
     zn::Assets::ClearCache();
-    zn::RegisterEngineComponents();
-    RegisterUiComponents();
-    RegisterWindowComponents();
-    RegisterFrontPageComponents();
-    RegisterPresentationComponents();
-    RegisterCharacterComponents();
-    RegisterAppComponents();
+    RegisterGameComponents();
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
     zn::Runtime::Frames(2);
 }
