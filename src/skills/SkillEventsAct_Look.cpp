@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "presentation/Effect.h"
 #include "presentation/Sound.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 
@@ -24,6 +25,8 @@ using ObjRef = SkillEventsAct::ObjRef;
 using Input = SkillEventsAct::EventInput;
 
 namespace {
+
+using namespace skill_kinds;
 
 constexpr int kCharacterLayer = 8;
 constexpr const char* kMotionSoundFolder = "SoundClips/Motion/";
@@ -34,17 +37,6 @@ constexpr float kCloneVolume = 0.1f;
 constexpr int kTouchedEffect = 0;
 constexpr int kFollowingEffect = 1;
 constexpr int kStayingEffect = 3;
-
-void LogInfo(const char* text) {
-    if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
-}
-
-int ParamCount(const SkillEventAnalysisInfo& info) { return static_cast<int>(info.EventParams.size()); }
-
-template <class T>
-T* Get(const ObjRef& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
 
 bool OnCharacterLayer(const ObjRef& obj) { return obj && obj->Layer() == kCharacterLayer; }
 

@@ -29,6 +29,7 @@
 #include "npc/AIContorller.h"
 #include "presentation/Effect.h"
 #include "presentation/Sound.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "utility/Utility.h"
@@ -40,6 +41,8 @@ using Model::Logic::Status;
 
 namespace {
 
+using namespace skill_kinds;
+
 using ObjRef = SkillEventsAct::ObjRef;
 using ObjList = SkillEventsAct::ObjList;
 using EventInput = SkillEventsAct::EventInput;
@@ -47,10 +50,6 @@ using EventInput = SkillEventsAct::EventInput;
 constexpr int kCharacterLayer = 8;
 constexpr int kGroundMask = 8193;  // level geometry and breakables
 constexpr float kAbsorbDistance = 12;
-
-void LogInfo(const std::string& text) {
-    if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
-}
 
 const ObjList& Receivers(const EventInput& in) {
     static const ObjList none;

@@ -23,6 +23,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "npc/CharPartCtr.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "utility/Utility.h"
@@ -33,6 +34,8 @@ using ObjList = SkillEventsAct::ObjList;
 using EventInput = SkillEventsAct::EventInput;
 
 namespace {
+
+using namespace skill_kinds;
 
 constexpr int kCharacterLayer = 8;
 constexpr int kBossPartLayer = 12;
@@ -56,13 +59,6 @@ void InfoLog(fmt::format_string<A...> f, A&&... a) {
 }
 
 const SkillEventAnalysisInfo& Info(const EventInput& in) { return zn::Deref(in.info.get(), "event"); }
-
-int ParamCount(const SkillEventAnalysisInfo& info) { return static_cast<int>(info.EventParams.size()); }
-
-template <class T>
-T Optional(const SkillEventAnalysisInfo& info, int idx, T absent, bool emptyIsAbsent = true) {
-    return info.HasParam(idx, emptyIsAbsent) ? info.GetEventParams<T>(idx) : absent;
-}
 
 CharCtr* CtrOf(const ObjRef& obj) { return obj ? obj->GetComponent<CharCtr>() : nullptr; }
 

@@ -34,6 +34,7 @@
 #include "engine/scene/Component.h"
 #include "npc/AIContorller.h"
 #include "skills/CharSkillCtr.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "utility/Utility.h"
@@ -50,6 +51,8 @@ using EventInput = SkillEventsAct::EventInput;
 
 namespace {
 
+using namespace skill_kinds;
+
 constexpr int kCharacterLayer = 8;
 constexpr int kPlayerStopMask = 1 << 24;
 // The grab's toughness: a status that only raises the grabber's Tolerance while it holds the target.
@@ -57,10 +60,6 @@ constexpr int kGraspTolerance = 10000;
 constexpr float kGraspStatusTime = 100000;
 // The held character hangs this far below the grip point.
 constexpr float kGripDrop = -1.5f;
-
-void InfoLog(const char* text) {
-    if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
-}
 
 // The parts of a character that every reaction needs; a reaction of a target without them is skipped.
 struct Reactor {
@@ -223,17 +222,10 @@ void WalkTargets(const EventInput& in, HolderRule rule, Takes takes, React react
     }
 }
 
-template <class T>
-T Optional(const SkillEventAnalysisInfo& info, int idx, T absent, bool emptyIsAbsent = true) {
-    return info.HasParam(idx, emptyIsAbsent) ? info.GetEventParams<T>(idx) : absent;
-}
-
-int ParamCount(const SkillEventAnalysisInfo& info) { return static_cast<int>(info.EventParams.size()); }
-
 void InteruptKind(const EventInput& in) {
     const SkillEventAnalysisInfo& info = zn::Deref(in.info.get(), "event");
-    if (ParamCount(info) < 2) return InfoLog("Invaild Interupt Params");
-    if (!info.BaseOnArea) return InfoLog("Interupt must base on area");
+    if (ParamCount(info) < 2) return LogInfo("Invaild Interupt Params");
+    if (!info.BaseOnArea) return LogInfo("Interupt must base on area");
     if (!in.ReceiveChar || in.ReceiveChar->empty()) return;
     const int force = info.GetEventParams<int>(0);
     const float disable = info.GetEventParams<float>(1);
@@ -277,8 +269,8 @@ bool HasOwnHolder(const ObjRef& t) { return Status::GetOwnHolder(t) != nullptr; 
 
 void KnockbackKind(const EventInput& in) {
     const SkillEventAnalysisInfo& info = zn::Deref(in.info.get(), "event");
-    if (ParamCount(info) < 3) return InfoLog("Invaild Knockback Params");
-    if (!info.BaseOnArea) return InfoLog("Knockback must base on area");
+    if (ParamCount(info) < 3) return LogInfo("Invaild Knockback Params");
+    if (!info.BaseOnArea) return LogInfo("Knockback must base on area");
     const KnockParams p = ReadKnock(info, 0.1f, false);
     WalkTargets(in, HolderRule::Own, HasOwnHolder, [&](const ObjRef& t, bool judge) {
         SkillEventsAct::Knockback(in.ActChar, t, p.force, p.distance, p.disable, p.moveTime, p.ignoreInvincible,
@@ -288,8 +280,8 @@ void KnockbackKind(const EventInput& in) {
 
 void KnockdownKind(const EventInput& in) {
     const SkillEventAnalysisInfo& info = zn::Deref(in.info.get(), "event");
-    if (ParamCount(info) < 3) return InfoLog("Invaild Knockdown Params");
-    if (!info.BaseOnArea) return InfoLog("Knockdown must base on area");
+    if (ParamCount(info) < 3) return LogInfo("Invaild Knockdown Params");
+    if (!info.BaseOnArea) return LogInfo("Knockdown must base on area");
     const KnockParams p = ReadKnock(info, 0, true);
     WalkTargets(in, HolderRule::Own, HasOwnHolder, [&](const ObjRef& t, bool judge) {
         SkillEventsAct::Knockdown(in.ActChar, t, p.force, p.distance, p.disable, p.moveTime, p.ignoreInvincible,
@@ -299,7 +291,7 @@ void KnockdownKind(const EventInput& in) {
 
 void BoundFloatKind(const EventInput& in) {
     const SkillEventAnalysisInfo& info = zn::Deref(in.info.get(), "event");
-    if (ParamCount(info) < 5) return InfoLog("Invaild BoundFloat Params");
+    if (ParamCount(info) < 5) return LogInfo("Invaild BoundFloat Params");
     if (!info.BaseOnArea) return;
     const float force = static_cast<float>(info.GetEventParams<int>(0));
     const float height = std::fabs(info.GetEventParams<float>(1));
@@ -403,7 +395,7 @@ void SkillEventsAct::Interuption(const ObjRef& Launcher, const ObjRef& Receiver,
                                  int MinForce) {
     if (!OnCharacterLayer(Receiver)) return;
     const Reactor r = ReactorOf(*Receiver);
-    if (!Complete(r)) return InfoLog("Interuption faild!");
+    if (!Complete(r)) return LogInfo("Interuption faild!");
     CharStatesParams& s = r.S();
     const int state = r.State();
     if (r.ctr->IsGrasped || state == ASNH::RunTurn02 || s.m_IsInDeadSkill) return;
@@ -469,7 +461,7 @@ void SkillEventsAct::Knockback(const ObjRef& Launcher, const ObjRef& Receiver, i
                                const std::string& attackForward) {
     if (!OnCharacterLayer(Receiver)) return;
     const Reactor r = ReactorOf(*Receiver);
-    if (!Complete(r)) return InfoLog("Knockback faild!");
+    if (!Complete(r)) return LogInfo("Knockback faild!");
     if (r.ctr->m_IsIngoreBackAndDown)
         return Interuption(Launcher, Receiver, InteruptForce, DisableTime, isIgnoreInvincible, isJudgeTorlence,
                            isRelatedCombo, MaxForce, MinForce);
@@ -529,7 +521,7 @@ void SkillEventsAct::Knockdown(const ObjRef& Launcher, const ObjRef& Receiver, i
                                const std::string& attackForward) {
     if (!OnCharacterLayer(Receiver)) return;
     const Reactor r = ReactorOf(*Receiver);
-    if (!Complete(r) || r.S().m_IsInDeadSkill || r.ctr->IsGrasped) return InfoLog("Knockdown faild!");
+    if (!Complete(r) || r.S().m_IsInDeadSkill || r.ctr->IsGrasped) return LogInfo("Knockdown faild!");
     if (r.ctr->m_IsIngoreBackAndDown)
         return Interuption(Launcher, Receiver, InteruptForce, DisableTime, false, isJudgeTorlence, isRelatedCombo,
                            MaxForce, MinForce);
@@ -572,7 +564,7 @@ void SkillEventsAct::BoundFloat(const ObjRef& Launcher, const ObjRef& Receiver, 
                                 bool isInvalidOfGroundNPC) {
     if (!OnCharacterLayer(Receiver)) return;
     const Reactor r = ReactorOf(*Receiver);
-    if (!Complete(r) || r.ctr->IsGrasped || r.S().m_IsInDeadSkill) return InfoLog("BoundFloat faild!");
+    if (!Complete(r) || r.ctr->IsGrasped || r.S().m_IsInDeadSkill) return LogInfo("BoundFloat faild!");
     if (r.Range() == SpaceRange::Air)
         return Knockback(Launcher, Receiver, zn::ToInt(FloatForce), Distance, LastTime, MoveTime, true, SpeedChange,
                          IsJudgeTorlence, isRelatedCombo, MaxForce, MinForce, attackForward);

@@ -21,6 +21,7 @@
 #include "npc/CharPartCtr.h"
 #include "presentation/EffectMgr.h"
 #include "presentation/GamePlayCameraCtr.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "ui/AppUI.h"
@@ -35,22 +36,13 @@ using Input = SkillEventsAct::EventInput;
 
 namespace {
 
+using namespace skill_kinds;
+
 constexpr int kCharacterLayer = 8;
 constexpr int kBodyPartLayer = 12;
 // A shake is felt only this close to the camera, unless the event says the distance does not count.
 constexpr float kShakeDistance = 50;
 constexpr float kFocusMoveSpeed = 0.8f;
-
-void LogInfo(const char* text) {
-    if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
-}
-
-int ParamCount(const SkillEventAnalysisInfo& info) { return static_cast<int>(info.EventParams.size()); }
-
-template <class T>
-T* Get(const ObjRef& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
 
 // The shake and the focus of an area event act only when its area caught somebody; an event on the actor alone
 // always acts. The other screen, story and battle kinds act the same whether an area caught anyone or not.

@@ -20,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "npc/CharPartCtr.h"
 #include "presentation/Effect.h"
+#include "skills/EventKindHelpers.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "utility/Utility.h"
@@ -30,15 +31,13 @@ using Model::Logic::Status;
 
 namespace {
 
+using namespace skill_kinds;
+
 using ObjRef = SkillEventsAct::ObjRef;
 using ObjList = SkillEventsAct::ObjList;
 using EventInput = SkillEventsAct::EventInput;
 
 constexpr int kCharacterLayer = 8;
-
-void LogInfo(const char* text) {
-    if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
-}
 
 const ObjList& Receivers(const EventInput& in) {
     static const ObjList none;
