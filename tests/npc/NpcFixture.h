@@ -52,11 +52,11 @@ protected:
         RegisterCharacterComponents();
         RegisterNpcComponents();
         WriteTable("Role",
-                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,IgnoreCharCollider,ActionMode\n"
-                   "540,Zirireve,Player,Animal,True,Ground,False,\n"
-                   "541,Guard,NPC,Animal,True,Ground,False,\n"
-                   "542,Bat,NPC,Animal,True,Air,False,\n"
-                   "543,Flower,NPC,Plant,False,Ground,False,\n");
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,IgnoreCharCollider,LevelMode,ActionMode\n"
+                   "540,Zirireve,Player,Animal,True,Ground,False,Hero,\n"
+                   "541,Guard,NPC,Animal,True,Ground,False,Grunt,\n"
+                   "542,Bat,NPC,Animal,True,Air,False,Grunt,\n"
+                   "543,Flower,NPC,Plant,False,Ground,False,Grunt,\n");
         states = zn::AnimatorController::FromText(kNpcStates, "NpcStates");
     }
 
