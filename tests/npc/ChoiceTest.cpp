@@ -376,8 +376,6 @@ protected:
                    "ID,ModelID,MinHP,MaxHP,BeforeFightMotion,SkillList,TransitionTime,IsSelectedSkillByDistance\n"
                    "70,7,0.5,1,Alert,CS_Bite*1*0*2*-1*1*True*False*3,0.5,False\n"
                    "71,7,0,0.5,Roar,CS_Bite*1*0*2*-1*1*True*False*3|CS_Spit*2*2*6*-1*1*False*False*4,0,True\n");
-        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,541,Body\n");
-        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Grunt,1,100,10,10\n");
         ai = &MakeNpc(kGuard);
         m = ai->imNPC.get();
         role = ai->GetComponent<CharInstanceModel>()->RoleStatus.get();
