@@ -9,6 +9,7 @@
 #include "Model/Entity/SpaceRange.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/status/Status.h"
@@ -373,8 +374,9 @@ void SkillEventsAct::NetherImp(const ObjRef& ActChar, const std::string& key, co
     const zn::Vec3 from = ActChar->Position();
     const float distance = zn::Random::Range(minJL, maxJL);
     CharCtr* summonCtr = CtrOf(summon);
-    const bool flies =
-        summonCtr && summonCtr->roleEntity && summonCtr->roleEntity->ActivityRange == Model::Entity::SpaceRange::Air;
+    // The role row by name: a pooled summon's controller may not have looked its row up yet.
+    const auto role = Model::Logic::LObjectIndex::GetRoleByRoleName(roleName);
+    const bool flies = role && role->ActivityRange == Model::Entity::SpaceRange::Air;
     const float z = roleName == "Monster_Minotaur_3" ? -20.f : 0.f;
     summon->SetPosition(
         zn::Vec3(from.x + (FacesRight(ActChar) ? distance : -distance), from.y + (flies ? offsetY : 0.f), z));
