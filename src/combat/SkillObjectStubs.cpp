@@ -1,6 +1,7 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
 #include "combat/CollisionDestroyTrigger.h"
 #include "combat/GravityDamageCtr.h"
+#include "combat/LifeConnectionCtr.h"
 #include "combat/Missile.h"
 #include "utility/NotBuilt.h"
 
@@ -18,3 +19,8 @@ void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, boo
 }
 void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
 void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
+
+void LifeConnectionCtr::Init(const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&,
+                             const std::string&, float) {
+    NotBuilt("LifeConnectionCtr::Init");
+}
