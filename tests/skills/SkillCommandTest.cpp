@@ -7,6 +7,8 @@
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
 #include "skills/SkillStage.h"
+#include "ui/AppUI.h"
+#include "ui/pages/TipsBoxWindow.h"
 
 using namespace skilltest;
 using Model::Entity::CampType;
@@ -138,9 +140,18 @@ TEST_F(SkillCommands, CastCoolDownsCountDownOnceAFrameToZero) {
     EXPECT_EQ(second->CurrentCoolingTime, 0);
 }
 
-// Too little energy uses the command up: nothing plays and the combo starts again.
-TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
+// Too little energy uses the command up: the tips box is asked to show the short-energy text, nothing plays and
+// the combo starts again. With enough energy the box is not asked.
+TEST_F(SkillCommands, TooLittleEnergyShowsTheTipPlaysNothingAndDropsTheCombo) {
+    zn::SceneObject& ui = zn::SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    zn::SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
     CharCtr& c = Heroine();
+    Frames(1);  // the root takes in its windows
+    ASSERT_NE(AppUI::Instance.Checked().GetWindow<TipsBoxWindow>(""), nullptr);
+    bool isLast = false;
+    ASSERT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), first);
+    EXPECT_FALSE(log.Saw("TipsBoxWindow::Show"));
     c.model->RoleStatus->CurMP = 9;
     Skill(c).BreakComboSkillCommand = 3;
     Skill(c).ComboCommandList = {CharSkillCommand(1, false)};
@@ -149,6 +160,8 @@ TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
     EXPECT_EQ(StateOf(c), Hash("StandBy"));
     EXPECT_TRUE(Skill(c).ComboCommandList.empty());
     EXPECT_EQ(Skill(c).BreakComboSkillCommand, 0);
+    EXPECT_TRUE(log.Saw("TipsBoxWindow::Show"));
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 9) << "nothing is paid";
 }
 
 // A skill whose clip begins with "SC" pays at once, plays nothing and ends the combo.

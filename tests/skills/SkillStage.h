@@ -34,14 +34,23 @@ namespace skilltest {
 inline constexpr int kHeroine = 540;
 
 // Three cuts of a chain, each a second long with a half-second end state; a charge that loops; a one-second
-// action state without a skill; a state with sounds by frame; the heal states. A main state goes to its end state at
-// its end, an end state to StandBy.
+// action state without a skill; a state with sounds by frame; the heal states; the movement states whose entry and
+// exit keep the character's bookkeeping. A main state goes to its end state at its end, an end state to StandBy.
 inline constexpr const char* kStates = R"({
     "defaultState": "StandBy",
     "parameters": [{"name": "SkillCanEnd", "type": "Bool"}, {"name": "SkillID", "type": "Int"},
-                   {"name": "InSkill", "type": "Bool"}],
+                   {"name": "InSkill", "type": "Bool"}, {"name": "Sprint", "type": "Bool"}],
     "states": [
-        {"name": "StandBy"}, {"name": "Ukemi"}, {"name": "Float"}, {"name": "Knockdown"}, {"name": "Interupt0"},
+        {"name": "StandBy", "hooks": [{"type": "AnimatorEventTrigger"}]}, {"name": "Ukemi"}, {"name": "Float"},
+        {"name": "Knockdown"}, {"name": "Interupt0"},
+        {"name": "NPCStandBy", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Sprint", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Jump1", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Landing2", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Dead2", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Walk_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Transmit_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Warp_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "CS_Cut_101", "hooks": [{"type": "AnimatorEventTrigger"},
                                          {"type": "SkillComboTrigger", "fields": {"m_EnergyCost": 10}}]},
         {"name": "CS_Cut_101_End", "hooks": [{"type": "AnimatorEventTrigger"}, {"type": "SkillEndTrigger"}]},
@@ -55,8 +64,14 @@ inline constexpr const char* kStates = R"({
         {"name": "Wave", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Spin", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Chant", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
-            {"Frame": 2, "Name": "Chant_2"}, {"Frame": 30, "Name": "Chant_30"}, {"Frame": 45, "Name": "Chant_45"}]}}]},
-        {"name": "Hprestore_now", "hooks": [{"type": "AnimatorEventTrigger"}]}, {"name": "Hprestore_End"}
+            {"Frame": 2, "Name": "Chant_2"}, {"Frame": 30, "Name": "Chant_30"}, {"Frame": 45, "Name": "Chant_45"},
+            {"Frame": 50, "Name": "Chant_50"}]}}]},
+        {"name": "Hum", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
+            {"Frame": 5, "Name": "Hum_5", "IsLoop": true, "IsFollow": true, "OffsetX": 1, "Volume": 1}]}}]},
+        {"name": "HumOnce", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
+            {"Frame": 5, "Name": "Hum_5", "IsLoop": true, "Volume": 1}]}}]},
+        {"name": "Hprestore_now", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Hprestore_End", "hooks": [{"type": "AnimatorEventTrigger"}]}
     ],
     "transitions": [
         {"from": "CS_Cut_101", "to": "CS_Cut_101_End", "exitTime": 1},
@@ -67,12 +82,14 @@ inline constexpr const char* kStates = R"({
         {"from": "CS_Cut_103_End", "to": "StandBy", "exitTime": 1}
     ],
     "clips": {"StandBy": {"length": 1, "loop": true}, "Ukemi": {"length": 1}, "Float": {"length": 1, "loop": true},
-              "Knockdown": {"length": 1}, "Interupt0": {"length": 1},
+              "Knockdown": {"length": 1}, "Interupt0": {"length": 1}, "NPCStandBy": {"length": 1, "loop": true},
+              "Sprint": {"length": 0.5}, "Jump1": {"length": 0.5}, "Landing2": {"length": 0.5}, "Dead2": {"length": 1},
+              "Walk_out": {"length": 0.5}, "Transmit_out": {"length": 0.5}, "Warp_out": {"length": 0.5},
               "CS_Cut_101": {"length": 1}, "CS_Cut_101_End": {"length": 0.5},
               "CS_Cut_102": {"length": 1}, "CS_Cut_102_End": {"length": 0.5},
               "CS_Cut_103": {"length": 1}, "CS_Cut_103_End": {"length": 0.5},
               "CS_Hold_201": {"length": 1, "loop": true}, "Wave": {"length": 1}, "Spin": {"length": 1, "loop": true},
-              "Chant": {"length": 1},
+              "Chant": {"length": 1}, "Hum": {"length": 1, "loop": true}, "HumOnce": {"length": 0.5},
               "Hprestore_now": {"length": 1, "loop": true}, "Hprestore_End": {"length": 0.3}}
 })";
 

@@ -90,8 +90,12 @@ TEST_F(SkillStartEnd, EnergyCoolDownAndSleepRefuseTheStartWithoutEndingTheSkillN
 TEST_F(SkillStartEnd, WithoutAGateCameraNothingStartsOrEnds) {
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     ASSERT_TRUE(Break(c, 103));
+    ASSERT_TRUE(S(c).IsCharForword);
+    const float facing = c.Owner().Euler().y;
     Model::Logic::LWeather::GateCameraObj = nullptr;
-    EXPECT_FALSE(Break(c, 101));
+    EXPECT_FALSE(Skill(c).SkillBreak(101, false, 0.3f, false, false, false, 0, false, false));
+    EXPECT_TRUE(S(c).IsCharForword) << "a refused start does not turn her";
+    EXPECT_FLOAT_EQ(c.Owner().Euler().y, facing);
     EXPECT_EQ(StateOf(c), Hash("CS_Cut_103"));
     EXPECT_TRUE(Skill(c).InSkill);
     EXPECT_FLOAT_EQ(S(c).m_DisableLastTime, 0.3f);
