@@ -9,10 +9,13 @@
 
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "Model/TableFixture.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -118,7 +121,9 @@ protected:
         WriteTable("Role",
                    "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,StandByType\n"
                    "540,Zirireve,Player,Animal,True,Ground,True,0\n"
-                   "541,Dummy,NPC,Animal,True,Ground,True,0\n");
+                   "541,Dummy,NPC,Animal,True,Ground,True,0\n"
+                   "542,Colossus,Boss,Animal,True,Ground,False,0\n"
+                   "543,Shell,NPC,Animal,True,Ground,False,0\n");
         Skills("");
         states = zn::AnimatorController::FromText(kStates, "SkillStates");
         zn::SceneObject& camera = zn::SceneObject::Create("Gate Camera");
@@ -175,6 +180,29 @@ protected:
         c.model->RoleStatus->SkillCastList->push_back(cast);
         c.model->RoleStatus->BulidGroupCastSkill();
         return cast;
+    }
+
+    // A lasting status of one function row of that kind, with its parameters in order.
+    static std::shared_ptr<Model::Logic::CharStatusRes> Give(CharCtr& c, int id, Model::Entity::StatusFuncType kind,
+                                                             const std::vector<std::string>& params) {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = id;
+        res->SuccessScale = 100;
+        res->m_CurLastTime = 100;
+        res->m_AddBufferCount = 1;
+        res->MaxTriggerLayer = 99;
+        res->resModel = std::make_shared<Model::Entity::ECharStatusModel>();
+        res->resModel->ID = id;
+        res->resModel->LastTime = 100;
+        res->resModel->SuccessScale = 100;
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->OwnerID = id;
+        row->EventName = kind;
+        std::string* fields[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4};
+        for (size_t i = 0; i < params.size() && i < 4; ++i) *fields[i] = params[i];
+        res->statusFuncEventList[kind].push_back(row);
+        c.model->m_CharStatusResList.push_back(res);
+        return res;
     }
 
     static CharStatesParams& S(CharCtr& c) { return *c.m_CharStatesParams; }

@@ -399,3 +399,41 @@ TEST_F(StateHooks, LeavingStandByRestoresTheRolesIdleAfterAWeaponsIdle) {
         EXPECT_EQ(S(c).StandbyState, k.after) << k.left << " " << k.standby;
     }
 }
+
+// While the character is frozen no frame runs; the frames passed meanwhile run in the first call after.
+TEST_F(StateHooks, AFrozenCharactersFramesWaitForTheThaw) {
+    CharCtr& c = Heroine();
+    Show(c, "Wave");
+    AnimatorEventTrigger& hook = Events(c, "Wave");
+    HalfFrame();
+    auto ice = Give(c, 43, Model::Entity::StatusFuncType::Frozen, {});
+    Frames(10);
+    EXPECT_EQ(hook.m_PreFrame, 0);
+    c.model->m_CharStatusResList.clear();
+    Frames(1);
+    EXPECT_EQ(hook.m_PreFrame, 11);
+}
+
+// A no-cost status makes a skill state free and spends one of its uses; the row's own cost is left for the start.
+TEST_F(StateHooks, ANoCostStatusMakesTheSkillStateFreeAndSpendsAUse) {
+    CharCtr& c = Heroine();
+    auto freeCast = Give(c, 53, Model::Entity::StatusFuncType::EnergyConservation, {"101"});
+    freeCast->m_CurLastCount = 2;
+    Show(c, "CS_Cut_101");
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 100);
+    EXPECT_FLOAT_EQ(c.model->skillInfoList.at(101), 0);
+    EXPECT_EQ(freeCast->m_CurLastCount, 1) << "one use spent";
+    Show(c, "CS_Cut_102");
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 90) << "another skill pays";
+}
+
+// A ghost copy's end state opens the combo window but never ends the skill by time.
+TEST_F(StateHooks, AGhostsEndStateDoesNotEndItsSkill) {
+    CharCtr& ghost = MakeChar("Zirireve_Goust", "Player");
+    Frames(1);
+    Show(ghost, "CS_Cut_101_End");
+    Skill(ghost).InSkill = true;
+    Frames(25);
+    EXPECT_TRUE(Skill(ghost).CurrentStateCanCombo);
+    EXPECT_TRUE(Skill(ghost).InSkill) << "past half its end state";
+}
