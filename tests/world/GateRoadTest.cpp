@@ -34,6 +34,7 @@
 #include "presentation/GamePlayCameraCtr.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
+#include "support/ShippedGame.h"
 #include "ui/AppUI.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -54,11 +55,7 @@ protected:
     void SetUp() override {
         // Neighbours that later work builds.
         log.Expect("not built yet");
-        zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-        zn::Assets::ClearCache();
-        RegisterGameComponents();
-        ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
-        zn::Runtime::Frames(2);
+        ASSERT_TRUE(zn::test::LoadShippedMainScene());
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
     }
     void TearDown() override {

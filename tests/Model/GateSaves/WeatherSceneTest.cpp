@@ -7,11 +7,8 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LWeather.h"
-#include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
-#include "engine/core/Paths.h"
-#include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Particles.h"
@@ -20,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
+#include "support/ShippedGame.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
@@ -30,14 +28,8 @@ using Model::Logic::LWeather;
 TEST(WeatherScene, TheMainScenesWeatherObjectBindsAndShowsOneKindAtATime) {
     zn::test::LogWatch log;
     log.Expect("not built yet");
-    const auto user = std::filesystem::temp_directory_path() / ("zn-weather-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(user);
-    zn::Paths::SetUser(user);
-    zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-    zn::Assets::ClearCache();
-    RegisterGameComponents();
-    ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
-    zn::Runtime::Frame();
+    zn::test::UserFolder user;
+    ASSERT_TRUE(zn::test::LoadShippedMainScene(1));
 
     Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
     LWeather::LoadWeather(zn::Scene::Find(LWeather::GateWeatherName));
@@ -64,5 +56,4 @@ TEST(WeatherScene, TheMainScenesWeatherObjectBindsAndShowsOneKindAtATime) {
         ASSERT_TRUE(k->GetComponent<zn::ParticleSystem>());
         EXPECT_GT(k->GetComponent<zn::ParticleSystem>()->ParticleCount(), 0);
     }
-    std::filesystem::remove_all(user);
 }

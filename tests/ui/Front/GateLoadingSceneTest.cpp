@@ -16,6 +16,7 @@
 #include "presentation/AudioPoolManager.h"
 #include "presentation/GlobalSoundSettings.h"
 #include "presentation/RegisterPresentation.h"
+#include "support/ShippedGame.h"
 #include "ui/AppUI.h"
 #include "ui/DataLoadingWindow.h"
 #include "ui/Front/Page_Gift.h"
@@ -38,13 +39,7 @@
 
 namespace {
 
-void LoadMainScene() {
-    zn::Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");
-    zn::Assets::ClearCache();
-    RegisterGameComponents();
-    ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
-    zn::Runtime::Frames(2);
-}
+void LoadMainScene() { ASSERT_TRUE(zn::test::LoadShippedMainScene()); }
 
 // One tap in the middle of the object's rectangle.
 void Tap(zn::SceneObject& obj) {

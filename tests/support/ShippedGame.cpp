@@ -1,0 +1,85 @@
+#include "support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "app/RegisterGame.h"
+#include "engine/core/Paths.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "platform/PlatformSdk.h"
+
+namespace zn::test {
+
+UserFolder::UserFolder() {
+    dir_ = std::filesystem::temp_directory_path() / ("zn-user-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    zn::Paths::SetUser(dir_);
+    PlatformSdk::WriteAblePath = dir_.string() + "/";
+    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+}
+
+UserFolder::~UserFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void UseShippedContent() {
+    zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    zn::Assets::ClearCache();
+    RegisterGameComponents();
+}
+
+bool LoadShippedMainScene(int frames) {
+    UseShippedContent();
+    if (!zn::Scene::LoadNow("GateLoading")) return false;
+    zn::Runtime::Frames(frames);
+    return true;
+}
+
+bool EnterGateAsNewGame(const std::string& gate) {
+    using Model::Logic::LGame;
+    // The logo gives way to the title page; the gate's battle page then replaces it.
+    if (!RunUntil([] { return LGame::IsUIOpen; }, 600)) return false;
+    auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+    others->InitMapping();
+    others->SetHandlePlan(0);
+    Model::DAL::StatusManager::Instance().CreateNewStatus();
+    Model::Logic::LMapStatus::EnterGate(gate, zn::Vec3(0), std::nullopt, false, true, false);
+    return RunUntil(
+        [&gate] {
+            return zn::Scene::CurrentName() == gate && Model::Logic::LPlayerStatus::GetCurrentPlayer() &&
+                   !LGame::IsUIOpen;
+        },
+        900);
+}
+
+bool RunUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        zn::Runtime::Frame();
+    }
+    return done();
+}
+
+void Tap(zn::Key key, int framesAfter) {
+    zn::Input::InjectKey(key, true);
+    zn::Runtime::Frame();
+    zn::Input::InjectKey(key, false);
+    zn::Runtime::Frames(framesAfter);
+}
+
+}  // namespace zn::test

@@ -1,0 +1,37 @@
+#pragma once
+// Tests that drive the shipped game: its content folder, every component registered, the scene the program
+// starts in, and a new game entering a gate as the opening does.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+
+namespace zn::test {
+
+// A user folder of the test's own (saves, settings), removed when the test ends.
+class UserFolder {
+public:
+    UserFolder();
+    ~UserFolder();
+    UserFolder(const UserFolder&) = delete;
+    const std::filesystem::path& Path() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Points the engine at the shipped content and registers the game's components.
+void UseShippedContent();
+// UseShippedContent, then the loading scene the program starts in, stepped `frames` frames.
+bool LoadShippedMainScene(int frames = 2);
+// From the loading scene: waits for the title, starts a new game and enters `gate`; true once the gate's scene
+// is current, the heroine is in it and the cover has gone.
+bool EnterGateAsNewGame(const std::string& gate);
+
+// Steps frames until `done` holds, at most `frames` of them.
+bool RunUntil(const std::function<bool()>& done, int frames);
+// Presses and releases a key over one frame, then steps `framesAfter` frames.
+void Tap(zn::Key key, int framesAfter);
+
+}  // namespace zn::test
