@@ -69,7 +69,8 @@ protected:
                                   "LOperationalEvent::ClickPlayAdButton",
                                   "LOperationalEvent::AdResurrectionSuccess",
                                   "LOperationalEvent::AdLoadComplated",
-                                  "TeachUI::Close"})
+                                  "TeachUI::Close",
+                                  "StatManager::SetStringStat"})
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);
