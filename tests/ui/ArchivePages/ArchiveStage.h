@@ -29,6 +29,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PlatformSdk.h"
+#include "npc/RegisterNpc.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
@@ -74,6 +75,7 @@ protected:
         // The first gate's scene holds the game's characters and presentation parts.
         RegisterCharacterComponents();
         RegisterPresentationComponents();
+        RegisterNpcComponents();
         RegisterWorldComponents();
         // Operations of the gates that come later, and the cloud copy of the archive list.
         log.Expect("not built yet");
