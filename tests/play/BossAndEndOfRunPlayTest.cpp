@@ -70,7 +70,11 @@ protected:
                                   "LOperationalEvent::AdResurrectionSuccess",
                                   "LOperationalEvent::AdLoadComplated",
                                   "TeachUI::Close",
-                                  "StatManager::SetStringStat"})
+                                  "StatManager::SetStringStat",
+                                  "NPCFightAction::AddToHostilityList",
+                                  "NPCFightAction::UpdateAction",
+                                  "NPCFightAction::CanAction",
+                                  "NPCStandAction::CanAction"})
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);
