@@ -76,6 +76,8 @@ protected:
                                   "NPCFightAction::CanAction",
                                   "NPCStandAction::CanAction"})
             log.Expect(std::string("not built yet: ") + later);
+        // The shipped content has no model yet for the gold a death may drop.
+        log.Expect("Prefabs/Props/PropsModel_Gold");
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
