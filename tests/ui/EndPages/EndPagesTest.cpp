@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PlatformKit.h"
@@ -355,6 +356,20 @@ TEST_F(EndPages, TheEndPageOpensTheMenuAfterTwoSecondsWithNothingChosen) {
     items.FindChild("restart")->GetComponent<Control_EndMenuItem>()->OnClicked();
     zn::Runtime::Frame();
     EXPECT_EQ(TopPage(), "Page_Main");
+}
+
+TEST_F(EndPages, ANewJourneyGoesOnWithTheArchiveThroughTheOpening) {
+    auto& game = *StatusManager::Instance().GStatus;
+    game.ID = "journey-1";
+    game.RoleStatusList = {Heroine()};
+    Stack().ShowPage("Page_GameEnd", true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_GameEndSelect"; }, 200));
+    auto& select = Page<Page_GameEndSelect>("Page_GameEndSelect");
+    select.Menu->ContentObj->FindChild("continue")->GetComponent<Control_EndMenuItem>()->OnClicked();
+    ASSERT_TRUE(StatusManager::Instance().GStatus);
+    EXPECT_TRUE(StatusManager::Instance().GStatus->ReStart) << "the archive waits for its new play-through";
+    EXPECT_EQ(zn::Audio::MasterVolume(), 1);
+    EXPECT_TRUE(zn::test::RunUntil([] { return zn::Scene::CurrentName() == "startop"; }, 60));
 }
 
 TEST_F(EndPages, AnyKeyOnTheClosingCardGoesToTheTitle) {
