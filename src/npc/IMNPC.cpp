@@ -1,10 +1,12 @@
 #include "npc/IMNPC.h"
+#include "npc/NPCFightAction.h"
 
 #include "utility/NotBuilt.h"
 
-void IMNPC::AddToFightHostilityList(const zn::Ref<zn::SceneObject>&) {
+void IMNPC::AddToFightHostilityList(const zn::Ref<zn::SceneObject>& target) {
     IsBackToBorn = false;
-    // No action of this record fights yet: the fight action and its hostility list come with the NPC's behaviour.
+    if (const auto fight = std::dynamic_pointer_cast<NPCFightAction>(FindByType(Model::Entity::NPCActionType::Fight)))
+        fight->AddToHostilityList(target);
 }
 
 void IMNPC::DoAiNextCommand() { NotBuilt("IMNPC::DoAiNextCommand"); }
