@@ -90,7 +90,8 @@ struct Rest {
         }
 
         AIContorller& ai = Controller();
-        if (!resting) {
+        const bool arriving = !resting;
+        if (arriving) {
             remembered = piece;
             piece->IsBeTaken = true;
             // The NPC turns the way the furniture faces.
@@ -104,6 +105,9 @@ struct Rest {
             action.EndAction();
             return;
         }
+        // The begin motion asked for just now shows only at the next evaluation; asking for the seated motion
+        // in the same frame would replace it.
+        if (arriving) return;
         if (!action.Self->GetComponent<zn::Animator>()) return;
         if (ai.IsMotionPlay(action.MotionNameBegin())) return;
         if (!ai.IsMotionPlay(action.MotionName) && !ai.IsMotionPlay(action.MotionNameEnd()))

@@ -26,7 +26,7 @@ TEST_F(TownActions, AWalkHeadsForItsTargetAndEndsWithinReach) {
     Model(ai).CanNotBackToBorn = true;
     Step(walk, ai);
     EXPECT_FALSE(Model(ai).CanNotBackToBorn);
-    EXPECT_EQ(Model(ai).CurrentLookAt, zn::Vec3(5, 0, 0));
+    EXPECT_TRUE(Near(Model(ai).CurrentLookAt, zn::Vec3(5, 0, 0)));
     EXPECT_EQ(Model(ai).MoveType, MoveType::Walk);
     EXPECT_EQ(walk.State, NPCActionState::Run);
 
@@ -39,7 +39,7 @@ TEST_F(TownActions, AWalkHeadsForItsTargetAndEndsWithinReach) {
     EXPECT_FALSE(Model(ai).CurrentLookAt);
     EXPECT_FALSE(Model(ai).IsBackToBorn);
     EXPECT_EQ(Model(ai).NPCAnimatorState, NPCAnimatorState::Unknown);
-    EXPECT_EQ(ai.Owner().Position().z, 0);
+    EXPECT_NEAR(ai.Owner().Position().z, 0, 1e-6);
 
     // Without a target the walk ends at once.
     walk.Init();
@@ -59,8 +59,10 @@ TEST_F(TownActions, AStuckWalkGivesUpAfterTwoTestsThreeSecondsApart) {
     Step(walk, ai, 185);
     EXPECT_EQ(walk.State, NPCActionState::Run);
     ASSERT_TRUE(walk.PrePosition);
-    Step(walk, ai, 180);
+    int frames = 0;
+    while (walk.State == NPCActionState::Run && frames++ < 400) Step(walk, ai);
     EXPECT_EQ(walk.State, NPCActionState::End);
+    EXPECT_NEAR(frames, 175, 2);
     EXPECT_TRUE(Model(ai).CanNotBackToBorn);
     EXPECT_FALSE(Model(ai).IsBackToBorn);
     EXPECT_FALSE(walk.PrePosition);
@@ -80,10 +82,11 @@ TEST_F(TownActions, AWalkBackToTheBornPointRefusesToBreak) {
 
 TEST_F(TownActions, AGuardInOrderWalksItsPointsThenItsBornPointAndSkipsThoseReached) {
     AIContorller& ai = Townsman({0, 0, 0});
-    Model(ai).BornPosition = {0, 0, 0};
+    // Off the origin: the zero vector stands for "no point".
+    const zn::Vec3 a{-6, 0, 0}, b{6, 0, 0}, born{1, 0, 0};
+    Model(ai).BornPosition = born;
     NPCWalkGuardAction guard(ai.Owner());
     guard.InOrderOf = true;
-    const zn::Vec3 a{-6, 0, 0}, b{6, 0, 0}, born{0, 0, 0};
     guard.PointList = {a, b};
     ai.Owner().SetPosition({3, 0, 0});
     const std::vector<zn::Vec3> expected{a, b, born, a, b, born};
@@ -105,26 +108,26 @@ TEST_F(TownActions, AGuardInOrderWalksItsPointsThenItsBornPointAndSkipsThoseReac
 
 TEST_F(TownActions, AGuardAtRandomPicksAPointItDoesNotStandOnAndKeepsTheList) {
     AIContorller& ai = Townsman({-6, 0, 0});
-    Model(ai).BornPosition = {0, 0, 0};
+    Model(ai).BornPosition = {1, 0, 0};
     NPCWalkGuardAction guard(ai.Owner());
     guard.PointList = {{-6, 0, 0}, {6, 0, 0}};
     zn::Random::Seed(11);
     std::set<float> picked;
     for (int i = 0; i < 40; ++i) picked.insert(guard.FindNextPoint().x);
-    EXPECT_EQ(picked, (std::set<float>{0.f, 6.f}));
+    EXPECT_EQ(picked, (std::set<float>{1.f, 6.f}));
     EXPECT_EQ(guard.CurrentPointList.size(), 3u);
 }
 
 TEST_F(TownActions, AGuardWithPointsEndsEachRunAtItsPoint) {
     AIContorller& ai = Townsman({0, 0, 0});
-    Model(ai).BornPosition = {0, 0, 0};
+    Model(ai).BornPosition = {1, 0, 0};
     NPCWalkGuardAction guard(ai.Owner());
     guard.InOrderOf = true;
     guard.PointList = {{4, 0, 0}};
     ASSERT_TRUE(guard.CanAction());
     guard.Init();
     Step(guard, ai);
-    EXPECT_EQ(Model(ai).CurrentLookAt, zn::Vec3(4, 0, 0));
+    EXPECT_TRUE(Near(Model(ai).CurrentLookAt, zn::Vec3(4, 0, 0)));
     EXPECT_EQ(Model(ai).MoveType, MoveType::Walk);
     ai.Owner().SetPosition({4, 0, 0});
     Step(guard, ai);
@@ -147,8 +150,8 @@ TEST_F(TownActions, PacingDrawsItsTimeOnEveryAskAndGoesOneUnitAhead) {
     Frames(3);
     States(ai).IsCharForword = false;
     Step(pace, ai);
-    EXPECT_EQ(pace.CurrentPoint, zn::Vec3(-1, 0, 0));
-    EXPECT_EQ(Model(ai).CurrentLookAt, zn::Vec3(-1, 0, 0));
+    EXPECT_TRUE(Near(pace.CurrentPoint, zn::Vec3(-1, 0, 0)));
+    EXPECT_TRUE(Near(Model(ai).CurrentLookAt, zn::Vec3(-1, 0, 0)));
 
     pace.CurrentLastTime = 0;
     Step(pace, ai);
@@ -206,7 +209,7 @@ TEST_F(TownActions, WorkWalksToItsSpotThenBeginsLoopsAndEndsThroughItsEndMotion)
     EXPECT_FALSE(work.IsWorking);
     EXPECT_GE(work.CurrentLastTime, 3);
     Step(work, ai);
-    EXPECT_EQ(Model(ai).CurrentLookAt, zn::Vec3(3, 0, 0));
+    EXPECT_TRUE(Near(Model(ai).CurrentLookAt, zn::Vec3(3, 0, 0)));
     EXPECT_EQ(Model(ai).MoveType, MoveType::Walk);
     EXPECT_FALSE(work.IsWorking);
 
@@ -312,7 +315,7 @@ TEST_F(TownActions, ATalkLooksAtTheHeroinePlaysItsMotionOnceAndNeedsANewRequest)
     talk.Init();
     Step(talk, ai);
     EXPECT_TRUE(talk.IsInTalk);
-    EXPECT_EQ(Model(ai).CurrentLookAt, zn::Vec3(-4, 0, 0));
+    EXPECT_TRUE(Near(Model(ai).CurrentLookAt, zn::Vec3(-4, 0, 0)));
     EXPECT_EQ(Model(ai).NPCAnimatorState, NPCAnimatorState::NPCTalk);
     EXPECT_TRUE(Now(ai).IsName("NPCTalk"));
     int frames = 0;

@@ -4,6 +4,7 @@
 // leave for their end motions when "NPCState" asks, the ends hold a moment before standby) and an NPC controller
 // that stays switched off, so the test alone drives the action and moves the body.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ inline std::string StateMachine() {
                        std::to_string(p.endState) + "}]},";
         transitions += "{\"from\":\"" + loop + "End\",\"to\":\"NPCStandBy\",\"exitTime\":1.5},";
     }
-    transitions.pop_back();
+    // The character's own standby gives way to the town idle, as in the game's machines.
+    transitions += R"({"from":"StandBy","to":"NPCStandBy","exitTime":1})";
     return R"({"defaultState":"NPCStandBy","parameters":[{"name":"NPCState","type":"Int"},)"
            R"({"name":"HandController","type":"Int"},{"name":"SkillID","type":"Int"},)"
            R"({"name":"StandbyState","type":"Float"}],"states":[)" +
@@ -152,6 +154,8 @@ protected:
         auto& c = o.AddComponent<CharCtr>();
         c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
         c.m_RoleName = c.roleEntity->RoleName;
+        // As under an NPC controller: the character does not drive its own animation.
+        c.ChangeToDramaController(false);
         auto& ai = o.AddComponent<AIContorller>();
         ai.DisableAI = true;
         ai.charCtr = &c;
@@ -179,6 +183,7 @@ protected:
     static zn::AnimatorStateInfo Now(const AIContorller& ai) {
         return ai.Owner().GetComponent<zn::Animator>()->GetCurrentStateInfo();
     }
+    static bool Near(std::optional<zn::Vec3> a, zn::Vec3 b) { return a && zn::NearlyEqual(*a, b, 1e-4f); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) zn::Runtime::Frame();
     }
