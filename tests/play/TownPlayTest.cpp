@@ -104,21 +104,36 @@ TEST_F(TownPlay, TheCaptainWalksHisPointsInOrderAndHisLadKeepsToTheLeash) {
 
     // The beat: the west end of the street, the canal end, and back to where he was born.
     const std::vector<float> beat{-22, -3, -12};
-    std::vector<float> reached;
+    auto* ai = guard->Owner().GetComponent<AIContorller>();
+    struct Leg {
+        float target;
+        float closest;
+    };
+    std::vector<Leg> legs;
     float farthestLad = 0;
-    Watch(4200, [&] {
-        const float x = guard->Owner().Position().x;
-        for (float p : beat)
-            if (std::abs(x - p) < 0.35f && (reached.empty() || reached.back() != p)) reached.push_back(p);
+    Watch(4800, [&] {
+        const auto walk =
+            std::dynamic_pointer_cast<NPCWalkGuardAction>(ai->imNPC->FindByType(NPCActionType::WalkGuard));
+        if (!walk || walk->CurrentPoint == zn::Vec3(0)) return false;
+        const float target = walk->CurrentPoint.x;
+        if (legs.empty() || legs.back().target != target) legs.push_back({target, 1000});
+        legs.back().closest =
+            std::min(legs.back().closest, glm::distance(guard->Owner().Position(), walk->CurrentPoint));
         farthestLad = std::max(farthestLad, glm::distance(lad->Owner().Position(), guard->Owner().Position()));
-        if (reached.size() == 2) Shot("town_guard");
-        return reached.size() >= 5;
+        if (legs.size() == 2) Shot("town_guard");
+        return legs.size() >= 5;
     });
-    ASSERT_GE(reached.size(), 4u) << "the captain did not walk his beat";
-    // Each point follows the one before it on the beat.
-    for (size_t i = 1; i < reached.size(); ++i) {
-        const auto at = std::find(beat.begin(), beat.end(), reached[i - 1]) - beat.begin();
-        EXPECT_EQ(reached[i], beat[(at + 1) % beat.size()]) << "point " << i;
+    ASSERT_GE(legs.size(), 4u) << "the captain did not walk his beat";
+    // Each point follows the one before it on the beat, and he got there before heading for the next.
+    for (size_t i = 0; i < legs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(std::find(beat.begin(), beat.end(), legs[i].target), beat.end());
+        if (i + 1 < legs.size()) {
+            EXPECT_LT(legs[i].closest, 0.35f) << "left " << legs[i].target << " unreached";
+        }
+        if (i == 0) continue;
+        const auto at = std::find(beat.begin(), beat.end(), legs[i - 1].target) - beat.begin();
+        EXPECT_EQ(legs[i].target, beat[(at + 1) % beat.size()]);
     }
     EXPECT_LE(farthestLad, 6.05f) << "the lad strayed past his leash";
 
