@@ -1,6 +1,7 @@
 // The townsfolk of StarRiver town in the shipped game: the captain walks his beat point by point, the night
 // watchman paces the east street and turns at the plaza wall and at the bridge gap, the smith works, the innkeeper
-// sits on her bench, the fisherman naps on his cot, the elder talks, and the captain's lad keeps to his leash.
+// sits on her bench, the fisherman naps on his cot, the elder talks and walks where a script sends him, and the
+// captain's lad keeps to his leash.
 // The heroine is put beside each group in turn, so the culling wakes them. Set ZN_SHOT_DIR to keep pictures.
 #include <gtest/gtest.h>
 
@@ -219,6 +220,15 @@ TEST_F(TownPlay, TheSmithWorksTheInnkeeperSitsAndTheElderTalks) {
     });
     EXPECT_TRUE(talked) << "the elder never spoke";
     EXPECT_FALSE(talk->IsTalk);
+
+    // A scripted walk takes him to the notice board; he stays the town's when it is done.
+    bool arrived = false;
+    AIContorller::ObjAction(elder->Owner(), "WalkTo", "-27.5*0*0", Model::Entity::MoveType::Walk, "ElderToBoard", true,
+                            true, [&arrived] { arrived = true; });
+    Watch(900, [&] { return arrived; });
+    EXPECT_TRUE(arrived) << "the scripted walk never ended";
+    EXPECT_NEAR(elder->Owner().Position().x, -27.5f, 0.3f);
+    EXPECT_NE(elder->Owner().GetComponent<AIContorller>(), nullptr);
 }
 
 TEST_F(TownPlay, TheFishermanFishesAndNapsAndTheLamplighterTendsTheLanterns) {
