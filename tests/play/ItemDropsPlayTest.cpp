@@ -169,6 +169,11 @@ TEST_F(ItemDropsPlay, ADropFliesUpFallsAndRestsOnTheGroundWhereItShows) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->sprite, ZkrvResource::Load<zn::Sprite>("PropsIcon/potion1"));
     if (shots) {
+        // The rest of the shapes beside them, and the heroine a step back so that they show.
+        for (int item : {600, 210, 601, 150, 120})
+            LPlayerStatus::CreateDropPropsModel(player, item, 1, "SporeQueen_Drop");
+        player->SetPosition(player->Position() - zn::Vec3(3.5f, 0, 0));
+        zn::Runtime::Frames(240);
         zn::Runtime::Frames(2, true);
         EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/item_drops.png"));
         zn::Window::Close();
