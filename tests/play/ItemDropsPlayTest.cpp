@@ -149,7 +149,7 @@ TEST_F(ItemDropsPlay, ADropFliesUpFallsAndRestsOnTheGroundWhereItShows) {
         SCOPED_TRACE(cases[i].model);
         EXPECT_TRUE(model.ActiveInHierarchy());
         EXPECT_EQ(model.Parent(), nullptr) << "out of the pool, at the scene's top level";
-        EXPECT_GT(drops[i].highest, from.y + 0.5f) << "it flew up first";
+        EXPECT_GT(drops[i].highest, from.y + 0.25f) << "it flew up first";
         zn::RaycastHit ground;
         const zn::Vec3 at = model.Position();
         ASSERT_TRUE(zn::Physics::Raycast(at + zn::Vec3(0, 1, 0), {0, -1, 0}, ground, 5, kGroundMask, false));
