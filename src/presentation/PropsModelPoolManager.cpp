@@ -1,6 +1,7 @@
 // The item models that drops put into the world, made while the gate loads.
 #include "presentation/PropsModelPoolManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/Physics.h"
 #include "utility/ZkrvResource.h"
 
 namespace {
@@ -32,6 +34,20 @@ constexpr std::array<PooledModel, 12> kPooledModels = {{
     {"PropsModel_weapon2", 10},
     {"PropsModel_weapon3", 10},
 }};
+
+// Items lying in the world are on their own layer. They come to rest on the level, breakable objects, walls and
+// moving platforms only: a drop made at a character's feet starts inside its body and must not be held by it, and
+// no character, attack area or other drop pushes it about.
+constexpr int kDropLayer = 18;
+constexpr std::array<int, 4> kDropRestsOn = {0, 13, 15, 22};
+
+void KeepDropsToTheGround() {
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool rests = std::find(kDropRestsOn.begin(), kDropRestsOn.end(), layer) != kDropRestsOn.end();
+        if (zn::Physics::GetLayerCollision(kDropLayer, layer) != rests)
+            zn::Physics::SetLayerCollision(kDropLayer, layer, rests);
+    }
+}
 
 // The holder of the last load. The next load releases it with the copies still parked there; the copies handed
 // out stand at the scene's top level and stay.
@@ -66,6 +82,7 @@ zn::Ref<zn::SceneObject> PropsModelPoolManager::CreatePropsModel(std::string_vie
         if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("没找到道具模型{}", name);
         return {};
     }
+    KeepDropsToTheGround();
     zn::SceneObject& made = zn::SceneObject::Clone(*model);
     made.SetActive(true);
     return made;
@@ -83,6 +100,7 @@ void PropsModelPoolManager::LoadAll() {
         holder.KeepOnLoad();
     LastHolder() = holder;
 
+    KeepDropsToTheGround();
     gameobjectPool.clear();
     for (const PooledModel& entry : kPooledModels) {
         // A gate may lack some of the models: those are skipped without a word.
