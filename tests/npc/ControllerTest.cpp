@@ -385,3 +385,29 @@ TEST_F(SavedNpc, ASavedNpcWhoseRecordHasNoLifeLeftGoesAsSoonAsItIsActive) {
     EXPECT_TRUE(npc->GetComponent<zn::Rigidbody>()->IsKinematic);
     EXPECT_FALSE(npc->GetComponent<AIContorller>());
 }
+
+TEST_F(Controller, WithoutAMotionOrAtWorkItFallsUntilItFirstLandsThenHoldsStillButAFightMovesItself) {
+    MakePlayer();
+    AIContorller& ai = MakeNpc(kGuard, {0, 5, 0});
+    CharCtr& c = *ai.charCtr;
+    zn::Runtime::Frame();
+    ASSERT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::Unknown);
+    c.isFristTouchGround = false;
+    zn::Runtime::Frame();
+    EXPECT_NEAR(c.body->Velocity().y, -10, 0.5f);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCWorkBegin;
+    c.isFristTouchGround = true;
+    zn::Runtime::Frame();
+    EXPECT_NEAR(glm::length(c.body->Velocity()), 0, 0.3f);
+
+    log.Expect("NPCFightAction::UpdateAction");
+    log.Expect("NPCFightAction::Action");
+    auto fight = std::make_shared<NPCFightAction>(ai.Owner());
+    fight->State = NPCActionState::Run;
+    ai.imNPC->ActionList.push_back(fight);
+    ai.imNPC->CurrentAction = fight;
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::Unknown;
+    c.SetVelocity({4, 0, 0});
+    zn::Runtime::Frame();
+    EXPECT_GT(c.body->Velocity().x, 1) << "the fight's own velocity is left alone";
+}
