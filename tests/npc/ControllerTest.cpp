@@ -11,9 +11,22 @@
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
 #include "npc/IMNPC.h"
-#include "npc/NPCFightAction.h"
 
 using namespace npctest;
+
+namespace {
+
+// Stands for a running fight: the controller looks only at its kind and state.
+class HeldFight : public NPCAction {
+public:
+    explicit HeldFight(zn::SceneObject& self) : NPCAction(self) {
+        Type = Model::Entity::NPCActionType::Fight;
+        State = NPCActionState::Run;
+    }
+    void Action(IMNPC&) override {}
+};
+
+}  // namespace
 
 class Controller : public NpcFixture {
 protected:
@@ -220,10 +233,7 @@ TEST_F(Controller, AWalkerTurnsAboutAtACliffUnlessItFights) {
     EXPECT_GT(ai.Owner().Position().y, -0.1f);
 
     // A running fight keeps going over the edge.
-    log.Expect("NPCFightAction::UpdateAction");
-    auto fight = std::make_shared<NPCFightAction>(ai.Owner());
-    fight->State = NPCActionState::Run;
-    m.ActionList.push_back(fight);
+    m.ActionList.push_back(std::make_shared<HeldFight>(ai.Owner()));
     EXPECT_TRUE(ai.IsInFighting());
     zn::Runtime::Frames(120);
     EXPECT_LT(ai.Owner().Position().y, -1) << "it fell";
@@ -400,10 +410,7 @@ TEST_F(Controller, WithoutAMotionOrAtWorkItFallsUntilItFirstLandsThenHoldsStillB
     zn::Runtime::Frame();
     EXPECT_NEAR(glm::length(c.body->Velocity()), 0, 0.3f);
 
-    log.Expect("NPCFightAction::UpdateAction");
-    log.Expect("NPCFightAction::Action");
-    auto fight = std::make_shared<NPCFightAction>(ai.Owner());
-    fight->State = NPCActionState::Run;
+    auto fight = std::make_shared<HeldFight>(ai.Owner());
     ai.imNPC->ActionList.push_back(fight);
     ai.imNPC->CurrentAction = fight;
     ai.imNPC->NPCAnimatorState = NPCAnimatorState::Unknown;

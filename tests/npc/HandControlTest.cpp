@@ -54,8 +54,6 @@ protected:
 };
 
 TEST_F(HandControl, AWalkToCommandHandsItsPointToEveryModelLoadedLater) {
-    // The walk-to actions' own work is the town's; here only their target matters.
-    log.Expect("NPCWalkToAction::CanAction");
     MakePlayer();
     AIContorller& ai = MakeNpc(kGuard);
     ai.AppointModel = "Walker";
