@@ -76,8 +76,8 @@ protected:
                                   "NPCFightAction::CanAction",
                                   "NPCStandAction::CanAction"})
             log.Expect(std::string("not built yet: ") + later);
-        // The shipped content has no model yet for the gold a death may drop.
-        log.Expect("Prefabs/Props/PropsModel_Gold");
+        // The shipped content has no models yet for the items a death may drop.
+        log.Expect("Prefabs/Props/PropsModel_");
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
