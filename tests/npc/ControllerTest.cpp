@@ -418,3 +418,29 @@ TEST_F(Controller, WithoutAMotionOrAtWorkItFallsUntilItFirstLandsThenHoldsStillB
     zn::Runtime::Frame();
     EXPECT_GT(c.body->Velocity().x, 1) << "the fight's own velocity is left alone";
 }
+
+TEST_F(Controller, AForcedMotionHoldsTheBodyAndTheChoiceAndStopEndsOnlyARunOrWalk) {
+    MakePlayer();
+    Floor(-10, 10);
+    AIContorller& ai = MakeNpc(kGuard);
+    CharCtr& c = *ai.charCtr;
+    zn::Runtime::Frame();
+    ai.IsGuideMode = true;
+    ai.GuideActions = "Talk";
+    ai.imNPC->CurrentLookAt = zn::Vec3(5, 0, 0);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCRun;
+    ai.SetForcePlayMotionState();
+    zn::Runtime::Frames(5);
+    EXPECT_NEAR(c.body->Velocity().x, 0, 1e-4);
+    EXPECT_FALSE(ai.IsGuideModeStart);
+    ai.CancelForcePlayMotionState();
+    zn::Runtime::Frames(2);
+    EXPECT_GT(c.body->Velocity().x, 0);
+    EXPECT_TRUE(ai.IsGuideModeStart);
+
+    ai.Stop();
+    EXPECT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::NPCStandBy);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCTalk;
+    ai.Stop();
+    EXPECT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::NPCTalk);
+}
