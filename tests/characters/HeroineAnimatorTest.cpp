@@ -89,7 +89,7 @@ TEST_F(HeroineAnimator, AWallContactInTheAirSlidesUntilTheWallIsLeft) {
 }
 
 TEST_F(HeroineAnimator, OneShotStatesShowTheirEndBeforeTheStandBy) {
-    for (const char* name : {"RunTurn02", "Born", "Warp_in", "Revive", "Getup", "Interupt0"}) {
+    for (const char* name : {"RunTurn02", "Born", "Warp_in", "Revive", "Dead2", "Getup", "Interupt0"}) {
         anim->Play(name);
         anim->Update(kFrame);
         const int state = zn::Animator::StringToHash(name);

@@ -3,6 +3,7 @@
 // the summary, from which a Roguelike run goes on in "StarRiver town".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharStatesParams.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -160,7 +163,8 @@ TEST_F(EndOfRunPlay, TheQueensCoreTakesHitsForHerAtHalfStrengthAndBurstsOnce) {
     EXPECT_FALSE(core->Owner().IsDestroyed());
 }
 
-// Each of these runs ends or saves one life of hers: the game is entered anew for each.
+// One run of hers in the lair: she falls three times, rises for a coin and then for an advert, and the third
+// time, taking neither, ends the run.
 class EndOfRunInLair : public EndOfRunPlay {
 protected:
     void SetUp() override {
@@ -168,7 +172,7 @@ protected:
         ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
         queen = zn::Scene::Find(kQueen);
         ASSERT_NE(queen, nullptr);
-        settings().ResurrectionCoinNum = 1;
+        settings().ResurrectionCoinNum = 2;
         Model::DAL::StatusManager::Instance().GStatus->GameModel = Model::Entity::GameModelType::Roguelike;
         // The curtain lifts once the floor's mark has climbed its path.
         ASSERT_TRUE(zn::test::RunUntil(
@@ -180,14 +184,28 @@ protected:
     static Page_Resurrection& Offer() {
         return *AppUI::Instance.Checked().GetPage<Page_Resurrection>("Page_Resurrection");
     }
-    // She falls, and the offer to rise again comes up over the lair.
-    void FallAndAsk() {
-        FellHer(*queen);
-        ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_Resurrection"; }, 120));
-        EXPECT_EQ(Offer().LeaveText->text.back(), '1') << "she holds one coin";
+    static CharCtr& Controller() { return *Heroine().GetComponent<CharCtr>(); }
+    // How far her figure leans from upright, in degrees (90: lying on the ground).
+    static float Lean() {
+        zn::SceneObject* hips = Heroine().FindChild("Bip001");
+        return hips ? std::abs(hips->LocalEuler().z) : -1;
     }
+    // She falls, and the offer to rise again comes up over the lair, with the coins she holds.
+    void FallAndAsk(char coins) {
+        FellHer(*queen);
+        ASSERT_TRUE(Controller().IsInDeading);
+        ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_Resurrection"; }, 120));
+        EXPECT_EQ(Offer().LeaveText->text.back(), coins);
+    }
+    // The offer closes; she gets up off the ground and stands again, mortal as before.
     void ExpectRisen() {
         ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() != "Page_Resurrection"; }, 120));
+        zn::Runtime::Frame();
+        ASSERT_EQ(Controller().ani->GetCurrentStateInfo().nameHash, ASNH::Dead2) << "the revival's rise plays";
+        EXPECT_GT(Lean(), 60.f) << "she rises from the ground";
+        ASSERT_TRUE(zn::test::RunUntil([] { return !Controller().IsInDeading; }, 180)) << "the rise ends";
+        EXPECT_EQ(Controller().ani->GetCurrentStateInfo().nameHash, ASNH::StandBy);
+        EXPECT_LT(Lean(), 5.f) << "on her feet";
         zn::Runtime::Frames(30);
         EXPECT_EQ(TopPage(), "Page_BattleUI");
         EXPECT_FALSE(Dead(Heroine()));
@@ -196,24 +214,20 @@ protected:
     zn::SceneObject* queen = nullptr;
 };
 
-TEST_F(EndOfRunInLair, ACoinBringsHerBack) {
-    FallAndAsk();
+TEST_F(EndOfRunInLair, ACoinThenAnAdvertBringHerBackAndGivingUpLeadsToTheSummaryAndOnInTown) {
+    ASSERT_NO_FATAL_FAILURE(FallAndAsk('2'));
     TapOn(Offer().Btn1->Owner());
-    ExpectRisen();
-    EXPECT_EQ(settings().ResurrectionCoinNum, 0);
-}
+    ASSERT_NO_FATAL_FAILURE(ExpectRisen());
+    EXPECT_EQ(settings().ResurrectionCoinNum, 1);
 
-TEST_F(EndOfRunInLair, AnAdvertBringsHerBackAndLeavesTheCoin) {
-    FallAndAsk();
+    ASSERT_NO_FATAL_FAILURE(FallAndAsk('1'));
     ASSERT_TRUE(Offer().Btn2->Owner().ActiveSelf()) << "the platform has an advert ready";
     TapOn(Offer().Btn2->Owner());
-    ExpectRisen();
-    EXPECT_EQ(settings().ResurrectionCoinNum, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectRisen());
+    EXPECT_EQ(settings().ResurrectionCoinNum, 1) << "the advert leaves the coin";
     EXPECT_EQ(settings().ResurrectionAdTodayTimes, 2);
-}
 
-TEST_F(EndOfRunInLair, GivingUpLeadsToTheSummaryAndARoguelikeRunGoesOnInTown) {
-    FallAndAsk();
+    ASSERT_NO_FATAL_FAILURE(FallAndAsk('1'));
     TapOn(Offer().BackObj->Owner());
     EXPECT_NE(TopPage(), "Page_Resurrection");
     ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_GameOver"; }, 900)) << TopPage();
