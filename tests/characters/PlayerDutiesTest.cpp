@@ -220,7 +220,7 @@ TEST_F(Duties, TheItemBoxShowsTheNearestItemWithinReachUnlessItIsPickedUpByWalki
     zn::SceneObject& ui = SceneObject::Create("UI");
     ui.AddComponent<AppUI>();
     SceneObject::Create("PropInfoBox", &ui).AddComponent<PropInfoBoxWindow>();
-    SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
+    auto& tips = SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
     Runtime::Frame();
     ASSERT_NE(AppUI::PropInfoBoxWindow(), nullptr);
     const auto item = [](const char* name, int props, float x) {
@@ -232,9 +232,11 @@ TEST_F(Duties, TheItemBoxShowsTheNearestItemWithinReachUnlessItIsPickedUpByWalki
     };
     const zn::Vec3 at = c->Owner().Position();
     PropsTrigger* coin = item("Coin", 402, at.x + 0.59f);
+    tips.Show(&coin->Owner(), Model::Entity::TipsType::PickUp, "Pick up", zn::Color(1, 1, 1, 1), std::nullopt, "");
+    ASSERT_TRUE(tips.Owner().ActiveSelf());
     pc->CheckRecentProps();
     EXPECT_TRUE(log.Saw("PropInfoBoxWindow::Hide")) << "walked over: the box hides";
-    EXPECT_TRUE(log.Saw("TipsBoxWindow::Hide"));
+    EXPECT_FALSE(tips.Owner().ActiveSelf()) << "and so does the coin's tip";
     EXPECT_FALSE(log.Saw("PropInfoBoxWindow::ShowProps"));
     coin->Owner().SetActive(false);
     PropsTrigger* pistol = item("Pistol", 401, at.x + 0.6f);

@@ -524,7 +524,10 @@ TEST_F(AttackArea, APooledAreaReusedAfterInitKeepsNothingOfItsLastUse) {
     EXPECT_EQ(area.m_SceneBreakID, 0);
     EXPECT_FLOAT_EQ(area.LeftLength, 0);
     area.OldEuler = Vec3(0, 0, 45);
+    area.m_LifeTime = 5;  // Init leaves no life of its own; the next use sets one
+    const ObjRef areaObj = &area.Owner();
     zn::Runtime::Frames(1);
+    ASSERT_TRUE(areaObj) << "the area outlives one frame";
     EXPECT_TRUE(zn::NearlyEqual(area.Owner().LocalEuler(), Vec3(0, 0, 0))) << "the first run does not come again";
 
     LGame::ShowLogInfo = true;

@@ -90,18 +90,8 @@ protected:
         zn::Runtime::Quit();
     }
 
-    static std::string TopPage() {
-        auto& list = AppUI::Instance.Checked().GetWindow<PagesWindow>()->_PageList;
-        return list.empty() ? "" : list.back()->Owner().Name();
-    }
-    static void TapOn(zn::SceneObject& obj) {
-        const zn::Rect box = zn::UiRect::Of(obj).ScreenRect();
-        const zn::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-        zn::Input::InjectTouchDown(1, middle);
-        zn::Runtime::Frame();
-        zn::Input::InjectTouchUp(1, middle);
-        zn::Runtime::Frame();
-    }
+    static std::string TopPage() { return zn::test::TopPage(); }
+    static void TapOn(zn::SceneObject& obj) { zn::test::TapObject(obj); }
     static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
     static Model::InstanceModel::IMRole& RoleOf(zn::SceneObject& character) {
         return *character.GetComponent<CharInstanceModel>()->RoleStatus;

@@ -2,11 +2,13 @@
 // the cool-downs and the area pre-check.
 #include <gtest/gtest.h>
 
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/Entity/CampType.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Visual.h"
 #include "npc/CharPartCtr.h"
 #include "skills/SkillStage.h"
 #include "ui/AppUI.h"
@@ -142,28 +144,38 @@ TEST_F(SkillCommands, CastCoolDownsCountDownOnceAFrameToZero) {
     EXPECT_EQ(second->CurrentCoolingTime, 0);
 }
 
-// Too little energy uses the command up: the tips box is asked to show the short-energy text, nothing plays and
-// the combo starts again. With enough energy the box is not asked.
+// Too little energy uses the command up: the tip shows the short-energy text for 2 s of game time, nothing plays
+// and the combo starts again. With enough energy no tip shows.
 TEST_F(SkillCommands, TooLittleEnergyShowsTheTipPlaysNothingAndDropsTheCombo) {
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
+    WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1170,Not enough energy\n");
     zn::SceneObject& ui = zn::SceneObject::Create("UI");
     ui.AddComponent<AppUI>();
-    zn::SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
+    zn::SceneObject& box = zn::SceneObject::Create("TipsBox", &ui);
+    box.SetActive(false);
+    auto& tips = box.AddComponent<TipsBoxWindow>();
+    tips.TipsContent = &zn::SceneObject::Create("Content", &box).AddComponent<zn::Text>();
     CharCtr& c = Heroine();
     Frames(1);  // the root takes in its windows
-    ASSERT_NE(AppUI::Instance.Checked().GetWindow<TipsBoxWindow>(""), nullptr);
+    ASSERT_EQ(AppUI::Instance.Checked().GetWindow<TipsBoxWindow>(""), &tips);
     bool isLast = false;
     ASSERT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), first);
-    EXPECT_FALSE(log.Saw("TipsBoxWindow::Show"));
+    EXPECT_FALSE(box.ActiveSelf());
     c.model->RoleStatus->CurMP = 9;
     Skill(c).BreakComboSkillCommand = 3;
     Skill(c).ComboCommandList = {CharSkillCommand(1, false)};
     Skill(c).ExcuteCommand(1);
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(tips.TipsContent->text, "Not enough energy");
     Frames(1);
     EXPECT_EQ(StateOf(c), Hash("StandBy"));
     EXPECT_TRUE(Skill(c).ComboCommandList.empty());
     EXPECT_EQ(Skill(c).BreakComboSkillCommand, 0);
-    EXPECT_TRUE(log.Saw("TipsBoxWindow::Show"));
     EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 9) << "nothing is paid";
+    Frames(117);
+    EXPECT_TRUE(box.ActiveSelf());
+    Frames(3);
+    EXPECT_FALSE(box.ActiveSelf()) << "gone after 2 s";
 }
 
 // A skill whose clip begins with "SC" pays at once, plays nothing and ends the combo.

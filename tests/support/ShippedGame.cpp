@@ -17,7 +17,11 @@
 #include "engine/io/Assets.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "platform/PlatformSdk.h"
+#include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
 
 namespace zn::test {
 
@@ -80,6 +84,20 @@ void Tap(zn::Key key, int framesAfter) {
     zn::Runtime::Frame();
     zn::Input::InjectKey(key, false);
     zn::Runtime::Frames(framesAfter);
+}
+
+void TapObject(zn::SceneObject& obj) {
+    const zn::Rect box = zn::UiRect::Of(obj).ScreenRect();
+    const zn::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+    zn::Input::InjectTouchDown(1, middle);
+    zn::Runtime::Frame();
+    zn::Input::InjectTouchUp(1, middle);
+    zn::Runtime::Frame();
+}
+
+std::string TopPage() {
+    auto* stack = AppUI::Instance.Checked().GetWindow<PagesWindow>();
+    return !stack || stack->_PageList.empty() ? "" : stack->_PageList.back()->Owner().Name();
 }
 
 }  // namespace zn::test

@@ -7,6 +7,10 @@
 
 #include "engine/input/Input.h"
 
+namespace zn {
+class SceneObject;
+}
+
 namespace zn::test {
 
 // A user folder of the test's own (saves, settings), removed when the test ends.
@@ -33,5 +37,9 @@ bool EnterGateAsNewGame(const std::string& gate);
 bool RunUntil(const std::function<bool()>& done, int frames);
 // Presses and releases a key over one frame, then steps `framesAfter` frames.
 void Tap(zn::Key key, int framesAfter);
+// One finger tap in the middle of the object's screen rectangle, down and up on two frames.
+void TapObject(zn::SceneObject& obj);
+// The name of the page on top of the page stack, empty when none is open.
+std::string TopPage();
 
 }  // namespace zn::test

@@ -32,6 +32,7 @@
 #include "platform/PlatformSdk.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
+#include "support/ShippedGame.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
 #include "ui/RegisterUi.h"
@@ -141,20 +142,8 @@ protected:
     }
 
     // A tap in the middle of the object, as a finger gives it.
-    static void Tap(zn::SceneObject& target) {
-        const zn::Rect box = zn::UiRect::Of(target).ScreenRect();
-        const zn::Vec2 at{box.x + box.width / 2, box.y + box.height / 2};
-        zn::Input::InjectTouchDown(1, at);
-        zn::Runtime::Frame();
-        zn::Input::InjectTouchUp(1, at);
-        zn::Runtime::Frame();
-    }
-    static void PressKey(zn::Key key) {
-        zn::Input::InjectKey(key, true);
-        zn::Runtime::Frame();
-        zn::Input::InjectKey(key, false);
-        zn::Runtime::Frame();
-    }
+    static void Tap(zn::SceneObject& target) { zn::test::TapObject(target); }
+    static void PressKey(zn::Key key) { zn::test::Tap(key, 1); }
 
     std::string TopPage() const { return stack->PageCount() == 0 ? "" : stack->_PageList.back()->Owner().Name(); }
     template <class P>

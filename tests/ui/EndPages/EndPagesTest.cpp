@@ -81,20 +81,8 @@ protected:
     static P& Page(const std::string& name) {
         return *AppUI::Instance.Checked().GetPage<P>(name);
     }
-    static void TapOn(zn::SceneObject& obj) {
-        const zn::Rect box = zn::UiRect::Of(obj).ScreenRect();
-        const zn::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-        zn::Input::InjectTouchDown(1, middle);
-        zn::Runtime::Frame();
-        zn::Input::InjectTouchUp(1, middle);
-        zn::Runtime::Frame();
-    }
-    static void PressKey(zn::Key key) {
-        zn::Input::InjectKey(key, true);
-        zn::Runtime::Frame();
-        zn::Input::InjectKey(key, false);
-        zn::Runtime::Frame();
-    }
+    static void TapOn(zn::SceneObject& obj) { zn::test::TapObject(obj); }
+    static void PressKey(zn::Key key) { zn::test::Tap(key, 1); }
     static Model::InstanceModel::IMGameSetting& Settings() { return *GameSettingManager::Instance().GameSetting; }
 
     Page_Resurrection& OpenResurrection(int coins) {

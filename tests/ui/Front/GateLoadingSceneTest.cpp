@@ -41,20 +41,8 @@ namespace {
 
 void LoadMainScene() { ASSERT_TRUE(zn::test::LoadShippedMainScene()); }
 
-// One tap in the middle of the object's rectangle.
-void Tap(zn::SceneObject& obj) {
-    const zn::Rect box = zn::UiRect::Of(obj).ScreenRect();
-    const zn::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-    zn::Input::InjectTouchDown(1, middle);
-    zn::Runtime::Frame();
-    zn::Input::InjectTouchUp(1, middle);
-    zn::Runtime::Frame();
-}
-
-std::string TopPage() {
-    auto* stack = AppUI::Instance.Checked().GetWindow<PagesWindow>();
-    return stack->_PageList.empty() ? "" : stack->_PageList.back()->Owner().Name();
-}
+void Tap(zn::SceneObject& obj) { zn::test::TapObject(obj); }
+using zn::test::TopPage;
 
 }  // namespace
 
