@@ -4,6 +4,7 @@
 #include "characters/CharCtr.h"
 #include "characters/PlayerController.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "npc/AIContorller.h"
@@ -38,9 +39,10 @@ void AIContorller::ObjAction(zn::SceneObject& obj, const std::string& actionName
     }
     ai->SetHandControl(signal, actionName, afterHandIsAIControl);
     if (actionName == "WalkTo") {
+        // "x*y*z"; a text with fewer fields is a broken event and throws.
         const std::vector<std::string> f = zn::text::Split(par, '*');
-        const auto field = [&f](size_t i) { return i < f.size() ? Utility::ToFloat(f[i]) : 0.f; };
-        const zn::Vec3 target(field(0), field(1), field(2));
+        const zn::Vec3 target(Utility::ToFloat(zn::At(f, 0)), Utility::ToFloat(zn::At(f, 1)),
+                              Utility::ToFloat(zn::At(f, 2)));
         ai->WalkToMoveType = moveType;
         ai->WalkToTarget = target;
         if (ai->imNPC) ai->imNPC->SetWalkTo(target, moveType, false);

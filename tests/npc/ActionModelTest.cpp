@@ -4,6 +4,7 @@
 #include "Model/Entity/ActionRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "NpcFixture.h"
+#include "npc/CharPartCtr.h"
 #include "npc/IMNPC.h"
 #include "npc/NPCFightAction.h"
 #include "npc/NPCRestActions.h"
@@ -238,4 +239,47 @@ TEST_F(ActionModel, ABrokenRowLeavesTheActionsBuiltSoFarUnsortedAndTheNameIsKept
     ai.ChangeActionModel(false);
     EXPECT_EQ(ai.imNPC->ActionList.size(), 3u);
     EXPECT_EQ(ai.CurrentActionModel, "Nowhere");
+}
+
+TEST_F(ActionModel, TheModelFollowsTheLivingBodyPartsSkipsNightEntriesAndYieldsToAnAppointedOne) {
+    WriteTable("Role",
+               "ID,RoleName,Type,Species,ActivityRange,ActionMode\n"
+               "541,Guard,Boss,Animal,Ground,Night**Sleeper|FullDay*Core#Horn*Whole|Day*Horn*Hornless|Day**Broken\n"
+               "542,Bat,NPC,Animal,Air,\n");
+    WriteTable("CharActionModel", "ID,ModelName\n1,Whole\n2,Hornless\n3,Broken\n4,Sleeper\n5,Chosen\n6,Bat\n");
+    AIContorller& ai = MakeNpc(kGuard);
+    auto part = [&](const char* box) {
+        zn::SceneObject& o = zn::SceneObject::Create(box, &ai.Owner());
+        auto& p = o.AddComponent<CharPartCtr>();
+        p.CharPartEntity = std::make_shared<Model::Entity::ECharPart>();
+        p.CharPartEntity->PartBox = box;
+        return &p;
+    };
+    CharPartCtr* core = part("Core");
+    CharPartCtr* horn = part("Horn");
+    ai.ChangeActionModel(false);
+    EXPECT_EQ(ai.CurrentActionModel, "Whole");
+    core->IsDead = true;
+    ai.ChangeActionModel(false);
+    EXPECT_EQ(ai.CurrentActionModel, "Hornless") << "the horn alone lives";
+    horn->IsDead = true;
+    ai.ChangeActionModel(false);
+    EXPECT_EQ(ai.CurrentActionModel, "Broken");
+    EXPECT_FALSE(ai.PartLifeOtherDead({"Core"}));
+    EXPECT_TRUE(ai.PartLifeOtherDead({}));
+    // A part on an inactive child does not count.
+    horn->Owner().SetActive(false);
+    core->IsDead = false;
+    EXPECT_TRUE(ai.PartLifeOtherDead({"Core"}));
+
+    ai.AppointModel = "Chosen";
+    ai.ChangeActionModel(false);
+    EXPECT_EQ(ai.CurrentActionModel, "Chosen");
+    // An empty appointment counts as none; a role without entries takes the model named like it.
+    ai.AppointModel = "";
+    ai.ChangeActionModel(false);
+    EXPECT_EQ(ai.CurrentActionModel, "Whole") << "only the core lives, the horn's object is off";
+    AIContorller& bat = MakeNpc(kBat);
+    bat.ChangeActionModel(false);
+    EXPECT_EQ(bat.CurrentActionModel, "Bat");
 }

@@ -22,9 +22,6 @@ class Choice : public NpcFixture {};
 
 TEST_F(Choice, AnActionCountsItsTimeDownAndStartsItsTimeLineOnceARunAndEndsItOnExit) {
     WriteTable("ActionEvent", "ID,IndexID,Type,OwnerID,Frame\n1,1,ShowTips,12,0\n");
-    log.Expect("ActionTimeLine::SetAction");
-    log.Expect("ActionTimeLine::OnFrame");
-    log.Expect("ActionTimeLine::OnDestroy");
     AIContorller& ai = MakeNpc(kGuard);
     NPCAction owned(ai.Owner());
     NPCAction plain(ai.Owner());

@@ -11,9 +11,22 @@
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
 #include "npc/IMNPC.h"
-#include "npc/NPCFightAction.h"
 
 using namespace npctest;
+
+namespace {
+
+// Stands for a running fight: the controller looks only at its kind and state.
+class HeldFight : public NPCAction {
+public:
+    explicit HeldFight(zn::SceneObject& self) : NPCAction(self) {
+        Type = Model::Entity::NPCActionType::Fight;
+        State = NPCActionState::Run;
+    }
+    void Action(IMNPC&) override {}
+};
+
+}  // namespace
 
 class Controller : public NpcFixture {
 protected:
@@ -220,10 +233,7 @@ TEST_F(Controller, AWalkerTurnsAboutAtACliffUnlessItFights) {
     EXPECT_GT(ai.Owner().Position().y, -0.1f);
 
     // A running fight keeps going over the edge.
-    log.Expect("NPCFightAction::UpdateAction");
-    auto fight = std::make_shared<NPCFightAction>(ai.Owner());
-    fight->State = NPCActionState::Run;
-    m.ActionList.push_back(fight);
+    m.ActionList.push_back(std::make_shared<HeldFight>(ai.Owner()));
     EXPECT_TRUE(ai.IsInFighting());
     zn::Runtime::Frames(120);
     EXPECT_LT(ai.Owner().Position().y, -1) << "it fell";
@@ -384,4 +394,53 @@ TEST_F(SavedNpc, ASavedNpcWhoseRecordHasNoLifeLeftGoesAsSoonAsItIsActive) {
     ASSERT_TRUE(npc);
     EXPECT_TRUE(npc->GetComponent<zn::Rigidbody>()->IsKinematic);
     EXPECT_FALSE(npc->GetComponent<AIContorller>());
+}
+
+TEST_F(Controller, WithoutAMotionOrAtWorkItFallsUntilItFirstLandsThenHoldsStillButAFightMovesItself) {
+    MakePlayer();
+    AIContorller& ai = MakeNpc(kGuard, {0, 5, 0});
+    CharCtr& c = *ai.charCtr;
+    zn::Runtime::Frame();
+    ASSERT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::Unknown);
+    c.isFristTouchGround = false;
+    zn::Runtime::Frame();
+    EXPECT_NEAR(c.body->Velocity().y, -10, 0.5f);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCWorkBegin;
+    c.isFristTouchGround = true;
+    zn::Runtime::Frame();
+    EXPECT_NEAR(glm::length(c.body->Velocity()), 0, 0.3f);
+
+    auto fight = std::make_shared<HeldFight>(ai.Owner());
+    ai.imNPC->ActionList.push_back(fight);
+    ai.imNPC->CurrentAction = fight;
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::Unknown;
+    c.SetVelocity({4, 0, 0});
+    zn::Runtime::Frame();
+    EXPECT_GT(c.body->Velocity().x, 1) << "the fight's own velocity is left alone";
+}
+
+TEST_F(Controller, AForcedMotionHoldsTheBodyAndTheChoiceAndStopEndsOnlyARunOrWalk) {
+    MakePlayer();
+    Floor(-10, 10);
+    AIContorller& ai = MakeNpc(kGuard);
+    CharCtr& c = *ai.charCtr;
+    zn::Runtime::Frame();
+    ai.IsGuideMode = true;
+    ai.GuideActions = "Talk";
+    ai.imNPC->CurrentLookAt = zn::Vec3(5, 0, 0);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCRun;
+    ai.SetForcePlayMotionState();
+    zn::Runtime::Frames(5);
+    EXPECT_NEAR(c.body->Velocity().x, 0, 1e-4);
+    EXPECT_FALSE(ai.IsGuideModeStart);
+    ai.CancelForcePlayMotionState();
+    zn::Runtime::Frames(2);
+    EXPECT_GT(c.body->Velocity().x, 0);
+    EXPECT_TRUE(ai.IsGuideModeStart);
+
+    ai.Stop();
+    EXPECT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::NPCStandBy);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCTalk;
+    ai.Stop();
+    EXPECT_EQ(ai.imNPC->NPCAnimatorState, NPCAnimatorState::NPCTalk);
 }

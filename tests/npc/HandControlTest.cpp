@@ -54,8 +54,6 @@ protected:
 };
 
 TEST_F(HandControl, AWalkToCommandHandsItsPointToEveryModelLoadedLater) {
-    // The walk-to actions' own work is the town's; here only their target matters.
-    log.Expect("NPCWalkToAction::CanAction");
     MakePlayer();
     AIContorller& ai = MakeNpc(kGuard);
     ai.AppointModel = "Walker";
@@ -165,4 +163,15 @@ TEST_F(HandControl, AnObjectWithoutControllerOrPlayerIsLoggedAndLeftAlone) {
     AIContorller::ObjAction(rock, "WalkTo", "1*0*0", MoveType::Walk, "1", false, true, nullptr);
     EXPECT_FALSE(rock.GetComponent<AIContorller>());
     EXPECT_EQ(InfoLinesWith("ObjAction Can not find AIContorller from Obj Rock"), 1);
+}
+
+TEST_F(HandControl, AWalkTargetWithoutThreeFieldsIsABrokenEvent) {
+    AIContorller& ai = MakeNpc(kGuard);
+    EXPECT_THROW(AIContorller::ObjAction(ai.Owner(), "WalkTo", "3*1", MoveType::Walk, "5", false, true, nullptr),
+                 zn::Error);
+    EXPECT_FALSE(ai.WalkToTarget);
+    // Another action takes no point.
+    AIContorller::ObjAction(ai.Owner(), "Talk", "", MoveType::None, "6", false, true, nullptr);
+    EXPECT_EQ(ai.GuideActions, "Talk");
+    EXPECT_FALSE(ai.WalkToTarget);
 }

@@ -126,9 +126,10 @@ LNPCAI::ActionPtr LNPCAI::FindCanActionByUpLevel(const std::vector<ActionPtr>& l
     }
     canActionList.clear();
     int bar = 1;
-    // A CanAction may start nothing that searches again, but walk a copy so the scratch list stays intact anyway.
-    const std::vector<ActionPtr> candidates = orderActionList;
-    for (const auto& a : candidates) {
+    // No CanAction may start another search; walked by index all the same, so that one which did could not
+    // leave this walk on a list that changed under it.
+    for (size_t i = 0; i < orderActionList.size(); ++i) {
+        const ActionPtr a = orderActionList[i];
         if (!a->CanAction()) continue;
         if (Level(*a) < bar) break;
         canActionList.push_back(a);
