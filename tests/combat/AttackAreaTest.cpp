@@ -7,10 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Model/DAL/DStorage.h"
 #include "Model/Entity/CampType.h"
+#include "Model/Entity/SkillRecords.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "characters/CharacterFixture.h"
 #include "combat/AreaDetectionCtr.h"
@@ -447,15 +452,27 @@ TEST_F(AreaPool, AnAreaComesFromItsPoolAndGoesBackAndOneLoadedByAddressIsDestroy
     EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
 }
 
-// The shipped content holds every template of the list: a trigger box on the attack-area layer.
-TEST(ShippedAreas, EveryListedTemplateIsATriggerOnTheAttackAreaLayer) {
+// Every area that a shipped event row names has its template in the pool: a trigger box on the attack-area layer,
+// seven copies ready.
+TEST(ShippedAreas, EveryAreaThatAnEventRowNamesIsAPooledTriggerOnTheAttackAreaLayer) {
     zn::test::LogWatch log;
     zn::RegisterEngineComponents();
-    zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    const auto content = std::filesystem::path(ZN_SOURCE_DIR) / "content";
+    zn::Paths::SetContent(content);
     zn::Assets::ClearCache();
+    Model::DAL::DStorage::SetContentRoot(content);
+    Model::Logic::LObjectIndex::InitAllIndex();
+    std::set<std::string> names;
+    for (const auto& row : Model::Logic::LBase::ListAll<Model::Entity::EModelEvents>()) {
+        const SkillEventAnalysisInfo info(0, row);
+        if (info.AreaParams && !info.AreaParams->m_AreaName.empty()) names.insert(info.AreaParams->m_AreaName);
+    }
+    // The heroine's and the monsters' blows are all there.
+    for (const char* name :
+         {"Slash_Front_Area", "Spore_Bite_Area", "Beetle_Charge_Area", "SporeQueen_Spit_Area", "SporeQueen_Slam_Area"})
+        EXPECT_TRUE(names.count(name)) << name;
     SkillAreaPoolManager::LoadToPools();
-    for (const char* name : {"Slash_Front_Area", "Slash_Heavy_Area", "Slash_Air_Area", "Slash_Upper_Area",
-                             "Slash_Whirl_Area", "Slash_Dash_Area"}) {
+    for (const std::string& name : names) {
         const ObjRef t = SkillAreaPoolManager::GetTemplate(name);
         ASSERT_TRUE(t) << name;
         EXPECT_EQ(t->Layer(), 9) << name;
