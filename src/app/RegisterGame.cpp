@@ -3,6 +3,7 @@
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
+#include "npc/RegisterNpc.h"
 #include "presentation/RegisterPresentation.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterFrontPageComponents();
     RegisterPresentationComponents();
     RegisterCharacterComponents();
+    RegisterNpcComponents();
     RegisterWorldComponents();
     RegisterAppComponents();
 }

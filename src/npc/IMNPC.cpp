@@ -1,17 +1,14 @@
 #include "npc/IMNPC.h"
 #include "npc/NPCFightAction.h"
 
-void IMNPC::AddToFightHostilityList(const zn::Ref<zn::SceneObject>&) {
+void IMNPC::AddToFightHostilityList(const zn::Ref<zn::SceneObject>& target) {
     IsBackToBorn = false;
-    // No action of this record fights yet: the fight action and its hostility list come with the NPC's behaviour.
+    if (const auto fight = std::dynamic_pointer_cast<NPCFightAction>(FindByType(Model::Entity::NPCActionType::Fight)))
+        fight->AddToHostilityList(target);
 }
 
 void IMNPC::DoAiNextCommand() {
-    // The list may be replaced by what the command sets off: hold the action while it works.
-    for (const std::shared_ptr<NPCAction>& action : ActionList) {
-        if (auto fight = std::dynamic_pointer_cast<NPCFightAction>(action)) {
-            fight->DoAiNextCommand();
-            return;
-        }
-    }
+    // Held while it works: what the command sets off may replace the list.
+    if (const auto fight = std::dynamic_pointer_cast<NPCFightAction>(FindByType(Model::Entity::NPCActionType::Fight)))
+        fight->DoAiNextCommand();
 }

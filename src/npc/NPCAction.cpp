@@ -1,9 +1,22 @@
 #include "npc/NPCAction.h"
-#include "characters/CharCtr.h"
-#include "npc/AIContorller.h"
-#include "npc/IMNPC.h"
 
-#include "utility/NotBuilt.h"
+#include <cfloat>
+#include <functional>
+
+#include "Model/Entity/EventRecords.h"
+#include "Model/Logic/data/LBase.h"
+#include "characters/CharCtr.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "npc/AIContorller.h"
+#include "npc/ActionTimeLine.h"
+#include "npc/IMNPC.h"
+#include "npc/NPCTownActions.h"
+#include "skills/CharSkillCtr.h"
+
+using Model::Entity::MoveType;
+using Model::Entity::NPCActionType;
 
 NPCAction::NPCAction(zn::SceneObject& self) : Self(&self), SelfAICtr(self.GetComponent<AIContorller>()) {}
 
@@ -17,33 +30,108 @@ CharCtr* NPCAction::GetCharCtr() const {
     return ai ? ai->charCtr.Get() : nullptr;
 }
 
-void NPCAction::Init() { NotBuilt("NPCAction::Init"); }
+void NPCAction::Init() { State = NPCActionState::Run; }
 
-void NPCAction::UpdateAction() { NotBuilt("NPCAction::UpdateAction"); }
+void NPCAction::UpdateAction() {}
 
-bool NPCAction::CanAction() {
-    NotBuilt("NPCAction::CanAction");
-    return false;
+bool NPCAction::CanAction() { return false; }
+
+void NPCAction::Action(IMNPC&) {
+    CurrentLastTime -= zn::Time::Delta();
+    if (!IsEnterAction) {
+        EnterAction();
+        IsEnterAction = true;
+    }
 }
 
-void NPCAction::Action(IMNPC&) { NotBuilt("NPCAction::Action"); }
+void NPCAction::BreakAction() { State = NPCActionState::Break; }
 
-void NPCAction::BreakAction() { NotBuilt("NPCAction::BreakAction"); }
+namespace {
 
-void NPCAction::EndAction() { NotBuilt("NPCAction::EndAction"); }
-
-void NPCAction::EnterAction() { NotBuilt("NPCAction::EnterAction"); }
-
-void NPCAction::ExitAction() { NotBuilt("NPCAction::ExitAction"); }
-
-void NPCAction::MoveTo(zn::Vec3, Model::Entity::MoveType) { NotBuilt("NPCAction::MoveTo"); }
-
-bool NPCAction::IsMoveTo(zn::Vec3) {
-    NotBuilt("NPCAction::IsMoveTo");
-    return false;
+// The heroine leaves the scripted control: her player controller takes over again and the NPC controller goes
+// (at the frame's end, so the caller may still read it).
+void HandBackToPlayer(AIContorller& ai) {
+    zn::SceneObject& self = ai.Owner();
+    if (auto* player = self.GetComponent<PlayerController>()) player->SetEnabled(true);
+    zn::SceneObject::Destroy(ai);
+    CharCtr* c = ai.charCtr.Get();
+    if (!c) return;
+    c->IsStatic = false;
+    c->RecoverInitMovePower();
+    if (c->m_CharStatesParams) c->m_CharStatesParams->SetMoving(MoveType::None);
+    if (c->skillCtr) c->skillCtr->OnSkillEnds(std::nullopt, false, false, true);
+    ai.PlayMotion(NPCAnimatorState::Unknown);
+    c->ChangeToSelfController(true);
+    if (c->ani) c->ani->Speed = 1;
+    c->CancelIgnoreCharCollider();
 }
 
-float NPCAction::RandomLastTime(float, float) {
-    NotBuilt("NPCAction::RandomLastTime");
-    return 0;
+}  // namespace
+
+void NPCAction::EndAction() {
+    State = NPCActionState::End;
+    // The controller may go while this runs (the heroine's hand-back); hold what is needed by reference.
+    const zn::Ref<AIContorller> aiRef = SelfAICtr;
+    if (AIContorller* ai = aiRef.Get(); ai && !ai->StoryActionID.empty()) {
+        if (ai->Owner().GetComponent<PlayerController>() && !ai->AfterHandIsAIControl) HandBackToPlayer(*ai);
+        ai->StoryActionID.clear();
+        if (ai->OnComplatedEvent) {
+            const std::function<void()> done = std::move(ai->OnComplatedEvent);
+            ai->OnComplatedEvent = nullptr;
+            done();
+        }
+    }
+    ExitAction();
+    IsEnterAction = false;
+}
+
+void NPCAction::EnterAction() {
+    bool owns = false;
+    for (const auto& row : Model::Logic::LBase::ListAll<Model::Entity::EActionEvent>())
+        if (row.OwnerID == ActionID) {
+            owns = true;
+            break;
+        }
+    if (!owns) return;
+    zn::SceneObject& holder = zn::SceneObject::Create("StoryObj");
+    ActionTimeLine& line = holder.AddComponent<ActionTimeLine>();
+    TimeLine = zn::Ref<ActionTimeLine>(&line);
+    line.SetAction(ActionID, FLT_MAX);
+}
+
+void NPCAction::ExitAction() {
+    if (ActionTimeLine* line = TimeLine.Get()) zn::SceneObject::Destroy(line->Owner());
+    TimeLine = {};
+}
+
+void NPCAction::MoveTo(zn::Vec3 targetPosition, MoveType moveType) {
+    CharCtr* c = GetCharCtr();
+    if (c && c->m_CharStatesParams &&
+        (c->m_CharStatesParams->bLastFreamFrozen || c->m_CharStatesParams->bLastFreamStop))
+        return;
+    AIContorller* ai = SelfAICtr.Get();
+    const std::shared_ptr<IMNPC> model = SelfAICtrNPCData();
+    if (!ai || !model) return;
+    model->CurrentLookAt = targetPosition;
+    model->MoveType = moveType;
+    if (moveType == MoveType::Run) {
+        ai->ForcePlayMotion("NPCRun", NPCAnimatorState::NPCRun);
+        return;
+    }
+    std::string walk = "NPCWalk";
+    for (const auto& a : model->ActionList)
+        if (a && a->Type == NPCActionType::WalkTo) walk = a->MotionName;
+    ai->ForcePlayMotion(walk, NPCAnimatorState::NPCWalk);
+}
+
+bool NPCAction::IsMoveTo(zn::Vec3 targetPosition) {
+    zn::SceneObject& self = zn::Deref(Self.Get(), "NPC object");
+    const zn::Vec3 p = self.Position();
+    if (glm::distance(p, targetPosition) >= 0.3f) return false;
+    if (targetPosition.z == 0) self.SetPosition(zn::Vec3(p.x, p.y, 0));
+    return true;
+}
+
+float NPCAction::RandomLastTime(float minLastTime, float maxLastTime) {
+    return zn::Random::Range(minLastTime, maxLastTime);
 }

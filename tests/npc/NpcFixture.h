@@ -1,0 +1,118 @@
+#pragma once
+// NPCs on real physics for the controller's and the chooser's tests: role and action-model rows written by the
+// test, a floor, and characters made of what an NPC carries (a body box of mass 100, a state machine with the NPC
+// states, a status holder with a role record, a character controller and an NPC controller).
+#include <memory>
+#include <string>
+
+#include "Model/Entity/RoleRecords.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/TableFixture.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharacterComponents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
+#include "npc/RegisterNpc.h"
+
+namespace npctest {
+
+// The states every NPC machine has, a few motions of the action rows, and the parameters the controller sets.
+// No transitions: a played state stays. "Born" and "NPCWorkBegin" last one second.
+inline constexpr const char* kNpcStates = R"({
+    "defaultState": "NPCStandBy",
+    "parameters": [{"name": "NPCState", "type": "Int"}, {"name": "HandController", "type": "Int"},
+                   {"name": "SkillID", "type": "Int"}, {"name": "StandbyState", "type": "Float"}],
+    "states": [
+        {"name": "NPCStandBy", "clip": null}, {"name": "StandBy", "clip": null}, {"name": "Born"},
+        {"name": "NPCRun", "clip": null}, {"name": "NPCWalk", "clip": null}, {"name": "Sneak", "clip": null},
+        {"name": "NPCWorkBegin"}, {"name": "Idle", "clip": null}
+    ],
+    "clips": {"Born": {"length": 1}, "NPCWorkBegin": {"length": 1}}
+})";
+
+class NpcFixture : public zn::test::TableFixture {
+protected:
+    static constexpr int kHeroine = 540;
+    static constexpr int kGuard = 541;
+    static constexpr int kBat = 542;
+    static constexpr int kFlower = 543;
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        zn::RegisterEngineComponents();
+        RegisterCharacterComponents();
+        RegisterNpcComponents();
+        WriteTable("Role",
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,IgnoreCharCollider,ActionMode\n"
+                   "540,Zirireve,Player,Animal,True,Ground,False,\n"
+                   "541,Guard,NPC,Animal,True,Ground,False,\n"
+                   "542,Bat,NPC,Animal,True,Air,False,\n"
+                   "543,Flower,NPC,Plant,False,Ground,False,\n");
+        states = zn::AnimatorController::FromText(kNpcStates, "NpcStates");
+    }
+
+    static zn::SceneObject& Floor(float x0, float x1, float top = 0) {
+        zn::SceneObject& o = zn::SceneObject::Create("Floor");
+        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
+        o.SetLocalScale({x1 - x0, 1, 4});
+        o.AddComponent<zn::BoxCollider>();
+        return o;
+    }
+
+    // A character with its feet at `feet`, without an NPC controller.
+    CharCtr& MakeChar(int roleID, zn::Vec3 feet, const char* name = "Npc") {
+        zn::SceneObject& o = zn::SceneObject::Create(name);
+        o.SetTag(roleID == kHeroine ? "Player" : "NPC");
+        o.SetLayer(8);
+        o.SetPosition(feet);
+        auto& rb = o.AddComponent<zn::Rigidbody>();
+        rb.Mass = 100;
+        rb.Constraints = zn::RigidbodyConstraints::FreezePositionZ | zn::RigidbodyConstraints::FreezeRotation;
+        auto& box = o.AddComponent<zn::BoxCollider>();
+        box.Center = {0, 0.8f, 0};
+        box.Size = {0.5f, 1.6f, 0.5f};
+        box.Material.StaticFriction = box.Material.DynamicFriction = 0;
+        box.Material.FrictionCombine = zn::PhysicsCombine::Minimum;
+        auto& anim = o.AddComponent<zn::Animator>();
+        anim.SetController(states);
+        auto& holder = o.AddComponent<CharInstanceModel>();
+        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+        holder.RoleStatus->RoleID = roleID;
+        holder.RoleStatus->Level = 1;
+        holder.RoleStatus->CurHP = 100;
+        holder.RoleStatus->FightAttribute->LifeLimit = 100;
+        auto& c = o.AddComponent<CharCtr>();
+        c.m_MovePower = 3000;
+        c.body = &rb;
+        c.ani = &anim;
+        c.model = &holder;
+        c.charCollider = &box;
+        c.m_CharNormalColliderCenter = box.Center;
+        c.m_CharNormalColliderSize = box.Size;
+        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
+        c.m_RoleName = c.roleEntity->RoleName;
+        return c;
+    }
+
+    // A character with an NPC controller whose model knows its controller, as the first activation leaves it.
+    AIContorller& MakeNpc(int roleID, zn::Vec3 feet = zn::Vec3(0), const char* name = "Npc") {
+        CharCtr& c = MakeChar(roleID, feet, name);
+        auto& ai = c.Owner().AddComponent<AIContorller>();
+        ai.charCtr = &c;
+        ai.imNPC->AICtr = &ai;
+        return ai;
+    }
+
+    std::shared_ptr<zn::AnimatorController> states;
+};
+
+}  // namespace npctest
