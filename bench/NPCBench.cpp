@@ -137,10 +137,6 @@ BENCHMARK_DEFINE_F(Crowd, FightingMonstersFrame)(benchmark::State& state) {
     state.counters["allocs/frame"] =
         frames ? static_cast<double>(BenchAllocations() - allocationsBefore) / static_cast<double>(frames) : 0;
 }
-BENCHMARK_REGISTER_F(Crowd, FightingMonstersFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600);
+BENCHMARK_REGISTER_F(Crowd, FightingMonstersFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
