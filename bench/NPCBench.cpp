@@ -38,6 +38,9 @@ using Model::Logic::LPlayerStatus;
 
 constexpr const char* kGate = "Silent_Creek";
 constexpr const char* kFighter = "Monster_Spore01";
+// The flat bank west of the first cleft, the born point in its middle.
+constexpr float kBankWest = -14;
+constexpr float kBankEast = 13.5f;
 
 bool RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -99,9 +102,10 @@ public:
                 state.SkipWithError("the pool has no spore");
                 return;
             }
-            // Spread over the bank on both sides of her, within their warn distance.
-            const float side = i % 2 ? 1.f : -1.f;
-            o->SetPosition({heroine->Position().x + side * (1.5f + static_cast<float>(i % 40) * 0.25f), 0.05f, 0});
+            // Spread evenly over the west bank, on both sides of her.
+            const float x =
+                kBankWest + (static_cast<float>(i) + 0.5f) * (kBankEast - kBankWest) / static_cast<float>(count);
+            o->SetPosition({x, 0.05f, 0});
             if (!o->GetComponent<AIContorller>()) o->AddComponent<AIContorller>();
             crowd.push_back(o);
         }

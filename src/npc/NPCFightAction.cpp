@@ -13,7 +13,6 @@
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "npc/AIContorller.h"
@@ -262,7 +261,7 @@ void NPCFightAction::EndAction() {
 
 void NPCFightAction::ForceToThink() {
     if (FightActionState != NPCFightActionState::Chase) return;
-    InChaseOrThinkTime = zn::Random::Range(InChaseThinkMinTime, InChaseThinkMaxTime);
+    InChaseOrThinkTime = RandomLastTime(InChaseThinkMinTime, InChaseThinkMaxTime);
     ChaseType = 2;
 }
 

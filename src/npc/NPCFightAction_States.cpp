@@ -5,7 +5,6 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "npc/IMNPC.h"
@@ -200,19 +199,19 @@ void NPCFightAction::ChaseOrThink() {
     switch (ChaseType) {
         case 0:
             FightActionState = NPCFightActionState::InThink;
-            InChaseOrThinkTime = zn::Random::Range(InChaseThinkMinTime, InChaseThinkMaxTime);
+            InChaseOrThinkTime = RandomLastTime(InChaseThinkMinTime, InChaseThinkMaxTime);
             ChaseType = 2;
             break;
         case 2:
             FightActionState = NPCFightActionState::InThink;
             if (InChaseOrThinkTime <= 0) {
-                InChaseOrThinkTime = zn::Random::Range(InChaseMinTime, InChaseMaxTime);
+                InChaseOrThinkTime = RandomLastTime(InChaseMinTime, InChaseMaxTime);
                 ChaseType = 1;
             }
             break;
         case 1:
             if (InChaseOrThinkTime <= 0) {
-                InChaseOrThinkTime = zn::Random::Range(InChaseThinkMinTime, InChaseThinkMaxTime);
+                InChaseOrThinkTime = RandomLastTime(InChaseThinkMinTime, InChaseThinkMaxTime);
                 ChaseType = 2;
             }
             break;
