@@ -45,7 +45,7 @@ TEST_F(FightAction, TheNearestEntryIsTheTargetAndATauntWinsTies) {
     CharCtr& hero = Heroine({3, 0, 0});
     CharCtr& other = MakeChar(kFighter, {-3, 0, 0}, CampType::ZYZX, "Rival");
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
 
     f.HostilityList = {Entry(hero, 3), Entry(other, 3)};
     ASSERT_TRUE(f.FindTarget());
@@ -69,7 +69,7 @@ TEST_F(FightAction, TheBattlePositionIsTheGroundTowardsThePlayer) {
     Block(-10, 10, -1, 0.5f).SetLayer(0);
     CharCtr& hero = Heroine({4, 0.5f, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0.5f, 2});
-    Frames(1);
+    Ready();
     f.HostilityList = {Entry(hero, 4)};
     ASSERT_TRUE(f.FindTarget());
     EXPECT_NEAR(f.FindTargetInBattlePosition.x, 2 * 0.36397022f, 1e-4f);
@@ -84,7 +84,7 @@ TEST_F(FightAction, WarnDetectionNoticesHostileCharactersInItsAreaUnlessAWallIsB
     MakeChar(kFighter, {-7, 0, 0}, CampType::ZYZX, "FarRival");
     CharCtr& rival = MakeChar(kFighter, {-3, 0, 0}, CampType::ZYZX, "Rival");
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     f.WarnDetection();
     EXPECT_EQ(Targets(f), (std::vector<const CharCtr*>{&hero, &rival}));
     EXPECT_FLOAT_EQ(f.HostilityList[0]->TargetDistance, 4);
@@ -96,7 +96,7 @@ TEST_F(FightAction, WarnDetectionNoticesHostileCharactersInItsAreaUnlessAWallIsB
     NPCFightAction& seer = Monster(kSeer, {0, 0, 0}, "", CampType::Monster, "Seer");
     NPCFightAction& bold = Monster(kFighter, {0, 0, 0}, "", CampType::Monster, "Bold");
     bold.IgnoreObstacles = true;
-    Frames(1);
+    Ready();
     blind.WarnDetection();
     seer.WarnDetection();
     bold.WarnDetection();
@@ -109,12 +109,12 @@ TEST_F(FightAction, ACharacterDroppedForAWallIsNotNoticedAgainFor30Frames) {
     Floor(-30, 30);
     CharCtr& hero = Heroine({4, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     f.WarnDetection();
     ASSERT_EQ(f.HostilityList.size(), 1u);
 
     zn::SceneObject& wall = Block(1, 1.5f, 0, 3);
-    Frames(1);
+    Ready();
     f.WarnDetection();
     EXPECT_TRUE(f.HostilityList.empty());
     EXPECT_FALSE(f.CurrentTarget);
@@ -123,7 +123,7 @@ TEST_F(FightAction, ACharacterDroppedForAWallIsNotNoticedAgainFor30Frames) {
     Frames(29);
     f.WarnDetection();
     EXPECT_TRUE(f.HostilityList.empty()) << "the wall is gone but the mark is fresh";
-    Frames(1);
+    Ready();
     f.WarnDetection();
     EXPECT_EQ(Targets(f), (std::vector<const CharCtr*>{&hero}));
     EXPECT_TRUE(f.justRemoveList.empty());
@@ -134,7 +134,7 @@ TEST_F(FightAction, APlayerBeyondTheChaseLimitEndsEveryEntry) {
     CharCtr& hero = Heroine({4, 0, 0});
     CharCtr& rival = MakeChar(kFighter, {-2, 0, 0}, CampType::ZYZX, "Rival");
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     f.HostilityList = {Entry(hero, 4), Entry(rival, 2)};
     f.ChaseDistanceLimit = 3.5f;
     f.WarnDetection();
@@ -149,7 +149,7 @@ TEST_F(FightAction, WarnDetectionDropsWhatCanNoLongerBeFought) {
     CharCtr& dying = MakeChar(kFighter, {-2.5f, 0, 0}, CampType::ZYZX, "Dying");
     CharCtr& kept = MakeChar(kFighter, {-3, 0, 0}, CampType::ZYZX, "Kept");
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     f.HostilityList = {Entry(hidden, 1), Entry(friendNow, 2), Entry(dying, 2.5f), Entry(kept, 3)};
     f.CurrentTarget = f.HostilityList[0];
     Give(hidden, StatusFuncType::Hide);
@@ -166,7 +166,7 @@ TEST_F(FightAction, AtACliffEdgeTheNPCTurnsOnceForEachEntryItCannotReach) {
     CharCtr& b = MakeChar(kFighter, {-4, 0, 0}, CampType::ZYZX, "B");
     Heroine({-2, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*0*0*1*0*0*True*False*0");
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     c.m_CharStatesParams->IsCharForword = true;
     f.HostilityList = {Entry(a, 3), Entry(b, 4)};
@@ -182,7 +182,7 @@ TEST_F(FightAction, AHitAddsTheAttackerOnce) {
     CharCtr& kin = MakeChar(kFighter, {-2, 0, 0}, CampType::Monster, "Kin");
     CharCtr& apart = MakeChar(kFighter, {-2, 0, 0}, CampType::NonStandPoint, "Apart");
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     f.AddToHostilityList(&hero.Owner());
     f.AddToHostilityList(&hero.Owner());
     f.AddToHostilityList(&kin.Owner());
@@ -206,7 +206,7 @@ TEST_F(FightAction, TheStateFollowsTheSkillsBands) {
     };
     for (const auto& [target, state, casts] : cases) {
         NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*1*0.5*2*0*1*True*False*0");
-        Frames(1);
+        Ready();
         f.CurrentTargetPosition = target;
         const Skill s = f.ChangeState(CharOf(f));
         EXPECT_EQ(f.FightActionState, state) << target.x << "," << target.y;
@@ -218,7 +218,7 @@ TEST_F(FightAction, OutOfReachTheNPCThinksThenChasesThenThinksAgain) {
     Floor(-30, 30);
     Heroine({10, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*1*0.5*1*0*0*True*False*0");
-    Frames(1);
+    Ready();
     f.CurrentTargetPosition = {5, 0, 0};
     std::vector<NPCFightActionState> seen;
     for (int i = 0; i < 60 * 5; ++i) {
@@ -241,7 +241,7 @@ TEST_F(FightAction, ASingleSkillFlyerThatKeepsAwayLongEnoughCastsAnyway) {
     Heroine({10, 0, 0});
     NPCFightAction& f = Monster(kFlyer, {0, 0, 0}, "1*1*3*6*0*0*True*False*0");
     f.SkillList[0]->AttackHeight = 0;
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     // Its own box is 1.6 high: level with the target, so it keeps its height.
     f.CurrentTargetPosition = {1, -1.6f, 0};
@@ -271,7 +271,7 @@ TEST_F(FightAction, AFlyerOffItsHeightGoesBackToTheSky) {
     Heroine({10, 0, 0});
     NPCFightAction& f = Monster(kFlyer, {0, 3, 0}, "1*1*0*6*1*2*True*False*0");
     f.SkillList[0]->AttackHeight = 1.5f;
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     const struct {
         float targetY;
@@ -299,7 +299,7 @@ TEST_F(FightAction, AFlyerOffItsHeightGoesBackToTheSky) {
 TEST_F(FightAction, AFlyerWithoutSkillsKeepsToTheTargetsOwnHeight) {
     Heroine({10, 0, 0});
     NPCFightAction& f = Monster(kFlyer, {0, 1.6f, 0});
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     EXPECT_FLOAT_EQ(f.SmallestAttackHeight(), 0);
     f.CurrentTargetPosition = {2, 0, 0};

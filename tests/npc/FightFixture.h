@@ -149,7 +149,20 @@ protected:
         fight->ChaseDistanceLimit = 20;
         fight->Init();
         ai.imNPC->ActionList.push_back(fight);
+        made.push_back(fight);
         return *fight;
+    }
+
+    // The first frame, after which the monsters stand as a fight leaves them: the controller's birth makes the
+    // character still and takes the run speed from the move power, which these test figures do not have.
+    void Ready() {
+        Frames(1);
+        for (const auto& f : made) {
+            CharCtr& c = CharOf(*f);
+            c.IsStatic = false;
+            f->SelfAICtrNPCData()->RunSpeed = 3;
+        }
+        Frames(1);
     }
 
     // A cast of the NPC's role record for a skill row, as the record's cast list holds it.
@@ -172,6 +185,7 @@ protected:
     }
 
     std::shared_ptr<zn::AnimatorController> states;
+    std::vector<std::shared_ptr<NPCFightAction>> made;
 };
 
 }  // namespace fighttest

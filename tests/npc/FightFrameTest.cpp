@@ -38,7 +38,7 @@ TEST_F(FightFrame, TheMotionBeforeAFightPlaysOutThenAlliesInCallDistanceJoin) {
     NPCFightAction& rival = Monster(kFighter, {-1, 0, 0}, "", CampType::ZYZX, "Rival");
     caller.FightBeforeMotion = "Alert";
     caller.HostilityList = {Entry(hero, 3)};
-    Frames(1);
+    Ready();
 
     FightFrames(caller, 20);
     EXPECT_FALSE(caller.FightBeforeMotionEnd);
@@ -64,7 +64,7 @@ TEST_F(FightFrame, AfterATurnOnlyThePausesRunDownForFourFifthsOfASecond) {
     CharCtr& hero = Heroine({-0.8f, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*1*0*1*0*0*True*False*0");
     f.HostilityList = {Entry(hero, 0.8f)};
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     c.m_CharStatesParams->IsCharForword = false;
     f.NormalSkillChaseInterval = 3;
@@ -83,7 +83,7 @@ TEST_F(FightFrame, AFlyerWithoutSkillsGoesToItsBattlePositionAtTheTargetsHeight)
     CharCtr& hero = Heroine({4, 0, 0});
     NPCFightAction& f = Monster(kFlyer, {0, 3, 2});
     f.HostilityList = {Entry(hero, 4)};
-    Frames(1);
+    Ready();
     FightFrames(f, 1);
     // The ground below the battle point lies beyond the probe's reach: the battle point is the player's.
     const auto& lookAt = Model(f).CurrentLookAt;
@@ -100,7 +100,7 @@ TEST_F(FightFrame, AGroundFighterStopsShortOfTheBattlePointByItsFirstSpecialSkil
     CharCtr& hero = Heroine({4, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 2}, "1*0*0*1*0*0*True*False*0|2*0*1.5*3*0*0*False*False*0");
     f.HostilityList = {Entry(hero, 4)};
-    Frames(1);
+    Ready();
     FightFrames(f, 1);
     ASSERT_TRUE(Model(f).CurrentLookAt.has_value());
     EXPECT_NEAR(Model(f).CurrentLookAt->x, 2 * 0.36397022f - 1.5f, 1e-4f);
@@ -111,7 +111,7 @@ TEST_F(FightFrame, WithoutATargetTheFightEndsUnlessItWaitsForOne) {
     Floor(-30, 30);
     Heroine({20, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0});
-    Frames(1);
+    Ready();
     CharCtr& c = CharOf(f);
     c.IsStatic = true;
     Model(f).SetFightFindTime(0.1f);
@@ -128,7 +128,7 @@ TEST_F(FightFrame, CastingOnDemandNeedsASkillOfTheListAndATarget) {
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "7*0*0*2*0*0*True*False*0");
     CharCtr& c = CharOf(f);
     AddCast(c, 7, 2001);
-    Frames(1);
+    Ready();
     Model(f).NPCSkillAttack(8, c);
     EXPECT_FALSE(f.CurrentSkill);
     ToWarnFrame();
@@ -155,7 +155,7 @@ TEST_F(FightFrame, BelowALifeThresholdTheNextStepBringsItsOwnSkills) {
     NPCFightAction& first = Monster(kFighter, {0, 0, 0});
     CharCtr& c = CharOf(first);
     AIContorller& ai = *c.Owner().GetComponent<AIContorller>();
-    Frames(1);
+    Ready();
     ai.imNPC->LoadActionModel(ai, "Biter");
     auto before = std::dynamic_pointer_cast<NPCFightAction>(ai.imNPC->ActionList.at(0));
     ASSERT_TRUE(before);

@@ -28,7 +28,7 @@ TEST_F(FightSkill, SpecialSkillsComeInRotationWithTheNormalAttackBetween) {
     NPCFightAction& f = Monster(kFighter, {0, 0, 0},
                                 "1*0.5*0*2*0*0*True*False*3|2*1*0*4*0*0*False*False*3|"
                                 "3*1*0*4*0*0*False*False*3|4*1*0*4*0*0*False*False*3");
-    Frames(1);
+    Ready();
     std::vector<std::string> chosen;
     for (int turn = 0; turn < 7; ++turn) {
         const Skill s = f.GetEnableSkill();
@@ -50,7 +50,7 @@ TEST_F(FightSkill, RotationPassesOverSkillsThatCoolDown) {
     AddCast(c, 2, 2001);
     auto b = AddCast(c, 3, 2001);
     AddCast(c, 4, 2001);
-    Frames(1);
+    Ready();
     const Skill a = f.SkillList[0];
 
     // B cools down after A: C follows A.
@@ -70,7 +70,7 @@ TEST_F(FightSkill, RotationPassesOverSkillsThatCoolDown) {
 TEST_F(FightSkill, WithoutANormalSkillThePauseMeansThinking) {
     Heroine({1, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "2*2*0*4*0*0*False*False*3");
-    Frames(1);
+    Ready();
     CastAndEnd(f, f.SkillList[0]);
     EXPECT_FLOAT_EQ(f.CurrentSpecialSkillChaseInterval, 2);
     EXPECT_FALSE(f.GetEnableSkill());
@@ -82,7 +82,7 @@ TEST_F(FightSkill, WithoutANormalSkillThePauseMeansThinking) {
 TEST_F(FightSkill, AChosenSpecialSkillStaysChosenUntilItsTimeOut) {
     Heroine({1, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*0*0*2*0*0*True*False*0|2*1.5*5*6*0*0*False*False*2");
-    Frames(1);
+    Ready();
     const Skill special = f.SkillList[1];
     EXPECT_EQ(f.GetEnableSkill(), special);
     EXPECT_FLOAT_EQ(special->CurrentTimeOutTime, 2);
@@ -101,7 +101,7 @@ TEST_F(FightSkill, PriorityComesFirstAndAdvancesByIndex) {
     Heroine({1, 0, 0});
     NPCFightAction& f =
         Monster(kFighter, {0, 0, 0}, "1*0*0*2*0*0*True*False*0|5*0*0*2*0*0*False*True*0|6*0*0*2*0*0*False*True*0");
-    Frames(1);
+    Ready();
     // Read from text every skill has Index 0: always the first fitting priority skill.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Command(f.GetEnableSkill()), "5");
     EXPECT_EQ(f.CurrentPriorIndex, 0);
@@ -124,7 +124,7 @@ TEST_F(FightSkill, ByDistanceTakesTheLastSkillThatFitsTheHeight) {
                                 "1*0*0*1*0*1*True*False*2|2*0*0*5*0*2*False*False*2|3*0*0*9*0*2*False*False*2|"
                                 "4*0*0*9*3*5*False*False*2");
     f.IsSelectedSkillByDistance = true;
-    Frames(1);
+    Ready();
     f.CurrentTargetPosition = {3, 1, 0};
     EXPECT_EQ(Command(f.GetEnableSkill()), "3");
     EXPECT_EQ(Command(f.CurrentSpecialSkill), "3");
@@ -149,7 +149,7 @@ TEST_F(FightSkill, ASilencedNPCKeepsTheSkillsThatIgnoreSilenceAndThoseWithoutACa
     auto silence = chartest::OneRowStatus(Model::Entity::StatusFuncType::Silence, 77, 10);
     silence->statusFuncEventList[Model::Entity::StatusFuncType::Silence][0]->Paramet1 = "True";
     c.model->m_CharStatusResList.push_back(silence);
-    Frames(1);
+    Ready();
     f.GetEnableSkill();
     std::vector<std::string> castable;
     for (const Skill& s : f.canCasterSkillList) castable.push_back(s->SkillCommand);
@@ -159,7 +159,7 @@ TEST_F(FightSkill, ASilencedNPCKeepsTheSkillsThatIgnoreSilenceAndThoseWithoutACa
 TEST_F(FightSkill, TheFirstSkillEndWithoutASkillOnlyLetsTheSpecialSkillGo) {
     Heroine({1, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "1*2*0*2*0*0*True*False*0|2*3*0*2*0*0*False*False*2");
-    Frames(1);
+    Ready();
     f.CurrentSpecialSkill = f.SkillList[1];
     f.ProcessSkillEndEvent();
     EXPECT_FALSE(f.CurrentSpecialSkill);
@@ -180,7 +180,7 @@ TEST_F(FightSkill, TheSkillGoesToTheSkillControllerByItsCast) {
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "7*0*0*2*0*0*False*False*0|8*0*0*2*0*0*True*False*0");
     CharCtr& c = CharOf(f);
     AddCast(c, 7, 2002);
-    Frames(1);
+    Ready();
     f.NPCSkillAttack(f.SkillList[0], c);
     c.ani->Evaluate();
     EXPECT_EQ(c.ani->GetCurrentStateInfo().nameHash, zn::Animator::StringToHash("CS_Charge"));
@@ -202,7 +202,7 @@ TEST_F(FightSkill, WithoutASkillControllerNothingIsCast) {
     AddCast(c, 7, 2001);
     zn::SceneObject::DestroyNow(*c.skillCtr);
     c.skillCtr = nullptr;
-    Frames(1);
+    Ready();
     f.NPCSkillAttack(f.SkillList[0], c);
     EXPECT_EQ(InfoLinesWith("Monster has no CharSkillCtr"), 1);
     EXPECT_FALSE(f.CurrentSkill);
@@ -225,7 +225,7 @@ TEST_F(FightSkill, TheNextCommandChainsTheSkillThatTheStateChoiceGives) {
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "7*0.5*0*2*0*0*True*False*0");
     CharCtr& c = CharOf(f);
     AddCast(c, 7, 2001);
-    Frames(1);
+    Ready();
     f.CurrentTargetPosition = {1, 0, 0};
     c.Owner().GetComponent<AIContorller>()->imNPC->DoAiNextCommand();
     EXPECT_EQ(f.FightActionState, NPCFightActionState::Skill);
@@ -234,7 +234,7 @@ TEST_F(FightSkill, TheNextCommandChainsTheSkillThatTheStateChoiceGives) {
 
     // Out of reach: the state changes but nothing is cast.
     NPCFightAction& g = Monster(kFighter, {10, 0, 0}, "7*0.5*0*2*0*0*True*False*0", CampType::Monster, "Far");
-    Frames(1);
+    Ready();
     g.CurrentTargetPosition = {1, 0, 0};
     g.DoAiNextCommand();
     EXPECT_NE(g.FightActionState, NPCFightActionState::Skill);

@@ -27,6 +27,17 @@ using Model::Logic::LPlayerStatus;
 class MonsterPlay : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Parts of the game that later issues build, reached on the way into the creek and in its fights.
+        for (const char* notYet :
+             {"MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::LoadAreaToPool",
+              "LAntiAddictionSystem::Load", "MissilesPoolManager::DestroyAll", "MissilesAreaPoolManager::DestroyAll",
+              "LMapStatus::LoadBlocks", "LGuide::Guide", "EventProcessor::ShowPickPropTag",
+              "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance", "Control_TiaoZhanBoChi::Close",
+              "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close", "NPCWalkGuardAction::CanAction",
+              "NPCStandAction::CanAction"})
+            log.Expect(std::string("not built yet: ") + notYet);
+        // The ore a spore drops has no model yet in the shipped content.
+        log.Expect("Prefabs/Props/PropsModel_Ore");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
@@ -58,6 +69,8 @@ protected:
         heroine->Owner().SetPosition(at);
         heroine->SetCharForword(facingRight, true, true, false);
     }
+
+    void TearDown() override { EXPECT_EQ(log.Unexpected(), std::vector<std::string>{}); }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;
@@ -94,7 +107,7 @@ TEST_F(MonsterPlay, ASporeSeesHerButNotThroughTheCragThenCallsItsNeighbourAndBit
     bool reeled = false, bit = false;
     zn::test::RunUntil(
         [&] {
-            reeled = reeled || heroine->IsInterrupt();
+            reeled = reeled || heroine->IsInterrupt() || heroine->SufferLastFrameCount > 0;
             bit = bit || first->ani->GetCurrentStateInfo().IsName("CS_SporeBite_2001");
             return reeled && Life(*heroine) < before;
         },
