@@ -56,8 +56,12 @@ bool OwnerMayAct(const AreaDetectionCtr::ObjRef& owner) {
 }  // namespace
 
 void AreaDetectionCtr::Init(const ObjRef& Father, bool needRemoveParent) {
-    // An owner that is gone leaves the area as it was; its creator makes no use of it.
-    if (!Father) return;
+    // An owner that is gone (or going) leaves the area as it was; its creator makes no use of it.
+    if (!Father || Father->IsDestroyed()) {
+        if (Father && LGame::ShowLogInfo)
+            zn::Log::Info("Can not find CharCtr or CharSkillCtr in GameObject: {}", Father->Name());
+        return;
+    }
     initName = Father->Name();
     m_Father = Father;
     m_FatherCharCtr = Father->GetComponent<CharCtr>();

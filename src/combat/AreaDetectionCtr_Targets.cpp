@@ -167,8 +167,13 @@ bool HasHitEvent(const AreaDetectionCtr& area) {
 // no level a hit only shakes them, once per area.
 void CollectBreakable(AreaDetectionCtr& area, const ObjRef& obj) {
     if (!area.m_Father || area.m_Father != Model::Logic::LPlayerStatus::GetCurrentPlayer()) return;
-    if (auto* breakObject = obj->GetComponent<BreakObject>(); breakObject && area.m_SceneBreakID != 0)
-        area.m_InAreaBreakObject.emplace_back(breakObject);
+    if (auto* breakObject = obj->GetComponent<BreakObject>(); breakObject && area.m_SceneBreakID != 0) {
+        // Contacts come every physics step: the object is listed once, so it is broken once per tick.
+        const zn::Ref<BreakObject> ref(breakObject);
+        if (std::find(area.m_InAreaBreakObject.begin(), area.m_InAreaBreakObject.end(), ref) ==
+            area.m_InAreaBreakObject.end())
+            area.m_InAreaBreakObject.push_back(ref);
+    }
     auto* item = obj->GetComponent<BreakItemCtr>();
     if (!item || Contains(area.m_InAreaItem, obj)) return;
     if (area.m_SceneBreakID != 0) {

@@ -29,12 +29,15 @@ public:
     bool IsCanMove = true;
 
     // Spawns a fighting clone of the launcher at the position plus the offset, aimed at the target, living
-    // `lifetime` seconds.
-    static zn::Ref<zn::SceneObject> GenerateReplisome(
-        const zn::Ref<zn::SceneObject>& Launcher, zn::Vec3 behavierPosition, const zn::Ref<zn::SceneObject>& target,
-        zn::Vec3 bornOffset, float lifetime, const std::string& bornEffect, const std::string& persistEffect,
-        const std::string& disappearEffect, bool isCanMove, int type, int defaultSkill, int CreatePercent,
-        float attackPer, bool isEndMotion, float damagePer, const std::string& NotExcuteSkills, bool isPlayerAttack);
+    // `lifetime` seconds. `defaultSkill` and `NotExcuteSkills` are skill codes joined by "#".
+    static zn::Ref<zn::SceneObject> GenerateReplisome(const zn::Ref<zn::SceneObject>& Launcher,
+                                                      zn::Vec3 behavierPosition, const zn::Ref<zn::SceneObject>& target,
+                                                      zn::Vec3 bornOffset, float lifetime,
+                                                      const std::string& bornEffect, const std::string& persistEffect,
+                                                      const std::string& disappearEffect, bool isCanMove, int type,
+                                                      const std::string& defaultSkill, int CreatePercent,
+                                                      float attackPer, bool isEndMotion, float damagePer,
+                                                      const std::string& NotExcuteSkills, bool isPlayerAttack);
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {

@@ -1,7 +1,12 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
+#include "Model/Entity/MissileRecords.h"
+#include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
+#include "combat/CopyStatusBaseAreaCtr.h"
+#include "combat/GameObjectBase.h"
 #include "combat/GravityDamageCtr.h"
 #include "combat/Missile.h"
+#include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
 
 void CollisionDestroyTrigger::DestroySelf(const zn::Ref<zn::Collider>&) {
@@ -18,3 +23,26 @@ void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, boo
 }
 void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
 void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
+
+// ---- The launchers, the missile's row, the obstacle marker's life and the status copier ----
+zn::Ref<zn::SceneObject> BallisticLauncher::FindFirstTarget() {
+    NotBuilt("BallisticLauncher::FindFirstTarget");
+    return {};
+}
+void BallisticLauncher::ChangeLookAtByTarget(const zn::Ref<zn::SceneObject>&) {
+    NotBuilt("BallisticLauncher::ChangeLookAtByTarget");
+}
+void BallisticLauncher::OnFirstFrame() { NotBuilt("BallisticLauncher::OnFirstFrame"); }
+void BallisticLauncher::OnFrame() { NotBuilt("BallisticLauncher::OnFrame"); }
+
+std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
+    NotBuilt("GameObjectBase::GetMissleInfo");
+    return nullptr;
+}
+
+void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::OnFrame"); }
+
+void CopyStatusBaseAreaCtr::CopyStatusToObj(const std::vector<zn::Ref<zn::SceneObject>>&, const std::map<int, int>&,
+                                            const std::vector<int>&, const zn::Ref<zn::SceneObject>&, int) {
+    NotBuilt("CopyStatusBaseAreaCtr::CopyStatusToObj");
+}

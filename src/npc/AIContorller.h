@@ -169,4 +169,19 @@ public:
     bool IsMotionComplated(const std::string& motionName);
     void SetForcePlayMotionState();
     void CancelForcePlayMotionState();
+
+    // ---- Engine callbacks ----
+    // Takes the character: static, a random move power, its animation under scripted control.
+    void OnCreate() override;
+    // Notes the frame and turns the character collisions off (on again for a fighting, non-static character).
+    void OnEnable() override;
+    // Loads or registers a saved NPC, fills the model, loads the action model after birth, copies the guide
+    // settings, adds the role's dead status and shows the role's part meshes.
+    void OnFirstFrame() override;
+    // The birth, the saved record, confusion, and the chooser's frame (or the guide text's).
+    void OnFrame() override;
+    // Turns the model's wishes into facing and velocity, turns at walls and cliffs, and applies gravity.
+    void OnStep() override;
+    // A static character's "HandController" parameter follows its state record.
+    void OnLateFrame() override;
 };

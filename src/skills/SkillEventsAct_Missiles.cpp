@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/MissileRecords.h"
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SpaceRange.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/status/Status.h"
@@ -15,6 +17,7 @@
 #include "characters/CharInstanceModel.h"
 #include "characters/CharStatesParams.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/BallisticLauncher.h"
 #include "combat/GameObjectBase.h"
 #include "combat/LGameObjectManager.h"
 #include "combat/NetherCharStateCtr.h"
@@ -84,12 +87,6 @@ bool BoolTextOr(const SkillEventAnalysisInfo& info, int idx, bool def) {
     return Utility::TryToBool(TextOr(info, idx, ""), value) ? value : def;
 }
 
-// The clone's default skills are codes joined by "#"; the clone takes the first.
-int FirstCode(const std::string& codes) {
-    int code = 0;
-    return Utility::TryToInt(zn::text::Split(codes, '#').front(), code) ? code : 0;
-}
-
 CharCtr* CtrOf(const ObjRef& obj) { return obj ? obj->GetComponent<CharCtr>() : nullptr; }
 
 std::optional<Model::Entity::CampType> SideOf(const ObjRef& obj) {
@@ -137,16 +134,24 @@ void LaunchMissile(const EventInput& in) {
     LGameObjectManager::CreatObjectMultiple(in.skillCaster, in.ActChar, in.info, in.behaviour, target);
 }
 
-// Ballistic launchers come with the missile runtime; the holder and its launcher object are found already.
+// The launcher object is a child of the holder by path, else a scene object of that name; one launcher at a time.
 void BindBallisticLauncher(const EventInput& in) {
     const auto& info = *in.info;
     const ObjRef holder = in.skillCaster ? in.skillCaster : in.ActChar;
     if (!holder) return;
     const std::string name = info.GetEventParams<std::string>(11, std::string());
-    zn::SceneObject* launcher = holder->FindChild(name);
-    if (!launcher) launcher = zn::Scene::Find(name);
-    if (!launcher) return;
-    LogInfo("BindBallisticLauncher: ballistic launchers are not there yet");
+    const float lifeTime = info.GetEventParams<float>(12, 0.f);
+    const bool lookAtEnemies = info.GetEventParams<bool>(13, false);
+    const float fireInterval = info.GetEventParams<float>(14, 0.f);
+    zn::SceneObject* object = holder->FindChild(name);
+    if (!object) object = zn::Scene::Find(name);
+    if (!object || object->GetComponent<BallisticLauncher>()) return;
+    auto& launcher = object->AddComponent<BallisticLauncher>();
+    launcher.SkillCaster = holder;
+    launcher.IsLookAtEnemies = lookAtEnemies;
+    launcher.LifeTime = lifeTime;
+    launcher.FireInterval = fireInterval;
+    launcher.EventInfo = in.info;
 }
 
 // Missiles of the acting character, or of any character of its role, go at once: no ending, no pool.
@@ -166,18 +171,24 @@ void ClearMissile(const EventInput& in) {
     }
 }
 
-// The missile's pause and facing live in the missile runtime, which comes with the missiles.
+// Only a boomerang or a homing missile holds still.
 void PauseMissleMove(const EventInput& in) {
-    in.info->GetEventParams<float>(0, 0.f);
-    if (in.ActChar && in.ActChar->GetComponent<GameObjectBase>())
-        LogInfo("PauseMissleMove: the missile runtime is not there yet");
+    const float pause = in.info->GetEventParams<float>(0, 0.f);
+    GameObjectBase* missile = Get<GameObjectBase>(in.ActChar);
+    if (!missile) return;
+    const std::shared_ptr<Model::Entity::EGameObject> row = missile->GetMissleInfo();
+    if (row && (row->IsBoomerang || row->MoveWay == Model::Entity::MoveWay::Follow)) missile->PauseMoveTime = pause;
 }
 
+// Turns the missile around, or to the side asked, keeping its other angles.
 void SetMissileForward(const EventInput& in) {
-    in.info->GetEventParams<bool>(0, false);
-    in.info->GetEventParams<bool>(1, false);
-    if (in.ActChar && in.ActChar->GetComponent<GameObjectBase>())
-        LogInfo("SetMissileForward: the missile runtime is not there yet");
+    const bool turnAround = in.info->GetEventParams<bool>(0, false);
+    const bool faceRight = in.info->GetEventParams<bool>(1, false);
+    GameObjectBase* missile = Get<GameObjectBase>(in.ActChar);
+    if (!missile) return;
+    missile->StartForward = turnAround ? !missile->StartForward : faceRight;
+    const zn::Vec3 euler = in.ActChar->Euler();
+    in.ActChar->SetEuler(zn::Vec3(euler.x, missile->StartForward ? 0.f : 180.f, euler.z));
 }
 
 void GenerateReplisome(const EventInput& in) {
@@ -200,11 +211,12 @@ void GenerateReplisome(const EventInput& in) {
         return;
     }
     const zn::Vec3 at = actor ? actor->Position() : launcher->Position();
-    ReplisomeObj::GenerateReplisome(
-        launcher, at, target, zn::Vec3(info.GetEventParams<float>(0, 0.f), 0, 0), info.GetEventParams<float>(1, 0.f),
-        TextOr(info, 2, ""), TextOr(info, 3, ""), TextOr(info, 4, ""), BoolOr(info, 5, false), IntOr(info, 6, 1),
-        FirstCode(TextOr(info, 7, "")), IntOr(info, 8, 100), FloatOr(info, 9, 0.1f), BoolOr(info, 11, false),
-        FloatOr(info, 10, 10), TextOr(info, 12, ""), BoolOr(info, 13, false));
+    // The table gives the damage share before the end motion; the clone maker takes them the other way round.
+    ReplisomeObj::GenerateReplisome(launcher, at, target, zn::Vec3(info.GetEventParams<float>(0, 0.f), 0, 0),
+                                    info.GetEventParams<float>(1, 0.f), TextOr(info, 2, ""), TextOr(info, 3, ""),
+                                    TextOr(info, 4, ""), BoolOr(info, 5, false), IntOr(info, 6, 1), TextOr(info, 7, ""),
+                                    IntOr(info, 8, 100), FloatOr(info, 9, 0.1f), BoolOr(info, 11, false),
+                                    FloatOr(info, 10, 10), TextOr(info, 12, ""), BoolOr(info, 13, false));
 }
 
 void AbsorbReplisome(const EventInput& in) {
@@ -362,8 +374,9 @@ void SkillEventsAct::NetherImp(const ObjRef& ActChar, const std::string& key, co
     const zn::Vec3 from = ActChar->Position();
     const float distance = zn::Random::Range(minJL, maxJL);
     CharCtr* summonCtr = CtrOf(summon);
-    const bool flies =
-        summonCtr && summonCtr->roleEntity && summonCtr->roleEntity->ActivityRange == Model::Entity::SpaceRange::Air;
+    // The role row by name: a pooled summon's controller may not have looked its row up yet.
+    const auto role = Model::Logic::LObjectIndex::GetRoleByRoleName(roleName);
+    const bool flies = role && role->ActivityRange == Model::Entity::SpaceRange::Air;
     const float z = roleName == "Monster_Minotaur_3" ? -20.f : 0.f;
     summon->SetPosition(
         zn::Vec3(from.x + (FacesRight(ActChar) ? distance : -distance), from.y + (flies ? offsetY : 0.f), z));

@@ -1,9 +1,12 @@
 // Status events: adding, clearing, copying statuses and the shadow dance.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/gate/LGame.h"
@@ -12,6 +15,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/CopyStatusBaseAreaCtr.h"
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -50,15 +54,15 @@ StatusFuncType FuncKindOf(const std::string& name) {
     return kind;
 }
 
-// The life fraction of a character's role record; none without a holder.
+// The life fraction of a character's role record; none without a holder or without a life limit.
 std::optional<float> LifeFraction(const ObjRef& obj) {
     if (!obj) return std::nullopt;
     auto* model = obj->GetComponent<CharInstanceModel>();
     if (!model || !model->RoleStatus) return std::nullopt;
     const auto role = model->RoleStatus;
     const auto attribute = role->FightAttribute;
-    const float limit = attribute ? static_cast<float>(attribute->LifeLimit) : 0.f;
-    return static_cast<float>(role->CurHP) / limit;
+    if (!attribute || attribute->LifeLimit == 0) return std::nullopt;
+    return static_cast<float>(role->CurHP) / static_cast<float>(attribute->LifeLimit);
 }
 
 // The first band of "low-high#id|..." that holds the fraction gives its status id.
@@ -155,11 +159,33 @@ void ClearDebufferStatus(const EventInput& in) {
     }
 }
 
-// The status copier of an area comes with the life links; until then the caster's marks are not spread.
+// The caster's marked statuses ("ZT_" + its role name) on the area's receivers, each at the highest layer count
+// found, spread through the area's copier to every character the area touches.
 void CopyAllDebufferOnArea(const EventInput& in) {
-    if (!in.info->BaseOnArea) return;
+    const auto& info = *in.info;
+    if (!info.BaseOnArea) return;
+    CharCtr* caster = Get<CharCtr>(in.ActChar);
+    const std::string mark = "ZT_" + (caster ? caster->m_RoleName : std::string());
+    std::map<int, int> layers;
+    std::vector<int> ids;
+    for (const ObjRef& receiver : Receivers(in)) {
+        ObjRef character = receiver;
+        if (auto* part = Get<CharPartCtr>(receiver)) character = part->CharObj;
+        if (!character || !character->ActiveInHierarchy()) continue;
+        auto* model = character->GetComponent<CharInstanceModel>();
+        if (!model) continue;
+        for (const auto& res : model->m_CharStatusResList) {
+            if (!res || !res->resModel || res->resModel->Name.find(mark) == std::string::npos) continue;
+            auto [it, added] = layers.try_emplace(res->MoldeID, res->m_AddBufferCount);
+            if (!added) it->second = std::max(it->second, res->m_AddBufferCount);
+            if (added) ids.push_back(res->MoldeID);
+        }
+    }
     if (!in.behaviour || !in.behaviour->Owner().GetComponent<AreaDetectionCtr>()) return;
-    LogInfo("CopyAllDebufferOnArea: the area's status copier is not there yet");
+    zn::SceneObject& area = in.behaviour->Owner();
+    auto* copier = area.GetComponent<CopyStatusBaseAreaCtr>();
+    if (!copier) copier = &area.AddComponent<CopyStatusBaseAreaCtr>();
+    copier->CopyStatusToObj(Receivers(in), layers, ids, in.ActChar, info.SkillID);
 }
 
 void CheckMoveAddBuffer(const EventInput& in) { Status::CheckMoveAddStatus(in.ActChar); }

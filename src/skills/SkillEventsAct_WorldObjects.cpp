@@ -14,8 +14,10 @@
 #include "characters/PlayerController.h"
 #include "characters/PlayerStopCtr.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/CollisionDestroyTrigger.h"
 #include "combat/LifeTimeCtr.h"
 #include "combat/SkillAreaPoolManager.h"
+#include "combat/TriggerObstacleEffectCtr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +28,7 @@
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "utility/Utility.h"
+#include "utility/ZkrvResource.h"
 
 using Model::Entity::CampType;
 using Model::Logic::LGame;
@@ -93,20 +96,57 @@ void RunObstacleOnBossPart(const EventInput& in) {
     SkillEventsAct::ObstacleOnBossPart(in.ActChar, info.GetEventParams<float>(0), info.GetEventParams<std::string>(1));
 }
 
-// Obstacle effects and collision-destroy triggers are objects of the barriers; they come with them.
+// One marker per character: an area object from the pool, hung under the actor where the template places it,
+// with its area switched off. The marker's own life runs from then on.
 void PlayObstacleEffect(const EventInput& in) {
     const auto& info = *in.info;
     if (!HasAtLeast(info, 3))
         return LogInfo("Invaild PlayObstacleEffect Params in GameObject: " + std::to_string(info.SkillID) + "_" +
                        std::to_string(info.EventFrameID));
-    LogInfo("PlayObstacleEffect: obstacle effects are not there yet");
+    const std::string name = info.GetEventParams<std::string>(0);
+    const std::string effect = info.GetEventParams<std::string>(1);
+    const float life = info.GetEventParams<float>(2);
+    const ObjRef& actor = in.ActChar;
+    if (!actor || actor->GetComponentInChildren<TriggerObstacleEffectCtr>(true)) return;
+    const ObjRef obj = SkillAreaPoolManager::Create(name);
+    if (!obj) return;
+    const zn::Vec3 position = obj->Position();
+    const zn::Vec3 angles = obj->LocalEuler();
+    obj->SetParent(actor.Get(), false);
+    obj->SetLocalPosition(position);
+    obj->SetLocalEuler(angles);
+    auto* marker = obj->GetComponent<TriggerObstacleEffectCtr>();
+    if (!marker) marker = &obj->AddComponent<TriggerObstacleEffectCtr>();
+    if (auto* area = obj->GetComponent<AreaDetectionCtr>()) area->SetEnabled(false);
+    marker->Caster = actor;
+    marker->EffectName = effect;
+    marker->m_LifeTime = life;
 }
 
+// A trigger under the actor, cloned from the template where it places it, that ends the missile on contact with one
+// of the layers listed. A list that is missing or holds no layer number makes nothing.
 void AddCollisionDestroy(const EventInput& in) {
     const auto& info = *in.info;
-    const std::string layers = info.GetEventParams<std::string>(1);
-    for (const std::string& item : zn::text::Split(layers, '|')) Utility::ToInt(item);
-    LogInfo("AddCollisionDestroy: collision-destroy triggers are not there yet");
+    const std::string name = info.GetEventParams<std::string>(0);
+    const std::string text = info.GetEventParams<std::string>(1);
+    std::vector<int> layers;
+    for (const std::string& item : zn::text::Split(text, '|')) {
+        int layer = 0;
+        if (!Utility::TryToInt(item, layer))
+            return LogInfo("AddCollisionDestroy: \"" + text + "\" is no list of layer numbers");
+        layers.push_back(layer);
+    }
+    if (!in.ActChar) return;
+    const std::shared_ptr<zn::SceneObject> source = ZkrvResource::Load(std::string("Prefabs/SkillArea/") + name);
+    if (!source) return LogInfo("AddCollisionDestroy Can not find SkillArea Object named: " + name);
+    zn::SceneObject& obj = zn::SceneObject::Clone(*source, in.ActChar.Get(), false);
+    obj.SetLocalPosition(source->Position());
+    obj.SetLocalRotation(source->LocalRotation());
+    obj.SetLocalScale(source->LocalScale());
+    auto& trigger = obj.AddComponent<CollisionDestroyTrigger>();
+    trigger.myCamp = in.skillCaster ? SideOf(in.skillCaster) : CampType{};  // side 0 without a skill caster
+    trigger.skillCaster = in.ActChar;
+    trigger.TargetLayers = layers;
 }
 
 void Gravity(const EventInput& in, bool npc) {

@@ -18,15 +18,19 @@
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "characters/CharacterFixture.h"
+#include "characters/StatusRecord.h"
 #include "combat/AreaDetectionCtr.h"
 #include "combat/SkillAreaPoolManager.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
+#include "npc/CharPartCtr.h"
 #include "presentation/KeepTheAngleUnchanged.h"
 #include "skills/SkillEventAnalysisInfo.h"
+#include "world/BreakItemCtr.h"
 
 using Model::Entity::CampType;
+using Model::Logic::LGame;
 
 namespace {
 
@@ -360,6 +364,176 @@ TEST_F(AttackArea, ContactsReachTheAreaThroughItsOwnAndItsChildrensTriggers) {
     back->SetPosition(Vec3(-10, 0, 0));
     zn::Runtime::Frames(3);
     EXPECT_EQ(Count(area.m_InAreaChar, back), 0);
+}
+
+// Breakables answer the player's areas only. An item named BreakItem_<level> waits for the next tick when its level
+// is within the area's breakable level and breaks once per area; a breakable object is listed once however many
+// physics steps it stays.
+TEST_F(AttackArea, BreakablesUpToTheAreasLevelBreakAtTheNextTickOncePerArea) {
+    log.Expect("BreakItemCtr::ExplodeBreak");
+    log.Expect("BreakObject::ExplodeBreak");
+    const ObjRef heroine = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef monster = Fighter(kMonster, 0, CampType::Monster, "Beetle");
+    SceneObject& item = SceneObject::Create("BreakItem_3");
+    item.SetLayer(13);
+    item.AddComponent<BreakItemCtr>();
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetLayer(13);
+    crate.AddComponent<BreakObject>();
+    zn::Runtime::Frames(1);
+    struct Case {
+        ObjRef owner;
+        int level;
+        bool queued;
+    } cases[] = {{heroine, 2, false}, {heroine, 3, true}, {heroine, 4, true}, {monster, 3, false}};
+    for (const Case& c : cases) {
+        AreaDetectionCtr& area = Area(c.owner, -1, 1);
+        area.m_SceneBreakID = c.level;
+        area.m_EffCountLimit = 3;
+        area.m_EffInterval = 0.05f;
+        for (int step = 0; step < 3; ++step) {
+            area.AreaTriggerStay(Touch(&item));
+            area.AreaTriggerStay(Touch(&crate));
+        }
+        EXPECT_EQ(area.m_InAreaItem.size(), c.queued ? 1u : 0u) << "level " << c.level;
+        EXPECT_EQ(area.m_InAreaBreakObject.size(), c.owner == heroine ? 1u : 0u) << "level " << c.level;
+        area.AreaTriggerStay(Touch(monster.Get() == c.owner.Get() ? heroine : monster));
+        zn::Runtime::Frames(12);
+        EXPECT_EQ(area.m_CurEffCount, 3);
+        EXPECT_EQ(area.HaveTriggeredBreakItem.size(), c.queued ? 1u : 0u) << "once per area, level " << c.level;
+        SceneObject::DestroyNow(area.Owner());
+    }
+    EXPECT_TRUE(log.Saw("BreakItemCtr::ExplodeBreak"));
+
+    // Without a breakable level a hit only shakes the item, once per area, and only an area that hits.
+    AreaDetectionCtr& probe = Area(heroine, -1, 1);
+    probe.AreaTriggerStay(Touch(&item));
+    EXPECT_TRUE(probe.HaveTriggeredBreakItem.empty()) << "no hit event";
+    AreaDetectionCtr& hit = Area(heroine, -1, 1, "HPChange");
+    hit.AreaTriggerStay(Touch(&item));
+    hit.AreaTriggerStay(Touch(&item));
+    EXPECT_EQ(hit.HaveTriggeredBreakItem.size(), 1u);
+    EXPECT_TRUE(hit.m_InAreaItem.empty());
+    EXPECT_TRUE(hit.m_InAreaBreakObject.empty()) << "a breakable object needs a level";
+}
+
+// Body parts (layer 12): an enemy area reaches the part itself with no line of sight; a friendly area reaches the
+// part's character; a part whose owner is on layer 12 itself stays collected when it leaves.
+TEST_F(AttackArea, BossPartsAreReachedAsPartsByEnemiesAndAsTheirCharacterByFriends) {
+    const ObjRef heroine = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef boss = Fighter(kBoss, 3, CampType::Monster, "Oracle");
+    const ObjRef minion = Fighter(kMonster, 2, CampType::Monster);
+    SceneObject& arm = SceneObject::Create("Arm", boss.Get());
+    arm.SetLayer(12);
+    arm.AddComponent<zn::BoxCollider>().IsTrigger = true;
+    arm.AddComponent<CharPartCtr>().CharObj = boss;
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(15);
+    wall.SetPosition(Vec3(1.5f, 0.8f, 0));
+    wall.SetLocalScale(Vec3(0.2f, 3, 3));
+    wall.AddComponent<zn::BoxCollider>();
+    SceneObject& stray = SceneObject::Create("Stray");
+    stray.SetLayer(12);
+    zn::Runtime::Frames(1);
+
+    AreaDetectionCtr& enemy = Area(heroine, 0, 4);
+    for (int i = 0; i < 2; ++i) enemy.AreaTriggerStay(Touch(&arm));
+    enemy.AreaTriggerStay(Touch(&stray));
+    EXPECT_EQ(enemy.m_InAreaBossPart, AreaDetectionCtr::ObjList{&arm}) << "through the wall, once";
+    AreaDetectionCtr& ownPart = Area(boss, 0, 4);
+    ownPart.AreaTriggerStay(Touch(&arm));
+    EXPECT_TRUE(ownPart.m_InAreaBossPart.empty()) << "not the owner's own part";
+
+    AreaDetectionCtr& friendly = Area(minion, 0, 4);
+    friendly.m_IsFriendlyEvent = true;
+    friendly.AreaTriggerStay(Touch(&arm));
+    friendly.AreaTriggerStay(Touch(boss));
+    EXPECT_EQ(friendly.m_InAreaFriendlyChar, AreaDetectionCtr::ObjList{boss});
+    EXPECT_TRUE(friendly.m_InAreaBossPart.empty());
+
+    enemy.AreaTriggerExit(Touch(&arm));
+    EXPECT_TRUE(enemy.m_InAreaBossPart.empty());
+    enemy.AreaTriggerStay(Touch(&arm));
+    heroine->SetLayer(12);
+    enemy.AreaTriggerExit(Touch(&arm));
+    EXPECT_EQ(enemy.m_InAreaBossPart.size(), 1u) << "an owner on the part layer keeps its parts";
+
+    // A tick reaches the part like a character, nearest first.
+    heroine->SetLayer(8);
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(enemy.m_AllTriggeredObjs, AreaDetectionCtr::ObjList{&arm});
+}
+
+// A status that lists the area's skill under "all enemies in the area" lifts the per-tick limit for good.
+TEST_F(AttackArea, AllEnemiesInTheAreaStatusLiftsTheTargetLimit) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    AreaDetectionCtr::ObjList enemies;
+    for (float x : {1.f, 2.f, 3.f, 4.f}) enemies.push_back(Fighter(kMonster, x, CampType::Monster));
+    zn::Runtime::Frames(1);
+    for (bool listed : {false, true}) {
+        auto* model = owner->GetComponent<CharInstanceModel>();
+        model->m_CharStatusResList.clear();
+        auto status = chartest::OneRowStatus(Model::Entity::StatusFuncType::AllEnemyTriggerInArea, 77, 10);
+        status->statusFuncEventList.begin()->second.front()->Paramet1 = listed ? "5|1001" : "5|1002";
+        model->m_CharStatusResList.push_back(status);
+        AreaDetectionCtr& area = Area(owner, 0, 5);
+        area.m_NeedRayJudge = false;
+        area.m_TriggerCountLimit = 2;
+        for (const ObjRef& e : enemies) area.AreaTriggerStay(Touch(e));
+        zn::Runtime::Frames(2);
+        EXPECT_EQ(area.m_AllTriggeredObjs.size(), listed ? 4u : 2u) << "listed " << listed;
+        EXPECT_EQ(area.m_TriggerCountLimit, listed ? INT_MAX : 2);
+        SceneObject::DestroyNow(area.Owner());
+    }
+}
+
+// A pooled area that comes back for another skill keeps nothing of its last use; its first-run steps do not run
+// again. An owner on its way out leaves the area as it was, with a line.
+TEST_F(AttackArea, APooledAreaReusedAfterInitKeepsNothingOfItsLastUse) {
+    const ObjRef owner = Fighter(kHeroine, 0, CampType::Player);
+    const ObjRef other = Fighter(kHeroine, -1, CampType::Player, "Second");
+    const ObjRef enemy = Fighter(kMonster, 1, CampType::Monster);
+    SceneObject& body = SceneObject::Create("Corpse");
+    body.SetLayer(14);
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& area = Area(owner, 0, 2);
+    area.OldEuler = Vec3(0, 0, 30);
+    area.m_EffCountLimit = 2;
+    area.m_IsFriendlyEvent = false;
+    area.m_IsOneObjTriggerOnce = true;
+    area.m_SceneBreakID = 3;
+    area.CreateFromPool = true;
+    area.LeftLength = 2;
+    area.AreaTriggerStay(Touch(enemy));
+    area.AreaTriggerStay(Touch(&body));
+    zn::Runtime::Frames(3);
+    ASSERT_EQ(area.m_CurEffCount, 1);
+    EXPECT_TRUE(zn::NearlyEqual(area.Owner().LocalEuler(), Vec3(0, 0, 30)));
+
+    area.Owner().SetLocalEuler(Vec3(0, 0, 0));
+    area.Init(other, false);
+    EXPECT_EQ(area.m_Father, other);
+    EXPECT_EQ(area.initName, "Second");
+    EXPECT_TRUE(area.m_InAreaChar.empty() && area.m_InAreaDeadBody.empty() && area.m_AllTriggeredObjs.empty() &&
+                area.m_FullEventInfoList.empty());
+    EXPECT_EQ(area.m_CurEffCount, 0);
+    EXPECT_FLOAT_EQ(area.m_LastEffInterval, 0.02f);
+    EXPECT_EQ(area.m_TriggerCountLimit, INT_MAX);
+    EXPECT_TRUE(area.m_NeedRayJudge);
+    EXPECT_FALSE(area.m_IsOneObjTriggerOnce || area.CreateFromPool);
+    EXPECT_EQ(area.m_SceneBreakID, 0);
+    EXPECT_FLOAT_EQ(area.LeftLength, 0);
+    area.OldEuler = Vec3(0, 0, 45);
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(zn::NearlyEqual(area.Owner().LocalEuler(), Vec3(0, 0, 0))) << "the first run does not come again";
+
+    LGame::ShowLogInfo = true;
+    area.m_LifeTime = 9;
+    SceneObject::Destroy(*enemy);
+    area.Init(enemy, false);
+    EXPECT_EQ(InfoLinesWith("Can not find CharCtr or CharSkillCtr in GameObject: Monster"), 1);
+    EXPECT_EQ(area.m_Father, other) << "unchanged";
+    EXPECT_FLOAT_EQ(area.m_LifeTime, 9);
 }
 
 TEST_F(AttackArea, TheMiddleOfAColliderAndTheOwnerlessArea) {

@@ -1,8 +1,14 @@
 // The NPC controller: its motions, its birth, its frame and its physics step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "NpcFixture.h"
+
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Entity/StatusRecords.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "npc/IMNPC.h"
+#include "npc/NPCFightAction.h"
 
 using namespace npctest;
 
@@ -88,4 +94,234 @@ TEST_F(Controller, AMissingStateOrAnimatorIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(ai.InForcePlayMotionState);
     ai.CancelForcePlayMotionState();
     EXPECT_FALSE(ai.InForcePlayMotionState);
+}
+
+TEST_F(Controller, CreationMakesTheCharacterStaticWithARandomMovePowerUnderScriptedControl) {
+    for (int i = 0; i < 20; ++i) {
+        CharCtr& c = MakeChar(kGuard, {0, 0, 0});
+        c.m_MovePower = 3001;
+        auto& ai = c.Owner().AddComponent<AIContorller>();
+        EXPECT_EQ(ai.charCtr.Get(), &c);
+        EXPECT_TRUE(c.IsStatic);
+        EXPECT_GE(c.m_MovePower, std::trunc(3001 * 0.85f));
+        EXPECT_LE(c.m_MovePower, std::trunc(3001 * 1.15f));
+        EXPECT_EQ(c.m_MovePower, std::trunc(c.m_MovePower));
+        EXPECT_EQ(c.m_CharStatesParams->m_HandController, 1);
+        EXPECT_GT(c.IgnoreCharColliderLastTime, 1e30f) << "a static NPC ignores the other characters";
+        EXPECT_TRUE(ai.IsAfterBorn);
+        EXPECT_TRUE(ai.IsGuideModeLoop);
+        EXPECT_FALSE(ai.InitSideNum);
+    }
+    // Without a character the creation only logs.
+    auto& bare = zn::SceneObject::Create("Bare").AddComponent<AIContorller>();
+    EXPECT_FALSE(bare.charCtr);
+    EXPECT_EQ(InfoLinesWith("Bare has no character controller"), 1);
+}
+
+TEST_F(Controller, TheFirstActivationFillsTheModelWritesTheSideAndShowsThePartMeshes) {
+    WriteTable("Role",
+               "ID,RoleName,Type,Species,ActivityRange,PartMeshList\n"
+               "540,Zirireve,Player,Animal,Ground,\n"
+               "541,Guard,NPC,Animal,Ground,Helmet*x*false|Cape*x*true\n"
+               "542,Bat,NPC,Animal,Air,\n");
+    WriteTable("CharActionModel",
+               "ID,ModelName,IsGuideMode,IsGuideModeLoop,GuidModelActions\n1,Guard,True,True,Talk\n");
+    CharCtr& c = MakeChar(kBat, {1, 2, 0});
+    zn::SceneObject::Create("Helmet", &c.Owner());
+    zn::SceneObject::Create("Cape", &c.Owner()).SetActive(false);
+    c.m_RoleName = "Guard";  // the role's model by name
+    auto& ai = c.Owner().AddComponent<AIContorller>();
+    ai.InitSideNum = Model::Entity::CampType::Player;
+    zn::Runtime::Frame();
+    IMNPC& m = *ai.imNPC;
+    EXPECT_EQ(m.AICtr.Get(), &ai);
+    EXPECT_EQ(m.BornPosition, zn::Vec3(1, 2, 0));
+    EXPECT_FLOAT_EQ(m.RunSpeed, c.GetMoveSpeed() / 461);
+    EXPECT_FLOAT_EQ(m.WalkSpeed, c.GetWalkSpeed() / 461);
+    EXPECT_EQ(m.ActionRange, Model::Entity::SpaceRange::Air);
+    EXPECT_FALSE(c.body->UseGravity) << "the controller applies gravity itself";
+    EXPECT_EQ(ai.GetComponent<CharInstanceModel>()->RoleStatus->SideNum, Model::Entity::CampType::Player);
+    EXPECT_EQ(ai.CurrentActionModel, "Guard");
+    EXPECT_TRUE(ai.RawIsGuideMode && ai.RawIsGuideModeLoop);
+    EXPECT_EQ(ai.RawGuideActions, "Talk");
+    EXPECT_FALSE(c.Owner().FindChild("Helmet")->ActiveSelf());
+    EXPECT_TRUE(c.Owner().FindChild("Cape")->ActiveSelf()) << "the role's list names the meshes of its parts";
+}
+
+TEST_F(Controller, TheBirthHoldsTheNpcAtDepthZeroUntilTheBornStateHasPlayed) {
+    MakePlayer();
+    WriteTable("CharActionModel", "ID,ModelName\n1,Guard\n");
+    Floor(-5, 5);
+    AIContorller& ai = MakeNpc(kGuard, {0, 0, 0.4f});
+    zn::Runtime::Frame();
+    ai.CurrentActionModel.clear();
+    ai.Born();
+    EXPECT_FALSE(ai.IsAfterBorn);
+    EXPECT_FLOAT_EQ(ai.MinBornTime, 0.08f);
+    int held = 0;
+    for (int i = 0; i < 120 && !ai.IsAfterBorn; ++i) {
+        ai.Owner().SetPosition({0, ai.Owner().Position().y, 0.4f});
+        zn::Runtime::Frame();
+        held += ai.Owner().Position().z == 0;
+        if (!ai.IsAfterBorn) {
+            EXPECT_TRUE(ai.CurrentActionModel.empty()) << "no model before the birth ends";
+        }
+    }
+    EXPECT_TRUE(ai.IsAfterBorn);
+    EXPECT_GT(held, 50) << "about a second of birth";
+    EXPECT_LT(held, 70);
+    EXPECT_EQ(ai.Owner().Position().z, 0);
+    EXPECT_EQ(ai.CurrentActionModel, "Guard");
+}
+
+TEST_F(Controller, ItWalksTowardWhereItLooksAndFacesIt) {
+    MakePlayer();
+    Floor(-20, 20);
+    AIContorller& ai = MakeNpc(kGuard, {0, 0, 0});
+    CharCtr& c = *ai.charCtr;
+    zn::Runtime::Frames(5);
+    IMNPC& m = *ai.imNPC;
+    m.CurrentLookAt = zn::Vec3(-8, 0, 0);
+    m.MoveType = Model::Entity::MoveType::Walk;
+    m.NPCAnimatorState = NPCAnimatorState::NPCWalk;
+    zn::Runtime::Frames(30);
+    EXPECT_FALSE(c.m_CharStatesParams->IsCharForword);
+    EXPECT_NEAR(c.body->Velocity().x, -m.WalkSpeed, 1e-3);
+    EXPECT_LT(ai.Owner().Position().x, -0.2f);
+    EXPECT_GT(ai.Owner().LocalEuler().y, 150) << "the body turns toward the point over the steps";
+
+    m.MoveType = Model::Entity::MoveType::Run;
+    m.AdditionSpeed = 2;
+    m.NPCAnimatorState = NPCAnimatorState::NPCRun;
+    m.CurrentLookAt = zn::Vec3(8, 0, 0);
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(c.m_CharStatesParams->IsCharForword);
+    EXPECT_NEAR(c.body->Velocity().x, 2 * m.RunSpeed, 1e-3);
+    // Any other motion stands still on the ground.
+    m.NPCAnimatorState = NPCAnimatorState::NPCTalk;
+    zn::Runtime::Frames(3);
+    EXPECT_NEAR(c.body->Velocity().x, 0, 1e-4);
+}
+
+TEST_F(Controller, AWalkerTurnsAboutAtACliffUnlessItFights) {
+    MakePlayer({-15, 0, 0});
+    Floor(-20, 2);
+    AIContorller& ai = MakeNpc(kGuard, {0, 0, 0});
+    zn::Runtime::Frames(5);
+    IMNPC& m = *ai.imNPC;
+    m.CurrentLookAt = zn::Vec3(8, 0, 0);
+    m.MoveType = Model::Entity::MoveType::Run;
+    m.NPCAnimatorState = NPCAnimatorState::NPCRun;
+    zn::Runtime::Frames(240);
+    EXPECT_LT(ai.Owner().Position().x, 2.1f) << "it stopped at the edge";
+    EXPECT_GT(ai.Owner().Position().y, -0.1f);
+
+    // A running fight keeps going over the edge.
+    log.Expect("NPCFightAction::UpdateAction");
+    auto fight = std::make_shared<NPCFightAction>(ai.Owner());
+    fight->State = NPCActionState::Run;
+    m.ActionList.push_back(fight);
+    EXPECT_TRUE(ai.IsInFighting());
+    zn::Runtime::Frames(120);
+    EXPECT_LT(ai.Owner().Position().y, -1) << "it fell";
+}
+
+TEST_F(Controller, APlantWithoutTurningNeitherFacesNorMovesButFallsAndAFlyerMovesInDepthAndHeight) {
+    MakePlayer();
+    AIContorller& flower = MakeNpc(kFlower, {0, 3, 0});
+    AIContorller& bat = MakeNpc(kBat, {5, 3, 0});
+    zn::Runtime::Frames(3);
+    for (AIContorller* ai : {&flower, &bat}) {
+        ai->imNPC->CurrentLookAt = ai->Owner().Position() + zn::Vec3(-3, 3, 0);
+        ai->imNPC->NPCAnimatorState = NPCAnimatorState::NPCRun;
+    }
+    const bool facing = flower.charCtr->m_CharStatesParams->IsCharForword;
+    zn::Runtime::Frames(20);
+    EXPECT_EQ(flower.charCtr->m_CharStatesParams->IsCharForword, facing);
+    EXPECT_NEAR(flower.charCtr->body->Velocity().x, 0, 1e-4);
+    EXPECT_LT(flower.Owner().Position().y, 2.8f) << "gravity still pulls a plant";
+    const zn::Vec3 v = bat.charCtr->body->Velocity();
+    EXPECT_LT(v.x, 0);
+    EXPECT_GT(v.y, 0) << "a flyer climbs toward the point";
+    EXPECT_NEAR(glm::length(v), bat.imNPC->RunSpeed, 1e-3);
+    EXPECT_FALSE(bat.charCtr->m_CharStatesParams->IsCharForword);
+}
+
+TEST_F(Controller, ADisabledControllerStillStartsButNeitherChoosesNorMoves) {
+    MakePlayer();
+    WriteTable("CharActionModel",
+               "ID,ModelName,IsGuideMode,IsGuideModeLoop,GuidModelActions\n1,Guard,True,True,Talk\n");
+    CharCtr& c = MakeChar(kGuard, {0, 0, 0});
+    auto& ai = c.Owner().AddComponent<AIContorller>();
+    ai.DisableAI = true;
+    zn::Runtime::Frame();
+    EXPECT_EQ(ai.imNPC->AICtr.Get(), &ai);
+    EXPECT_EQ(ai.CurrentActionModel, "Guard");
+    ai.imNPC->CurrentLookAt = zn::Vec3(5, 0, 0);
+    ai.imNPC->NPCAnimatorState = NPCAnimatorState::NPCRun;
+    zn::Runtime::Frames(10);
+    EXPECT_NEAR(c.body->Velocity().x, 0, 1e-4);
+    EXPECT_FALSE(ai.IsGuideModeStart) << "the guide pass never started";
+    ai.DisableAI = false;
+    zn::Runtime::Frames(2);
+    EXPECT_TRUE(ai.IsGuideModeStart);
+    EXPECT_GT(c.body->Velocity().x, 0);
+}
+
+TEST_F(Controller, AGuidePassCopiesTheTextAndALoopingOneStartsOverWhenItRunsOut) {
+    MakePlayer();
+    AIContorller& ai = MakeNpc(kGuard);
+    zn::Runtime::Frame();
+    ai.IsGuideMode = true;
+    ai.GuideActions = "Talk|WalkTo";
+    zn::Runtime::Frame();
+    EXPECT_TRUE(ai.IsGuideModeStart);
+    // Neither kind is in the list: one word goes per frame, and the looping pass refills at once.
+    EXPECT_EQ(ai.CurrentGuideActions, "WalkTo");
+    zn::Runtime::Frame();
+    EXPECT_EQ(ai.CurrentGuideActions, "Talk|WalkTo");
+    ai.IsGuideModeLoop = false;
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(ai.CurrentGuideActions, "");
+}
+
+TEST_F(Controller, AConfusedNpcFightsForThePlayerAndReturnsToItsRowsSide) {
+    WriteTable("Role",
+               "ID,RoleName,Type,Species,ActivityRange,SideNum\n540,Zirireve,Player,Animal,Ground,Player\n"
+               "541,Guard,NPC,Animal,Ground,Monster\n");
+    WriteTable("StatusFuncEvent", "ID,OwnerID,EventName\n1,900,Confuse\n");
+    MakePlayer();
+    AIContorller& ai = MakeNpc(kGuard);
+    auto& role = *ai.GetComponent<CharInstanceModel>()->RoleStatus;
+    role.SideNum = Model::Entity::CampType::NonStandPoint;  // changed by a scripted event
+    zn::Runtime::Frame();
+    auto confusion = std::make_shared<Model::Logic::CharStatusRes>();
+    confusion->MoldeID = 900;
+    confusion->m_CurLastTime = 100;
+    confusion->m_AddBufferCount = 1;
+    confusion->statusFuncEventList[Model::Entity::StatusFuncType::Confuse].push_back(
+        Model::Logic::LBase::Get<Model::Entity::EStatusFuncEvent>(1));
+    auto& list = ai.GetComponent<CharInstanceModel>()->m_CharStatusResList;
+    list.push_back(confusion);
+    zn::Runtime::Frame();
+    EXPECT_EQ(role.SideNum, Model::Entity::CampType::Player);
+    EXPECT_TRUE(ai.m_IsConfuse);
+    list.clear();
+    zn::Runtime::Frame();
+    EXPECT_EQ(role.SideNum, Model::Entity::CampType::Monster);
+    EXPECT_FALSE(ai.m_IsConfuse);
+}
+
+TEST_F(Controller, AStuckNpcGoesBackToItsBornPointOnceThePlayerIsFar) {
+    CharCtr& player = MakePlayer({3, 0, 0});
+    AIContorller& ai = MakeNpc(kGuard, {0, 0, 0});
+    zn::Runtime::Frame();
+    ai.imNPC->CanNotBackToBorn = true;
+    ai.Owner().SetPosition({2, 0, 0});
+    zn::Runtime::Frames(2);
+    EXPECT_TRUE(ai.imNPC->CanNotBackToBorn) << "the player is near";
+    player.Owner().SetPosition({40, 0, 0});
+    zn::Runtime::Frames(2);
+    EXPECT_FALSE(ai.imNPC->CanNotBackToBorn);
+    EXPECT_NEAR(ai.Owner().Position().x, 0, 0.05f);
 }

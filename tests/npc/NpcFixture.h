@@ -13,6 +13,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharacterComponents.h"
+#include "characters/LandingTriggerCtr.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +27,8 @@
 namespace npctest {
 
 // The states every NPC machine has, a few motions of the action rows, and the parameters the controller sets.
-// No transitions: a played state stays. "Born" and "NPCWorkBegin" last one second.
+// A played state stays, but for "Born", which gives way to the standby after its one second. "NPCWorkBegin"
+// lasts one second too.
 inline constexpr const char* kNpcStates = R"({
     "defaultState": "NPCStandBy",
     "parameters": [{"name": "NPCState", "type": "Int"}, {"name": "HandController", "type": "Int"},
@@ -36,6 +38,7 @@ inline constexpr const char* kNpcStates = R"({
         {"name": "NPCRun", "clip": null}, {"name": "NPCWalk", "clip": null}, {"name": "Sneak", "clip": null},
         {"name": "NPCWorkBegin"}, {"name": "Idle", "clip": null}
     ],
+    "transitions": [{"from": "Born", "to": "NPCStandBy", "exitTime": 1}],
     "clips": {"Born": {"length": 1}, "NPCWorkBegin": {"length": 1}}
 })";
 
@@ -52,11 +55,15 @@ protected:
         RegisterCharacterComponents();
         RegisterNpcComponents();
         WriteTable("Role",
-                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,IgnoreCharCollider,ActionMode\n"
-                   "540,Zirireve,Player,Animal,True,Ground,False,\n"
-                   "541,Guard,NPC,Animal,True,Ground,False,\n"
-                   "542,Bat,NPC,Animal,True,Air,False,\n"
-                   "543,Flower,NPC,Plant,False,Ground,False,\n");
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,IgnoreCharCollider,LevelMode,ActionMode\n"
+                   "540,Zirireve,Player,Animal,True,Ground,False,Hero,\n"
+                   "541,Guard,NPC,Animal,True,Ground,False,Grunt,\n"
+                   "542,Bat,NPC,Animal,True,Air,False,Grunt,\n"
+                   "543,Flower,NPC,Plant,False,Ground,False,Grunt,\n");
+        WriteTable("FightRoleAttribute",
+                   "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n2,Role,541,Body\n3,Role,542,Body\n4,Role,543,Body\n");
+        WriteTable("RoleLevel",
+                   "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n2,Grunt,1,100,10,10\n");
         states = zn::AnimatorController::FromText(kNpcStates, "NpcStates");
     }
 
@@ -100,6 +107,12 @@ protected:
         c.m_CharNormalColliderSize = box.Size;
         c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
         c.m_RoleName = c.roleEntity->RoleName;
+        // The landing sensor, as a template has one.
+        zn::SceneObject& sensor = zn::SceneObject::Create("LandingTrigger1", &o);
+        auto& feetBox = sensor.AddComponent<zn::BoxCollider>();
+        feetBox.IsTrigger = true;
+        feetBox.Size = {0.4f, 0.12f, 0.3f};
+        sensor.AddComponent<LandingTriggerCtr>();
         return c;
     }
 
@@ -111,6 +124,9 @@ protected:
         ai.imNPC->AICtr = &ai;
         return ai;
     }
+
+    // The heroine, standing on her own: the controller works only while a current player exists.
+    CharCtr& MakePlayer(zn::Vec3 feet = {30, 0, 0}) { return MakeChar(kHeroine, feet, "Zirireve_Player"); }
 
     std::shared_ptr<zn::AnimatorController> states;
 };

@@ -28,14 +28,15 @@ void ExpectCharacterCalls(zn::test::LogWatch& log) {
     log.Expect("CharMaterialCtr::OnCreate");
     log.Expect("PlayerController::OnCreate");
     log.Expect("PlayerController::OnEnable");
-    log.Expect("AIContorller::Stop");
     log.Expect("CharCtr::RecoverInitMovePower");
 }
 
 SceneObject& Npc(const char* name, bool isStatic = false) {
     auto& obj = SceneObject::Create(name);
-    obj.AddComponent<CharCtr>().IsStatic = isStatic;
+    auto& character = obj.AddComponent<CharCtr>();
     obj.AddComponent<AIContorller>();
+    // The controller starts static; a fighting monster has left that mode.
+    character.IsStatic = isStatic;
     return obj;
 }
 

@@ -246,7 +246,7 @@ void Status::TriggerKillEnemyBaseOnTorlence(const Obj& Launcher, const Obj& dead
     if (!target) return;
     constexpr int kCloneType = 3;
     ReplisomeObj::GenerateReplisome(Launcher, Launcher->Position(), target, zn::Vec3(1, 0, 0), 10.f, "", "", "", true,
-                                    kCloneType, 0, 100, 0.1f, false, 3.0f, "", false);
+                                    kCloneType, "", 100, 0.1f, false, 3.0f, "", false);
 }
 
 bool Status::TriggerDefendQE(const Obj& Launcher, const Obj& Recevier) {
