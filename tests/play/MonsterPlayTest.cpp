@@ -36,8 +36,8 @@ protected:
               "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close", "NPCWalkGuardAction::CanAction",
               "NPCStandAction::CanAction"})
             log.Expect(std::string("not built yet: ") + notYet);
-        // The ore a spore drops has no model yet in the shipped content.
-        log.Expect("Prefabs/Props/PropsModel_Ore");
+        // What a spore drops (ore, gold) has no model yet in the shipped content.
+        log.Expect("no SceneObject asset at address \"Prefabs/Props/PropsModel_");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
