@@ -141,6 +141,12 @@ BENCHMARK_DEFINE_F(Crowd, FightingMonstersFrame)(benchmark::State& state) {
     state.counters["allocs/frame"] =
         frames ? static_cast<double>(BenchAllocations() - allocationsBefore) / static_cast<double>(frames) : 0;
 }
-BENCHMARK_REGISTER_F(Crowd, FightingMonstersFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(600);
+// No monsters: the gate's own frame, for comparison.
+BENCHMARK_REGISTER_F(Crowd, FightingMonstersFrame)
+    ->Arg(0)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
