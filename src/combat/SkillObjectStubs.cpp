@@ -5,6 +5,7 @@
 #include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/GameObjectBase.h"
 #include "combat/GravityDamageCtr.h"
+#include "combat/LifeConnectionCtr.h"
 #include "combat/Missile.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
@@ -45,4 +46,9 @@ void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::O
 void CopyStatusBaseAreaCtr::CopyStatusToObj(const std::vector<zn::Ref<zn::SceneObject>>&, const std::map<int, int>&,
                                             const std::vector<int>&, const zn::Ref<zn::SceneObject>&, int) {
     NotBuilt("CopyStatusBaseAreaCtr::CopyStatusToObj");
+}
+
+void LifeConnectionCtr::Init(const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&,
+                             const std::string&, float) {
+    NotBuilt("LifeConnectionCtr::Init");
 }

@@ -24,4 +24,9 @@ public:
     void ClearState();
     // Runs the group's rows of that frame with the group's object as sender.
     void ExcuteEvent(int frame);
+    // Runs the frames passed while the player is near; restarts whenever she is not, or the game stops.
+    void OnFrame() override;
+
+private:
+    bool PlayerIsNear() const;
 };

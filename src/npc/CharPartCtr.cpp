@@ -1,6 +1,8 @@
 #include "npc/CharPartCtr.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "Model/Entity/CampType.h"
@@ -8,13 +10,19 @@
 #include "Model/Entity/RoleRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
+#include "characters/CharCtr.h"
 #include "characters/CharHPLock.h"
 #include "characters/CharInstanceModel.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "utility/NotBuilt.h"
+
+namespace {
+constexpr int kBodyPartLayer = 12;
+}  // namespace
 
 void CharPartCtr::Init(const std::shared_ptr<Model::Entity::ECharPart>& eCharPart) {
     if (!eCharPart) return;
@@ -68,4 +76,26 @@ void CharPartCtr::OnFrame() {
     if (CurrentLifeTime > CharPartEntity->LifeTime) zn::SceneObject::Destroy(Owner());
 }
 
-void CharPartCtr::Init() { NotBuilt("CharPartCtr::Init (by name)"); }
+void CharPartCtr::Init() {
+    const auto* character = CharObj ? CharObj->GetComponent<CharCtr>() : nullptr;
+    const auto role = character ? Model::Logic::LObjectIndex::GetRoleByRoleName(character->m_RoleName) : nullptr;
+    std::shared_ptr<Model::Entity::ECharPart> row;
+    if (role) {
+        const int roleID = role->ID;
+        const std::string& name = Owner().Name();
+        auto rows = Model::Logic::LBase::Query<Model::Entity::ECharPart>(
+            [roleID, &name](const Model::Entity::ECharPart& p) { return p.CharID == roleID && p.PartBox == name; });
+        if (!rows.empty()) row = rows.front();
+    }
+    if (!row) {
+        // Without a row the part has no life, scale or life time, and its frames do nothing.
+        if (Model::Logic::LGame::ShowLogInfo) zn::Log::Warn("body part {} has no row of its role", Owner().Name());
+        return;
+    }
+    // A template's part with no life time lives as long as its character. The row is shared, so parts made from
+    // it later are unlimited too.
+    if (row->LifeTime == 0) row->LifeTime = std::numeric_limits<float>::max();
+    Init(row);
+}
+
+void CharPartCtr::OnFirstFrame() { Owner().SetLayer(kBodyPartLayer); }

@@ -51,4 +51,6 @@ public:
     void CharPartDead();
     // Counts the temporary scale and the part's life time down; ends the part once its row's time is over.
     void OnFrame() override;
+    // Moves the part's object to the layer of body parts.
+    void OnFirstFrame() override;
 };

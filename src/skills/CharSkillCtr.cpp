@@ -154,6 +154,16 @@ static bool StartSkill(CharSkillCtr& self, const BreakArgs& a, bool breakOtherGa
     if (!row->CanNotBreakSkills.empty() && StateIsOneOf(state, Names(row->CanNotBreakSkills))) return false;
     if (!row->CanBreakSkills.empty() && !StateIsOneOf(state, Names(row->CanBreakSkills))) return false;
 
+    // The start ends the gate camera's shake; outside a loaded gate it refuses before it turns the character or changes
+    // anything else.
+    GamePlayCameraCtr* camera = nullptr;
+    if (zn::SceneObject* cameraObj = Model::Logic::LWeather::GateCameraObj.Get())
+        camera = cameraObj->GetComponent<GamePlayCameraCtr>();
+    if (!camera) {
+        if (LGame::ShowLogInfo) zn::Log::Info("CharSkillCtr: no gate camera, skill {} not started", row->ID);
+        return false;
+    }
+
     s.BreakSkillForward = s.IsCharForword;
     if (!ctr->SetCharForword(a.charForword, true, a.isqe, true) && ctr->roleEntity && ctr->roleEntity->NeedTurn) {
         if (LGame::ShowLogInfo) zn::Log::Info("改变方向失败！{}", s.m_ForbidChangeForwardTime);
@@ -165,14 +175,6 @@ static bool StartSkill(CharSkillCtr& self, const BreakArgs& a, bool breakOtherGa
             zn::Log::Info("预判范围内无对象,无法执行技能！{}", row->IsPreCheckArea ? "True" : "False");
         return false;
     }
-    // The start ends the gate camera's shake; outside a loaded gate it refuses before it changes anything.
-    GamePlayCameraCtr* camera = nullptr;
-    if (zn::SceneObject* cameraObj = Model::Logic::LWeather::GateCameraObj.Get())
-        camera = cameraObj->GetComponent<GamePlayCameraCtr>();
-    if (!camera) {
-        if (LGame::ShowLogInfo) zn::Log::Info("CharSkillCtr: no gate camera, skill {} not started", row->ID);
-        return false;
-    }
 
     const bool isNpc = self.Owner().CompareTag("NPC");
     if (isNpc) ctr->FinishRunTurn(false);
@@ -182,8 +184,10 @@ static bool StartSkill(CharSkillCtr& self, const BreakArgs& a, bool breakOtherGa
         s.m_InSkillBreak = true;
         s.m_SkillBreakName = row->ClipName;
     }
-    if (state == ASNH::Interupt0 || state == ASNH::Interupt1 || state == ASNH::Knockback0 ||
-        state == ASNH::Knockback1 || state == ASNH::KnockbackEnd0 || state == ASNH::KnockbackEnd1)
+    // The turn-run's end and the cancelled move may have played a state of their own: read it again.
+    const int stateNow = StateOf(*ctr);
+    if (stateNow == ASNH::Interupt0 || stateNow == ASNH::Interupt1 || stateNow == ASNH::Knockback0 ||
+        stateNow == ASNH::Knockback1 || stateNow == ASNH::KnockbackEnd0 || stateNow == ASNH::KnockbackEnd1)
         ctr->PlayAnimator(ASNH::StandBy);
     if (a.CommandID > 0 && self.Owner().CompareTag("Player")) self.BreakComboSkillCommand = a.CommandID;
     if (!a.isCombo) self.OnSkillEnds(std::nullopt, true, false, false);

@@ -228,7 +228,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
 
     // The first group in map order that the keys reach wins; a cast bound to another jump count passes.
     CastPtr c;
-    CastList chain;
+    bool lastOfChain = false;
     for (auto& [comboType, group] : role->GetGroupCastSkill()) {
         FilterGroup(group, inAir, onGroupList);
         if (onGroupList.empty()) continue;
@@ -238,7 +238,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
             continue;
         if (found) {
             c = found;
-            chain = onGroupList;
+            lastOfChain = found == onGroupList.back();
             break;
         }
     }
@@ -255,7 +255,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
     const bool silenced = isPlayer && holder->IsHaveCurrentStatus(StatusFuncType::Silence);
     if (silenced && c->CommandID != 1 && c->CommandID != 2 && c->CommandID != kSilenceFreeCommand) return nullptr;
 
-    isLast = c == chain.back();
+    isLast = lastOfChain;
     const bool isCombo = !isLast;
 
     if (isPlayer && !silenced) {
@@ -343,6 +343,10 @@ void CharSkillCtr::SetInSkill(bool b) {
 
 namespace {
 
+// The pre-check's working lists, emptied and refilled on each call.
+std::vector<zn::SceneObject*> checkCandidates;
+std::vector<zn::SceneObject*> checkFound;
+
 bool InReach(zn::Vec3 self, zn::Vec3 other, float reachX, float disY) {
     if (std::abs(other.x - self.x) >= reachX) return false;
     return disY == 0 || (disY > 0 && std::abs(other.y - self.y) < disY);
@@ -357,9 +361,12 @@ bool CharSkillCtr::IsCheckAreaEnemy(bool isFriendly, bool isKnockDown, float dis
     if (!ownHolder || !ownHolder->RoleStatus) return false;
     const CampType ownSide = ownHolder->RoleStatus->SideNum;
 
-    std::vector<zn::SceneObject*> candidates = zn::Scene::FindAllWithTag("Player");
+    auto& candidates = checkCandidates;
+    auto& found = checkFound;
+    candidates.clear();
+    found.clear();
+    for (zn::SceneObject* player : zn::Scene::FindAllWithTag("Player")) candidates.push_back(player);
     for (zn::SceneObject* npc : zn::Scene::FindAllWithTag("NPC")) candidates.push_back(npc);
-    std::vector<zn::SceneObject*> found;
     const auto addOnce = [&found](zn::SceneObject* o) {
         if (o && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
     };

@@ -332,7 +332,7 @@ void SkillEventsAct::HPChange(const ObjRef& launcher, const ObjRef& receiverChar
         // Only a far attack is turned back onto its skill: the rebound ends it.
         if (skill->AttackDistance == Entity::AttackDistanceType::Far)
             if (CharCtr* attacker = launcher ? launcher->GetComponent<CharCtr>() : nullptr)
-                attacker->m_CharStatesParams->m_EndSkillStatus = true;
+                zn::Deref(attacker->m_CharStatesParams.get(), "attacker's state record").m_EndSkillStatus = true;
         if (auto* marker = target->GetComponentInChildren<TriggerObstacleEffectCtr>(true))
             marker->PlayObstacleEffect(part ? receiverChar : Obj());
         return;
@@ -410,10 +410,11 @@ void SkillEventsAct::HPChange(const ObjRef& launcher, const ObjRef& receiverChar
     if (Has(target, Kind::GetHitTrigger)) Status::TriggerStatus(Kind::GetHitTrigger, launcher, target, {});
     if (Has(target, Kind::MaxDamage)) amount = -Status::GetMaxDamage(target, launcher);
     if (Has(launcher, Kind::ContinueJump)) {
-        CharCtr* attacker = launcher->GetComponent<CharCtr>();
-        if (attacker && attacker->m_CharStatesParams->m_JumpTimes >= 1 &&
-            Status::IsTriggerStatusBySkillID(launcher, Kind::ContinueJump, skillID))
-            attacker->m_CharStatesParams->m_IsContinueJump = true;
+        if (CharCtr* attacker = launcher->GetComponent<CharCtr>()) {
+            CharStatesParams& jumper = zn::Deref(attacker->m_CharStatesParams.get(), "attacker's state record");
+            if (jumper.m_JumpTimes >= 1 && Status::IsTriggerStatusBySkillID(launcher, Kind::ContinueJump, skillID))
+                jumper.m_IsContinueJump = true;
+        }
     }
     Status::TriggerMoveAddStatus(launcher);
 
@@ -423,7 +424,7 @@ void SkillEventsAct::HPChange(const ObjRef& launcher, const ObjRef& receiverChar
     const int applied = !wasInDeadSkill && state.m_IsInDeadSkill ? -1 : amount;
     const bool hadLife = targetRole->CurHP > 0;
     targetRole->AddCurHP(applied, target);
-    const int lifeLimit = targetRole->FightAttribute->LifeLimit;
+    const int lifeLimit = zn::Deref(targetRole->FightAttribute.get(), "target's fight attribute").LifeLimit;
     if (isCanNotDead) {
         // A hit that cannot kill leaves a living target alive, whatever share of life the event asks to keep.
         float floor = static_cast<float>(lifeLimit) * lowestLifePer;
@@ -450,10 +451,11 @@ void SkillEventsAct::HPChange(const ObjRef& launcher, const ObjRef& receiverChar
     if (isClearCombaCount) Status::ClearCurrentStatusFuncEventList(Kind::ComboCount, target);
 
     // ---- Kill ----
-    const auto pieces = zn::text::Split(specify, '#');
-    if (pieces.size() < 2) zn::Fail("the hit's sound and effect \"{}\" lack their \"#\"", specify);
-    const std::string soundTag = pieces[0];
-    std::string effectName = pieces[1];
+    // The sound tag, then the effect name: all after the first '#', which may hold more of them.
+    const size_t cut = specify.find('#');
+    if (cut == std::string::npos) zn::Fail("the hit's sound and effect \"{}\" lack their \"#\"", specify);
+    const std::string soundTag = specify.substr(0, cut);
+    std::string effectName = specify.substr(cut + 1);
     if (targetRole->CurHP <= 0 && state.m_IsInDeadSkill) targetRole->CurHP = 1;
     if (targetRole->CurHP <= 0 || state.m_IsInDeadSkill) {
         Status::TriggerKillEnemy(launcher);

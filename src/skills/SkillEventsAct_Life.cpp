@@ -64,8 +64,12 @@ CharInstanceModel* HolderOf(const Obj& o) { return o ? CharCtr::GetCharInstanceM
 CharInstanceModel* OwnHolderOf(const Obj& o) { return o ? o->GetComponent<CharInstanceModel>() : nullptr; }
 CharCtr* CtrlOf(const Obj& o) { return o ? o->GetComponent<CharCtr>() : nullptr; }
 
+const Model::InstanceModel::IMRoleAttribute& FightOf(const Model::InstanceModel::IMRole& role) {
+    return zn::Deref(role.FightAttribute.get(), "fight attribute of the role record");
+}
+
 float LifeShare(const Model::InstanceModel::IMRole& role) {
-    return static_cast<float>(role.CurHP) / static_cast<float>(role.FightAttribute->LifeLimit);
+    return static_cast<float>(role.CurHP) / static_cast<float>(FightOf(role).LifeLimit);
 }
 
 void Kill(const Obj& victim, const Obj& attacker) {
@@ -116,8 +120,7 @@ void RunAddHP(const EventInput& in) {
 void RunHPRecover(const EventInput&) { Model::Logic::LPlayerShortcutKeyStatus::UseShortcutKey(1); }
 
 void RunHPRecoverAll(const EventInput& in) {
-    if (const auto role = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus())
-        role->CurHP = role->FightAttribute->LifeLimit;
+    if (const auto role = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus()) role->CurHP = FightOf(*role).LifeLimit;
     Effect::PlayEffectByBindObj(kRestoreEffect, in.ActChar, true, false, std::nullopt, 0, 0, 0, false, false);
 }
 
@@ -131,7 +134,7 @@ void RunDamageHigherHpObjects(const EventInput& in) {
         CharInstanceModel* holder = OwnHolderOf(receiver);
         if (!holder || !holder->RoleStatus) continue;
         const auto& role = *holder->RoleStatus;
-        if (static_cast<float>(role.CurHP) > share * static_cast<float>(role.FightAttribute->LifeLimit))
+        if (static_cast<float>(role.CurHP) > share * static_cast<float>(FightOf(role).LifeLimit))
             SkillEventsAct::HPChange(in.ActChar, receiver, change, 0, info.SkillID, 1, "Blade", kDefaultSpecify, Obj(),
                                      nullptr, 0, 0, false, false, 0, true, 0, false, {}, true);
     }
@@ -180,16 +183,16 @@ void RunLifeEquality(const EventInput& in) {
     const std::string fragments = info.GetEventParams<std::string>(0);
     const std::string effect = n >= 2 ? info.GetEventParams<std::string>(1) : std::string();
     const float time = n >= 3 ? info.GetEventParams<float>(2) : 0.0f;
-    (void)effect;
-    (void)time;
     if (fragments.empty() || !in.ActChar) return;
     std::vector<zn::SceneObject*> candidates = zn::Scene::FindAllWithTag("NPC");
     for (zn::SceneObject* o : zn::Scene::FindAllWithTag("Player")) candidates.push_back(o);
     if (auto self = std::find(candidates.begin(), candidates.end(), in.ActChar.Get()); self != candidates.end())
         candidates.erase(self);
     if (candidates.empty()) return;
+    // An actor without a side of its own links nobody.
     const CharInstanceModel* actor = OwnHolderOf(in.ActChar);
-    const auto actorSide = actor && actor->RoleStatus ? actor->RoleStatus->SideNum : Model::Entity::CampType{};
+    const bool actorHasSide = actor && actor->RoleStatus;
+    const auto actorSide = actorHasSide ? actor->RoleStatus->SideNum : Model::Entity::CampType{};
     ObjList linked;
     for (const std::string& fragment : zn::text::Split(fragments, '#')) {
         if (fragment.empty()) continue;
@@ -199,7 +202,8 @@ void RunLifeEquality(const EventInput& in) {
             if (c->Name().find(fragment) == std::string::npos) continue;
             const CharInstanceModel* holder = OwnHolderOf(c);
             if (!holder || !holder->RoleStatus) continue;
-            if (holder->RoleStatus->CurHP >= 1 && holder->RoleStatus->SideNum == actorSide) linked.push_back(c);
+            if (actorHasSide && holder->RoleStatus->CurHP >= 1 && holder->RoleStatus->SideNum == actorSide)
+                linked.push_back(c);
         }
     }
     auto* link = in.ActChar->GetComponent<LifeConnectionCtr>();
@@ -207,15 +211,16 @@ void RunLifeEquality(const EventInput& in) {
         if (link) zn::SceneObject::Destroy(*link);
         return;
     }
-    // The life link itself comes with the skill-made objects; until then a new link is not made.
-    if (!link) Say("LifeEquality: the life link is not available yet");
+    // A link that holds already is left as it is.
+    if (link) return;
+    in.ActChar->AddComponent<LifeConnectionCtr>().Init(in.ActChar, linked, effect, time);
 }
 
 void RunExchangeHPAndMP(const EventInput& in) {
     CharInstanceModel* holder = OwnHolderOf(in.ActChar);
     if (!holder || !holder->RoleStatus) return;
     auto& role = *holder->RoleStatus;
-    const auto& attribute = *role.FightAttribute;
+    const auto& attribute = FightOf(role);
     const double oldMP = role.CurMP;
     const float lifeShare = LifeShare(role);
     const float energyShare =
@@ -271,7 +276,7 @@ void ExecuteBeheading(const Obj& Launcher, const Obj& Receiver) {
         return;
     }
     if (AIContorller* ai = Receiver->GetComponent<AIContorller>(); ai && !ai->HPStepEvents.empty() && holder) {
-        holder->RoleStatus->ChangeCurHP(-holder->RoleStatus->FightAttribute->LifeLimit, Receiver);
+        holder->RoleStatus->ChangeCurHP(-FightOf(*holder->RoleStatus).LifeLimit, Receiver);
         return;
     }
     Kill(Receiver, Launcher);
@@ -305,7 +310,7 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
     if (!affected) return;
     CharCtr* ctrl = CtrlOf(affected);
     if (ctrl && ctrl->ani && ctrl->ani->GetCurrentStateInfo().nameHash == ASNH::Coma &&
-        !ctrl->m_CharStatesParams->m_bSleepStatus)
+        !zn::Deref(ctrl->m_CharStatesParams.get(), "state record").m_bSleepStatus)
         return;
 
     std::string material = attMaterialType;
@@ -349,7 +354,7 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
 
     zn::Vec3 point(0);
     const bool forward = !launcher || receiverChar->Position().x >= launcher->Position().x;
-    const std::string armour = zn::EnumName(role->FightAttribute->ArmorType);
+    const std::string armour = zn::EnumName(FightOf(*role).ArmorType);
     if (effectSpec == "Default") {
         point = RayPoint(launcher, receiverChar);
         Effect::AutoPlayOnHitEffect(material, armour, point, receiverChar, forward, false);
@@ -385,7 +390,7 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
     // A body part's heal shows where the effect landed; without one, at the middle of the part.
     const bool computed = !zn::NearlyEqual(point, zn::Vec3(0));
     if (!affected->CompareTag("Player") && !affected->CompareTag("Boss"))
-        EnemyHpUi(static_cast<float>(role->CurHP), static_cast<float>(role->FightAttribute->LifeLimit),
+        EnemyHpUi(static_cast<float>(role->CurHP), static_cast<float>(FightOf(*role).LifeLimit),
                   zn::Ref<CharCtr>(ctrl));
     const zn::Vec3 at = !part      ? affected->Position()
                         : computed ? point
@@ -413,7 +418,7 @@ void SkillEventsAct::BeHeadOnTolerance(const ObjRef& Launcher, const ObjRef& Rec
     const CharInstanceModel* holder = OwnHolderOf(Receiver);
     if (!holder || !holder->RoleStatus) return;
     const auto& role = *holder->RoleStatus;
-    const float tolerance = static_cast<float>(role.FightAttribute->Tolerance);
+    const float tolerance = static_cast<float>(FightOf(role).Tolerance);
     const float cap = limit != 0 ? static_cast<float>(limit) : tolerance * scale;
     if (!(tolerance < cap) || role.SideNum == Model::Entity::CampType::NonStandPoint) return;
     ExecuteBeheading(Launcher, Receiver);
@@ -425,7 +430,7 @@ void SkillEventsAct::BeHeadOnToleranceAndLife(const ObjRef& Launcher, const ObjR
     if (!holder || !holder->RoleStatus) return;
     const auto& role = *holder->RoleStatus;
     if (!(std::min(1.0f, lifePer) > LifeShare(role))) return;
-    if (!(role.FightAttribute->Tolerance < torlence) || role.SideNum == Model::Entity::CampType::NonStandPoint) return;
+    if (!(FightOf(role).Tolerance < torlence) || role.SideNum == Model::Entity::CampType::NonStandPoint) return;
     ExecuteBeheading(Launcher, Receiver);
 }
 
@@ -436,7 +441,7 @@ void SkillEventsAct::EnergyChange(const ObjRef& Launcher, const ObjRef& Receiver
     if (!holder || !holder->RoleStatus) return;
     auto& role = *holder->RoleStatus;
     role.CurMP += Change;
-    float mp = std::min(static_cast<float>(role.CurMP), static_cast<float>(role.FightAttribute->EnergyLimit));
+    float mp = std::min(static_cast<float>(role.CurMP), static_cast<float>(FightOf(role).EnergyLimit));
     mp = std::max(mp, 0.0f);
     role.CurMP = mp;
 }

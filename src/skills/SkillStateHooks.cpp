@@ -121,7 +121,8 @@ void SkillEndTrigger::OnStateEnter(zn::Animator& animator, const zn::AnimatorSta
     if (skill) skill->CurrentStateInSkillEnd = true;
     m_Clipname = Utility::GetAnimatorCurrentStateName(&animator, state);
     const auto row = Model::Logic::LObjectIndex::GetSkillByClipName(m_Clipname);
-    // A charge keeps its combo window shut.
+    // The row is looked up by the end state's own name, which no skill row carries, so the window opens here
+    // for every skill, a charge's too.
     if (skill && (!row || !row->IsPowerStorage)) skill->CurrentStateCanCombo = true;
     CharCtr* ctr = obj.GetComponent<CharCtr>();
     if (ctr) {

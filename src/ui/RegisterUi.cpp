@@ -26,6 +26,9 @@
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 
+// The pages that end a run or offer to continue it.
+void RegisterEndPageComponents();
+
 namespace {
 
 template <class T>
@@ -71,4 +74,5 @@ void RegisterUiComponents() {
     // The pages where a game is loaded or begun.
     RegisterArchivePageComponents();
     RegisterBattlePageComponents();
+    RegisterEndPageComponents();
 }

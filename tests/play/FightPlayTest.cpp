@@ -3,46 +3,32 @@
 // the scene holds as many objects as before: effects, areas, numbers and bars all went back to their pools.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <functional>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "Model/DAL/OtherStatusManager.h"
-#include "Model/DAL/StatusManager.h"
-#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
-#include "Model/Logic/gate/LGame.h"
-#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
-#include "app/RegisterGame.h"
-#include "app/SceneFlow.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "characters/CharacterComponents.h"
-#include "engine/core/Paths.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
 #include "engine/render/Window.h"
-#include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
-#include "presentation/RegisterPresentation.h"
 #include "skills/CharSkillCtr.h"
 #include "support/LogWatch.h"
-#include "ui/Front/RegisterFrontPages.h"
+#include "support/ShippedGame.h"
 #include "ui/MultiObjectManager.h"
-#include "ui/RegisterUi.h"
-#include "ui/Windows/RegisterWindows.h"
 #include "ui/controls/Control_BattlePanels.h"
 #include "ui/controls/DamageNumberCtr.h"
-#include "world/RegisterWorld.h"
 
 namespace {
 
-using Model::Logic::LMapStatus;
 using Model::Logic::LPlayerStatus;
 
 constexpr const char* kGate = "Silent_Creek";
@@ -62,71 +48,46 @@ size_t ObjectCount() {
     return n;
 }
 
-size_t NumbersShown() {
-    size_t n = 0;
+std::vector<zn::SceneObject*> NumbersShown() {
+    std::vector<zn::SceneObject*> out;
     for (const auto& o : MultiObjectManager::UIMultiObjectManager.ListAllNotDespawnObject())
-        n += o && o->GetComponent<DamageNumberCtr>() != nullptr;
-    return n;
+        if (o && o->GetComponent<DamageNumberCtr>()) out.push_back(o.Get());
+    return out;
+}
+
+// The state the character's animator plays on its first layer.
+std::string StateName(const CharCtr& c) {
+    const zn::Animator* ani = c.ani.Get();
+    if (!ani || !ani->Controller) return {};
+    const int index = ani->Controller->FindState(ani->GetCurrentStateInfo().nameHash);
+    return index >= 0 ? ani->Controller->States()[static_cast<size_t>(index)].name : std::string();
 }
 
 class FightPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        user =
-            std::filesystem::temp_directory_path() / ("zn-fight-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(user);
-        std::filesystem::create_directories(user);
-        zn::Paths::SetUser(user);
-        zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
-        zn::Assets::ClearCache();
-        PlatformSdk::WriteAblePath = user.string() + "/";
-        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         zn::Window::RequestResolution(1280, 720, false);
-        // Parts of the game that later issues build, and the shipped content's known gaps.
-        log.Expect("not built yet");
+        // The shipped content's known gap.
         log.Expect("Materials/");
-        RegisterGameComponents();
+        // What the start-up, the gate and its quitting reach of parts of the game still to come.
+        for (const char* op :
+             {"AIContorller::Stop", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close",
+              "Control_TiaoZhanBoChi::Close", "EventProcessor::ShowPickPropTag", "GateMapBlockCtr::CreateInstance",
+              "GateMapMarkCtr::GetInstance", "LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save",
+              "LGuide::Guide", "LMapStatus::LoadBlocks", "LOperationalEvent::LoginOut",
+              "MissilesAreaPoolManager::DestroyAll", "MissilesAreaPoolManager::LoadAreaToPool",
+              "MissilesPoolManager::DestroyAll", "MissilesPoolManager::LoadToPool"})
+            log.Expect(std::string("not built yet: ") + op + " (");
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
         zn::Runtime::Quit();
-        std::filesystem::remove_all(user);
     }
 
     // The main scene, then a new game entering the first gate, as the opening does.
-    bool EnterFirstGate() {
-        if (!zn::Scene::LoadNow("GateLoading")) return false;
-        // The logo gives way to the title page; the gate's battle page then replaces it.
-        if (!RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
-        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
-        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
-        others->InitMapping();
-        others->SetHandlePlan(0);
-        Model::DAL::StatusManager::Instance().CreateNewStatus();
-        LMapStatus::EnterGate(kGate, zn::Vec3(0), std::nullopt, false, true, false);
-        return RunUntil(
-            [] {
-                return zn::Scene::CurrentName() == kGate && LPlayerStatus::GetCurrentPlayer() &&
-                       !Model::Logic::LGame::IsUIOpen;
-            },
-            900);
-    }
+    static bool EnterFirstGate() { return zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kGate); }
 
-    static bool RunUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            zn::Runtime::Frame();
-        }
-        return done();
-    }
-
-    static void Tap(zn::Key key, int framesAfter) {
-        zn::Input::InjectKey(key, true);
-        zn::Runtime::Frame();
-        zn::Input::InjectKey(key, false);
-        zn::Runtime::Frames(framesAfter);
-    }
+    static void Tap(zn::Key key, int framesAfter) { zn::test::Tap(key, framesAfter); }
 
     // The dummy by the signpost: the gate's character of the training dummy's role.
     static CharCtr* Dummy() {
@@ -145,8 +106,8 @@ protected:
         heroine.SetCharForword(true, true, true, false);
     }
 
+    zn::test::UserFolder user;
     zn::test::LogWatch log;
-    std::filesystem::path user;
 };
 
 TEST_F(FightPlay, TheChainHitsTheDummyAndAThousandAttacksLeaveTheSceneLevel) {
@@ -159,37 +120,71 @@ TEST_F(FightPlay, TheChainHitsTheDummyAndAThousandAttacksLeaveTheSceneLevel) {
     StandBeside(*heroine, *dummy);
     zn::Runtime::Frames(20);
 
-    const auto attack = zn::Input::KeyFromName("J");
-    Tap(attack, 2);
-    const CharSkillCtr* skills = player->GetComponent<CharSkillCtr>();
-    ASSERT_TRUE(skills && heroine->m_CharStatesParams->m_InSkill) << "the attack key starts a skill";
-
     const auto* dummyHolder = dummy->Owner().GetComponent<CharInstanceModel>();
     const auto* dummyRole = dummyHolder ? dummyHolder->RoleStatus.get() : nullptr;
     ASSERT_NE(dummyRole, nullptr);
     const int lifeBefore = dummyRole->CurHP;
+
+    // What the fight shows, frame by frame: the casts in the order they start, the bar, and how far each number
+    // over the dummy has risen since it appeared.
+    std::vector<std::string> casts;
     bool barShown = false;
-    size_t numbersSeen = 0;
+    float highestRise = 0;
+    std::map<zn::SceneObject*, zn::Vec3> numberStarts;
+    auto look = [&] {
+        const std::string clip = StateName(*heroine);
+        if (clip.starts_with("CS_") && !clip.ends_with("_End") && (casts.empty() || casts.back() != clip))
+            casts.push_back(clip);
+        barShown = barShown || dummy->monstersBloodStrip;
+        const std::vector<zn::SceneObject*> shown = NumbersShown();
+        std::erase_if(numberStarts, [&](const auto& entry) {
+            return std::find(shown.begin(), shown.end(), entry.first) == shown.end();
+        });
+        const zn::Vec3 feet = dummy->Owner().Position();
+        for (zn::SceneObject* number : shown) {
+            const zn::Vec3 at = number->Position();
+            if (std::abs(at.x - feet.x) > 1.5f || at.y < feet.y) continue;
+            const zn::Vec3 start = numberStarts.try_emplace(number, at).first->second;
+            highestRise = std::max(highestRise, at.y - start.y);
+        }
+    };
     auto watch = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             zn::Runtime::Frame();
-            barShown = barShown || dummy->monstersBloodStrip;
-            numbersSeen = std::max(numbersSeen, NumbersShown());
+            look();
         }
     };
-    // Three taps, a pause that lets the chain end, and three taps again.
-    watch(18);
-    Tap(attack, 0);
-    watch(18);
-    Tap(attack, 0);
-    watch(90);
-    for (int i = 0; i < 3; ++i) {
-        Tap(attack, 0);
+    const auto attack = zn::Input::KeyFromName("J");
+    auto tap = [&] {
+        zn::Input::InjectKey(attack, true);
+        zn::Runtime::Frame();
+        look();
+        zn::Input::InjectKey(attack, false);
+    };
+
+    // Three taps walk the chain; after a pause that lets it end, three more walk it again from its first cast.
+    tap();
+    watch(2);
+    ASSERT_TRUE(player->GetComponent<CharSkillCtr>() && heroine->m_CharStatesParams->m_InSkill)
+        << "the attack key starts a skill";
+    watch(16);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            tap();
+            watch(18);
+        }
+        tap();
         watch(18);
+        tap();
+        watch(90);
     }
-    watch(60);
+    const std::vector<std::string> chain{"CS_Slash_1001", "CS_Slash_1002", "CS_Slash_1007"};
+    std::vector<std::string> twice = chain;
+    twice.insert(twice.end(), chain.begin(), chain.end());
+    EXPECT_EQ(casts, twice);
     EXPECT_TRUE(barShown) << "no bar over the dummy";
-    EXPECT_GT(numbersSeen, 0u) << "no number over the dummy";
+    // A number grows 1.8 over its life; most of that shows within the frames it is watched.
+    EXPECT_GT(highestRise, 1.0f) << "no number rose over the dummy";
     EXPECT_LT(dummyRole->CurHP, lifeBefore) << "the dummy lost no life";
 
     // Let everything of the first round end, then count, attack a thousand times and count again.

@@ -6,17 +6,23 @@
 #include <string>
 
 #include "Model/DAL/DStorage.h"
+#include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
 #include "characters/CharacterComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
 #include "skills/AnimatorEventTrigger.h"
 #include "skills/SkillStateHooks.h"
 #include "support/LogWatch.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -81,7 +87,11 @@ TEST_F(HeroineSkillStates, EverySkillOfHersHasItsStatesAndHooks) {
         EXPECT_EQ(afterEnd->name, "StandBy");
     }
     EXPECT_GE(skills, 6);
-    for (const char* state : {"Warp_in", "Transmit_in", "Hprestore_now"}) {
+    // The movement states whose entry and exit keep her bookkeeping: the dodge interval, attacking out of a
+    // landing, the weapon idle's end, the heal's end.
+    for (const char* state :
+         {"Warp_in", "Transmit_in", "Hprestore_now", "Hprestore_End", "Sprint", "Jump1", "Jump2", "Jump3", "Jump4",
+          "Landing2", "NPCStandBy", "Dead2", "StandBy", "Walk_out", "Transmit_out", "Warp_out"}) {
         ASSERT_NE(State(state), nullptr) << state;
         EXPECT_NE(HookOf<AnimatorEventTrigger>(*State(state)), nullptr) << state;
     }
@@ -103,4 +113,58 @@ TEST_F(HeroineSkillStates, HerFrameEventsFallWithinHerClips) {
             EXPECT_GE(e->EventTimingLine, 1) << row.ClipName << " event " << id;
         }
     }
+}
+
+namespace {
+
+class HeroineInTheGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Parts of the game that later work builds, and the shipped content's known gaps.
+        log.Expect("not built yet");
+        log.Expect("Materials/");
+        ASSERT_TRUE(zn::test::LoadShippedMainScene());
+        ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+        const zn::Ref<zn::SceneObject> player = Model::Logic::LPlayerStatus::GetCurrentPlayer();
+        ASSERT_TRUE(player);
+        heroine = player->GetComponent<CharCtr>();
+        ASSERT_NE(heroine, nullptr);
+        zn::Runtime::Frames(30);
+    }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        zn::Runtime::Quit();
+    }
+    bool In(const char* state) const {
+        return heroine->ani->GetCurrentStateInfo().nameHash == zn::Animator::StringToHash(state);
+    }
+
+    zn::test::UserFolder user;
+    zn::test::LogWatch log;
+    CharCtr* heroine = nullptr;
+};
+
+}  // namespace
+
+// The dodge may come again only a moment after the last one: the end of a sprint starts the interval anew.
+TEST_F(HeroineInTheGame, TheEndOfASprintStartsTheDodgeIntervalAnew) {
+    EXPECT_GT(heroine->QEPreIntervalTime, 0.4f);
+    zn::test::Tap(zn::Input::KeyFromName("L"), 0);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return In("Sprint"); }, 10)) << "the dodge key sprints";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !In("Sprint"); }, 120));
+    EXPECT_LT(heroine->QEPreIntervalTime, 0.1f) << "leaving the sprint resets the interval";
+    EXPECT_FALSE(heroine->ani->GetBool("Sprint"));
+}
+
+// After a sword skill ran to its end she stands in the sword's idle; leaving it gives her own idle back.
+TEST_F(HeroineInTheGame, LeavingTheSwordsIdleGivesHerOwnIdleBack) {
+    zn::test::Tap(zn::Input::KeyFromName("J"), 0);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return heroine->m_CharStatesParams->StandbyState == 100; }, 240))
+        << "a sword skill's end takes the sword's idle";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return In("StandBy"); }, 120));
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), true);
+    const bool left = zn::test::RunUntil([&] { return !In("StandBy"); }, 30);
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
+    ASSERT_TRUE(left) << "she runs off";
+    EXPECT_EQ(heroine->m_CharStatesParams->StandbyState, static_cast<float>(heroine->roleEntity->StandByType));
 }

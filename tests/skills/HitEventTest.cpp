@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HitStage.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharStatesParams.h"
 #include "world/SmallLevelObjects.h"
 
@@ -212,6 +213,144 @@ TEST_F(OneHit, TheHitLandsWhereTheAreasBoxMeetsTheTargetNearestTheAttacker) {
     EXPECT_NEAR(SkillEventsAct::GetHitPoint(Of(*attacker), Of(*target), 4352, Obj(&area)).x, 2.5f, 1e-4f);
 }
 
+TEST_F(OneHit, TheComboHitTriggerFiresOnceMoreThanTheComboCountExceptForTheExemptSkills) {
+    // Each firing spends one charge of the attacker's combo-hit status.
+    const auto combo = Give(*attacker, Kind::ComboHitTrigger, 930);
+    struct Case {
+        const char* what;
+        int skill;
+        int comboCount;
+        bool countsCombo;
+        int fired;
+    };
+    const Case cases[] = {
+        {"no extra count", kSlash, 0, true, 1},         {"two extra", kSlash, 2, true, 3},
+        {"a count below nothing", kSlash, -1, true, 0}, {"a hit that does not count combos", kSlash, 2, false, 0},
+        {"the first exempt skill", 16838, 2, true, 0},  {"the second exempt skill", 16857, 2, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo->m_CurLastCount = 100;
+        SkillEventsAct::HPChange(Of(*attacker), Of(*target), 10, 0, c.skill, 1, "Blade", "Default#Default", Obj(),
+                                 nullptr, 0, c.comboCount, false, false, 0, c.countsCombo, 0, false, {}, true);
+        EXPECT_EQ(100 - combo->m_CurLastCount, c.fired);
+    }
+}
+
+TEST_F(OneHit, ATargetThatEntersItsDeathSkillDuringTheHitLosesOnePointButShowsTheWholeBlow) {
+    // A death-tagger whose death skill is the slash: a killing blow sends the target into it instead.
+    const auto tagger = Give(*target, Kind::DeadTagger, 940, {"1001"});
+    tagger->TriggerDelayTime = -1;
+    Hit(*attacker, Of(*target), 5000);
+    EXPECT_TRUE(target->m_CharStatesParams->m_IsInDeadSkill);
+    EXPECT_EQ(Role(*target).CurHP, 999);
+    EXPECT_FALSE(target->IsInDeading);
+    const auto numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Text(numbers[0]), "5000");
+}
+
+TEST_F(OneHit, TheEffectNameChoosesTheHitEffectWhileSoundNumberAndBarStillCome) {
+    // Without effect templates every effect asked for is reported by its name.
+    struct Case {
+        const char* specify;
+        bool replace;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {
+        {"Default#Default", true, {"HitBladeToBody"}},     {"Default#None", true, {}},
+        {"Default#ShootHit<Spark", true, {"Spark"}},       {"Tag#Flash#Blue", true, {"Flash#Blue"}},
+        {"Tag#Flash", false, {"HitBladeToBody", "Flash"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.specify);
+        info.clear();
+        target->monstersBloodStrip.Reset();
+        const size_t shown = Numbers().size();
+        SkillEventsAct::HPChange(Of(*attacker), Of(*target), 10, 0, kSlash, 1, "Blade", c.specify, Obj(), nullptr, 0, 0,
+                                 false, false, 0, true, 0, false, {}, c.replace);
+        std::vector<std::string> asked;
+        for (const std::string& line : info)
+            if (const auto at = line.find("Can not Create Effect from prefab: "); at != std::string::npos)
+                asked.push_back(line.substr(at + std::string("Can not Create Effect from prefab: ").size()));
+        EXPECT_EQ(asked, c.effects);
+        EXPECT_EQ(Numbers().size(), shown + 1);
+        EXPECT_TRUE(target->monstersBloodStrip);
+    }
+}
+
+TEST_F(OneHit, WithoutAnAreaTheHitLandsWhereTheLineBetweenTheTwoMeetsTheTargetOrAtItsMiddle) {
+    struct Case {
+        const char* what;
+        int mask;
+        zn::Vec3 point;
+    };
+    // The attacker's middle is (0, 1), the target's box spans x 1.5 to 2.5 around its middle (2, 1).
+    const Case cases[] = {
+        {"the line meets the near face", 4352, {1.5f, 1, 0}},
+        {"a mask without characters falls back to the middle", 1 << 12, {2, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zn::Vec3 point = SkillEventsAct::GetHitPoint(Of(*attacker), Of(*target), c.mask, Obj());
+        EXPECT_TRUE(zn::NearlyEqual(point, c.point)) << point.x << ", " << point.y << ", " << point.z;
+    }
+}
+
+TEST_F(OneHit, ATargetWithoutAControllerIsReportedAndKeepsItsLife) {
+    zn::SceneObject& shell = zn::SceneObject::Create("Shell");
+    shell.SetLayer(8);
+    shell.AddComponent<zn::BoxCollider>();
+    auto& holder = shell.AddComponent<CharInstanceModel>();
+    holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+    holder.RoleStatus->CurHP = 100;
+    holder.RoleStatus->FightAttribute->LifeLimit = 100;
+    Hit(*attacker, Obj(&shell), 30);
+    EXPECT_EQ(InfoLinesWith("HP Change Faild!"), 1);
+    EXPECT_EQ(holder.RoleStatus->CurHP, 100);
+    EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(OneHit, AnAttackerThatVoidsParriesClearsThemAndAStunnedTargetCannotParry) {
+    struct Case {
+        const char* what;
+        Kind attackerKind;
+        Kind targetKind;
+        int lifeAfter;
+        bool parryLeft;
+    };
+    // The parry needs no facing (its third field false) but has no counter skill to turn into, so it never holds.
+    const Case cases[] = {
+        {"a parry without its counter lets the hit through and stays", Kind::None, Kind::None, 900, true},
+        {"an attacker that voids parries clears it and hits", Kind::InvalidDefendSkill, Kind::None, 900, false},
+        {"one that voids every defence does the same", Kind::InvalidAnyDefSkillAndRebKnife, Kind::None, 900, false},
+        {"a paralysed target cannot parry", Kind::None, Kind::Paralysis, 900, true},
+        {"nor a sleeping one", Kind::None, Kind::Sleep, 900, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        attacker->model->m_CharStatusResList.clear();
+        target->model->m_CharStatusResList.clear();
+        Role(*target).CurHP = 1000;
+        Give(*target, Kind::DefendSkill, 950, {"", "0", "false"});
+        if (c.attackerKind != Kind::None) Give(*attacker, c.attackerKind, 951);
+        if (c.targetKind != Kind::None) Give(*target, c.targetKind, 952);
+        Hit(*attacker, Of(*target), 100);
+        EXPECT_EQ(Role(*target).CurHP, c.lifeAfter);
+        EXPECT_EQ(target->model->IsHaveCurrentStatus(Kind::DefendSkill), c.parryLeft);
+    }
+}
+
+TEST_F(OneHit, AHitOfThePlayerNeedsItsSkillRowForTheTaskCount) {
+    CharCtr& heroine = Fighter("Zirireve_Player", 540, -2);
+    ASSERT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayer().Get(), &heroine.Owner());
+    Hit(heroine, Of(*target), 100);
+    EXPECT_EQ(Role(*target).CurHP, 900);
+    // Without its row the hit has already landed when the count fails.
+    EXPECT_ANY_THROW(Hit(heroine, Of(*target), 100, 4242));
+    EXPECT_EQ(Role(*target).CurHP, 800);
+}
+
 // ---- The event kind ----
 
 class HitEvent : public OneHit {
@@ -229,14 +368,12 @@ TEST_F(HitEvent, WithoutParametersItSaysSoAndHitsNobody) {
 }
 
 TEST_F(HitEvent, OffAnAreaTheActorHitsItself) {
-    HIT_NEEDS_GETTERS();
     Run({"40"}, false, SkillEventsAct::ObjList{Of(*target)});
     EXPECT_EQ(Role(*attacker).CurHP, 960);
     EXPECT_EQ(Role(*target).CurHP, 1000);
 }
 
 TEST_F(HitEvent, TheWalkEndsAtTheFirstInvincibleReceiver) {
-    HIT_NEEDS_GETTERS();
     CharCtr& second = Fighter("Second", 541, 3);
     CharCtr& third = Fighter("Third", 541, 4);
     Give(second, Kind::Invincible);
@@ -252,8 +389,19 @@ TEST_F(HitEvent, TheWalkEndsAtTheFirstInvincibleReceiver) {
     EXPECT_EQ(Role(third).CurHP, 900);
 }
 
+TEST_F(HitEvent, AnAreaMarkedAsASplitNeverCountsAsACombo) {
+    const auto combo = Give(*attacker, Kind::ComboHitTrigger, 930);
+    combo->m_CurLastCount = 100;
+    const std::vector<std::string> params{"10", "0", "Blade", "Default#Default"};
+    RunKind(SkillEventsAct::AddHitKinds, "HPChange", params, true, SkillEventsAct::ObjList{Of(*target)}, Of(*attacker),
+            {}, kSlash, "JN_SPLT");
+    EXPECT_EQ(combo->m_CurLastCount, 100);
+    RunKind(SkillEventsAct::AddHitKinds, "HPChange", params, true, SkillEventsAct::ObjList{Of(*target)}, Of(*attacker));
+    EXPECT_EQ(combo->m_CurLastCount, 99);
+    EXPECT_EQ(Role(*target).CurHP, 980);
+}
+
 TEST_F(HitEvent, ExtraComboHitsFollowEachReceiversOwnHit) {
-    HIT_NEEDS_GETTERS();
     CharCtr& second = Fighter("Second", 541, 3);
     Role(*attacker).FightAttribute->Attack = 100;
     Give(*attacker, Kind::SkillExtraComboCount, 910, {"1001", "1", "0.5#20"});

@@ -45,8 +45,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // Effects, areas and other families of events log once where they are reached.
-        log.Expect("not built yet");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
         zn::ComponentType::Register<DamageNumberCtr>("DamageNumberCtr");
@@ -105,6 +103,7 @@ protected:
         holder.RoleStatus->CurHP = life;
         holder.RoleStatus->FightAttribute->LifeLimit = life;
         holder.RoleStatus->FightAttribute->EnergyLimit = 100;
+        holder.RoleStatus->FightAttribute->ArmorType = Model::Entity::ArmorType::Body;
         auto& c = o.AddComponent<CharCtr>();
         c.model = &holder;
         c.charCollider = &box;
@@ -156,7 +155,8 @@ protected:
     // Runs one event of a family's kind as the interpreter hands it over.
     static void RunKind(void (*addKinds)(SkillEventsAct::KindTable&), const std::string& kind,
                         std::vector<std::string> params, bool onArea, std::optional<SkillEventsAct::ObjList> receivers,
-                        const Obj& actor, const zn::Ref<zn::Component>& behaviour = {}, int skill = kSlash) {
+                        const Obj& actor, const zn::Ref<zn::Component>& behaviour = {}, int skill = kSlash,
+                        const std::string& areaName = "Slash_Front_Area") {
         SkillEventsAct::KindTable kinds;
         addKinds(kinds);
         auto info = std::make_shared<SkillEventAnalysisInfo>();
@@ -166,22 +166,10 @@ protected:
         info->SkillID = skill;
         if (onArea) {
             info->AreaParams = std::make_shared<AreaParamsInfo>();
-            info->AreaParams->m_AreaName = "Slash_Front_Area";
+            info->AreaParams->m_AreaName = areaName;
         }
         kinds.at(kind)({info, std::move(receivers), actor, behaviour, actor, {}});
     }
-
-    // The event getters come with the event record; the handler tests wait for them.
-    static bool GettersBuilt() {
-        SkillEventAnalysisInfo probe;
-        probe.EventParams = {"5"};
-        return probe.GetEventParams<int>(0, 0) == 5;
-    }
 };
-
-#define HIT_NEEDS_GETTERS()                                                \
-    do {                                                                   \
-        ASSERT_TRUE(GettersBuilt()) << "the event record's typed getters"; \
-    } while (0)
 
 }  // namespace hittest

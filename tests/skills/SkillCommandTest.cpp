@@ -4,9 +4,13 @@
 
 #include "Model/Entity/CampType.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
+#include "npc/CharPartCtr.h"
 #include "skills/SkillStage.h"
+#include "ui/AppUI.h"
+#include "ui/pages/TipsBoxWindow.h"
 
 using namespace skilltest;
 using Model::Entity::CampType;
@@ -138,9 +142,18 @@ TEST_F(SkillCommands, CastCoolDownsCountDownOnceAFrameToZero) {
     EXPECT_EQ(second->CurrentCoolingTime, 0);
 }
 
-// Too little energy uses the command up: nothing plays and the combo starts again.
-TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
+// Too little energy uses the command up: the tips box is asked to show the short-energy text, nothing plays and
+// the combo starts again. With enough energy the box is not asked.
+TEST_F(SkillCommands, TooLittleEnergyShowsTheTipPlaysNothingAndDropsTheCombo) {
+    zn::SceneObject& ui = zn::SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    zn::SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
     CharCtr& c = Heroine();
+    Frames(1);  // the root takes in its windows
+    ASSERT_NE(AppUI::Instance.Checked().GetWindow<TipsBoxWindow>(""), nullptr);
+    bool isLast = false;
+    ASSERT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), first);
+    EXPECT_FALSE(log.Saw("TipsBoxWindow::Show"));
     c.model->RoleStatus->CurMP = 9;
     Skill(c).BreakComboSkillCommand = 3;
     Skill(c).ComboCommandList = {CharSkillCommand(1, false)};
@@ -149,6 +162,8 @@ TEST_F(SkillCommands, TooLittleEnergyPlaysNothingAndDropsTheCombo) {
     EXPECT_EQ(StateOf(c), Hash("StandBy"));
     EXPECT_TRUE(Skill(c).ComboCommandList.empty());
     EXPECT_EQ(Skill(c).BreakComboSkillCommand, 0);
+    EXPECT_TRUE(log.Saw("TipsBoxWindow::Show"));
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 9) << "nothing is paid";
 }
 
 // A skill whose clip begins with "SC" pays at once, plays nothing and ends the combo.
@@ -249,4 +264,93 @@ TEST_F(SkillCommands, ASilencedHeroineKeepsOnlyHerAttackCommands) {
     auto bite = Cast(monster, 201, "Ground:2", 1, 5);
     monster.model->m_CharStatusResList.push_back(silence());
     EXPECT_EQ(Skill(monster).GetValidCommand(Keys({5}), isLast), bite);
+}
+
+// A status may swap the heroine's selected skill: the answer is the new skill's cast, made once when she has none,
+// and no energy or area check holds it back.
+TEST_F(SkillCommands, AReplacementSkillAnswersAtOnce) {
+    CharCtr& c = Heroine();
+    auto window = Give(c, 50, Model::Entity::StatusFuncType::ReplaceSkill, {"", "101", "201"});
+    window->m_isTrigger = true;
+    window->TriggerValidTime = 2;
+    c.model->RoleStatus->CurMP = 0;
+    auto& casts = *c.model->RoleStatus->SkillCastList;
+    const size_t before = casts.size();
+    bool isLast = true;
+    const auto cast = Skill(c).GetValidCommand(Keys({1}), isLast);
+    ASSERT_NE(cast, nullptr) << "too little energy does not hold a replacement back";
+    EXPECT_EQ(cast->SkillID, 201);
+    EXPECT_EQ(cast->CommandID, 1);
+    EXPECT_FALSE(isLast);
+    ASSERT_EQ(casts.size(), before + 1);
+    EXPECT_EQ(casts.back(), cast);
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), cast) << "the record made is found the next time";
+    EXPECT_EQ(casts.size(), before + 1);
+    window->TriggerValidTime = 0;
+    EXPECT_EQ(Skill(c).GetValidCommand(Keys({1}), isLast), nullptr) << "the window closed: 101 needs its energy";
+}
+
+// A boss whose body cannot be hit counts through a shown part in reach; a hidden part and its body do not, and
+// another character whose body cannot be hit never counts.
+TEST_F(SkillCommands, TheAreaPreCheckCountsABossThroughItsShownParts) {
+    CharCtr& c = Heroine();
+    const struct {
+        int role;
+        float partX, partScale;
+        bool found;
+    } cases[] = {{542, 30, 1, false}, {542, 5, 0, false}, {542, 5, 1, true}, {543, 5, 1, false}};
+    for (const auto& k : cases) {
+        CharCtr& boss = MakeChar("Colossus", "NPC", 3, k.role);
+        zn::SceneObject& part = zn::SceneObject::Create("Claw", &boss.Owner());
+        part.SetPosition({k.partX, 0, 0});
+        auto& p = part.AddComponent<CharPartCtr>();
+        p.CharObj = boss.OwnerRef();
+        p.CurrentScale = k.partScale;
+        EXPECT_EQ(Skill(c).IsCheckAreaEnemy(false, false, 0, 0), k.found)
+            << k.role << " " << k.partX << " " << k.partScale;
+        zn::SceneObject::DestroyNow(boss.Owner());
+    }
+}
+
+// Without a character controller the skill controller switches itself off at its first frame.
+TEST_F(SkillCommands, WithoutACharacterControllerTheSkillControllerSwitchesOff) {
+    Model::Logic::LGame::ShowLogInfo = true;
+    zn::SceneObject& o = zn::SceneObject::Create("Lonely");
+    auto& skill = o.AddComponent<CharSkillCtr>();
+    Frames(1);
+    EXPECT_FALSE(skill.Enabled());
+    EXPECT_EQ(InfoLinesWith("Lonely"), 1);
+}
+
+// The jump's one skill counts while she is in the air after an air cast ended, and the mark clears on landing.
+TEST_F(SkillCommands, TheJumpsOneSkillHoldsInTheAirAndClearsOnLanding) {
+    CharCtr& c = Heroine();
+    const struct {
+        int floatPara;
+        bool landing, jumpOneSkill, markLeft;
+    } cases[] = {{1, false, true, true}, {0, false, false, true}, {1, true, true, false}, {0, true, false, false}};
+    for (const auto& k : cases) {
+        S(c).JumpOneSkillChr = true;
+        S(c).JumpOneSkill = !k.jumpOneSkill;
+        S(c).m_FloatPara = k.floatPara;
+        S(c).m_LandingTriggerState = k.landing;
+        Frames(1);
+        EXPECT_EQ(S(c).JumpOneSkill, k.jumpOneSkill) << k.floatPara << " " << k.landing;
+        EXPECT_EQ(S(c).JumpOneSkillChr, k.markLeft) << k.floatPara << " " << k.landing;
+    }
+}
+
+// While she is in a skill the combo list waits for its next key, however long the skill lasts.
+TEST_F(SkillCommands, TheComboListDoesNotExpireDuringASkill) {
+    CharCtr& c = Heroine();
+    CharSkillCtr& skill = Skill(c);
+    Frames(1);
+    skill.ComboCommandList = {CharSkillCommand(1, false)};
+    skill.LastExcuteCommandFrame = static_cast<int>(zn::Time::FrameCount());
+    skill.SetInSkill(true);
+    Frames(60);
+    EXPECT_EQ(skill.ComboCommandList.size(), 1u);
+    skill.SetInSkill(false);
+    Frames(1);
+    EXPECT_TRUE(skill.ComboCommandList.empty());
 }

@@ -9,10 +9,13 @@
 
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/SkillRecords.h"
+#include "Model/Entity/StatusFuncType.h"
+#include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "Model/TableFixture.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -34,14 +37,23 @@ namespace skilltest {
 inline constexpr int kHeroine = 540;
 
 // Three cuts of a chain, each a second long with a half-second end state; a charge that loops; a one-second
-// action state without a skill; a state with sounds by frame; the heal states. A main state goes to its end state at
-// its end, an end state to StandBy.
+// action state without a skill; a state with sounds by frame; the heal states; the movement states whose entry and
+// exit keep the character's bookkeeping. A main state goes to its end state at its end, an end state to StandBy.
 inline constexpr const char* kStates = R"({
     "defaultState": "StandBy",
     "parameters": [{"name": "SkillCanEnd", "type": "Bool"}, {"name": "SkillID", "type": "Int"},
-                   {"name": "InSkill", "type": "Bool"}],
+                   {"name": "InSkill", "type": "Bool"}, {"name": "Sprint", "type": "Bool"}],
     "states": [
-        {"name": "StandBy"}, {"name": "Ukemi"}, {"name": "Float"}, {"name": "Knockdown"}, {"name": "Interupt0"},
+        {"name": "StandBy", "hooks": [{"type": "AnimatorEventTrigger"}]}, {"name": "Ukemi"}, {"name": "Float"},
+        {"name": "Knockdown"}, {"name": "Interupt0"},
+        {"name": "NPCStandBy", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Sprint", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Jump1", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Landing2", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Dead2", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Walk_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Transmit_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Warp_out", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "CS_Cut_101", "hooks": [{"type": "AnimatorEventTrigger"},
                                          {"type": "SkillComboTrigger", "fields": {"m_EnergyCost": 10}}]},
         {"name": "CS_Cut_101_End", "hooks": [{"type": "AnimatorEventTrigger"}, {"type": "SkillEndTrigger"}]},
@@ -55,8 +67,14 @@ inline constexpr const char* kStates = R"({
         {"name": "Wave", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Spin", "hooks": [{"type": "AnimatorEventTrigger"}]},
         {"name": "Chant", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
-            {"Frame": 2, "Name": "Chant_2"}, {"Frame": 30, "Name": "Chant_30"}, {"Frame": 45, "Name": "Chant_45"}]}}]},
-        {"name": "Hprestore_now", "hooks": [{"type": "AnimatorEventTrigger"}]}, {"name": "Hprestore_End"}
+            {"Frame": 2, "Name": "Chant_2"}, {"Frame": 30, "Name": "Chant_30"}, {"Frame": 45, "Name": "Chant_45"},
+            {"Frame": 50, "Name": "Chant_50"}]}}]},
+        {"name": "Hum", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
+            {"Frame": 5, "Name": "Hum_5", "IsLoop": true, "IsFollow": true, "OffsetX": 1, "Volume": 1}]}}]},
+        {"name": "HumOnce", "hooks": [{"type": "AnimatorSoundEventTrigger", "fields": {"SoundEvents": [
+            {"Frame": 5, "Name": "Hum_5", "IsLoop": true, "Volume": 1}]}}]},
+        {"name": "Hprestore_now", "hooks": [{"type": "AnimatorEventTrigger"}]},
+        {"name": "Hprestore_End", "hooks": [{"type": "AnimatorEventTrigger"}]}
     ],
     "transitions": [
         {"from": "CS_Cut_101", "to": "CS_Cut_101_End", "exitTime": 1},
@@ -67,12 +85,14 @@ inline constexpr const char* kStates = R"({
         {"from": "CS_Cut_103_End", "to": "StandBy", "exitTime": 1}
     ],
     "clips": {"StandBy": {"length": 1, "loop": true}, "Ukemi": {"length": 1}, "Float": {"length": 1, "loop": true},
-              "Knockdown": {"length": 1}, "Interupt0": {"length": 1},
+              "Knockdown": {"length": 1}, "Interupt0": {"length": 1}, "NPCStandBy": {"length": 1, "loop": true},
+              "Sprint": {"length": 0.5}, "Jump1": {"length": 0.5}, "Landing2": {"length": 0.5}, "Dead2": {"length": 1},
+              "Walk_out": {"length": 0.5}, "Transmit_out": {"length": 0.5}, "Warp_out": {"length": 0.5},
               "CS_Cut_101": {"length": 1}, "CS_Cut_101_End": {"length": 0.5},
               "CS_Cut_102": {"length": 1}, "CS_Cut_102_End": {"length": 0.5},
               "CS_Cut_103": {"length": 1}, "CS_Cut_103_End": {"length": 0.5},
               "CS_Hold_201": {"length": 1, "loop": true}, "Wave": {"length": 1}, "Spin": {"length": 1, "loop": true},
-              "Chant": {"length": 1},
+              "Chant": {"length": 1}, "Hum": {"length": 1, "loop": true}, "HumOnce": {"length": 0.5},
               "Hprestore_now": {"length": 1, "loop": true}, "Hprestore_End": {"length": 0.3}}
 })";
 
@@ -101,7 +121,9 @@ protected:
         WriteTable("Role",
                    "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,StandByType\n"
                    "540,Zirireve,Player,Animal,True,Ground,True,0\n"
-                   "541,Dummy,NPC,Animal,True,Ground,True,0\n");
+                   "541,Dummy,NPC,Animal,True,Ground,True,0\n"
+                   "542,Colossus,Boss,Animal,True,Ground,False,0\n"
+                   "543,Shell,NPC,Animal,True,Ground,False,0\n");
         Skills("");
         states = zn::AnimatorController::FromText(kStates, "SkillStates");
         zn::SceneObject& camera = zn::SceneObject::Create("Gate Camera");
@@ -158,6 +180,29 @@ protected:
         c.model->RoleStatus->SkillCastList->push_back(cast);
         c.model->RoleStatus->BulidGroupCastSkill();
         return cast;
+    }
+
+    // A lasting status of one function row of that kind, with its parameters in order.
+    static std::shared_ptr<Model::Logic::CharStatusRes> Give(CharCtr& c, int id, Model::Entity::StatusFuncType kind,
+                                                             const std::vector<std::string>& params) {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = id;
+        res->SuccessScale = 100;
+        res->m_CurLastTime = 100;
+        res->m_AddBufferCount = 1;
+        res->MaxTriggerLayer = 99;
+        res->resModel = std::make_shared<Model::Entity::ECharStatusModel>();
+        res->resModel->ID = id;
+        res->resModel->LastTime = 100;
+        res->resModel->SuccessScale = 100;
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->OwnerID = id;
+        row->EventName = kind;
+        std::string* fields[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4};
+        for (size_t i = 0; i < params.size() && i < 4; ++i) *fields[i] = params[i];
+        res->statusFuncEventList[kind].push_back(row);
+        c.model->m_CharStatusResList.push_back(res);
+        return res;
     }
 
     static CharStatesParams& S(CharCtr& c) { return *c.m_CharStatesParams; }

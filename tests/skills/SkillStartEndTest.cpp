@@ -2,8 +2,16 @@
 // combo seed and the skill-ended flag.
 #include <gtest/gtest.h>
 
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/TouchManager.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharAttachRecords.h"
 #include "combat/AreaDetectionCtr.h"
+#include "combat/TriggerObstacleEffectCtr.h"
+#include "presentation/EffectCtr.h"
 #include "skills/SkillStage.h"
 
 using namespace skilltest;
@@ -90,8 +98,12 @@ TEST_F(SkillStartEnd, EnergyCoolDownAndSleepRefuseTheStartWithoutEndingTheSkillN
 TEST_F(SkillStartEnd, WithoutAGateCameraNothingStartsOrEnds) {
     CharCtr& c = MakeChar("Zirireve_Player", "Player");
     ASSERT_TRUE(Break(c, 103));
+    ASSERT_TRUE(S(c).IsCharForword);
+    const float facing = c.Owner().Euler().y;
     Model::Logic::LWeather::GateCameraObj = nullptr;
-    EXPECT_FALSE(Break(c, 101));
+    EXPECT_FALSE(Skill(c).SkillBreak(101, false, 0.3f, false, false, false, 0, false, false));
+    EXPECT_TRUE(S(c).IsCharForword) << "a refused start does not turn her";
+    EXPECT_FLOAT_EQ(c.Owner().Euler().y, facing);
     EXPECT_EQ(StateOf(c), Hash("CS_Cut_103"));
     EXPECT_TRUE(Skill(c).InSkill);
     EXPECT_FLOAT_EQ(S(c).m_DisableLastTime, 0.3f);
@@ -220,4 +232,142 @@ TEST_F(SkillStartEnd, AreasNamedJNAndFriendlyAreasOutliveTheSkill) {
     EXPECT_TRUE(slash.IsDestroyed());
     EXPECT_FALSE(field.IsDestroyed());
     EXPECT_FALSE(heal.IsDestroyed());
+}
+
+// The idle pose after a real end, weapon by weapon: the one-shot idles of the weapons that have one, else the
+// crouch while Down is held and the plain idle otherwise.
+TEST_F(SkillStartEnd, TheIdlePoseAfterARealEndByWeapon) {
+    WriteTable("Skills", std::string(kSkillsHeader) +
+                             "301,CS_Cut_101,Zirireve,0,Ground,True,,,Fencing,False,False,False,0,0,0,\n"
+                             "302,CS_Cut_102,Zirireve,0,Ground,True,,,DoubleKnife,False,False,False,0,0,0,\n"
+                             "303,CS_Cut_103,Zirireve,0,Ground,True,,,LongShot,False,False,False,0,0,0,\n"
+                             "304,CS_Hold_201,Zirireve,0,Ground,True,,,PullingKnife,False,False,False,0,0,0,\n"
+                             "305,Wave,Zirireve,0,Ground,True,,,SwordAndShield,False,False,False,0,0,0,\n"
+                             "306,Spin,Zirireve,0,Ground,True,,,Boxing,False,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    const struct {
+        const char* state;
+        bool down;
+        float standby;
+    } cases[] = {{"CS_Cut_101", false, 100},  {"CS_Cut_102", false, 200}, {"CS_Cut_103", false, 300},
+                 {"CS_Hold_201", false, 400}, {"Wave", false, 700},       {"Spin", false, 0},
+                 {"Spin", true, 1},           {"CS_Cut_101", true, 100}};
+    for (const auto& k : cases) {
+        Show(c, k.state);
+        Frames(1);
+        Model::Logic::TouchManager::SetTouch(Model::Entity::InputCode::Down, k.down
+                                                                                 ? Model::Entity::KeyPressType::Press
+                                                                                 : Model::Entity::KeyPressType::None);
+        S(c).StandbyState = -5;
+        Skill(c).OnSkillEnds(std::nullopt, false, true, true);
+        EXPECT_EQ(S(c).StandbyState, k.standby) << k.state << " " << k.down;
+    }
+}
+
+// After each frame's work the machine's in-skill flag follows the controller's, and the break mark is cleared;
+// not while play is stopped, for a character without casts, or for a caster copy.
+TEST_F(SkillStartEnd, AfterEachFrameTheMachineLearnsWhetherASkillPlays) {
+    const struct {
+        const char* name;
+        bool stopped, casts, copied;
+    } cases[] = {{"Zirireve_Player", false, true, true},
+                 {"Zirireve_Player", true, true, false},
+                 {"Zirireve_Player", false, false, false},
+                 {"Zirireve_Player_Caster", false, true, false}};
+    for (const auto& k : cases) {
+        CharCtr& c = MakeChar(k.name, "Player");
+        if (k.casts) Cast(c, 101, "Ground:1", 1, 1);
+        Frames(1);
+        Model::Logic::LGame::IsStop = k.stopped;
+        Skill(c).InSkill = true;
+        Skill(c).IsBreakSkill = true;
+        Frames(1);
+        Model::Logic::LGame::IsStop = false;
+        EXPECT_EQ(c.ani->GetBool("InSkill"), k.copied) << k.name << " " << k.stopped << " " << k.casts;
+        EXPECT_EQ(Skill(c).IsBreakSkill, !k.copied) << k.name << " " << k.stopped << " " << k.casts;
+        zn::SceneObject::DestroyNow(c.Owner());
+    }
+}
+
+// Switching the controller off, or its character, ends the skill.
+TEST_F(SkillStartEnd, SwitchingOffEndsTheSkill) {
+    for (bool wholeCharacter : {false, true}) {
+        CharCtr& c = MakeChar("Zirireve_Player", "Player");
+        ASSERT_TRUE(Break(c, 101));
+        Frames(1);
+        ASSERT_TRUE(Skill(c).InSkill);
+        if (wholeCharacter)
+            c.Owner().SetActive(false);
+        else
+            Skill(c).SetEnabled(false);
+        EXPECT_FALSE(Skill(c).InSkill) << wholeCharacter;
+        EXPECT_FALSE(S(c).m_InSkill) << wholeCharacter;
+        zn::SceneObject::DestroyNow(c.Owner());
+    }
+}
+
+// The end of a skill removes its effects: its lasting ones and those marked to end with it; the end state's own
+// only when the end state is named.
+TEST_F(SkillStartEnd, RemovingASkillsEffectsTakesItsOwnAndItsEndStatesWhenNamed) {
+    Skills("105,CS_Cut_101_End,Zirireve,0,Ground,True,,,Fencing,False,False,False,0,0,0,\n");
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    Show(c, "CS_Cut_101_End");
+    const auto effect = [&](int caster, int type, bool endsWithSkill) {
+        zn::SceneObject& o = zn::SceneObject::Create("Effect");
+        auto& e = o.AddComponent<EffectCtr>();
+        auto info = std::make_shared<EffectInfo>();
+        info->CasterID = caster;
+        info->type = type;
+        info->effObj = o;
+        info->effTurn = e.PoolTurn;
+        info->skillEndDestroy = endsWithSkill;
+        c.m_EffectList.push_back(info);
+        return info;
+    };
+    const auto has = [&](const std::shared_ptr<EffectInfo>& info) {
+        return std::find(c.m_EffectList.begin(), c.m_EffectList.end(), info) != c.m_EffectList.end();
+    };
+    const auto lasting = effect(101, 3, true), otherSkills = effect(102, 3, true), slash = effect(101, 1, true),
+               stays = effect(101, 1, false), endFlash = effect(105, 1, true), endLasting = effect(105, 3, true);
+    Skill(c).RemoveSkillEffect(std::nullopt, false, true);
+    EXPECT_FALSE(has(lasting));
+    EXPECT_TRUE(has(otherSkills));
+    EXPECT_FALSE(has(slash));
+    EXPECT_TRUE(has(stays)) << "not marked to end with the skill";
+    EXPECT_TRUE(has(endFlash)) << "no end state named";
+    Skill(c).RemoveSkillEffect(std::string("CS_Cut_101_End"), false, true);
+    EXPECT_FALSE(has(endFlash));
+    EXPECT_TRUE(has(endLasting)) << "the end state's lasting effects are not taken";
+}
+
+// Obstacle effects under the character go back to their pool at the end of a skill, unless a knife rebound holds
+// them.
+TEST_F(SkillStartEnd, ObstacleEffectsEndWithTheSkillUnlessAReboundHoldsThem) {
+    for (bool rebound : {false, true}) {
+        CharCtr& c = MakeChar("Zirireve_Player", "Player");
+        if (rebound) Give(c, 60, Model::Entity::StatusFuncType::ReboundKnife, {});
+        zn::SceneObject& wall = zn::SceneObject::Create("Knife_Wall", &c.Owner());
+        wall.AddComponent<TriggerObstacleEffectCtr>();
+        Skill(c).OnSkillEnds(std::nullopt, true, false, false);
+        EXPECT_EQ(wall.IsDestroyed(), !rebound) << rebound;
+        zn::SceneObject::DestroyNow(c.Owner());
+    }
+}
+
+// The end of the death skill's end state forgets the death skill; the player's end gives her control back
+// unless a hit reaction holds her.
+TEST_F(SkillStartEnd, TheEndForgetsTheDeathSkillAndGivesThePlayerBackControl) {
+    CharCtr& c = MakeChar("Zirireve_Player", "Player");
+    ASSERT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayer(), c.OwnerRef());
+    S(c).m_DeadSkill = "CS_Cut_103";
+    Skill(c).OnSkillEnds(std::string("CS_Cut_103"), false, true, true);
+    EXPECT_EQ(S(c).m_DeadSkill, "CS_Cut_103") << "only its end state";
+    S(c).m_DisableLastTime = 0.5f;
+    Skill(c).OnSkillEnds(std::string("CS_Cut_103_End"), false, true, true);
+    EXPECT_TRUE(S(c).m_DeadSkill.empty());
+    EXPECT_EQ(S(c).m_DisableLastTime, 0);
+    CharCtr& monster = MakeChar("Monster", "NPC", 20, 541);
+    S(monster).m_DisableLastTime = 0.5f;
+    Skill(monster).OnSkillEnds(std::nullopt, false, true, true);
+    EXPECT_FLOAT_EQ(S(monster).m_DisableLastTime, 0.5f) << "only the player's";
 }

@@ -2,8 +2,12 @@
 // combo window and end of its end state.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
+#include "presentation/AudioPoolManager.h"
+#include "presentation/SoundStage.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillStage.h"
 
@@ -273,7 +277,7 @@ TEST_F(StateHooks, AStateLinksItsSkillsCastsOnce) {
     EXPECT_EQ(Events(c, "CS_Cut_102").currentSkillCast, nullptr) << "looked up once";
 }
 
-// A state's sounds play at their frames; after a long gap only those of the last eleven frames play.
+// A state's sounds play at their frames; after a long gap only those of the last eleven frames play, all of them.
 TEST_F(StateHooks, AStatesSoundsPlayByFrameAndALongGapPlaysOnlyTheLast) {
     CharCtr& c = Heroine();
     Show(c, "Chant");
@@ -284,5 +288,152 @@ TEST_F(StateHooks, AStatesSoundsPlayByFrameAndALongGapPlaysOnlyTheLast) {
     EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_30"), 1);
     zn::Runtime::Frame(0.3);
     EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_45"), 0) << "more than ten frames before the last";
+    EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_50"), 1) << "within the last eleven frames of the gap";
     EXPECT_EQ(InfoLinesWith("SoundClips/Scene/Chant_2"), 1);
+}
+
+// A looping sound is kept by its hook and goes back to the audio pool at a new cycle of its state, when a state
+// that does not loop passes its end, and when the state is left; a following sound rides on the character.
+TEST_F(StateHooks, LoopingSoundsGoBackToThePoolAndFollowingOnesRideOnTheCharacter) {
+    soundtest::Stage sounds;
+    sounds.Template("SoundClips/Scene/", "Hum_5", 5);
+    sounds.Pool();
+    CharCtr& c = Heroine();
+    Show(c, "Hum");
+    auto& hum = HookOf<AnimatorSoundEventTrigger>(c, "Hum");
+    HalfFrame();
+    Frames(6);
+    ASSERT_EQ(hum.LoopSoundObjList.size(), 1u);
+    zn::SceneObject* first = hum.LoopSoundObjList[0].Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Parent(), &c.Owner()) << "it follows the character";
+    EXPECT_NEAR(first->Position().x - c.Owner().Position().x, 2, 1e-4) << "placed at the offset, then moved by it";
+    Frames(56);
+    EXPECT_TRUE(hum.LoopSoundObjList.empty());
+    EXPECT_TRUE(AudioPoolManager::AudioPool.IsInPool(first)) << "a new cycle stops the old one's loop";
+    Frames(4);
+    ASSERT_EQ(hum.LoopSoundObjList.size(), 1u) << "and plays it again at its frame";
+    zn::SceneObject* second = hum.LoopSoundObjList[0].Get();
+    Show(c, "StandBy");
+    EXPECT_TRUE(hum.LoopSoundObjList.empty());
+    EXPECT_TRUE(AudioPoolManager::AudioPool.IsInPool(second)) << "leaving the state stops it";
+
+    Show(c, "HumOnce");
+    auto& once = HookOf<AnimatorSoundEventTrigger>(c, "HumOnce");
+    HalfFrame();
+    Frames(6);
+    ASSERT_EQ(once.LoopSoundObjList.size(), 1u);
+    zn::SceneObject* third = once.LoopSoundObjList[0].Get();
+    EXPECT_EQ(third->Parent(), nullptr) << "a sound that does not follow stays where it was played";
+    Frames(30);
+    EXPECT_TRUE(once.LoopSoundObjList.empty());
+    EXPECT_TRUE(AudioPoolManager::AudioPool.IsInPool(third)) << "passing the end stops it";
+}
+
+// Entering and leaving the movement states keeps the character's bookkeeping: each case sets the state's flag
+// before the state is left through StandBy, and names what the exit must have done.
+TEST_F(StateHooks, LeavingAMovementStateKeepsTheCharactersBookkeeping) {
+    CharCtr& c = Heroine();
+    const struct {
+        const char* state;
+        std::function<void(CharCtr&)> before;
+        std::function<bool(CharCtr&)> whileIn, afterExit;
+    } cases[] = {
+        {"Dead2", [](CharCtr& x) { x.IsInDeading = true; }, [](CharCtr& x) { return x.IsInDeading; },
+         [](CharCtr& x) { return !x.IsInDeading; }},
+        {"Landing2", [](CharCtr&) {}, [](CharCtr& x) { return x.InLanding2; },
+         [](CharCtr& x) { return !x.InLanding2; }},
+        {"NPCStandBy", [](CharCtr&) {}, [](CharCtr& x) { return x.InNPCStandByState; },
+         [](CharCtr& x) { return !x.InNPCStandByState; }},
+        {"Sprint",
+         [](CharCtr& x) {
+             x.ani->SetBool("Sprint", true);
+             x.QEPreIntervalTime = 3;
+             S(x).m_DisableLastTime = 0.4f;
+         },
+         [](CharCtr& x) { return x.QEPreIntervalTime == 3; },
+         [](CharCtr& x) {
+             return x.QEPreIntervalTime == 0 && S(x).m_DisableLastTime == 0 && !x.ani->GetBool("Sprint");
+         }},
+        {"Jump1", [](CharCtr& x) { S(x).SetJumping(true); }, [](CharCtr& x) { return S(x).m_InJumpping; },
+         [](CharCtr& x) { return !S(x).m_InJumpping; }},
+        {"Hprestore_End", [](CharCtr& x) { S(x).m_HpRestore = true; }, [](CharCtr& x) { return S(x).m_HpRestore; },
+         [](CharCtr& x) { return !S(x).m_HpRestore; }},
+        {"Walk_out", [](CharCtr& x) { x.Pause(); }, [](CharCtr& x) { return x.IsPause; },
+         [](CharCtr& x) { return !x.IsPause && !S(x).m_IsDisable; }},
+        {"Transmit_out", [](CharCtr& x) { x.Pause(); }, [](CharCtr& x) { return x.IsPause; },
+         [](CharCtr& x) { return !x.IsPause; }},
+        {"Warp_out", [](CharCtr& x) { x.Pause(); }, [](CharCtr& x) { return x.IsPause; },
+         [](CharCtr& x) { return !x.IsPause; }},
+    };
+    for (const auto& k : cases) {
+        k.before(c);
+        Show(c, k.state);
+        Frames(6);  // a jump flag lives six frames at least
+        EXPECT_TRUE(k.whileIn(c)) << k.state << " while in it";
+        Show(c, "StandBy");
+        EXPECT_TRUE(k.afterExit(c)) << k.state << " after leaving it";
+    }
+    // Entering any state but a jump ends the jump; leaving another state does not resume a paused character.
+    S(c).SetJumping(true);
+    Frames(6);
+    Show(c, "Landing2");
+    EXPECT_FALSE(S(c).m_InJumpping);
+    c.Pause();
+    Show(c, "StandBy");
+    EXPECT_TRUE(c.IsPause);
+}
+
+// Leaving StandBy after a weapon's one-shot idle gives the role's own idle back; other idles and other states stay.
+TEST_F(StateHooks, LeavingStandByRestoresTheRolesIdleAfterAWeaponsIdle) {
+    CharCtr& c = Heroine();
+    const struct {
+        const char* left;
+        float standby, after;
+    } cases[] = {{"StandBy", 100, 0}, {"StandBy", 200, 0}, {"StandBy", 300, 0},   {"StandBy", 400, 0},
+                 {"StandBy", 700, 0}, {"StandBy", 1, 1},   {"StandBy", 500, 500}, {"Wave", 100, 100}};
+    for (const auto& k : cases) {
+        Show(c, k.left);
+        S(c).StandbyState = k.standby;
+        Show(c, "Spin");
+        EXPECT_EQ(S(c).StandbyState, k.after) << k.left << " " << k.standby;
+    }
+}
+
+// While the character is frozen no frame runs; the frames passed meanwhile run in the first call after.
+TEST_F(StateHooks, AFrozenCharactersFramesWaitForTheThaw) {
+    CharCtr& c = Heroine();
+    Show(c, "Wave");
+    AnimatorEventTrigger& hook = Events(c, "Wave");
+    HalfFrame();
+    auto ice = Give(c, 43, Model::Entity::StatusFuncType::Frozen, {});
+    Frames(10);
+    EXPECT_EQ(hook.m_PreFrame, 0);
+    c.model->m_CharStatusResList.clear();
+    Frames(1);
+    EXPECT_EQ(hook.m_PreFrame, 11);
+}
+
+// A no-cost status makes a skill state free and spends one of its uses; the row's own cost is left for the start.
+TEST_F(StateHooks, ANoCostStatusMakesTheSkillStateFreeAndSpendsAUse) {
+    CharCtr& c = Heroine();
+    auto freeCast = Give(c, 53, Model::Entity::StatusFuncType::EnergyConservation, {"101"});
+    freeCast->m_CurLastCount = 2;
+    Show(c, "CS_Cut_101");
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 100);
+    EXPECT_FLOAT_EQ(c.model->skillInfoList.at(101), 0);
+    EXPECT_EQ(freeCast->m_CurLastCount, 1) << "one use spent";
+    Show(c, "CS_Cut_102");
+    EXPECT_DOUBLE_EQ(c.model->RoleStatus->CurMP, 90) << "another skill pays";
+}
+
+// A ghost copy's end state opens the combo window but never ends the skill by time.
+TEST_F(StateHooks, AGhostsEndStateDoesNotEndItsSkill) {
+    CharCtr& ghost = MakeChar("Zirireve_Goust", "Player");
+    Frames(1);
+    Show(ghost, "CS_Cut_101_End");
+    Skill(ghost).InSkill = true;
+    Frames(25);
+    EXPECT_TRUE(Skill(ghost).CurrentStateCanCombo);
+    EXPECT_TRUE(Skill(ghost).InSkill) << "past half its end state";
 }

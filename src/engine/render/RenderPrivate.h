@@ -50,8 +50,11 @@ struct GlyphQuad {
 
 namespace zn {
 class Font;
+class TextLabel;
 struct TextStyle;
 namespace render {
+// The font a world label is drawn with: its fontSize in pixels, or the font's own size when that is 0 or less.
+std::shared_ptr<Font> LabelFont(const TextLabel& label);
 // Lays text out in a box of `maxWidth` (0: no wrapping) with the origin at the box's top left and y down; fills
 // quads when given. Answers the size taken.
 Vec2 LayoutText(Font& font, float maxWidth, float boxHeight, std::string_view utf8, const TextStyle& style,

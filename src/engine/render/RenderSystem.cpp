@@ -636,7 +636,7 @@ private:
             if (!Sees(*t) || t->text.empty()) continue;
             const Bounds b = t->WorldBounds();
             if (!frustum_.Sees(b)) continue;
-            auto font = Font::Get(t->fontSize);
+            auto font = render::LabelFont(*t);
             if (!font) continue;
             TextStyle style;
             style.font = font;

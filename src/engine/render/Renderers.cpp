@@ -102,9 +102,17 @@ std::shared_ptr<Material> TextLabel::DefaultMaterial() const {
     return m;
 }
 
+namespace render {
+std::shared_ptr<Font> LabelFont(const TextLabel& label) {
+    // The size the face is made at when a label asks for none of its own.
+    constexpr int kOwnSize = 32;
+    return Font::Get(label.fontSize > 0 ? label.fontSize : kOwnSize);
+}
+}  // namespace render
+
 Vec2 TextLabel::Size() const {
     TextStyle style;
-    style.font = Font::Get(fontSize);
+    style.font = render::LabelFont(*this);
     style.wrap = false;
     style.richText = richText;
     if (!style.font) return {0, 0};

@@ -7,6 +7,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "characters/CharInstanceModel.h"
+#include "engine/core/Check.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Visual.h"
 #include "utility/ZkrvResource.h"
@@ -28,11 +29,11 @@ const Model::InstanceModel::IMRole* RoleOf(const zn::Ref<zn::SceneObject>& o) {
 std::string Describe(const CharAttributeCtr& c) {
     const auto* target = RoleOf(c.charObj);
     if (!target) return {};
-    const auto& t = *target->FightAttribute;
+    const auto& t = zn::Deref(target->FightAttribute.get(), "fight attribute");
     if (c.ShowType != kShowAttack) return fmt::format("{} Lv{}", target->Name, target->Level);
     std::string text = fmt::format("{} x {} ({})\n", c.attackValue, c.attackScale, c.attackType);
     if (const auto* attacker = RoleOf(c.AttackCharObj)) {
-        const auto& a = *attacker->FightAttribute;
+        const auto& a = zn::Deref(attacker->FightAttribute.get(), "fight attribute");
         text += fmt::format("ATK {} PEN {} CRI {} x{}\n", a.Attack, a.Penetrate, a.CriticalStrikeOdds, a.Critical);
     }
     text += fmt::format("HP {}/{} DEF {} TOL {}", target->CurHP, t.LifeLimit, t.Defend, t.Tolerance);

@@ -1,6 +1,7 @@
 #include "ui/controls/Control_BattlePanels.h"
 
 #include "characters/CharCtr.h"
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderers.h"
@@ -18,7 +19,7 @@ void Control_MonstersBloodStrip::CreateBloodStripByMonster(const zn::Ref<zn::Sce
                                                            float _max) {
     CharCtr* ctrl = _monster ? _monster->GetComponent<CharCtr>() : nullptr;
     if (!ctrl) return;
-    if (ctrl->IsInDeading || ctrl->m_CharStatesParams->m_IsDead) return;
+    if (ctrl->IsInDeading || zn::Deref(ctrl->m_CharStatesParams.get(), "state record").m_IsDead) return;
     Control_MonstersBloodStrip* bar = ctrl->monstersBloodStrip.Get();
     if (!bar) {
         zn::SceneObject* made = MultiObjectManager::Spawn(kBarTemplate, _monster.Get());
@@ -48,7 +49,7 @@ void Control_MonstersBloodStrip::OnFrame() {
     liveTime -= zn::Time::Delta();
     if (liveTime <= 0) return DestorySelf();
     const CharCtr* ctrl = monsterCtr.Get();
-    const bool forward = !ctrl || ctrl->m_CharStatesParams->IsCharForword;
+    const bool forward = !ctrl || zn::Deref(ctrl->m_CharStatesParams.get(), "state record").IsCharForword;
     Owner().SetLocalEuler(forward ? zn::Vec3(0) : zn::Vec3(0, -180, 0));
 }
 

@@ -9,6 +9,8 @@
 #include "Model/Logic/status/CharStatusRes.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
@@ -75,13 +77,15 @@ void Control_MonstersBufferStrip::CreateBufferStripByMonster(const zn::Ref<zn::S
     if (!monster) return;
     for (const auto& row : BufferStripManage)
         if (row && row->monster == monster) return;
-    // Rows hang under the UI root: without one there is nowhere to show them. A missing template is reported once.
+    // Rows hang under the UI root: without one there is nowhere to show them. A template that cannot be had is
+    // tried again for the next character (the content may not be mounted yet) and reported once.
     AppUI* root = AppUI::Instance.Get();
-    static bool templateMissing = false;
-    if (!root || templateMissing) return;
-    const auto templ = ZkrvResource::Load(kRowTemplate);
+    if (!root) return;
+    static bool reported = false;
+    const auto templ = zn::Assets::Exists<zn::SceneObject>(kRowTemplate) ? ZkrvResource::Load(kRowTemplate) : nullptr;
     if (!templ) {
-        templateMissing = true;
+        if (!reported) zn::Log::Warn("the status rows have no template \"{}\"", kRowTemplate);
+        reported = true;
         return;
     }
     zn::SceneObject& made = zn::SceneObject::Clone(*templ, &root->Owner());

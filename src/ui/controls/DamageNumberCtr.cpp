@@ -31,10 +31,19 @@ zn::Color ColourOf(int type, bool isPlayer) {
     }
 }
 
+// A template or a pooled copy whose text was resized shows its numbers at the font's own size again (0). World
+// labels have the one, normal, style, so there is no style to put back.
+void PlainFont(zn::TextLabel* label) {
+    if (label) label->fontSize = 0;
+}
+
 }  // namespace
+
+void DamageNumberCtr::OnCreate() { PlainFont(damageObjText.Get()); }
 
 void DamageNumberCtr::Init(int type, float x, float y, float z, int hpNumber, bool isPlayer) {
     zn::SceneObject& self = Owner();
+    PlainFont(damageObjText.Get());
     lifeTime = anitimeTime;
     self.SetPosition({x, y, z});
     self.SetLocalScale(zn::Vec3(0));

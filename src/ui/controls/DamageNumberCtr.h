@@ -31,6 +31,8 @@ public:
     void ShowNum(int type, int hpNumber, bool isPlayer);
 
     // Engine callbacks.
+    // Draws the text at its font's own size and in the normal style.
+    void OnCreate() override;
     // Counts the life down in game time and parks the number in its pool when it is over.
     void OnFrame() override;
 };

@@ -1,5 +1,8 @@
 #include "ui/pages/Page_GamePass.h"
 
-#include "utility/NotBuilt.h"
+#include "engine/input/Input.h"
+#include "ui/Front/FrontPageKit.h"
 
-void Page_GamePass::OnFrame() { NotBuilt("Page_GamePass::OnFrame"); }
+void Page_GamePass::OnFrame() {
+    if (zn::Input::AnyKeyDown()) FrontPageKit::ShowPage("Page_Main", true);
+}

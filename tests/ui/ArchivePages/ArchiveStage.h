@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
+#include "npc/RegisterNpc.h"
 #include "platform/PlatformSdk.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
@@ -74,6 +75,7 @@ protected:
         // The first gate's scene holds the game's characters and presentation parts.
         RegisterCharacterComponents();
         RegisterPresentationComponents();
+        RegisterNpcComponents();
         RegisterWorldComponents();
         // Operations of the gates that come later, and the cloud copy of the archive list.
         log.Expect("not built yet");

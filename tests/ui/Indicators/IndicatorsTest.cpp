@@ -5,30 +5,39 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharacterComponents.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
+#include "support/ContentFolder.h"
 #include "support/LogWatch.h"
+#include "ui/AppUI.h"
 #include "ui/MultiObjectManager.h"
+#include "ui/controls/CharAttributeCtr.h"
 #include "ui/controls/Control_BattlePanels.h"
 #include "ui/controls/Control_MonstersBufferStrip.h"
 #include "ui/controls/DamageNumberCtr.h"
+#include "ui/pages/Page_BattleUI.h"
 
 namespace {
 
 class Indicators : public ::testing::Test {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
         zn::ComponentType::Register<DamageNumberCtr>("DamageNumberCtr");
@@ -96,7 +105,10 @@ TEST_F(Indicators, ANumberIsColouredByItsKindAndWhomItHits) {
 
 TEST_F(Indicators, ANumberInSlowMotionRisesInRealTimeButStaysItsGameTime) {
     DamageNumberCtr& n = Number();
+    // A label left at another size is drawn at its font's own size again.
+    n.damageObjText->fontSize = 80;
     n.Init(1, 2, 1, 0, -50, false);
+    EXPECT_EQ(n.damageObjText->fontSize, 0);
     EXPECT_FLOAT_EQ(n.Owner().LocalScale().x, 0);
     zn::Time::SetScale(0.5f);
     for (int i = 0; i < 60; ++i) zn::Runtime::Frame();
@@ -186,8 +198,12 @@ TEST_F(Indicators, AStatusRowShowsOneIconPerActiveStatusWithAnIcon) {
     auto& statuses = monster.model->m_CharStatusResList;
     statuses.push_back(Status(210, "Stun"));
     statuses.push_back(Status(211, ""));
+    statuses.push_back(Status(210, "Stun"));
     row.SetData(monster.OwnerRef());
-    EXPECT_EQ(Icons(row), std::vector<std::string>{"210"});
+    // Two statuses of one template found in the same refresh give two icons, which then stay.
+    EXPECT_EQ(Icons(row), (std::vector<std::string>{"210", "210"}));
+    zn::Runtime::Frame();
+    EXPECT_EQ(Icons(row), (std::vector<std::string>{"210", "210"}));
     // Gone from the character: gone from the row at the next refresh, while the row stays.
     statuses.clear();
     statuses.push_back(Status(212, "Bleed"));
@@ -200,6 +216,145 @@ TEST_F(Indicators, AStatusRowShowsOneIconPerActiveStatusWithAnIcon) {
     zn::Runtime::Frame();
     zn::Runtime::Frame();
     EXPECT_FALSE(rowRef);
+}
+
+// ---- Rows and labels made on the UI root ----
+
+// The row template as the content ships it, without its layout.
+constexpr const char* kRowTemplate = R"({"name": "MonstersBufferStrip", "components": [
+    {"component": "UiRect", "sizeDelta": [240, 40]},
+    {"component": "Control_MonstersBufferStrip", "Templated": {"ref": "Templated", "component": "Image"}},
+], "children": [
+    {"name": "Templated", "active": false, "components": [{"component": "UiRect"}, {"component": "Image"}]},
+]})";
+
+class OnTheUi : public Indicators {
+protected:
+    void SetUp() override {
+        Indicators::SetUp();
+        zn::ComponentType::Register<CharAttributeCtr>("CharAttributeCtr");
+        // The battle page asks for the player's record every frame.
+        Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
+        uiRoot = &zn::SceneObject::Create("UI Root");
+        zn::UiRect::Of(*uiRoot);
+        uiRoot->AddComponent<zn::Canvas>();
+        ui = &uiRoot->AddComponent<AppUI>();
+        zn::SceneObject& pageObject = zn::SceneObject::Create("Page_BattleUI", uiRoot);
+        page = &pageObject.AddComponent<Page_BattleUI>();
+        ui->PageList.emplace_back(page);
+    }
+    static Control_MonstersBufferStrip* RowOf(const CharCtr& c) {
+        for (const auto& row : Control_MonstersBufferStrip::BufferStripManage)
+            if (row && row->monster.Get() == &c.Owner()) return row.Get();
+        return nullptr;
+    }
+    zn::test::ContentFolder content;
+    zn::SceneObject* uiRoot = nullptr;
+    AppUI* ui = nullptr;
+    Page_BattleUI* page = nullptr;
+};
+
+TEST_F(OnTheUi, EachCharacterGetsOneStatusRowFirstUnderTheRootAndRefreshedAtOnce) {
+    log.Expect("no Sprite asset at address \"BufferIcon/Stun\"");
+    content.Write("UI/MonstersBufferStrip.object", kRowTemplate);
+    CharCtr& first = Monster();
+    first.model->m_CharStatusResList.push_back(Status(210, "Stun"));
+    CharCtr& second = Monster();
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(first.OwnerRef());
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(first.OwnerRef());
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(second.OwnerRef());
+    ASSERT_EQ(Control_MonstersBufferStrip::BufferStripManage.size(), 2u);
+    Control_MonstersBufferStrip* row = RowOf(first);
+    ASSERT_NE(row, nullptr);
+    // Without a gate camera the row stays where it was made: the newest row first under the root.
+    EXPECT_EQ(row->Owner().Parent(), uiRoot);
+    ASSERT_NE(RowOf(second), nullptr);
+    EXPECT_EQ(RowOf(second)->Owner().SiblingIndex(), 0);
+    EXPECT_EQ(row->Owner().SiblingIndex(), 1);
+    EXPECT_EQ(Icons(*row), std::vector<std::string>{"210"});
+    // A row that goes with its character leaves the list.
+    second.Owner().SetActive(false);
+    zn::Runtime::Frame();
+    zn::Runtime::Frame();
+    EXPECT_EQ(Control_MonstersBufferStrip::BufferStripManage.size(), 1u);
+    EXPECT_EQ(RowOf(second), nullptr);
+}
+
+TEST_F(OnTheUi, AMissingRowTemplateIsReportedOnceAndTriedAgainForTheNextCharacter) {
+    log.Expect("the status rows have no template");
+    CharCtr& early = Monster();
+    CharCtr& later = Monster();
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(early.OwnerRef());
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(later.OwnerRef());
+    EXPECT_TRUE(Control_MonstersBufferStrip::BufferStripManage.empty());
+    int reports = 0;
+    for (const std::string& line : log.Lines())
+        reports += line.find("the status rows have no template") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    // The content is there now: the next character gets its row.
+    content.Write("UI/MonstersBufferStrip.object", kRowTemplate);
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(later.OwnerRef());
+    EXPECT_NE(RowOf(later), nullptr);
+}
+
+TEST_F(OnTheUi, TheRowHangsOverTheHeadOnTheBattlePage) {
+    content.Write("UI/MonstersBufferStrip.object", kRowTemplate);
+    zn::SceneObject& cameraObject = zn::SceneObject::Create("GateCamera");
+    cameraObject.SetPosition({0, 1, -10});
+    const zn::Camera& camera = cameraObject.AddComponent<zn::Camera>();
+    Model::Logic::LWeather::GateCameraObj = zn::Ref<zn::SceneObject>(&cameraObject);
+    CharCtr& monster = Monster();
+    monster.Owner().SetPosition({3, 1, 0});
+    Control_MonstersBufferStrip::CreateBufferStripByMonster(monster.OwnerRef());
+    Control_MonstersBufferStrip* row = RowOf(monster);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Owner().Parent(), &page->Owner());
+    // 0.35 above the feet plus the box's height of 2, through the gate camera onto the root's canvas.
+    const zn::Vec3 screen = camera.WorldToScreenPoint({3, 1 + 0.35f + 2, 0});
+    zn::Vec2 expected(0);
+    ASSERT_TRUE(zn::UiRect::Of(*uiRoot).ScreenToLocal({screen.x, screen.y}, expected));
+    const zn::Vec2 at = zn::UiRect::Of(row->Owner()).AnchoredPosition();
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    // It follows the character.
+    monster.Owner().SetPosition({3, 2, 0});
+    zn::Runtime::Frame();
+    EXPECT_GT(zn::UiRect::Of(row->Owner()).AnchoredPosition().y, at.y);
+    Model::Logic::LWeather::GateCameraObj.Reset();
+}
+
+TEST_F(OnTheUi, TheFiguresLabelIsMadeOnceShiftedForItsKindHiddenWithoutItsCharacterAndGoesWithItsComponent) {
+    content.Write("Prefabs/UI/UIStatusLable.object", R"({"name": "UIStatusLable", "position": [10, 20, 0],
+        "components": [{"component": "UiRect"}], "children": [{"name": "Label", "components": [
+        {"component": "UiRect"}, {"component": "Text"}]}]})");
+    CharCtr& monster = Monster();
+    struct Case {
+        int showType;
+        float x;
+    };
+    for (const Case c : {Case{1, 10}, Case{2, 510}}) {
+        SCOPED_TRACE(c.showType);
+        zn::SceneObject& holder = zn::SceneObject::Create("Inspector");
+        auto& figures = holder.AddComponent<CharAttributeCtr>();
+        figures.ShowType = c.showType;
+        figures.charObj = monster.OwnerRef();
+        zn::Runtime::Frame();
+        const zn::Ref<zn::SceneObject> lab = figures.lab;
+        ASSERT_TRUE(lab);
+        EXPECT_EQ(lab->Parent(), uiRoot);
+        EXPECT_FLOAT_EQ(lab->LocalPosition().x, c.x);
+        EXPECT_FLOAT_EQ(lab->LocalPosition().y, 20);
+        EXPECT_TRUE(zn::NearlyEqual(lab->LocalScale(), zn::Vec3(1)));
+        zn::Runtime::Frame();
+        EXPECT_EQ(figures.lab.Get(), lab.Get());
+        monster.Owner().SetActive(false);
+        zn::Runtime::Frame();
+        EXPECT_FALSE(lab->ActiveSelf());
+        monster.Owner().SetActive(true);
+        zn::SceneObject::Destroy(holder);
+        zn::Runtime::Frames(2);
+        EXPECT_FALSE(lab);
+    }
 }
 
 }  // namespace
