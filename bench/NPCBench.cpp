@@ -77,10 +77,14 @@ bool EnterTheCreek() {
     return *entered;
 }
 
-// The heroine does not die in the middle of the measurement.
+// The heroine does not die in the middle of the measurement: her life and its limit stay far above what a
+// frame of bites can take (a new count of her attributes may give the limit back).
+constexpr int kEndlessLife = 1000000000;
 void KeepHerStanding() {
     const auto record = LPlayerStatus::GetCurrentPlayerStatus();
-    if (record && record->FightAttribute) record->CurHP = record->FightAttribute->LifeLimit;
+    if (!record || !record->FightAttribute) return;
+    record->FightAttribute->LifeLimit = kEndlessLife;
+    record->CurHP = kEndlessLife;
 }
 
 class Crowd : public benchmark::Fixture {
@@ -91,8 +95,11 @@ public:
             return;
         }
         const zn::Ref<zn::SceneObject> heroine = LPlayerStatus::GetCurrentPlayer();
-        if (const auto record = LPlayerStatus::GetCurrentPlayerStatus(); record && record->FightAttribute)
-            record->FightAttribute->LifeLimit = record->CurHP = 1000000000;
+        KeepHerStanding();
+        if (const CharCtr* her = LPlayerStatus::GetCurrentPlayerCharCtr().Get(); !her || her->IsInDeading) {
+            state.SkipWithError("the heroine is not standing");
+            return;
+        }
         GateController* gate = LMapStatus::GetCurrentGateController();
         const int count = static_cast<int>(state.range(0));
         for (int i = 0; i < count; ++i) {
@@ -110,11 +117,17 @@ public:
             crowd.push_back(o);
         }
         // Born, settled and all in the fight.
-        zn::Runtime::Frames(120);
+        for (int i = 0; i < 120; ++i) {
+            KeepHerStanding();
+            zn::Runtime::Frame();
+        }
         for (const auto& o : crowd)
             if (const AIContorller* ai = o ? o->GetComponent<AIContorller>() : nullptr)
                 ai->imNPC->AddToFightHostilityList(heroine);
-        zn::Runtime::Frames(60);
+        for (int i = 0; i < 60; ++i) {
+            KeepHerStanding();
+            zn::Runtime::Frame();
+        }
     }
     void TearDown(benchmark::State&) override {
         for (const auto& o : crowd)
@@ -138,6 +151,8 @@ BENCHMARK_DEFINE_F(Crowd, FightingMonstersFrame)(benchmark::State& state) {
     for (const auto& o : crowd)
         if (const AIContorller* ai = o ? o->GetComponent<AIContorller>() : nullptr) fighting += ai->IsInFighting();
     state.counters["fighting"] = fighting;
+    const CharCtr* her = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
+    state.counters["heroine standing"] = her && !her->IsInDeading && !LGame::IsStop;
     state.counters["allocs/frame"] =
         frames ? static_cast<double>(BenchAllocations() - allocationsBefore) / static_cast<double>(frames) : 0;
 }
