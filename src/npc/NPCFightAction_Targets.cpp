@@ -148,9 +148,10 @@ void NPCFightAction::WarnDetection() {
 
     // Notice the characters of other sides in the warn area.
     tempAllChar = CharCtr::GameAllChar;
-    const float playerFactorBase = WarnDistanceX;
     std::optional<bool> frontIsGround;
     const ObjRef player = Model::Logic::LPlayerStatus::GetCurrentPlayer();
+    // The alert factor is the player's alone (the character it is asked for plays no part): once per scan.
+    std::optional<float> alertFactor;
     for (const zn::Ref<CharCtr>& ref : tempAllChar) {
         CharCtr* t = ref.Get();
         const auto* theirs = t ? RoleOf(*t) : nullptr;
@@ -171,9 +172,9 @@ void NPCFightAction::WarnDetection() {
             (*it)->TargetDistance = distance;
             continue;
         }
-        const float factor = Model::Logic::Status::LowerAlertDistance(player, ObjRef(t->Owner()));
-        if (std::abs(pos.x - selfPos.x) >= playerFactorBase * factor) continue;
-        if (std::abs(pos.y - selfPos.y) >= WarnDistanceY * factor) continue;
+        if (!alertFactor) alertFactor = Model::Logic::Status::LowerAlertDistance(player, ObjRef(t->Owner()));
+        if (std::abs(pos.x - selfPos.x) >= WarnDistanceX * *alertFactor) continue;
+        if (std::abs(pos.y - selfPos.y) >= WarnDistanceY * *alertFactor) continue;
         if (PlayerBeyond(selfObj, ChaseDistanceLimit) || HasStatus(*t, StatusFuncType::Hide)) continue;
         if (Walks(self)) {
             if (!frontIsGround) frontIsGround = self.FrontIsNotCliff(kCliffLookAhead);
