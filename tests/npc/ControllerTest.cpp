@@ -4,9 +4,12 @@
 #include <cmath>
 #include "NpcFixture.h"
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StatusFuncType.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/status/CharStatusRes.h"
+#include "engine/core/Time.h"
 #include "npc/IMNPC.h"
 #include "npc/NPCFightAction.h"
 
@@ -324,4 +327,61 @@ TEST_F(Controller, AStuckNpcGoesBackToItsBornPointOnceThePlayerIsFar) {
     zn::Runtime::Frames(2);
     EXPECT_FALSE(ai.imNPC->CanNotBackToBorn);
     EXPECT_NEAR(ai.Owner().Position().x, 0, 0.05f);
+}
+
+class SavedNpc : public Controller {
+protected:
+    void SetUp() override {
+        Controller::SetUp();
+        auto& store = Model::DAL::StatusManager::Instance();
+        store.Enable = true;
+        store.GStatus = std::make_shared<Model::InstanceModel::IMGame>();
+    }
+    static std::vector<std::shared_ptr<Model::InstanceModel::IMRole>>& Saved() {
+        return Model::DAL::StatusManager::Instance().GStatus->RoleStatusList;
+    }
+};
+
+TEST_F(SavedNpc, ANewSavedNpcIsRegisteredAndItsPositionAndRecordFollowIt) {
+    MakePlayer();
+    Floor(-10, 10);
+    AIContorller& ai = MakeNpc(kGuard, {2, 0, 0}, "Sentry");
+    ai.SaveStatus = true;
+    ai.InitSideNum = Model::Entity::CampType::NonStandPoint;
+    auto role = ai.GetComponent<CharInstanceModel>()->RoleStatus;
+    role->Name = "Sentry";  // as the gate's loading names it
+    zn::Runtime::Frame();
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved()[0], role);
+    EXPECT_EQ(role->SideNum, Model::Entity::CampType::NonStandPoint);
+    EXPECT_DOUBLE_EQ(role->PositionX, 2);
+
+    ai.Owner().SetPosition({3, 0, 0});
+    zn::Runtime::Frames(3);
+    EXPECT_NEAR(role->PositionX, 3, 0.01) << "a physics step records the new position";
+    while (zn::Time::FrameCount() % 120 != 119) zn::Runtime::Frame();
+    role->Name = "renamed";
+    zn::Runtime::Frame();
+    EXPECT_EQ(role->Name, "Sentry") << "every 120th frame the whole record is written under the object's name";
+    EXPECT_EQ(Saved().size(), 1u);
+}
+
+TEST_F(SavedNpc, ASavedNpcWhoseRecordHasNoLifeLeftGoesAsSoonAsItIsActive) {
+    MakePlayer();
+    auto dead = std::make_shared<Model::InstanceModel::IMRole>();
+    dead->Name = "Sentry";
+    dead->RoleID = kGuard;
+    dead->CurHP = 0;
+    dead->Level = 1;
+    dead->FightAttribute->LifeLimit = 100;  // as stored
+    Saved().push_back(dead);
+    AIContorller& ai = MakeNpc(kGuard, {2, 0, 0}, "Sentry");
+    ai.SaveStatus = true;
+    const zn::Ref<zn::SceneObject> npc = ai.OwnerRef();
+    zn::Runtime::Frames(2);
+    // Released to the character pool: its body is held and its controller goes (an object the pool did not make
+    // stays where it is).
+    ASSERT_TRUE(npc);
+    EXPECT_TRUE(npc->GetComponent<zn::Rigidbody>()->IsKinematic);
+    EXPECT_FALSE(npc->GetComponent<AIContorller>());
 }
