@@ -27,11 +27,7 @@ namespace {
 
 // How far the depths of the NPC and the player may differ before the NPC walks to its battle position.
 constexpr float kDepthTolerance = 0.2f;
-// The battle position lies this far along x per unit of depth (the tangent of 20 degrees).
-constexpr float kBattleSlope = 0.36397022f;
-constexpr float kBattleRayLift = 1.7f;
-constexpr float kBattleRayLength = 3.4f;
-constexpr int kGroundMask = 1;
+// On its way to the battle position the NPC passes through characters for a moment.
 constexpr float kBattleIgnoreCollisionTime = 0.3f;
 
 bool IsPlant(const CharCtr& c) {
