@@ -166,9 +166,11 @@ TEST_F(SampleGates, TheRowsJoinTheGatesAndEveryRowTheMountReadsIsComplete) {
         }
         EXPECT_EQ(born, 1);
 
-        const auto warps = WarpEvents(g.id);
+        // Other warps may lead elsewhere (the creek's way down to the lair); one leads to the other sample gate.
+        std::vector<std::shared_ptr<EGateGameEvent>> warps;
+        for (const auto& e : WarpEvents(g.id))
+            if (Utility::ToInt(e->Paramet1) == other->ID) warps.push_back(e);
         ASSERT_EQ(warps.size(), 1u);
-        EXPECT_EQ(Utility::ToInt(warps[0]->Paramet1), other->ID);
         EXPECT_NE(Target(*warps[0]), zn::Vec3(0)) << "a zero target would leave her at the other gate's born point";
         // No warp motion: the warp goes at once, not on a clip event.
         EXPECT_FALSE(Utility::ToBool(warps[0]->Paramet3));

@@ -74,9 +74,8 @@ protected:
                                   "LOperationalEvent::AdLoadComplated",
                                   "TeachUI::Close",
                                   "StatManager::SetStringStat",
-                                  "NPCFightAction::AddToHostilityList",
-                                  "NPCFightAction::UpdateAction",
-                                  "NPCFightAction::CanAction",
+                                  "Control_BossHP::Show",
+                                  "Control_BossHP::Hide",
                                   "NPCStandAction::CanAction"})
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "npc/AIContorller.h"
+#include "npc/NPCFightAction.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "skills/SkillCoolTimeInfo.h"
 #include "world/GateController.h"
@@ -301,11 +302,14 @@ TEST_F(Casting, OffAnAreaTheRoleIsLookedUpInTheGateAndMayWait) {
 
 TEST_F(Casting, TheNextFightStepIsAskedOfTheActorsOwnNpcRecord) {
     CharCtr& slime = Slime("Slime", 0);
+    Run(Event("ExcuteAINextCommand", {}, false), slime, {}, false);  // no NPC controller: nothing to ask
+    auto& ai = slime.Owner().AddComponent<AIContorller>();
+    ai.SetEnabled(false);
+    ai.charCtr = &slime;
+    auto fight = std::make_shared<NPCFightAction>(slime.Owner());
+    ai.imNPC->ActionList.push_back(fight);
     Run(Event("ExcuteAINextCommand", {}, false), slime, {}, false);
-    EXPECT_FALSE(log.Saw("IMNPC::DoAiNextCommand")) << "no NPC controller, nothing asked";
-    slime.Owner().AddComponent<AIContorller>().SetEnabled(false);
-    Run(Event("ExcuteAINextCommand", {}, false), slime, {}, false);
-    EXPECT_TRUE(log.Saw("IMNPC::DoAiNextCommand"));
+    EXPECT_TRUE(fight->IsChaseSkillEnd) << "the fight action took the command and closed its last skill";
 }
 
 TEST_F(Casting, ACoolDownStartsFromTheSkillRow) {
