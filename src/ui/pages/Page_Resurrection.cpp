@@ -87,7 +87,8 @@ void Page_Resurrection::PageClose(int type) {
 void Page_Resurrection::OnBackClicked() { PageClose(kDeclined); }
 
 void Page_Resurrection::OnCoinClicked() {
-    if (isclicked) return;
+    // Without a coin the button only says so: it neither revives nor spends.
+    if (isclicked || Settings().ResurrectionCoinNum < 1) return;
     isclicked = true;
     Settings().ResurrectionCoinNum -= 1;
     Model::DAL::GameSettingManager::Instance().Save();

@@ -118,6 +118,11 @@ TEST_F(EndPages, WithoutCoinsOrAnAdvertTheButtonsSaySo) {
     EXPECT_EQ(page.LeaveText->text, FrontPageKit::Text("ui_1710") + "0");
     EXPECT_EQ(page.Btn1Text->text, FrontPageKit::Text("ui_1712"));
     EXPECT_FALSE(page.Btn2->Owner().ActiveSelf());
+    // Without a coin the coin button neither revives nor spends.
+    TapOn(page.Btn1->Owner());
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(TopPage(), "Page_Resurrection");
+    EXPECT_EQ(Settings().ResurrectionCoinNum, 0);
     // An advert that loads while the page is up is offered.
     kit.Sdk().Settings().AdvertReady = true;
     zn::Runtime::Frame();
