@@ -18,7 +18,9 @@ namespace {
 void BeginNextPlayThrough() {
     auto& store = Model::DAL::StatusManager::Instance();
     const std::string archiveID = zn::Deref(store.GStatus.get(), "game status").ID;
-    store.LoadAllStatus(archiveID);
+    // The end save may still be on its way to the files. Read it back only once it is there: a save that did not
+    // land would bring back the archive of before the end over the new play-through.
+    if (Model::Logic::LMapStatus::WaitForArchiveSave(archiveID)) store.LoadAllStatus(archiveID);
     Model::Logic::LGateShare::Instance().CloseGateNoNew();
     zn::Audio::SetMasterVolume(1);
     Model::Logic::LMapStatus::WarpActionName("");

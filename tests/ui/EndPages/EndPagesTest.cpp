@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PlatformKit.h"
+#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "ui/AppUI.h"
@@ -355,6 +356,11 @@ TEST_F(EndPages, ANewJourneyGoesOnWithTheArchiveThroughTheOpening) {
     auto& game = *StatusManager::Instance().GStatus;
     game.ID = "journey-1";
     game.RoleStatusList = {Heroine()};
+    // The files hold this archive from before the end. The end save is refused (no heroine on the stage), so
+    // going on must keep the new play-through rather than read the old one back.
+    Model::InstanceModel::IMGame before;
+    before.ID = game.ID;
+    ASSERT_TRUE(PlatformSdk::StorageStatus("journey-1_GStatus", Model::DAL::StoredRecord::ToText(before), false));
     Stack().ShowPage("Page_GameEnd", true);
     ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_GameEndSelect"; }, 200));
     auto& select = Page<Page_GameEndSelect>("Page_GameEndSelect");

@@ -189,6 +189,10 @@ public:
     static void SaveGame(const std::string& statusID, const std::string& mapName);
     // Fills the archive-list entry of one save; false when there is nothing to save.
     static bool SaveGameTask(const std::string& id, const std::string& mapName);
+    // Waits until the last save of this archive made in this run has left the save task and finishes it; true
+    // when the stored archive now holds it (or nothing was saved of it this run), false when that save was
+    // refused or did not reach the files.
+    static bool WaitForArchiveSave(const std::string& statusID);
 
     // The list that a record kind lives in.
     enum class StatusKind { Object, MoveBox, TreasureBox };

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "Model/DAL/StatusManager.h"
@@ -36,6 +37,12 @@ struct PendingSave : zn::AsyncRequest {
 
 std::vector<std::shared_ptr<PendingSave>>& Finishing() {
     static std::vector<std::shared_ptr<PendingSave>> saves;
+    return saves;
+}
+
+// The last save asked for of each archive in this run; empty where that save was refused.
+std::map<std::string, std::shared_ptr<PendingSave>>& LastSaves() {
+    static std::map<std::string, std::shared_ptr<PendingSave>> saves;
     return saves;
 }
 
@@ -84,12 +91,26 @@ void LMapStatus::SaveGame(const std::string& statusID, const std::string& mapNam
     zn::Log::Info("save game >>>>>>>>>>>>>>>>>>>>>>>>>>>>>");
     FinishStoredSaves();
     // The tutorial's boosted stand-in must never replace the real record in an archive.
-    if (auto record = LPlayerStatus::GetCurrentPlayerStatus(); record && record->IsTeachCopy) return;
+    if (auto record = LPlayerStatus::GetCurrentPlayerStatus(); record && record->IsTeachCopy) {
+        LastSaves()[statusID] = nullptr;
+        return;
+    }
     SaveGameTask(statusID, mapName);
+}
+
+bool LMapStatus::WaitForArchiveSave(const std::string& statusID) {
+    const auto found = LastSaves().find(statusID);
+    if (found == LastSaves().end()) return true;
+    const std::shared_ptr<PendingSave> save = found->second;
+    if (!save) return false;
+    while (!save->IsDone()) zn::Worker::Drain();
+    FinishStoredSaves();
+    return save->stored;
 }
 
 bool LMapStatus::SaveGameTask(const std::string& id, const std::string& mapName) {
     auto& store = DAL::StatusManager::Instance();
+    LastSaves()[id] = nullptr;
     if (!store.Enable) return false;
     if (!LPlayerStatus::GetCurrentPlayer()) return false;
     auto player = LPlayerStatus::GetCurrentPlayerStatus();
@@ -128,6 +149,7 @@ bool LMapStatus::SaveGameTask(const std::string& id, const std::string& mapName)
     save->statusText = store.Snapshot();
     save->tableText = store.BuildGameListText(entry);
     Finishing().push_back(save);
+    LastSaves()[id] = save;
     // The store's own statics are made here first, so that they outlive the save task's thread, which still runs
     // the last stores when the program ends.
     PlatformSdk::StatusVersion();
