@@ -23,6 +23,7 @@ template <class Furniture>
 struct Rest {
     NPCAction& action;
     zn::Ref<Furniture>& remembered;
+    bool& holding;
     bool& resting;
     float& restTimeLeft;
     float& idleTimeLeft;
@@ -55,6 +56,9 @@ struct Rest {
 
     void Init() {
         action.State = NPCActionState::Run;
+        // A rest broken before the seated motion and then started afresh still holds its piece: free it, or no
+        // one could take it again.
+        Free();
         remembered = {};
         resting = false;
         restTimeLeft = restLastTime;
@@ -71,7 +75,8 @@ struct Rest {
     }
 
     void Free() const {
-        if (remembered) remembered->IsBeTaken = false;
+        if (remembered && holding) remembered->IsBeTaken = false;
+        holding = false;
     }
 
     void Action(IMNPC& npcModel) {
@@ -94,6 +99,7 @@ struct Rest {
         if (arriving) {
             remembered = piece;
             piece->IsBeTaken = true;
+            holding = true;
             // The NPC turns the way the furniture faces.
             npcModel.CurrentLookAt = pieceObj.Position() + pieceObj.Right();
             ai.ForcePlayMotion(action.MotionNameBegin(), beginState);
@@ -145,6 +151,7 @@ struct Rest {
 Rest<ChairObj> RestOf(NPCSitDownAction& a) {
     return {a,
             a.SiteChairObj,
+            a.HoldsChair,
             a.IsSitDown,
             a.CurrentSiteTime,
             a.CurrentIdleLastTime,
@@ -158,6 +165,7 @@ Rest<ChairObj> RestOf(NPCSitDownAction& a) {
 Rest<BedObj> RestOf(NPCLayDownAction& a) {
     return {a,
             a.LayBedObj,
+            a.HoldsBed,
             a.IsLayDown,
             a.CurrentLayTime,
             a.CurrentIdleLastTime,

@@ -51,6 +51,8 @@ public:
     // The pause after a finished rest before the next.
     float ActionIdleLastTime = 30;
     zn::Ref<ChairObj> SiteChairObj;
+    // The chair is marked taken by this NPC (from sitting down until it is freed).
+    bool HoldsChair = false;
     bool IsSitDown = false;
     float CurrentSiteTime = 0;
     float CurrentIdleLastTime = 0;
@@ -79,6 +81,7 @@ public:
     float LineOfSight = 5;
     float ActionIdleLastTime = 30;
     zn::Ref<BedObj> LayBedObj;
+    bool HoldsBed = false;
     bool IsLayDown = false;
     float CurrentLayTime = 0;
     float CurrentIdleLastTime = 0;

@@ -235,6 +235,23 @@ TYPED_TEST(Resting, ABreakBeforeTheRestMotionKeepsThePieceTakenAndALaterOneWaits
     EXPECT_FALSE(piece.IsBeTaken);
 }
 
+TYPED_TEST(Resting, ARestBrokenBeforeTheRestMotionAndStartedAfreshFreesItsPiece) {
+    using K = typename TestFixture::K;
+    AIContorller& ai = this->Townsman({3, 0, 0});
+    auto& piece = this->Piece(3);
+    TypeParam rest(ai.Owner());
+    rest.Init();
+    this->Step(rest, ai, 5);
+    ASSERT_TRUE(this->Now(ai).IsName(std::string(K::kLoop) + "Begin"));
+    rest.BreakAction();
+    ASSERT_TRUE(piece.IsBeTaken);
+
+    rest.Init();
+    EXPECT_FALSE(piece.IsBeTaken);
+    EXPECT_EQ(K::Taken(rest).Get(), nullptr);
+    EXPECT_EQ(rest.FindTarget().Get(), &piece) << "the piece can be taken again";
+}
+
 TYPED_TEST(Resting, WithoutAPieceTheActionEndsWithoutItsEndWork) {
     AIContorller& ai = this->Townsman({0, 0, 0});
     const auto walkBack = this->WalkBack(ai);
