@@ -148,6 +148,9 @@ public:
                           Model::Entity::MoveType moveType, const std::string& signal, bool afterHandIsAIControl,
                           bool autoToStandby, std::function<void()> complatedEvent);
     void SetHandControl(const std::string& storyActionID, const std::string& actionName, bool afterHandIsAIControl);
+    // Ends the scripted action under way, if any: the heroine gets her player back (unless the controller is to
+    // go on), and the action's callback runs once.
+    void EndStoryAction();
     // Ends a scripted action early, without its callback; with cancelPlayer the heroine gets her player back.
     void CancelHandControl(bool cancelPlayer);
     // Picks the action model (appointed, else the first day entry of the role whose living parts match) and loads

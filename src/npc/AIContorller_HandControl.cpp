@@ -1,3 +1,5 @@
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "Model/Logic/gate/LGame.h"
@@ -11,9 +13,38 @@
 #include "skills/CharSkillCtr.h"
 #include "utility/Utility.h"
 
+namespace {
+
+// The heroine leaves the scripted control: her player controller takes over again and the NPC controller goes
+// (at the frame's end, so the caller may still read it).
+void HandBackToPlayer(AIContorller& ai) {
+    zn::SceneObject& self = ai.Owner();
+    if (auto* player = self.GetComponent<PlayerController>()) player->SetEnabled(true);
+    zn::SceneObject::Destroy(ai);
+    CharCtr* c = ai.charCtr.Get();
+    if (!c) return;
+    c->IsStatic = false;
+    c->RecoverInitMovePower();
+    if (c->m_CharStatesParams) c->m_CharStatesParams->SetMoving(Model::Entity::MoveType::None);
+    if (c->skillCtr) c->skillCtr->OnSkillEnds(std::nullopt, false, false, true);
+    ai.PlayMotion(NPCAnimatorState::Unknown);
+    c->ChangeToSelfController(true);
+    if (c->ani) c->ani->Speed = 1;
+    c->CancelIgnoreCharCollider();
+}
+
+}  // namespace
+
 void AIContorller::ObjAction(zn::SceneObject& obj, const std::string& actionName, const std::string& par,
                              Model::Entity::MoveType moveType, const std::string& signal, bool afterHandIsAIControl,
                              bool autoToStandby, std::function<void()> complatedEvent) {
+    // "x*y*z"; a text with fewer fields is a broken event and throws, before anyone's control is touched.
+    zn::Vec3 target(0);
+    if (actionName == "WalkTo") {
+        const std::vector<std::string> f = zn::text::Split(par, '*');
+        target =
+            zn::Vec3(Utility::ToFloat(zn::At(f, 0)), Utility::ToFloat(zn::At(f, 1)), Utility::ToFloat(zn::At(f, 2)));
+    }
     AIContorller* ai = obj.GetComponent<AIContorller>();
     if (!ai) {
         PlayerController* player = obj.GetComponent<PlayerController>();
@@ -39,10 +70,6 @@ void AIContorller::ObjAction(zn::SceneObject& obj, const std::string& actionName
     }
     ai->SetHandControl(signal, actionName, afterHandIsAIControl);
     if (actionName == "WalkTo") {
-        // "x*y*z"; a text with fewer fields is a broken event and throws.
-        const std::vector<std::string> f = zn::text::Split(par, '*');
-        const zn::Vec3 target(Utility::ToFloat(zn::At(f, 0)), Utility::ToFloat(zn::At(f, 1)),
-                              Utility::ToFloat(zn::At(f, 2)));
         ai->WalkToMoveType = moveType;
         ai->WalkToTarget = target;
         if (ai->imNPC) ai->imNPC->SetWalkTo(target, moveType, false);
@@ -57,6 +84,17 @@ void AIContorller::SetHandControl(const std::string& storyActionID, const std::s
     StoryActionID = storyActionID;
     IsGuideModeStart = false;
     AfterHandIsAIControl = afterHandIsAIControl;
+}
+
+void AIContorller::EndStoryAction() {
+    if (StoryActionID.empty()) return;
+    if (Owner().GetComponent<PlayerController>() && !AfterHandIsAIControl) HandBackToPlayer(*this);
+    StoryActionID.clear();
+    if (OnComplatedEvent) {
+        const std::function<void()> done = std::move(OnComplatedEvent);
+        OnComplatedEvent = nullptr;
+        done();
+    }
 }
 
 void AIContorller::CancelHandControl(bool cancelPlayer) {

@@ -46,41 +46,11 @@ void NPCAction::Action(IMNPC&) {
 
 void NPCAction::BreakAction() { State = NPCActionState::Break; }
 
-namespace {
-
-// The heroine leaves the scripted control: her player controller takes over again and the NPC controller goes
-// (at the frame's end, so the caller may still read it).
-void HandBackToPlayer(AIContorller& ai) {
-    zn::SceneObject& self = ai.Owner();
-    if (auto* player = self.GetComponent<PlayerController>()) player->SetEnabled(true);
-    zn::SceneObject::Destroy(ai);
-    CharCtr* c = ai.charCtr.Get();
-    if (!c) return;
-    c->IsStatic = false;
-    c->RecoverInitMovePower();
-    if (c->m_CharStatesParams) c->m_CharStatesParams->SetMoving(MoveType::None);
-    if (c->skillCtr) c->skillCtr->OnSkillEnds(std::nullopt, false, false, true);
-    ai.PlayMotion(NPCAnimatorState::Unknown);
-    c->ChangeToSelfController(true);
-    if (c->ani) c->ani->Speed = 1;
-    c->CancelIgnoreCharCollider();
-}
-
-}  // namespace
-
 void NPCAction::EndAction() {
     State = NPCActionState::End;
     // The controller may go while this runs (the heroine's hand-back); hold what is needed by reference.
     const zn::Ref<AIContorller> aiRef = SelfAICtr;
-    if (AIContorller* ai = aiRef.Get(); ai && !ai->StoryActionID.empty()) {
-        if (ai->Owner().GetComponent<PlayerController>() && !ai->AfterHandIsAIControl) HandBackToPlayer(*ai);
-        ai->StoryActionID.clear();
-        if (ai->OnComplatedEvent) {
-            const std::function<void()> done = std::move(ai->OnComplatedEvent);
-            ai->OnComplatedEvent = nullptr;
-            done();
-        }
-    }
+    if (AIContorller* ai = aiRef.Get()) ai->EndStoryAction();
     ExitAction();
     IsEnterAction = false;
 }

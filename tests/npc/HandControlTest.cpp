@@ -174,4 +174,25 @@ TEST_F(HandControl, AWalkTargetWithoutThreeFieldsIsABrokenEvent) {
     AIContorller::ObjAction(ai.Owner(), "Talk", "", MoveType::None, "6", false, true, nullptr);
     EXPECT_EQ(ai.GuideActions, "Talk");
     EXPECT_FALSE(ai.WalkToTarget);
+
+    // The heroine is left as she was: her own controller still steers her.
+    CharCtr& c = Heroine();
+    EXPECT_THROW(AIContorller::ObjAction(c.Owner(), "WalkTo", "3", MoveType::Walk, "5", false, true, nullptr),
+                 zn::Error);
+    EXPECT_TRUE(c.Owner().GetComponent<PlayerController>()->Enabled());
+    EXPECT_FALSE(c.Owner().GetComponent<AIContorller>());
+}
+
+TEST_F(HandControl, AScriptedActionTheHeroineLacksEndsAndGivesHerControlBack) {
+    CharCtr& c = Heroine();
+    zn::Runtime::Frame();
+    int done = 0;
+    AIContorller::ObjAction(c.Owner(), "Talk", "", MoveType::None, "11", false, true, [&] { ++done; });
+    const zn::Ref<AIContorller> aiRef = c.Owner().GetComponent<AIContorller>();
+    ASSERT_TRUE(aiRef);
+    zn::Runtime::Frames(5);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(aiRef);
+    EXPECT_TRUE(c.Owner().GetComponent<PlayerController>()->Enabled());
+    EXPECT_FALSE(c.IsStatic);
 }

@@ -98,6 +98,9 @@ void LNPCAI::FindAndSwitchAction(IMNPC& npcModel) {
 void LNPCAI::FindAndSwitchAction(IMNPC& npcModel, std::string& actionGuide) {
     if (actionGuide.empty()) {
         const zn::Ref<AIContorller> aiRef = npcModel.AICtr;
+        // The guide ran out while a scripted action is still set: its word named no action of this character, or
+        // its action stopped without ending. It ends here, or the heroine would never get her control back.
+        if (AIContorller* ai = aiRef.Get()) ai->EndStoryAction();
         if (AIContorller* ai = aiRef.Get(); ai && ai->AfterHandIsAIControl) ai->CancelHandControl(false);
         AIContorller* ai = aiRef.Get();
         if (CharCtr* c = ai ? ai->charCtr.Get() : nullptr) c->SetVelocity(zn::Vec3(0));
