@@ -200,13 +200,30 @@ private:
     int staticVersion_ = 0;  // grows whenever a static solid is added, moved or removed
     const BodyData* writingBack_ = nullptr;
 
-    std::map<PairKey, Touch> touching_;
+    // The touches of the last step in key order, and the buffer the next step's are gathered in.
+    std::vector<std::pair<PairKey, Touch>> touching_;
+    std::vector<std::pair<PairKey, Touch>> gathered_;
+    // A step's contact points in the order Bullet gives them, and the runs of consecutive points of one pair.
+    struct TouchPoint {
+        Vec3 normal;  // from the pair's second collider towards its first
+        Vec3 point;
+    };
+    struct TouchRun {
+        PairKey key;
+        const ColliderData* first = nullptr;  // the lower instance id
+        const ColliderData* second = nullptr;
+        int begin = 0, count = 0;
+    };
+    std::vector<TouchPoint> touchPoints_;
+    std::vector<TouchRun> touchRuns_;
     struct Report {
         PairKey key;
         Touch touch;
         int kind;  // 0 enter, 1 stay, 2 exit
     };
     std::vector<Report> reports_;
+    std::vector<Report> spareReports_;        // the buffer the next step reports into
+    std::vector<Ref<Component>> recipients_;  // a stack: deliveries may nest
 
 public:
     // Positions before the step, for the freeze bits.
