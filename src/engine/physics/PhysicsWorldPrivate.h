@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,9 @@ public:
     // Filtering shared by the broadphase, the compound children and the queries.
     bool Collides(const ColliderData& a, const ColliderData& b) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
-    bool IsIgnored(int a, int b) const { return ignored_.count({std::min(a, b), std::max(a, b)}) != 0; }
+    bool IsIgnored(int a, int b) const {
+        return !ignored_.empty() && ignored_.count({std::min(a, b), std::max(a, b)}) != 0;
+    }
 
     // Whether a contact on a static box at `point`, facing out along `normal`, lies on faces that other static
     // solids cover: an inner seam of a floor or wall rather than an edge that a body can hit. `open` receives the
@@ -157,7 +160,14 @@ public:
     int gravityVersion = 0;
     bool refilterAll = false;
     uint32_t layerMasks[32];
-    std::set<std::pair<int, int>> ignored_;
+    // Pairs of instance ids, lower first. Asked for every pair the broadphase finds, so hashed.
+    struct IdPairHash {
+        size_t operator()(const std::pair<int, int>& p) const noexcept {
+            return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
+                                         static_cast<uint32_t>(p.second));
+        }
+    };
+    std::unordered_set<std::pair<int, int>, IdPairHash> ignored_;
 
 private:
     World();
