@@ -201,8 +201,12 @@ SeamResult World::Seam(ColliderData& box, btVector3 point, btVector3 normal, con
 
 // ---- Contacts ----
 
+// Gathers the step's touching pairs in key order and compares them with the last step's. Each pair's point and
+// normal are the means of its contact points, summed in the order Bullet reports them. Nothing here allocates once
+// the buffers have grown to the crowd's size.
 void World::CollectTouches() {
-    std::map<PairKey, Touch> now;
+    touchPoints_.clear();
+    touchRuns_.clear();
     btDispatcher* disp = world_->getDispatcher();
     for (int i = 0; i < disp->getNumManifolds(); ++i) {
         btPersistentManifold* m = disp->getManifoldByIndexInternal(i);
@@ -216,40 +220,71 @@ void World::CollectTouches() {
             const bool trigger = c0->trigger || c1->trigger;
             if (cp.getDistance() > (trigger ? 0.f : kSolidTouch)) continue;
             const bool firstIs0 = c0->id < c1->id;
-            PairKey key{std::min(c0->id, c1->id), std::max(c0->id, c1->id), trigger};
-            Touch& t = now[key];
-            if (t.points == 0) {
-                t.a = Ref<Collider>(firstIs0 ? c0->collider : c1->collider);
-                t.b = Ref<Collider>(firstIs0 ? c1->collider : c0->collider);
-                auto velocity = [](const ColliderData* c) {
-                    return c->body && c->body->body ? ToVec(c->body->body->getLinearVelocity()) : Vec3(0);
-                };
-                t.velocityA = velocity(firstIs0 ? c0 : c1);
-                t.velocityB = velocity(firstIs0 ? c1 : c0);
-            }
+            const PairKey key{std::min(c0->id, c1->id), std::max(c0->id, c1->id), trigger};
+            if (touchRuns_.empty() || touchRuns_.back().key != key)
+                touchRuns_.push_back(
+                    {key, firstIs0 ? c0 : c1, firstIs0 ? c1 : c0, static_cast<int>(touchPoints_.size()), 0});
             // Bullet's normal points from body 1 to body 0.
-            Vec3 n = ToVec(cp.m_normalWorldOnB);
-            t.normal += firstIs0 ? n : -n;
-            t.point += ToVec((cp.m_positionWorldOnA + cp.m_positionWorldOnB) * 0.5f);
+            const Vec3 n = ToVec(cp.m_normalWorldOnB);
+            touchPoints_.push_back({firstIs0 ? n : -n, ToVec((cp.m_positionWorldOnA + cp.m_positionWorldOnB) * 0.5f)});
+            ++touchRuns_.back().count;
+        }
+    }
+    // Runs of one pair stay in the order they were found.
+    std::sort(touchRuns_.begin(), touchRuns_.end(), [](const TouchRun& x, const TouchRun& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.begin < y.begin;
+    });
+    auto velocity = [](const ColliderData* c) {
+        return c->body && c->body->body ? ToVec(c->body->body->getLinearVelocity()) : Vec3(0);
+    };
+    gathered_.clear();
+    for (const TouchRun& run : touchRuns_) {
+        if (gathered_.empty() || gathered_.back().first != run.key) {
+            Touch t;
+            t.a = Ref<Collider>(run.first->collider);
+            t.b = Ref<Collider>(run.second->collider);
+            t.velocityA = velocity(run.first);
+            t.velocityB = velocity(run.second);
+            gathered_.emplace_back(run.key, t);
+        }
+        Touch& t = gathered_.back().second;
+        for (int p = run.begin; p < run.begin + run.count; ++p) {
+            t.normal += touchPoints_[p].normal;
+            t.point += touchPoints_[p].point;
             ++t.points;
         }
     }
-    for (auto& [key, t] : now) {
+    for (auto& [key, t] : gathered_) {
         t.point /= static_cast<float>(t.points);
         t.normal = Normalized(t.normal);
     }
+    // Both lists are in key order: one walk finds the stays, another the exits.
     reports_.clear();
-    for (auto& [key, t] : now) reports_.push_back({key, t, touching_.count(key) ? 1 : 0});
-    for (auto& [key, t] : touching_)
-        if (!now.count(key) && !IsIgnored(key.a, key.b)) reports_.push_back({key, t, 2});
-    touching_ = std::move(now);
+    size_t old = 0;
+    for (auto& [key, t] : gathered_) {
+        while (old < touching_.size() && touching_[old].first < key) ++old;
+        const bool stays = old < touching_.size() && touching_[old].first == key;
+        reports_.push_back({key, t, stays ? 1 : 0});
+    }
+    size_t now = 0;
+    for (auto& [key, t] : touching_) {
+        while (now < gathered_.size() && gathered_[now].first < key) ++now;
+        const bool stays = now < gathered_.size() && gathered_[now].first == key;
+        if (!stays && !IsIgnored(key.a, key.b)) reports_.push_back({key, t, 2});
+    }
+    touching_.swap(gathered_);
 }
 
 void World::ReportContacts() {
-    // Handlers may destroy objects, switch layers or add colliders: deliver over a copy and check every target.
-    auto reports = std::move(reports_);
-    reports_.clear();
-    for (const Report& r : reports) Deliver(r.key, r.touch, r.kind);
+    // Handlers may destroy objects, switch layers or add colliders: deliver over a batch of our own and check every
+    // target. The batch's buffer is the one the next step reports into.
+    std::vector<Report> batch = std::move(spareReports_);
+    batch.clear();
+    batch.swap(reports_);
+    for (const Report& r : batch) Deliver(r.key, r.touch, r.kind);
+    batch.clear();
+    if (batch.capacity() > spareReports_.capacity()) spareReports_ = std::move(batch);
 }
 
 void World::Deliver(const PairKey& key, const Touch& t, int kind) {
@@ -266,21 +301,28 @@ void World::Deliver(const PairKey& key, const Touch& t, int kind) {
         contact.point = t.point;
         contact.normal = normal;
         contact.relativeVelocity = relative;
-        std::vector<Ref<Component>> targets;
-        targets.reserve(owner.Components().size());
-        for (auto& comp : owner.Components()) targets.emplace_back(comp.get());
+        // The owner's components as they are now, on a shared stack: a handler may deliver in turn.
+        const size_t first = recipients_.size();
+        for (auto& comp : owner.Components()) recipients_.emplace_back(comp.get());
+        const size_t end = recipients_.size();
         using Handler = void (Component::*)(const Contact&);
         static constexpr Handler kTrigger[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
                                                &Component::OnTriggerExit};
         static constexpr Handler kSolid[] = {&Component::OnContactEnter, &Component::OnContactStay,
                                              &Component::OnContactExit};
-        Handler h = key.trigger ? kTrigger[kind] : kSolid[kind];
-        for (auto& ref : targets) {
-            Component* comp = ref.Get();
-            if (!comp) continue;
-            if (!owner.IsAlive() || !owner.ActiveInHierarchy()) return;
-            Runtime::Guard("contact report", [&] { (comp->*h)(contact); });
+        struct Call {
+            Component* comp;
+            Handler handler;
+            const Contact* contact;
+        } call{nullptr, key.trigger ? kTrigger[kind] : kSolid[kind], &contact};
+        for (size_t i = first; i < end; ++i) {
+            call.comp = recipients_[i].Get();
+            if (!call.comp) continue;
+            if (!owner.IsAlive() || !owner.ActiveInHierarchy()) break;
+            // One pointer captured: the guard's function holds it without allocating.
+            Runtime::Guard("contact report", [&call] { (call.comp->*call.handler)(*call.contact); });
         }
+        recipients_.resize(first);
     };
     send(t.a, t.b, t.normal, t.velocityA - t.velocityB);
     send(t.b, t.a, -t.normal, t.velocityB - t.velocityA);

@@ -107,8 +107,7 @@ void World::RemoveCollider(Collider& c, bool forgetIgnores) {
     changed_ = true;
     resetPending_ = true;
     // A collider that goes away ends its contacts silently.
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first.a == id || it->first.b == id) ? touching_.erase(it) : std::next(it);
+    std::erase_if(touching_, [id](const auto& entry) { return entry.first.a == id || entry.first.b == id; });
     if (forgetIgnores)
         for (auto it = ignored_.begin(); it != ignored_.end();)
             it = (it->first == id || it->second == id) ? ignored_.erase(it) : std::next(it);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,9 @@ public:
     // Filtering shared by the broadphase, the compound children and the queries.
     bool Collides(const ColliderData& a, const ColliderData& b) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
-    bool IsIgnored(int a, int b) const { return ignored_.count({std::min(a, b), std::max(a, b)}) != 0; }
+    bool IsIgnored(int a, int b) const {
+        return !ignored_.empty() && ignored_.count({std::min(a, b), std::max(a, b)}) != 0;
+    }
 
     // Whether a contact on a static box at `point`, facing out along `normal`, lies on faces that other static
     // solids cover: an inner seam of a floor or wall rather than an edge that a body can hit. `open` receives the
@@ -157,7 +160,14 @@ public:
     int gravityVersion = 0;
     bool refilterAll = false;
     uint32_t layerMasks[32];
-    std::set<std::pair<int, int>> ignored_;
+    // Pairs of instance ids, lower first. Asked for every pair the broadphase finds, so hashed.
+    struct IdPairHash {
+        size_t operator()(const std::pair<int, int>& p) const noexcept {
+            return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
+                                         static_cast<uint32_t>(p.second));
+        }
+    };
+    std::unordered_set<std::pair<int, int>, IdPairHash> ignored_;
 
 private:
     World();
@@ -200,13 +210,30 @@ private:
     int staticVersion_ = 0;  // grows whenever a static solid is added, moved or removed
     const BodyData* writingBack_ = nullptr;
 
-    std::map<PairKey, Touch> touching_;
+    // The touches of the last step in key order, and the buffer the next step's are gathered in.
+    std::vector<std::pair<PairKey, Touch>> touching_;
+    std::vector<std::pair<PairKey, Touch>> gathered_;
+    // A step's contact points in the order Bullet gives them, and the runs of consecutive points of one pair.
+    struct TouchPoint {
+        Vec3 normal;  // from the pair's second collider towards its first
+        Vec3 point;
+    };
+    struct TouchRun {
+        PairKey key;
+        const ColliderData* first = nullptr;  // the lower instance id
+        const ColliderData* second = nullptr;
+        int begin = 0, count = 0;
+    };
+    std::vector<TouchPoint> touchPoints_;
+    std::vector<TouchRun> touchRuns_;
     struct Report {
         PairKey key;
         Touch touch;
         int kind;  // 0 enter, 1 stay, 2 exit
     };
     std::vector<Report> reports_;
+    std::vector<Report> spareReports_;        // the buffer the next step reports into
+    std::vector<Ref<Component>> recipients_;  // a stack: deliveries may nest
 
 public:
     // Positions before the step, for the freeze bits.
