@@ -48,35 +48,12 @@ class EndOfRunPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         // Neighbours that later work builds, met on the way into the lair, at a death and on the way to town.
-        for (const char* later : {"MissilesPoolManager::LoadToPool",
-                                  "MissilesAreaPoolManager::LoadAreaToPool",
-                                  "MissilesPoolManager::DestroyAll",
-                                  "MissilesAreaPoolManager::DestroyAll",
-                                  "LAntiAddictionSystem::Load",
-                                  "LAntiAddictionSystem::Save",
-                                  "LOperationalEvent::LoginOut",
-                                  "LMapStatus::LoadBlocks",
-                                  "LGuide::Guide",
-                                  "EventProcessor::ShowPickPropTag",
-                                  "GateMapBlockCtr::CreateInstance",
-                                  "GateMapMarkCtr::GetInstance",
-                                  "Control_TiaoZhanBoChi::Close",
-                                  "Control_BossBattleBegin::Close",
-                                  "Control_BossBattleEnd::Close",
-                                  "AIContorller::Stop",
-                                  "EventProcessor::ScreenShake",
-                                  "EventProcessor::PlaySoundEffect",
-                                  "PropInfoBoxWindow::Hide",
-                                  "TipsBoxWindow::Hide",
-                                  "LOperationalEvent::OpenResurrection",
-                                  "LOperationalEvent::ClickPlayAdButton",
-                                  "LOperationalEvent::AdResurrectionSuccess",
-                                  "LOperationalEvent::AdLoadComplated",
-                                  "TeachUI::Close",
-                                  "StatManager::SetStringStat",
-                                  "Control_BossHP::Show",
-                                  "Control_BossHP::Hide",
-                                  "NPCStandAction::CanAction"})
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        for (const char* later :
+             {"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide",
+              "LOperationalEvent::OpenResurrection", "LOperationalEvent::ClickPlayAdButton",
+              "LOperationalEvent::AdResurrectionSuccess", "LOperationalEvent::AdLoadComplated", "TeachUI::Close",
+              "StatManager::SetStringStat", "Control_BossHP::Show", "Control_BossHP::Hide"})
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);

@@ -50,15 +50,7 @@ protected:
     void SetUp() override {
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        // What the start-up, the gate, a drop and quitting reach of parts of the game still to come.
-        for (const char* op :
-             {"AIContorller::Stop", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close",
-              "Control_TiaoZhanBoChi::Close", "EventProcessor::ShowPickPropTag", "GateMapBlockCtr::CreateInstance",
-              "GateMapMarkCtr::GetInstance", "LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save",
-              "LGuide::Guide", "LMapStatus::LoadBlocks", "LOperationalEvent::LoginOut",
-              "MissilesAreaPoolManager::DestroyAll", "MissilesAreaPoolManager::LoadAreaToPool",
-              "MissilesPoolManager::DestroyAll", "MissilesPoolManager::LoadToPool"})
-            log.Expect(std::string("not built yet: ") + op + " (");
+        zn::test::ExpectUnbuiltOfAGateRun(log);
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

@@ -28,16 +28,7 @@ class MonsterPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         // Parts of the game that later issues build, reached on the way into the creek and in its fights.
-        for (const char* notYet :
-             {"MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::LoadAreaToPool",
-              "LAntiAddictionSystem::Load", "MissilesPoolManager::DestroyAll", "MissilesAreaPoolManager::DestroyAll",
-              "LMapStatus::LoadBlocks", "LGuide::Guide", "EventProcessor::ShowPickPropTag",
-              "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance", "Control_TiaoZhanBoChi::Close",
-              "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close", "NPCWalkGuardAction::CanAction",
-              "NPCStandAction::CanAction"})
-            log.Expect(std::string("not built yet: ") + notYet);
-        // What a spore drops (ore, gold) has no model yet in the shipped content.
-        log.Expect("no SceneObject asset at address \"Prefabs/Props/PropsModel_");
+        zn::test::ExpectUnbuiltOfAGateRun(log);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();

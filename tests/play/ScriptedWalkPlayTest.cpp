@@ -43,13 +43,7 @@ protected:
 TEST_F(ScriptedWalkPlay, AStoryWalksTheHeroineToAPointAndGivesHerControlBack) {
     // Parts of the game that later issues build, reached by starting it and entering the gate; and the shipped
     // content's known gaps.
-    for (const char* later :
-         {"MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::LoadAreaToPool",
-          "MissilesPoolManager::DestroyAll", "MissilesAreaPoolManager::DestroyAll", "LAntiAddictionSystem::Load",
-          "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut", "LMapStatus::LoadBlocks", "LGuide::Guide",
-          "EventProcessor::ShowPickPropTag", "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance",
-          "Control_TiaoZhanBoChi::Close", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
-        log.Expect(later);
+    zn::test::ExpectUnbuiltOfAGateRun(log);
     log.Expect("Materials/");
     ASSERT_TRUE(zn::test::LoadShippedMainScene());
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the first gate did not open with the heroine in it";

@@ -1,5 +1,7 @@
 #include "support/ShippedGame.h"
 
+#include "support/LogWatch.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,6 +71,16 @@ bool EnterGateAsNewGame(const std::string& gate) {
                    !LGame::IsUIOpen;
         },
         900);
+}
+
+void ExpectUnbuiltOfAGateRun(LogWatch& log) {
+    for (const char* op :
+         {"MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::LoadAreaToPool",
+          "MissilesPoolManager::DestroyAll", "MissilesAreaPoolManager::DestroyAll", "LAntiAddictionSystem::Load",
+          "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut", "LMapStatus::LoadBlocks", "LGuide::Guide",
+          "EventProcessor::ShowPickPropTag", "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance",
+          "Control_TiaoZhanBoChi::Close", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
+        log.Expect(std::string("not built yet: ") + op + " (");
 }
 
 bool RunUntil(const std::function<bool()>& done, int frames) {

@@ -13,6 +13,8 @@ class SceneObject;
 
 namespace zn::test {
 
+class LogWatch;
+
 // A user folder of the test's own (saves, settings), removed when the test ends.
 class UserFolder {
 public:
@@ -32,6 +34,10 @@ bool LoadShippedMainScene(int frames = 2);
 // From the loading scene: waits for the title, starts a new game and enters `gate`; true once the gate's scene
 // is current, the heroine is in it and the cover has gone.
 bool EnterGateAsNewGame(const std::string& gate);
+
+// Lets `log` accept the "not built yet" lines of the parts of the game still to come that the start-up, a gate's
+// loading, play in it and quitting reach. One list, so that each part that lands leaves it in one place.
+void ExpectUnbuiltOfAGateRun(LogWatch& log);
 
 // Steps frames until `done` holds, at most `frames` of them.
 bool RunUntil(const std::function<bool()>& done, int frames);

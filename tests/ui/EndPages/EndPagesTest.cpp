@@ -53,13 +53,12 @@ protected:
     void SetUp() override {
         // Neighbours that later work builds: the reports of the page, the play-time limits, the menu's small
         // boxes, the tutorial window and the missile pools that closing a run parks.
-        for (const char* later :
-             {"LOperationalEvent::OpenResurrection", "LOperationalEvent::ClickPlayAdButton",
-              "LOperationalEvent::AdResurrectionSuccess", "LOperationalEvent::AdLoadComplated",
-              "LOperationalEvent::LoginOut", "LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save",
-              "PropInfoBoxWindow::Hide", "TipsBoxWindow::Hide", "TeachUI::Close", "MissilesPoolManager::DestroyAll",
-              "MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::DestroyAll",
-              "MissilesAreaPoolManager::LoadAreaToPool"})
+        for (const char* later : {"LOperationalEvent::OpenResurrection", "LOperationalEvent::ClickPlayAdButton",
+                                  "LOperationalEvent::AdResurrectionSuccess", "LOperationalEvent::AdLoadComplated",
+                                  "LOperationalEvent::LoginOut", "LAntiAddictionSystem::Load",
+                                  "LAntiAddictionSystem::Save", "PropInfoBoxWindow::Hide", "TeachUI::Close",
+                                  "MissilesPoolManager::DestroyAll", "MissilesPoolManager::LoadToPool",
+                                  "MissilesAreaPoolManager::DestroyAll", "MissilesAreaPoolManager::LoadAreaToPool"})
             log.Expect(std::string("not built yet: ") + later);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         // The logo gives way to the title on its own; the pages open over the title.
