@@ -13,12 +13,6 @@ namespace {
 
 class FightAction : public FightFixture {
 protected:
-    static std::shared_ptr<TargetInfo> Entry(CharCtr& c, float distance) {
-        auto e = std::make_shared<TargetInfo>();
-        e->TargetChar = &c;
-        e->TargetDistance = distance;
-        return e;
-    }
     static void Give(CharCtr& c, StatusFuncType kind) {
         c.model->m_CharStatusResList.push_back(chartest::OneRowStatus(kind, 90, 100));
     }

@@ -176,6 +176,13 @@ protected:
     }
 
     static CharCtr& CharOf(const NPCFightAction& f) { return *f.GetCharCtr(); }
+    // A hostility entry for the character at that distance.
+    static std::shared_ptr<TargetInfo> Entry(CharCtr& c, float distance) {
+        auto e = std::make_shared<TargetInfo>();
+        e->TargetChar = &c;
+        e->TargetDistance = distance;
+        return e;
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) zn::Runtime::Frame();
     }

@@ -12,12 +12,6 @@ namespace {
 
 class FightFrame : public FightFixture {
 protected:
-    static std::shared_ptr<TargetInfo> Entry(CharCtr& c, float distance) {
-        auto e = std::make_shared<TargetInfo>();
-        e->TargetChar = &c;
-        e->TargetDistance = distance;
-        return e;
-    }
     static IMNPC& Model(NPCFightAction& f) { return *f.SelfAICtrNPCData(); }
     // A frame of the game, then the fight frame the chooser would run in it.
     static void FightFrames(NPCFightAction& f, int n) {
