@@ -3,10 +3,8 @@
 #include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
 #include "combat/CopyStatusBaseAreaCtr.h"
-#include "combat/GameObjectBase.h"
 #include "combat/GravityDamageCtr.h"
 #include "combat/LifeConnectionCtr.h"
-#include "combat/Missile.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
 
@@ -22,8 +20,6 @@ void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, boo
                              const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>&, bool) {
     NotBuilt("GravityDamageCtr::Event");
 }
-void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
-void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
 
 // ---- The launchers, the missile's row, the obstacle marker's life and the status copier ----
 zn::Ref<zn::SceneObject> BallisticLauncher::FindFirstTarget() {
@@ -35,11 +31,6 @@ void BallisticLauncher::ChangeLookAtByTarget(const zn::Ref<zn::SceneObject>&) {
 }
 void BallisticLauncher::OnFirstFrame() { NotBuilt("BallisticLauncher::OnFirstFrame"); }
 void BallisticLauncher::OnFrame() { NotBuilt("BallisticLauncher::OnFrame"); }
-
-std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
-    NotBuilt("GameObjectBase::GetMissleInfo");
-    return nullptr;
-}
 
 void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::OnFrame"); }
 

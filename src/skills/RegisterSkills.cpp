@@ -2,6 +2,8 @@
 
 #include "combat/AreaDetectionCtr.h"
 #include "combat/CollisionDestroyTrigger.h"
+#include "combat/GameObjectBase.h"
+#include "combat/Missile.h"
 #include "combat/ObstacleEffectCtr.h"
 #include "engine/animation/StateHook.h"
 #include "engine/scene/ComponentType.h"
@@ -33,6 +35,8 @@ void RegisterSkillComponents() {
     ComponentType::Register<SkillAreaTrigger>("SkillAreaTrigger");
     ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
     ComponentType::Register<CollisionDestroyTrigger>("CollisionDestroyTrigger");
+    ComponentType::Register<GameObjectBase>("GameObjectBase");
+    ComponentType::Register<Missile>("Missile");
     zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");
     zn::StateHook::Register<SkillAnimatorStateTrigger>("SkillAnimatorStateTrigger");
     zn::StateHook::Register<SkillComboTrigger>("SkillComboTrigger");
