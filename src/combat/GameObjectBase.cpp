@@ -142,7 +142,7 @@ void GameObjectBase::SetUpMoveWay() {
         case MoveWay::Parabola:
             return SetUpParabola();
         case MoveWay::FreeFall:
-            BodyOf(Owner(), true);
+            BodyOf(Owner(), true).UseGravity = true;
             return;
         case MoveWay::Rotation:
             return SetUpRotation();
@@ -260,7 +260,7 @@ void GameObjectBase::SetUpRotation() {
 }
 
 void GameObjectBase::SetUpGroundRoll() {
-    BodyOf(Owner(), true);
+    BodyOf(Owner(), true).UseGravity = true;
     const Model::Entity::GroundRollTarget target = MissileObj->ReadGroundRoll();
     rollSpeed_ = target.HorizontalSpeed;
     if (!Owner().GetComponent<zn::SphereCollider>()) {

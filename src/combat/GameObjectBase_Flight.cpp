@@ -251,8 +251,8 @@ void GameObjectBase::Aim(bool isFirst, bool forced) {
         if (auto* part = FollowTarget->GetComponent<CharPartCtr>(); part && part->CharObj) owner = part->CharObj.Get();
         const auto* ctr = owner->GetComponent<CharCtr>();
         const bool floating = ctr && ctr->m_CharStatesParams->m_FloatPara != 0;
-        BornAttackTargetPosition = zn::Vec3(point.x, floating ? BornAttackTargetPosition.y : point.y,
-                                            BornAttackTargetPosition.z);
+        BornAttackTargetPosition =
+            zn::Vec3(point.x, floating ? BornAttackTargetPosition.y : point.y, BornAttackTargetPosition.z);
     } else {
         BornAttackTargetPosition = point;
     }

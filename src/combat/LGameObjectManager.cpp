@@ -58,9 +58,7 @@ std::optional<CampType> SideOf(const ObjRef& obj) {
 
 zn::Vec3 Flat(zn::Vec3 v) { return {v.x, v.y, 0}; }
 
-bool WithinReach(zn::Vec3 a, zn::Vec3 b) {
-    return static_cast<int>(glm::distance(Flat(a), Flat(b))) <= kFollowReach;
-}
+bool WithinReach(zn::Vec3 a, zn::Vec3 b) { return static_cast<int>(glm::distance(Flat(a), Flat(b))) <= kFollowReach; }
 
 // The launch as the event's parameters give it.
 struct LaunchRequest {
@@ -91,8 +89,8 @@ LaunchRequest ReadRequest(const SkillEventAnalysisInfo& info) {
     if (n > 8) r.pointName = info.GetEventParams<std::string>(8);
     if (n > 9) r.attackForward = info.GetEventParams<std::string>(9);
     if (n > 10) {
-        const auto value = Model::Logic::OneParamet::GetParametValue(info.GetEventParams<std::string>(10), "vector3",
-                                                                    zn::Vec3(0));
+        const auto value =
+            Model::Logic::OneParamet::GetParametValue(info.GetEventParams<std::string>(10), "vector3", zn::Vec3(0));
         if (const auto* v = std::get_if<zn::Vec3>(&value)) r.offset = *v;
     }
     return r;
@@ -189,10 +187,9 @@ void LGameObjectManager::CreatObjectMultiple(const ObjRef& skillCaster, const Ob
         }
     }
     if (r.delay != 0 && behaviour) {
-        behaviour->StartRoutine(CoroutineCreateObject(r.launchObjBind, r.maxMissileCount, area, r.nearPlayerX,
-                                                      r.nearPlayerY, skillCaster, missileCaster, r.objectName, info,
-                                                      r.angle, r.offset, target, r.pointName, r.attackForward,
-                                                      r.delay));
+        behaviour->StartRoutine(CoroutineCreateObject(
+            r.launchObjBind, r.maxMissileCount, area, r.nearPlayerX, r.nearPlayerY, skillCaster, missileCaster,
+            r.objectName, info, r.angle, r.offset, target, r.pointName, r.attackForward, r.delay));
         return;
     }
     CreateObject(r.launchObjBind, r.maxMissileCount, area, r.nearPlayerX, r.nearPlayerY, skillCaster, missileCaster,
@@ -203,8 +200,8 @@ void LGameObjectManager::CreateObject(const std::string& launchObjBind, int maxM
                                       const ObjRef& missileBronArea, bool nearPlayerX, bool nearPlayerY,
                                       const ObjRef& skillCaster, const ObjRef& missileCaster,
                                       const std::string& objectName,
-                                      const std::shared_ptr<SkillEventAnalysisInfo>& info, float angle,
-                                      zn::Vec3 offset, const ObjRef& target, const std::string& pointName,
+                                      const std::shared_ptr<SkillEventAnalysisInfo>& info, float angle, zn::Vec3 offset,
+                                      const ObjRef& target, const std::string& pointName,
                                       const std::string& attackForward) {
     const std::vector<ObjRef> candidates = FollowCandidates(skillCaster, missileCaster, missileBronArea);
     const int count = MissileCount(missileCaster, maxMissileCount, info->SkillID);

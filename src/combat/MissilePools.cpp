@@ -24,8 +24,7 @@ void ClearTrails(zn::SceneObject& obj) {
 
 // Pools are built from a scene object that the gate holds; their root hangs beside it, so it goes with the gate.
 // Pools of a root that went with an earlier gate hold nothing alive and are made anew.
-void LoadPoolsFrom(ObjectPoolManager& pools, const std::string& resourceName, const std::string& rootName,
-                   int size) {
+void LoadPoolsFrom(ObjectPoolManager& pools, const std::string& resourceName, const std::string& rootName, int size) {
     zn::SceneObject* resources = zn::Scene::Find(resourceName);
     if (!resources) return;
     if (!pools.poolManager || pools.poolManager->IsDestroyed()) pools.Pools.clear();
