@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "npc/AIContorller.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -29,13 +31,26 @@ using Model::Logic::LPlayerStatus;
 class MissilePlay : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A picture to look at: set ZN_SHOT_DIR to keep them.
+        shots = std::getenv("ZN_SHOT_DIR");
+        if (shots) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
         zn::test::ExpectUnbuiltOfAGateRun(log);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
         ASSERT_NE(heroine, nullptr);
     }
-    void TearDown() override { EXPECT_EQ(log.Unexpected(), std::vector<std::string>{}); }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (shots) zn::Window::Close();
+    }
+    void Shot(const std::string& name) {
+        if (!shots) return;
+        zn::Runtime::Frame(1.0 / 60.0, true);
+        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
+    }
 
     static CharCtr* Creature(const std::string& name) {
         for (const auto& c : CharCtr::GameAllChar)
@@ -47,9 +62,7 @@ protected:
         heroine->Owner().SetPosition(at);
         heroine->SetCharForword(facingRight, true, true, false);
     }
-    void KeepHerAlive() {
-        heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit;
-    }
+    void KeepHerAlive() { heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit; }
     // The side weapon in the slot has a throw ready.
     static bool Ready(int slot) {
         const auto player = LPlayerStatus::GetCurrentPlayerStatus();
@@ -73,6 +86,7 @@ protected:
     zn::test::UserFolder user;
     zn::test::LogWatch log;
     CharCtr* heroine = nullptr;
+    const char* shots = nullptr;
 };
 
 TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
@@ -90,6 +104,7 @@ TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
     std::vector<zn::SceneObject*> targets;
     zn::test::RunUntil(
         [&] {
+            if (seen.size() == 2) Shot("stars");
             for (GameObjectBase* s : Flying("Missile_Star"))
                 if (std::find(seen.begin(), seen.end(), zn::Ref<GameObjectBase>(s)) == seen.end()) {
                     seen.emplace_back(s);
@@ -119,6 +134,7 @@ TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
         [&] {
             if (!ref) return true;
             farthest = std::min(farthest, ref->Owner().Position().x);
+            if (!turned && ref->MoveForward == -1) Shot("boomerang");
             turned = turned || ref->MoveForward == -1;
             return false;
         },
@@ -137,6 +153,10 @@ TEST_F(MissilePlay, TheSpitterLobsSlimeAtHerFromAfar) {
     zn::test::RunUntil(
         [&] {
             spat = spat || spitter->ani->GetCurrentStateInfo().IsName("CS_SporeSpit_7001");
+            if (!lobbed && !Flying("Missile_SporeBlob").empty()) {
+                zn::Runtime::Frames(8);
+                Shot("spitter");
+            }
             lobbed = lobbed || !Flying("Missile_SporeBlob").empty();
             return lobbed && Life(*heroine) < before;
         },
