@@ -148,6 +148,7 @@ private:
     bool isSetUp_ = false;
     bool ended_ = false;
     bool lineOffsetMade_ = false;
+    bool madeTween_ = false;
     // The end offset of a straight flight, mirrored for the facing.
     zn::Vec3 lineOffset_{0};
     float rollSpeed_ = 0;
