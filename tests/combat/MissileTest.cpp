@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
+#include "world/SharedBattleCtr.h"
 
 using Model::Entity::CampType;
 
@@ -221,6 +222,29 @@ TEST_F(Missiles, AParabolaPassesThroughItsLandingPointAndOneAimedStraightUpKeeps
     zn::Runtime::Frames(1);
     const Vec3 v = straight.Owner().GetComponent<zn::Rigidbody>()->Velocity();
     EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << v.x << "," << v.y;
+}
+
+TEST_F(Missiles, DuringTheHitPauseOnlyTheHeroinesMissilesArePushed) {
+    Rows("1,Lob,0,Parabola,0,-10,\"8|false|4,1|4,1\",False,0,False,\n");
+    CharCtr& heroine = Caster();
+    CharCtr& spore = Enemy(Vec3(-5, 0, 0));
+    spore.m_CharStatesParams->IsCharForword = true;
+    zn::Runtime::Frames(1);
+    GameObjectBase& hers = *Fire(heroine, "Lob").front();
+    LGameObjectManager::CreatObjectMultiple(spore.OwnerRef(), spore.OwnerRef(), Launch({"", "Lob", "1", "0", "0"}), {},
+                                            {});
+    GameObjectBase* its = nullptr;
+    for (GameObjectBase* m : Flying())
+        if (m != &hers) its = m;
+    ASSERT_NE(its, nullptr);
+    zn::Runtime::Frames(1);
+    const float hersBefore = hers.Owner().GetComponent<zn::Rigidbody>()->Velocity().y;
+    const float itsBefore = its->Owner().GetComponent<zn::Rigidbody>()->Velocity().y;
+    SharedBattleCtr::FixWaitTime = 1;
+    zn::Runtime::Frames(5);
+    SharedBattleCtr::FixWaitTime = 0;
+    EXPECT_LT(hers.Owner().GetComponent<zn::Rigidbody>()->Velocity().y, hersBefore - 0.5f);
+    EXPECT_FLOAT_EQ(its->Owner().GetComponent<zn::Rigidbody>()->Velocity().y, itsBefore) << "held in the pause";
 }
 
 TEST_F(Missiles, HomingMissilesTakeAnEnemyEachAndFanOutWithoutOne) {
