@@ -89,6 +89,35 @@ protected:
     const char* shots = nullptr;
 };
 
+TEST_F(MissilePlay, WithNoEnemyNearTheThreeStarsFanOut) {
+    // On the ledges between the dummy and the spores: nobody within the stars' reach.
+    Put({28, 0.1f, 0}, true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Ready(0); }, 300));
+    zn::test::Tap(zn::Input::KeyFromName("U"), 0);
+    // Each star's height half a second after it left, when its arc without a target has done its share.
+    std::vector<zn::Ref<GameObjectBase>> stars;
+    std::vector<float> startY, rise;
+    std::vector<int> age;
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            for (GameObjectBase* s : Flying("Missile_Star"))
+                if (std::find(stars.begin(), stars.end(), zn::Ref<GameObjectBase>(s)) == stars.end()) {
+                    EXPECT_FALSE(s->FollowTarget);
+                    stars.emplace_back(s);
+                    startY.push_back(s->Owner().Position().y);
+                    age.push_back(0);
+                    rise.push_back(0);
+                }
+            for (size_t i = 0; i < stars.size(); ++i)
+                if (stars[i] && ++age[i] == 31) rise[i] = stars[i]->Owner().Position().y - startY[i];
+            return stars.size() == 3 && age[2] > 31;
+        },
+        80));
+    EXPECT_GT(rise[0], rise[1] + 0.3f) << "up, level and down";
+    EXPECT_GT(rise[1], rise[2] + 0.3f);
+    Shot("fan");
+}
+
 TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
     // West of the two watching spores, facing them.
     Put({43.5f, 0.1f, 0}, true);
