@@ -278,6 +278,19 @@ TEST_F(Missiles, HomingMissilesTakeAnEnemyEachAndFanOutWithoutOne) {
     }
 }
 
+TEST_F(Missiles, AnEnemyIsFollowedOnlyWithinElevenWholeUnitsAndTheLevelBlocksTheBoxTest) {
+    Rows("1,Star,120,Follow,0,0,8,False,0,False,\n");
+    CharCtr& caster = Caster();
+    // Collider middles 0.8 above the feet: 11.9 units away (cut to 11) and 12.03 away.
+    const ObjRef near = Enemy(Vec3(11.873f, 0, 0)).OwnerRef();
+    Enemy(Vec3(-12, 0, 0));
+    zn::Runtime::Frames(1);
+    for (GameObjectBase* m : Fire(caster, "Star", 2)) EXPECT_EQ(m->FollowTarget, near);
+
+    EXPECT_TRUE(LGameObjectManager::IsHaveBox(Vec3(0, 3, 0), Vec3(0, -3, 0))) << "the floor lies between";
+    EXPECT_FALSE(LGameObjectManager::IsHaveBox(Vec3(-5, 3, 0), Vec3(5, 3, 0)));
+}
+
 TEST_F(Missiles, ABoomerangTurnsAtHalfItsLifeComesHomeAndEndsThereNotByAge) {
     Rows("1,Blade,60,Line,12,0,\"3,0,0\",True,0,False,\n");
     CharCtr& caster = Caster();
