@@ -1,7 +1,6 @@
 #include "combat/LGameObjectManager.h"
 #include "combat/MissilesAreaPoolManager.h"
 #include "combat/MissilesPoolManager.h"
-#include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
 
 void MissilesPoolManager::LoadToPool() { NotBuilt("MissilesPoolManager::LoadToPool"); }
@@ -13,8 +12,4 @@ void LGameObjectManager::CreatObjectMultiple(const zn::Ref<zn::SceneObject>&, co
                                              const std::shared_ptr<SkillEventAnalysisInfo>&,
                                              const zn::Ref<zn::Component>&, const zn::Ref<zn::SceneObject>&) {
     NotBuilt("LGameObjectManager::CreatObjectMultiple");
-}
-
-void TriggerObstacleEffectCtr::PlayObstacleEffect(const zn::Ref<zn::SceneObject>&) {
-    NotBuilt("TriggerObstacleEffectCtr::PlayObstacleEffect");
 }

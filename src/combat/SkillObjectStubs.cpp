@@ -1,27 +1,12 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
 #include "Model/Entity/MissileRecords.h"
 #include "combat/BallisticLauncher.h"
-#include "combat/CollisionDestroyTrigger.h"
 #include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/GameObjectBase.h"
-#include "combat/GravityDamageCtr.h"
 #include "combat/LifeConnectionCtr.h"
 #include "combat/Missile.h"
-#include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
 
-void CollisionDestroyTrigger::DestroySelf(const zn::Ref<zn::Collider>&) {
-    NotBuilt("CollisionDestroyTrigger::DestroySelf");
-}
-void CollisionDestroyTrigger::DestoryMissile() { NotBuilt("CollisionDestroyTrigger::DestoryMissile"); }
-
-void GravityDamageCtr::Init(const std::string&, const zn::Ref<zn::SceneObject>&) { NotBuilt("GravityDamageCtr::Init"); }
-void GravityDamageCtr::TriggerEvent(int) { NotBuilt("GravityDamageCtr::TriggerEvent"); }
-void GravityDamageCtr::TriggerDamageEvent(const std::string&) { NotBuilt("GravityDamageCtr::TriggerDamageEvent"); }
-void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, bool,
-                             const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>&, bool) {
-    NotBuilt("GravityDamageCtr::Event");
-}
 void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
 void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
 
@@ -40,8 +25,6 @@ std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
     NotBuilt("GameObjectBase::GetMissleInfo");
     return nullptr;
 }
-
-void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::OnFrame"); }
 
 void CopyStatusBaseAreaCtr::CopyStatusToObj(const std::vector<zn::Ref<zn::SceneObject>>&, const std::map<int, int>&,
                                             const std::vector<int>&, const zn::Ref<zn::SceneObject>&, int) {
