@@ -7,6 +7,10 @@
 void MissilesPoolManager::LoadToPool() { NotBuilt("MissilesPoolManager::LoadToPool"); }
 void MissilesAreaPoolManager::LoadAreaToPool() { NotBuilt("MissilesAreaPoolManager::LoadAreaToPool"); }
 void MissilesPoolManager::DestroyAll() { NotBuilt("MissilesPoolManager::DestroyAll"); }
+zn::Ref<zn::SceneObject> MissilesPoolManager::Create(const std::string&, zn::Vec3, zn::Quat) {
+    NotBuilt("MissilesPoolManager::Create");
+    return {};
+}
 void MissilesAreaPoolManager::DestroyAll() { NotBuilt("MissilesAreaPoolManager::DestroyAll"); }
 
 void LGameObjectManager::CreatObjectMultiple(const zn::Ref<zn::SceneObject>&, const zn::Ref<zn::SceneObject>&,

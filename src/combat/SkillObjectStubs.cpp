@@ -1,11 +1,8 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
 #include "Model/Entity/MissileRecords.h"
-#include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
-#include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/GameObjectBase.h"
 #include "combat/GravityDamageCtr.h"
-#include "combat/LifeConnectionCtr.h"
 #include "combat/Missile.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
@@ -26,15 +23,6 @@ void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
 void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
 
 // ---- The launchers, the missile's row, the obstacle marker's life and the status copier ----
-zn::Ref<zn::SceneObject> BallisticLauncher::FindFirstTarget() {
-    NotBuilt("BallisticLauncher::FindFirstTarget");
-    return {};
-}
-void BallisticLauncher::ChangeLookAtByTarget(const zn::Ref<zn::SceneObject>&) {
-    NotBuilt("BallisticLauncher::ChangeLookAtByTarget");
-}
-void BallisticLauncher::OnFirstFrame() { NotBuilt("BallisticLauncher::OnFirstFrame"); }
-void BallisticLauncher::OnFrame() { NotBuilt("BallisticLauncher::OnFrame"); }
 
 std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
     NotBuilt("GameObjectBase::GetMissleInfo");
@@ -42,13 +30,3 @@ std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
 }
 
 void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::OnFrame"); }
-
-void CopyStatusBaseAreaCtr::CopyStatusToObj(const std::vector<zn::Ref<zn::SceneObject>>&, const std::map<int, int>&,
-                                            const std::vector<int>&, const zn::Ref<zn::SceneObject>&, int) {
-    NotBuilt("CopyStatusBaseAreaCtr::CopyStatusToObj");
-}
-
-void LifeConnectionCtr::Init(const zn::Ref<zn::SceneObject>&, const std::vector<zn::Ref<zn::SceneObject>>&,
-                             const std::string&, float) {
-    NotBuilt("LifeConnectionCtr::Init");
-}

@@ -1,7 +1,11 @@
 #include "skills/RegisterSkills.h"
 
 #include "combat/AreaDetectionCtr.h"
+#include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
+#include "combat/CopyStatusBaseAreaCtr.h"
+#include "combat/LifeConnectionCtr.h"
+#include "combat/MissileBorn.h"
 #include "combat/ObstacleEffectCtr.h"
 #include "engine/animation/StateHook.h"
 #include "engine/scene/ComponentType.h"
@@ -33,6 +37,11 @@ void RegisterSkillComponents() {
     ComponentType::Register<SkillAreaTrigger>("SkillAreaTrigger");
     ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
     ComponentType::Register<CollisionDestroyTrigger>("CollisionDestroyTrigger");
+    // Missile spawners, launchers, life links and status copiers.
+    ComponentType::Register<MissileBorn>("MissileBorn");
+    ComponentType::Register<BallisticLauncher>("BallisticLauncher");
+    ComponentType::Register<LifeConnectionCtr>("LifeConnectionCtr");
+    ComponentType::Register<CopyStatusBaseAreaCtr>("CopyStatusBaseAreaCtr");
     zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");
     zn::StateHook::Register<SkillAnimatorStateTrigger>("SkillAnimatorStateTrigger");
     zn::StateHook::Register<SkillComboTrigger>("SkillComboTrigger");
