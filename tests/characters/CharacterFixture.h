@@ -76,14 +76,8 @@ protected:
         states = AnimatorController::FromText(kTestStates, "TestStates");
     }
 
-    // A floor box from x0 to x1 with its top at `top`.
     static SceneObject& Floor(float x0, float x1, float top = 0, int layer = 0) {
-        SceneObject& o = SceneObject::Create("Floor");
-        o.SetLayer(layer);
-        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
-        o.SetLocalScale({x1 - x0, 1, 4});
-        o.AddComponent<BoxCollider>();
-        return o;
+        return MakeFloor(x0, x1, top, layer);
     }
 
     // A character with its feet at `feet`. The heroine's object is named as the game finds the player.

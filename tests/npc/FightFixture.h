@@ -90,7 +90,7 @@ protected:
         o.AddComponent<zn::BoxCollider>();
         return o;
     }
-    static zn::SceneObject& Floor(float x0, float x1) { return Block(x0, x1, -1, 0); }
+    static zn::SceneObject& Floor(float x0, float x1) { return zn::test::MakeFloor(x0, x1); }
 
     CharCtr& MakeChar(int roleID, zn::Vec3 feet, CampType side, const std::string& name) {
         CharCtr& c = zn::test::MakeCharacter({.roleID = roleID,

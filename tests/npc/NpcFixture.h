@@ -68,13 +68,7 @@ protected:
         states = zn::AnimatorController::FromText(kNpcStates, "NpcStates");
     }
 
-    static zn::SceneObject& Floor(float x0, float x1, float top = 0) {
-        zn::SceneObject& o = zn::SceneObject::Create("Floor");
-        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
-        o.SetLocalScale({x1 - x0, 1, 4});
-        o.AddComponent<zn::BoxCollider>();
-        return o;
-    }
+    static zn::SceneObject& Floor(float x0, float x1, float top = 0) { return zn::test::MakeFloor(x0, x1, top); }
 
     // A character with its feet at `feet` and its landing sensor, without an NPC controller.
     CharCtr& MakeChar(int roleID, zn::Vec3 feet, const char* name = "Npc") {

@@ -1,7 +1,8 @@
 #pragma once
-// One character on real physics, built the way every character test needs it: a body box of mass 100, a state
+// Characters on real physics, built the way every character test needs them: a body box of mass 100, a state
 // machine, a status holder with a role record of level 1 and 100 life, and a character controller wired to all of
-// them and to its role row. The tests add what their kind of character carries besides (sensors, controllers).
+// them and to its role row; and the floor they stand on. The tests add what their kind of character carries
+// besides (sensors, controllers).
 #include <memory>
 #include <string>
 
@@ -69,6 +70,16 @@ inline CharCtr& MakeCharacter(const CharacterBody& b, const std::shared_ptr<Anim
     c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(b.roleID);
     c.m_RoleName = c.roleEntity->RoleName;
     return c;
+}
+
+// A floor box from x0 to x1 with its top at `top`, one unit deep below it.
+inline SceneObject& MakeFloor(float x0, float x1, float top = 0, int layer = 0) {
+    SceneObject& o = SceneObject::Create("Floor");
+    o.SetLayer(layer);
+    o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
+    o.SetLocalScale({x1 - x0, 1, 4});
+    o.AddComponent<BoxCollider>();
+    return o;
 }
 
 // The landing sensor child, as a character's template has one.
