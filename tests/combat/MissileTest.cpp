@@ -405,6 +405,31 @@ TEST_F(Missiles, AMissileWithoutItsCasterRunsNoEndEventsAndAShellCasterLosesItsL
     EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
 }
 
+TEST_F(Missiles, APoolThatWentWithItsGateIsMadeAnewAndAnEndedTurnStopsTurning) {
+    Rows("1,Spin,0,Rotation,0,0,\"1|0,0,180|false\",False,0,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& spin = *Fire(caster, "Spin").front();
+    const ObjRef obj = spin.OwnerRef();
+    zn::Runtime::Frames(20);
+    spin.DestroySelf();
+    zn::Runtime::Frames(30);
+    EXPECT_NEAR(obj->LocalEuler().z, 0, 0.01f) << "the parked copy no longer turns";
+
+    // The pool's root hangs in the gate and goes with it; the next gate's resources make the pool again.
+    SceneObject::DestroyNow(*MissilesPoolManager::pool.GetManager());
+    zn::Runtime::Frames(1);
+    SceneObject& resources = SceneObject::Create("MissilesResourcePool");
+    SceneObject& t = SceneObject::Create("Spin", &resources);
+    t.SetActive(false);
+    t.AddComponent<GameObjectBase>().MissileID = 1;
+    MissilesPoolManager::LoadToPool();
+    const ObjRef again = MissilesPoolManager::Create("Spin", Vec3(0), zn::Quat(1, 0, 0, 0));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->ActiveInHierarchy());
+    EXPECT_NE(again->GetComponent<GameObjectBase>(), nullptr);
+}
+
 TEST(MissileText, EventRowsBecomeTheSkillEventTextAndLoseTheirIdWhenDirect) {
     Model::Entity::EGameObjectEvent e;
     e.ID = 7;
