@@ -1,9 +1,7 @@
 // Skill-made objects whose rules come with the missiles and skill-made objects.
 #include "Model/Entity/MissileRecords.h"
 #include "combat/CollisionDestroyTrigger.h"
-#include "combat/GameObjectBase.h"
 #include "combat/GravityDamageCtr.h"
-#include "combat/Missile.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "utility/NotBuilt.h"
 
@@ -19,14 +17,7 @@ void GravityDamageCtr::Event(const std::shared_ptr<SkillEventAnalysisInfo>&, boo
                              const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>&, bool) {
     NotBuilt("GravityDamageCtr::Event");
 }
-void Missile::OnCreate() { NotBuilt("Missile::OnCreate"); }
-void Missile::OnFirstFrame() { NotBuilt("Missile::OnFirstFrame"); }
 
 // ---- The launchers, the missile's row, the obstacle marker's life and the status copier ----
-
-std::shared_ptr<Model::Entity::EGameObject> GameObjectBase::GetMissleInfo() {
-    NotBuilt("GameObjectBase::GetMissleInfo");
-    return nullptr;
-}
 
 void TriggerObstacleEffectCtr::OnFrame() { NotBuilt("TriggerObstacleEffectCtr::OnFrame"); }

@@ -4,7 +4,9 @@
 #include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
 #include "combat/CopyStatusBaseAreaCtr.h"
+#include "combat/GameObjectBase.h"
 #include "combat/LifeConnectionCtr.h"
+#include "combat/Missile.h"
 #include "combat/MissileBorn.h"
 #include "combat/ObstacleEffectCtr.h"
 #include "engine/animation/StateHook.h"
@@ -42,6 +44,8 @@ void RegisterSkillComponents() {
     ComponentType::Register<BallisticLauncher>("BallisticLauncher");
     ComponentType::Register<LifeConnectionCtr>("LifeConnectionCtr");
     ComponentType::Register<CopyStatusBaseAreaCtr>("CopyStatusBaseAreaCtr");
+    ComponentType::Register<GameObjectBase>("GameObjectBase");
+    ComponentType::Register<Missile>("Missile");
     zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");
     zn::StateHook::Register<SkillAnimatorStateTrigger>("SkillAnimatorStateTrigger");
     zn::StateHook::Register<SkillComboTrigger>("SkillComboTrigger");
