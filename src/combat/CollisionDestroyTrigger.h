@@ -27,4 +27,8 @@ public:
     void DestroySelf(const zn::Ref<zn::Collider>& other);
     // Ends the missile that carries the trigger.
     void DestoryMissile();
+
+    // Engine callbacks: the trigger's layer, and the contact test of a collider that stays inside.
+    void OnCreate() override;
+    void OnTriggerStay(const zn::Contact& contact) override;
 };

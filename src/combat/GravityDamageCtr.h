@@ -1,6 +1,7 @@
 #pragma once
 // The damage area of a gravity field (layer 28): missiles and attack areas of listed skills that reach it fire
-// named damage events of its owner. Its contact and end-of-life work comes with the gravity fields.
+// named damage events of its owner. It has no life of its own: it ends with its field, and takes what it spawned
+// with it.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,4 +34,8 @@ public:
     // Runs one event at the damage area: on the spot, or as an attack area cloned from its template.
     void Event(const std::shared_ptr<SkillEventAnalysisInfo>& paramsinfo, bool isRange,
                const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>& paramsInfos, bool isfollow);
+
+    // Engine callbacks: missiles and attack areas that reach it, and its end.
+    void OnTriggerEnter(const zn::Contact& contact) override;
+    void OnDestroy() override;
 };

@@ -22,6 +22,7 @@ public:
     zn::Ref<zn::SceneObject> Caster;
     // Seconds left.
     float m_LifeTime = 0;
-    // Engine callback: the marker's layer, its life, and its return to the area pool.
+    // Engine callbacks: the marker's layer, its life, and its return to the area pool.
+    void OnCreate() override;
     void OnFrame() override;
 };

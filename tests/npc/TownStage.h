@@ -33,6 +33,7 @@
 #include "npc/IMNPC.h"
 #include "skills/CharActionCallBacks.h"
 #include "skills/CharSkillCtr.h"
+#include "support/CharacterMaker.h"
 
 namespace towntest {
 
@@ -128,32 +129,20 @@ protected:
 
     // A character of the role at `at`, standing, its controller switched off; active after one frame.
     AIContorller& Character(const std::string& name, int roleID, zn::Vec3 at, const char* tag = "NPC") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        o.SetPosition(at);
-        auto& body = o.AddComponent<zn::Rigidbody>();
-        body.UseGravity = false;
-        body.Mass = 100;
-        auto& box = o.AddComponent<zn::BoxCollider>();
-        box.Center = {0, 0.8f, 0};
-        box.Size = {0.5f, 1.6f, 0.5f};
-        o.AddComponent<zn::Animator>().SetController(states);
+        CharCtr& c = zn::test::MakeCharacter({.roleID = roleID,
+                                              .feet = at,
+                                              .name = name,
+                                              .tag = tag,
+                                              .movePower = 0,
+                                              .frictionless = false,
+                                              .keepDepth = false},
+                                             states);
+        zn::SceneObject& o = c.Owner();
+        c.model->RoleStatus->Name = name;
         Sensor(o, "TouchWallTrigger", {0.3f, 0.9f, 0}, {0.12f, 1.1f, 0.3f}).AddComponent<TouchWallTriggerCtr>();
         Sensor(o, "LandingTrigger1", {0, 0, 0}, {0.4f, 0.12f, 0.3f}).AddComponent<LandingTriggerCtr>();
-        auto& holder = o.AddComponent<CharInstanceModel>();
-        auto role = std::make_shared<Model::InstanceModel::IMRole>();
-        role->Name = name;
-        role->RoleID = roleID;
-        role->Level = 1;
-        role->CurHP = 100;
-        role->FightAttribute->LifeLimit = 100;
-        holder.RoleStatus = role;
         o.AddComponent<CharSkillCtr>();
         o.AddComponent<CharActionCallBacks>();
-        auto& c = o.AddComponent<CharCtr>();
-        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
-        c.m_RoleName = c.roleEntity->RoleName;
         // As under an NPC controller: the character does not drive its own animation.
         c.ChangeToDramaController(false);
         auto& ai = o.AddComponent<AIContorller>();
