@@ -94,8 +94,7 @@ TEST_F(SkillObjectsPlay, TheCragPodSpitsADartOnceTheCameraComesNear) {
 
     // On the shrine bank, east of the cleft: the camera comes within reach of the pod.
     Put({37, 0.1f, 0}, true);
-    ASSERT_TRUE(zn::test::RunUntil([&] { return !Flying("Missile_SporeDart").empty(); }, 240))
-        << "the pod never spat";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !Flying("Missile_SporeDart").empty(); }, 240)) << "the pod never spat";
     GameObjectBase& dart = *Flying("Missile_SporeDart").front();
     EXPECT_EQ(dart.SkillCaster->Name(), "LaunchMissileShareChar") << "the level's shared owner";
     const float startX = dart.Owner().Position().x;
