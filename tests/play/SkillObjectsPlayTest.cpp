@@ -12,6 +12,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "combat/BallisticLauncher.h"
 #include "combat/GameObjectBase.h"
 #include "combat/LifeConnectionCtr.h"
 #include "combat/MissileBorn.h"
@@ -134,6 +135,21 @@ TEST_F(SkillObjectsPlay, TheQueenDrinksFromHerSporesAndHerBeamStopsAtTheRootKnot
         << "in a minute: link " << linked << ", beam " << beamed;
     EXPECT_LT(shortest, 14) << "the knot cuts the beam short of its full 14";
     EXPECT_GT(shortest, 1);
+
+    // The drain also wakes the gun on her shoulder: it turns to Kessra and its seeds come for her.
+    zn::SceneObject* gun = queen->FindChild("Rig/Torso/SporeGun");
+    ASSERT_NE(gun, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            KeepHerAlive();
+            return gun->GetComponent<BallisticLauncher>() && !Flying("Missile_SporeSeed").empty();
+        },
+        60 * 30))
+        << "the gun never fired";
+    const zn::Vec3 aim = gun->Right();
+    const zn::Vec3 toHer = Heroine().Owner().Position() + zn::Vec3(0, 0.8f, 0) - gun->Position();
+    EXPECT_GT(glm::dot(glm::normalize(aim), glm::normalize(toHer)), 0.8f) << "it aims at her";
+    Shot("gun");
 }
 
 TEST_F(SkillObjectsPlay, LeavingTheLairWithTheLinkAndTheBeamAliveLeavesNothingBehind) {
