@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "presentation/LinkLineEffect.h"
 #include "presentation/RayLineEffectCtr.h"
+#include "skills/SkillEventsAct.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -171,6 +172,32 @@ TEST_F(SkillObjectsPlay, LeavingTheLairWithTheLinkAndTheBeamAliveLeavesNothingBe
     EXPECT_EQ(Beam(), nullptr);
     EXPECT_EQ(zn::Scene::Find("OriginNode"), nullptr);
     EXPECT_TRUE(zn::Scene::FindComponents<LifeConnectionCtr>().empty());
+}
+
+TEST_F(SkillObjectsPlay, TheQueensDeathWithHerLinkBeamAndGunAliveLeavesNothingBehind) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    zn::SceneObject* queen = zn::Scene::Find("SporeQueen");
+    ASSERT_NE(queen, nullptr);
+    zn::SceneObject* gun = queen->FindChild("Rig/Torso/SporeGun");
+    ASSERT_NE(gun, nullptr);
+    Put({19, 0.1f, 0}, true);
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            KeepHerAlive();
+            return queen->GetComponent<LifeConnectionCtr>() && Beam() && gun->GetComponent<BallisticLauncher>();
+        },
+        60 * 60));
+    // Her blow takes all the queen's life at once; her reward comes with a later part of the game.
+    log.Expect("not built yet: EventProcessor::GetProps");
+    auto& life = *queen->GetComponent<CharInstanceModel>()->RoleStatus;
+    SkillEventsAct::HPChange(Heroine().Owner(), *queen, life.CurHP + 100000, 0, 1, 1, "Blade", "Default#None", {},
+                             nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return queen->GetComponent<CharCtr>()->m_CharStatesParams->m_IsDead; }, 120));
+    zn::test::RunUntil([&] { return LinkLines() == 0 && !Beam() && Flying("Missile_Spore").empty(); }, 60 * 6);
+    EXPECT_EQ(LinkLines(), 0);
+    EXPECT_EQ(Beam(), nullptr);
+    EXPECT_TRUE(Flying("Missile_Spore").empty()) << "the gun holds its fire and its seeds end";
+    EXPECT_EQ(gun->GetComponent<BallisticLauncher>(), nullptr) << "its life over, the launcher goes";
 }
 
 }  // namespace
