@@ -34,7 +34,7 @@ constexpr const char* kTemplateAddresses =
     "Prefabs/SkillArea/Spore_Bite_Area,Prefabs/SkillArea/Beetle_Charge_Area,"
     "Prefabs/SkillArea/SporeQueen_Spit_Area,Prefabs/SkillArea/SporeQueen_Slam_Area,"
     "Prefabs/SkillArea/Missile_Star_Area,Prefabs/SkillArea/Missile_Boomerang_Area,Prefabs/SkillArea/"
-    "Missile_SporeBlob_Area";
+    "Missile_SporeBlob_Area,Prefabs/SkillArea/SporeQueen_Beam_Area";
 
 // Pooled instances wait with their behaviours switched off; the engine's own parts (colliders, renderers) stay.
 void DisableBehaviours(zn::SceneObject& obj) {
