@@ -161,7 +161,7 @@ TEST_F(SkillObjectsPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
 }
 
 TEST_F(SkillObjectsPlay, HerOrbPullsInTheSporesUpToItsLimit) {
-    StandAt(42);
+    StandAt(44.6f);
     QuarterCircle("K");
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<GravityCtr>() != nullptr; }, 60)) << "no orb";
     GravityCtr& orb = *Find<GravityCtr>();
@@ -181,21 +181,21 @@ TEST_F(SkillObjectsPlay, HerOrbPullsInTheSporesUpToItsLimit) {
 }
 
 TEST_F(SkillObjectsPlay, HerChainCatchesASporeAndDragsItToHer) {
-    StandAt(42);
-    CharCtr* spore = Spore("Spore_Shrine_1");
-    ASSERT_NE(spore, nullptr);
-    const float gap = spore->Owner().Position().x - heroine->Owner().Position().x;
-    ASSERT_LT(gap, 9.f);
+    StandAt(44.6f);
     Chain();
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<SlingCtr>() != nullptr; }, 60)) << "no chain";
     SlingCtr& chain = *Find<SlingCtr>();
     const zn::Ref<zn::SceneObject> target = chain.Target;
     ASSERT_TRUE(target);
+    EXPECT_TRUE(target->CompareTag("NPC"));
+    const float gap = std::fabs(target->Position().x - heroine->Owner().Position().x);
     ASSERT_TRUE(zn::test::RunUntil([&] { return chain.State == SlingState::Catch; }, 60));
     Shot("chain");
     EXPECT_TRUE(target->GetComponent<CharCtr>()->m_CharStatesParams->m_IsSlingCatch);
     ASSERT_TRUE(zn::test::RunUntil([] { return Count<SlingCtr>() == 0; }, 120)) << "the chain never came back";
-    EXPECT_LT(target->Position().x - heroine->Owner().Position().x, gap - 1) << "dragged toward her";
+    const float after = std::fabs(target->Position().x - heroine->Owner().Position().x);
+    EXPECT_LT(after, gap) << "dragged toward her";
+    EXPECT_LT(after, 2.f) << "to her feet";
     EXPECT_FALSE(target->GetComponent<CharCtr>()->m_CharStatesParams->m_IsSlingCatch);
 }
 
