@@ -125,6 +125,21 @@ TEST_F(Barrier, ABarrierDestroysOnlyTheOtherSidesMissilesThatMayNotPass) {
     }
 }
 
+TEST_F(Barrier, AWardStopsEnemyBlowsAndAMirrorWardTheHeroinesListedSkills) {
+    monster->SetPosition(Vec3(3, 0, 0));
+    Side(heroine, 20, false, true, "10091");  // stands at x 1.5, between the two
+    zn::Runtime::Frames(1);
+    AreaDetectionCtr& listed = Area(heroine, 3, 10091);
+    AreaDetectionCtr& other = Area(heroine, 3, 1001);
+    AreaDetectionCtr& bite = Area(monster, 0, 2001);
+    listed.AreaTriggerStay(Touch(monster));
+    other.AreaTriggerStay(Touch(monster));
+    bite.AreaTriggerStay(Touch(heroine));
+    EXPECT_TRUE(listed.m_InAreaChar.empty()) << "the mirror answers that skill";
+    EXPECT_EQ(other.m_InAreaChar, std::vector<ObjRef>{monster}) << "her other blows pass her ward";
+    EXPECT_TRUE(bite.m_InAreaChar.empty()) << "an enemy's blow stops at it";
+}
+
 TEST_F(Barrier, TheMirrorAnswersListedSkillsOncePerCoolDownFromTheSideTheyCameFrom) {
     Actions("1,Zirireve,Back,\"31\"\n2,Zirireve,Front,\"32\"\n",
             "31,0,SkillEventBaseOnArea,HPChange,,MirrorArea,1,1,0.1,0,3,False,False,True,,True,False,False,1\n"
