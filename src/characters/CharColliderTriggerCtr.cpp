@@ -14,6 +14,7 @@ using Model::Logic::LGame;
 using namespace sensors;
 
 void CharColliderTriggerCtr::OnFirstFrame() {
+    PutOnSensorLayer(Owner(), Layer::CharacterSensor);
     if (auto* mesh = GetComponent<zn::MeshRenderer>()) mesh->SetEnabled(false);
     KeptCtr(*this, CharCtr);
 }

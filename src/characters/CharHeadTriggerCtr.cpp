@@ -3,6 +3,7 @@
 
 #include "Model/Logic/gate/LGame.h"
 #include "characters/CharCtr.h"
+#include "characters/SensorSupport.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,7 +16,10 @@ constexpr int kLevelLayer = 0;
 constexpr float kAboveBox = 0.1f;
 }  // namespace
 
-void CharHeadTriggerCtr::OnFirstFrame() { charObj = Owner().Parent(); }
+void CharHeadTriggerCtr::OnFirstFrame() {
+    charObj = Owner().Parent();
+    sensors::PutOnSensorLayer(Owner(), sensors::Layer::GroundSensor);
+}
 
 void CharHeadTriggerCtr::OnFrame() {
     const zn::SceneObject* character = charObj.Get();

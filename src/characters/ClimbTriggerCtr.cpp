@@ -49,6 +49,7 @@ void SwitchOffLandingSensor(CharCtr& c) {
 }  // namespace
 
 void ClimbTriggerCtr::OnFirstFrame() {
+    PutOnSensorLayer(Owner(), Layer::GroundSensor);
     if (auto* mesh = GetComponent<zn::MeshRenderer>()) mesh->SetEnabled(false);
 }
 

@@ -52,6 +52,7 @@ bool IsPlayer(const CharCtr& c) {
 }  // namespace
 
 void LandingTriggerCtr::OnFirstFrame() {
+    PutOnSensorLayer(Owner(), Layer::GroundSensor);
     if (auto* mesh = GetComponent<zn::MeshRenderer>()) mesh->SetEnabled(false);
     KeptCtr(*this, CharCtr);
 }

@@ -21,7 +21,15 @@ constexpr int Edge = 19;
 constexpr int TriggerVolume = 21;
 constexpr int MovingPlatform = 22;
 constexpr int PlayerStop = 24;
+// The sensors' own layers. The wall and overlap sensors feel the bodies of other characters; the landing, head and
+// climb sensors feel the level alone.
+constexpr int CharacterSensor = 20;
+constexpr int GroundSensor = 23;
 }  // namespace Layer
+
+// Puts a sensor on its layer and keeps the sensor layers from meeting what no sensor reacts to: another sensor, and
+// for the ground sensors the bodies of characters. A crowd would otherwise pay for every such pair.
+void PutOnSensorLayer(zn::SceneObject& sensor, int layer);
 
 inline bool IsGroundLayer(int layer) {
     return layer == Layer::Level || layer == Layer::Breakable || layer == Layer::MovingPlatform ||

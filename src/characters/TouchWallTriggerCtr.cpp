@@ -60,7 +60,7 @@ bool HoldsFacedDirection(const CharStatesParams& s) {
 
 void TouchWallTriggerCtr::OnFirstFrame() {
     const zn::SceneObject* parent = Owner().Parent();
-    if (parent && parent->CompareTag("Player")) Owner().SetLayer(Layer::TriggerVolume);
+    PutOnSensorLayer(Owner(), parent && parent->CompareTag("Player") ? Layer::TriggerVolume : Layer::CharacterSensor);
 }
 
 void TouchWallTriggerCtr::OnFrame() {

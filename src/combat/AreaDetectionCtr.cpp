@@ -11,6 +11,7 @@
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
+#include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/SkillAreaPoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,9 @@ void AreaDetectionCtr::Init(const ObjRef& Father, bool needRemoveParent) {
     LeftLength = 0;
     RightLength = 0;
     m_IsOneObjTriggerOnce = false;
+    // A pooled area keeps its status copier; a new cast must not inherit whom the last one reached or what it
+    // spread.
+    if (auto* copier = GetComponent<CopyStatusBaseAreaCtr>()) copier->Forget();
 }
 
 void AreaDetectionCtr::DestoryArea() {

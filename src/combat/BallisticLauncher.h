@@ -35,7 +35,15 @@ public:
     // Aims the launcher's object at the target.
     void ChangeLookAtByTarget(const zn::Ref<zn::SceneObject>& targetObj);
 
+    // How far a player-side launcher sees, and what hides an enemy from it: level geometry, breakable objects,
+    // walls and hanging edges.
+    static constexpr float kSightRange = 20;
+    static constexpr int kSightMask = 565249;
+
     // Engine callbacks: the first volley, then aiming, firing and the end of its life.
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    void Fire(const zn::Ref<zn::SceneObject>& target);
 };

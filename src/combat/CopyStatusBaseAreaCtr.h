@@ -23,4 +23,9 @@ public:
     // Gives the area's current targets the statuses of `statusIDs` at the layer counts of `newStatusID`.
     void CopyStatusToObj(const std::vector<zn::Ref<zn::SceneObject>>& areaObj, const std::map<int, int>& newStatusID,
                          const std::vector<int>& statusIDs, const zn::Ref<zn::SceneObject>& Launcher, int skillID);
+    // Empties the memory: nobody copied to, no statuses to give.
+    void Forget();
+
+private:
+    void CopyTo(const zn::Ref<zn::SceneObject>& target, const zn::Ref<zn::SceneObject>& Launcher, int skillID);
 };

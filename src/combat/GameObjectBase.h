@@ -19,6 +19,7 @@ class EGameObject;
 class EGameObjectEvent;
 }  // namespace Model::Entity
 class SkillEventAnalysisInfo;
+class CharCtr;
 
 // A playing sound started by one of the missile's events, and how long it may outlive the missile.
 struct MissileSound {
@@ -97,10 +98,18 @@ public:
     // On ending, the missile's sounds get their delayed end time.
     bool isInterrupt = false;
 
+    // The template's settings, copied onto the component made for each launch.
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
-        f("MissileID", &GameObjectBase::MissileID);
+        f("MissileID", &GameObjectBase::MissileID)("isInterrupt", &GameObjectBase::isInterrupt);
     }
+
+    // Engine callbacks: the row at creation, the set-up at the first run, ageing, moving and frame events each
+    // frame, pushes, homing and turning each physics step.
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnStep() override;
 
     // Unless already returning, makes a boomerang turn now (after the row's delay).
     void MoveBack();
@@ -119,4 +128,61 @@ public:
     void SetExcuteEvent(bool isFlag);
     // The event's text without its event id (see the skill events' rule).
     static std::string RemoveEventIDFromParamStr(const std::string& paramstr);
+    // The skill-event text of an event row, with its area settings when isRange.
+    static std::string ConvertToEventParams(const Model::Entity::EGameObjectEvent& gEvent, bool isRange);
+    // Makes one attack area of the missile under (isfollow) or at parentTransform.
+    void CreateArea(const zn::Ref<zn::SceneObject>& skillCaster,
+                    const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>& paramsInfos,
+                    const std::shared_ptr<SkillEventAnalysisInfo>& paramsinfo,
+                    const zn::Ref<zn::SceneObject>& parentTransform, bool isfollow);
+    // Runs the events of standard frame n of the flight.
+    void ExcuteFrameEvents(int frame);
+    // Whether the missile has set itself up; one without a caster or character controller never does.
+    bool IsSetUp() const { return isSetUp_; }
+    // Whether it has ended in this launch; an ended missile does nothing more.
+    bool HasEnded() const { return ended_; }
+
+private:
+    // The row's events run during the flight (frame not -1), in index order.
+    std::vector<std::shared_ptr<Model::Entity::EGameObjectEvent>> frameEvents_;
+    bool isSetUp_ = false;
+    bool ended_ = false;
+    bool lineOffsetMade_ = false;
+    // The end offset of a straight flight, mirrored for the facing.
+    zn::Vec3 lineOffset_{0};
+    float rollSpeed_ = 0;
+
+    CharCtr* CasterCtr() const;
+    void FindRow();
+    void SetUpFacing();
+    void SetUpMoveWay();
+    void SetUpFollow();
+    void SetUpLine();
+    void SetUpParabola();
+    void SetUpRotation();
+    void SetUpGroundRoll();
+    void SetUpBrokenLine();
+    void SetUpRandomAngleLine();
+    void SetUpStartRotation();
+    void CountDownPause();
+    bool AgeRunsOut() const;
+    void TurnBoomerang();
+    void Move();
+    zn::Vec3 LineOffset();
+    void MoveLine();
+    void MoveLineNearPlayer();
+    void MoveBrokenLine();
+    void RunDueFrameEvents();
+    void CarryGravityParent();
+    bool StepFollow();
+    void StepGroundRoll();
+    void Turn();
+    // Homing: the point aimed at, an aim (first, later or forced) and the per-step drive of each mode.
+    zn::Vec3 FollowTargetPoint() const;
+    void Aim(bool isFirst, bool forced);
+    void DriveHoming();
+    void RunEvent(const std::string& text, const zn::Ref<zn::SceneObject>& caster, bool isRange,
+                  const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>* list, bool isfollow);
+    void EndSteps();
+    void RunEndEvents();
 };

@@ -8,6 +8,7 @@
 #include "presentation/GamePlayCameraCtr.h"
 #include "presentation/GlobalSoundSettings.h"
 #include "presentation/KeepTheAngleUnchanged.h"
+#include "presentation/LinkLineEffect.h"
 #include "presentation/PlaySecSound.h"
 #include "presentation/RayLineEffectCtr.h"
 #include "presentation/SoundCtr.h"
@@ -35,4 +36,5 @@ void RegisterPresentationComponents() {
     zn::ComponentType::Register<Delay>("Delay").Operation("DelayFunc", &Delay::DelayFunc);
     zn::ComponentType::Register<KeepTheAngleUnchanged>("KeepTheAngleUnchanged");
     zn::ComponentType::Register<RayLineEffectCtr>("RayLineEffectCtr");
+    zn::ComponentType::Register<LinkLineEffect>("LinkLineEffect");
 }

@@ -1,10 +1,16 @@
 #include "skills/RegisterSkills.h"
 
 #include "combat/AreaDetectionCtr.h"
+#include "combat/BallisticLauncher.h"
 #include "combat/CollisionDestroyTrigger.h"
+#include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/CutoffCtr.h"
+#include "combat/GameObjectBase.h"
 #include "combat/GravityCtr.h"
 #include "combat/GravityDamageCtr.h"
+#include "combat/LifeConnectionCtr.h"
+#include "combat/Missile.h"
+#include "combat/MissileBorn.h"
 #include "combat/ObstacleBaseOnSideCtr.h"
 #include "combat/ObstacleEffectCtr.h"
 #include "combat/SkillObstacleCtr.h"
@@ -40,6 +46,8 @@ void RegisterSkillComponents() {
     ComponentType::Register<SkillAreaTrigger>("SkillAreaTrigger");
     ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
     ComponentType::Register<CollisionDestroyTrigger>("CollisionDestroyTrigger");
+    ComponentType::Register<GameObjectBase>("GameObjectBase");
+    ComponentType::Register<Missile>("Missile");
     // The barriers, fields and slings that skills raise; their templates may carry them.
     ComponentType::Register<ObstacleBaseOnSideCtr>("ObstacleBaseOnSideCtr");
     ComponentType::Register<SkillObstacleCtr>("SkillObstacleCtr");
@@ -48,6 +56,11 @@ void RegisterSkillComponents() {
     ComponentType::Register<GravityDamageCtr>("GravityDamageCtr");
     ComponentType::Register<SlingCtr>("SlingCtr");
     ComponentType::Register<CutoffCtr>("CutoffCtr");
+    // Missile spawners, launchers, life links and status copiers.
+    ComponentType::Register<MissileBorn>("MissileBorn");
+    ComponentType::Register<BallisticLauncher>("BallisticLauncher");
+    ComponentType::Register<LifeConnectionCtr>("LifeConnectionCtr");
+    ComponentType::Register<CopyStatusBaseAreaCtr>("CopyStatusBaseAreaCtr");
     zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");
     zn::StateHook::Register<SkillAnimatorStateTrigger>("SkillAnimatorStateTrigger");
     zn::StateHook::Register<SkillComboTrigger>("SkillComboTrigger");

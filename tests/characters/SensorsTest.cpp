@@ -1,6 +1,10 @@
 // The contact sensors of a character on real physics: landing, walls, overlaps, ladders, ledges and the head.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "BodyStage.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
@@ -226,7 +230,8 @@ TEST_F(WallSensor, TheHeroineClingsOnlyWithTheUpgradeAndTheFacedDirectionHeld) {
 }
 
 // Leaving a wall, a level box or a ridden platform takes back the wall jump's count; a stopped game changes
-// nothing, and the heroine's sensor sits on the trigger layer from its start.
+// nothing, and the heroine's sensor sits on the trigger layer from its start (another character's on the layer of
+// the sensors that feel bodies).
 TEST_F(WallSensor, LeavingAWallTakesBackTheWallJumpUnlessTheGameIsStopped) {
     const struct {
         int wallLayer;
@@ -259,7 +264,7 @@ TEST_F(WallSensor, LeavingAWallTakesBackTheWallJumpUnlessTheGameIsStopped) {
     auto& other = AddSensor<TouchWallTriggerCtr>(slime, "TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1});
     Frames(1);
     EXPECT_EQ(own.Owner().Layer(), 21);
-    EXPECT_EQ(other.Owner().Layer(), 8);
+    EXPECT_EQ(other.Owner().Layer(), 20);
 }
 
 // Touching a wall, only the heroine makes the sound of her wall jump, from the motion sounds; the audio pool
@@ -557,4 +562,76 @@ TEST_F(Sensors, TheHeroineLandsOnTopOfABoxEndsHerJumpAndLeavesARiddenPlatform) {
     c.Owner().SetPosition({0, 5, 0});
     Frames(5);
     EXPECT_EQ(c.Owner().Parent(), nullptr) << "off the deck she lets go of it";
+}
+
+namespace {
+// The names of the objects that a sensor's trigger reports touch.
+class TouchLog : public zn::Component {
+public:
+    std::set<std::string> touched;
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+    void OnTriggerStay(const zn::Contact& contact) override {
+        if (contact.other) touched.insert(contact.other->Name());
+    }
+};
+}  // namespace
+
+// Two characters standing in each other, each with every kind of sensor: the wall and overlap sensors feel the
+// other's body, the ground sensors the floor alone, and no sensor ever meets another sensor.
+TEST_F(Sensors, SensorsFeelTheLevelAndTheBodiesTheyUseButNeverEachOther) {
+    Floor();
+    const struct {
+        const char* name;
+        zn::Vec3 at, size;
+        int layer;
+        bool feelsBodies;
+    } kinds[] = {{"TouchWallTrigger", {0.35f, 0.8f, 0}, {0.5f, 1, 1}, 20, true},
+                 {"CharColliderTriggerCtr", {0, 0.8f, 0}, {2.5f, 1, 1}, 20, true},
+                 {"LandingTrigger1", kFeetSensor, kFeetSensorSize, 23, false},
+                 {"HeadTrigger", {0, 1.2f, 0}, {0.6f, 0.6f, 1}, 23, false},
+                 {"ClimbTrigger1", {0.35f, 1.6f, 0}, {0.3f, 0.3f, 1}, 23, false}};
+    std::vector<std::pair<TouchLog*, const char*>> logs;
+    std::vector<CharCtr*> pair;
+    for (const char* name : {"Slime_1", "Slime_2"}) {
+        CharCtr& c = MakeChar(name, "Slime", {pair.empty() ? 0.f : 0.3f, 0, 0});
+        c.body->IsKinematic = true;
+        for (const auto& k : kinds) {
+            zn::SceneObject* sensor = nullptr;
+            if (k.name == std::string("TouchWallTrigger"))
+                sensor = &AddSensor<TouchWallTriggerCtr>(c, k.name, k.at, k.size).Owner();
+            else if (k.name == std::string("CharColliderTriggerCtr"))
+                sensor = &AddSensor<CharColliderTriggerCtr>(c, k.name, k.at, k.size).Owner();
+            else if (k.name == std::string("LandingTrigger1"))
+                sensor = &AddSensor<LandingTriggerCtr>(c, k.name, k.at, k.size).Owner();
+            else if (k.name == std::string("HeadTrigger"))
+                sensor = &AddSensor<CharHeadTriggerCtr>(c, k.name, k.at, k.size).Owner();
+            else
+                sensor = &AddSensor<ClimbTriggerCtr>(c, k.name, k.at, k.size).Owner();
+            logs.emplace_back(&sensor->AddComponent<TouchLog>(), k.name);
+        }
+        pair.push_back(&c);
+    }
+    Frames(3);
+    for (size_t i = 0; i < logs.size(); ++i) {
+        const auto& k = kinds[i % std::size(kinds)];
+        const std::set<std::string>& touched = logs[i].first->touched;
+        const std::string other = pair[1 - i / std::size(kinds)]->Owner().Name();
+        EXPECT_EQ(logs[i].first->Owner().Layer(), k.layer) << k.name;
+        // The second one's wall sensor faces away from the first.
+        if (!k.feelsBodies || i < std::size(kinds)) {
+            EXPECT_EQ(touched.count(other) == 1, k.feelsBodies) << k.name;
+        }
+        for (const auto& sensor : kinds)
+            EXPECT_EQ(touched.count(sensor.name), 0u) << k.name << " meets " << sensor.name;
+    }
+    EXPECT_EQ(logs[2].first->touched.count("Floor"), 1u);
+    EXPECT_TRUE(S(*pair[0]).m_LandingTriggerState);
+    EXPECT_TRUE(pair[0]->IsCrashToNpc);
+    // Everything else still meets the sensors: the level, walls, ladders, edges, platforms, breakables, player
+    // stops, attack areas, skill obstacles and trigger volumes.
+    for (int layer : {0, 2, 9, 11, 13, 15, 16, 19, 21, 22, 24}) {
+        EXPECT_TRUE(zn::Physics::GetLayerCollision(20, layer)) << layer;
+        EXPECT_TRUE(zn::Physics::GetLayerCollision(23, layer)) << layer;
+    }
 }

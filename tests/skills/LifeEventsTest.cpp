@@ -337,7 +337,8 @@ TEST_F(Life, EventsWithTooFewParametersSaySoAndChangeNothing) {
 }
 
 TEST_F(Life, LifeEqualityLinksLivingCharactersOfTheActorsSideOrDropsItsLink) {
-    log.Expect("not built yet: LifeConnectionCtr::Init");
+    // The link's lines come from a template that this small world does not have.
+    log.Expect("Prefabs/Effects/Bone point/Node");
     CharCtr& ally = Fighter("Guard_Left", 541, 4);
     Role(ally).SideNum = Model::Entity::CampType::Player;
     CharCtr& foe = Fighter("Guard_Right", 541, 6);  // of the monsters' side

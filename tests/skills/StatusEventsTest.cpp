@@ -1,6 +1,7 @@
 // Status events: which status goes to whom, for how long, and what clearing takes away.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,8 +147,9 @@ TEST_F(StatusEvents, MarkedStatusesOfTheReceiversGoToTheAreasCopier) {
                "1,ZT_Zirireve_Burn,8,100,100,false\n2,ZT_Zirireve_Mark,8,100,100,false\n"
                "3,ZT_Scarecrow_Mark,8,100,100,false\n");
     const ObjRef kessra = Heroine(0, "Zirireve_Player");
-    const ObjRef a = MakeChar(kMonster, Vec3(1, 0, 0), 3000, "A").OwnerRef();
-    const ObjRef b = MakeChar(kMonster, Vec3(2, 0, 0), 3000, "B").OwnerRef();
+    // Of the heroine's role, whose level rows the status engine finds when the copier adds to them.
+    const ObjRef a = MakeChar(kHeroine, Vec3(1, 0, 0), 3000, "A").OwnerRef();
+    const ObjRef b = MakeChar(kHeroine, Vec3(2, 0, 0), 3000, "B").OwnerRef();
     zn::SceneObject& arm = zn::SceneObject::Create("Arm", b.Get());
     arm.AddComponent<CharPartCtr>().CharObj = b;
     zn::Runtime::Frames(1);
@@ -175,7 +177,11 @@ TEST_F(StatusEvents, MarkedStatusesOfTheReceiversGoToTheAreasCopier) {
                                  {}, {});
     auto* copier = areaObj.GetComponent<CopyStatusBaseAreaCtr>();
     ASSERT_TRUE(copier) << "the area gets its copier";
-    EXPECT_TRUE(log.Saw("CopyStatusBaseAreaCtr::CopyStatusToObj"));
+    EXPECT_EQ(copier->sIDs, (std::vector<int>{2, 1})) << "in the order first seen";
+    EXPECT_EQ(copier->CopyedStatusID, (std::map<int, int>{{1, 2}, {2, 3}})) << "the highest layer count of each";
+    ASSERT_TRUE(StatusOf(a, 1));
+    EXPECT_EQ(StatusOf(a, 1)->m_AddBufferCount, 2);
+    EXPECT_EQ(StatusOf(a, 2)->m_AddBufferCount, 3);
 
     // The same event from a missile (no area) makes no copier.
     zn::SceneObject& missile = zn::SceneObject::Create("Missile");

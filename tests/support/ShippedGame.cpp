@@ -75,11 +75,10 @@ bool EnterGateAsNewGame(const std::string& gate) {
 
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
     for (const char* op :
-         {"MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::LoadAreaToPool",
-          "MissilesPoolManager::DestroyAll", "MissilesAreaPoolManager::DestroyAll", "LAntiAddictionSystem::Load",
-          "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut", "LMapStatus::LoadBlocks", "LGuide::Guide",
-          "EventProcessor::ShowPickPropTag", "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance",
-          "Control_TiaoZhanBoChi::Close", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
+         {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut",
+          "LMapStatus::LoadBlocks", "LGuide::Guide", "EventProcessor::ShowPickPropTag",
+          "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance", "Control_TiaoZhanBoChi::Close",
+          "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
         log.Expect(std::string("not built yet: ") + op + " (");
 }
 

@@ -28,11 +28,15 @@ bool Inside(const ColliderData& d, const btVector3& worldPoint, float tolerance)
 
 }  // namespace
 
-// Compound children carry their collider, so that layers and ignored pairs hold per collider within a body.
+// Compound children carry their collider, so that layers and ignored pairs hold per collider within a body. Where
+// each side is the only collider of its object, the pair filter has decided for this very pair already, and every
+// change of layers or ignored pairs files the pairs of the colliders concerned anew: asking again each step would
+// only cost a crowd its time.
 bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
     const ColliderData* ca = ShapeCollider(a);
     const ColliderData* cb = ShapeCollider(b);
     if (!ca || !cb) return true;
+    if (ca->SoleOfItsObject() && cb->SoleOfItsObject()) return true;
     return World::Get().Collides(*ca, *cb);
 }
 

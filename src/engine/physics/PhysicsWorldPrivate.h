@@ -59,6 +59,8 @@ struct ColliderData {
     int neighborsVersion = -1;
 
     bool IsStaticSolid() const { return !body && !trigger; }
+    // Whether its collision object holds no other collider: a leaf, or the only solid of its body.
+    bool SoleOfItsObject() const;
     // The world pose of the shape's centre, as the simulation has it.
     btTransform WorldPose() const;
 };
@@ -91,6 +93,10 @@ struct BodyData {
 
     bool IsDynamic() const { return !kinematic; }
 };
+
+inline bool ColliderData::SoleOfItsObject() const {
+    return leaf != nullptr || (body && childIndex >= 0 && body->solids.size() == 1);
+}
 
 // A pair of colliders that touch, lower instance id first.
 struct PairKey {

@@ -160,6 +160,47 @@ TEST(Contacts, LayerPairsFilterContactsAlsoAfterALayerChange) {
     EXPECT_NEAR(d.root.Position().y, 0.5f, 0.02f);
 }
 
+// Pairs that touch already follow an ignore or a layer switched off from the next step on: a body with one collider
+// falls through its floor and a trigger goes silent, and in a body of two colliders only the one concerned lets go.
+TEST(Contacts, TouchingPairsFollowIgnoresAndLayersAtOnce) {
+    LogWatch log;
+    Drop d;
+    auto* floorBox = d.floor.GetComponent<BoxCollider>();
+    auto* childBox = d.child->GetComponent<BoxCollider>();
+    SceneObject& zone = MakeBox("Zone", {0, 0.5f, 0}, {4, 2, 2}, true);
+    auto& zoneLog = zone.AddComponent<ContactRecorder>();
+    Runtime::Frames(30);
+    ASSERT_NEAR(d.root.Position().y, 0.5f, 0.02f);
+    ASSERT_GT(zoneLog.Count("trigger stay"), 0);
+    Physics::IgnoreCollision(*childBox, *zone.GetComponent<BoxCollider>());
+    zoneLog.reports.clear();
+    Runtime::Frames(3);
+    EXPECT_TRUE(zoneLog.reports.empty()) << "an ignored trigger goes silent";
+
+    Physics::SetLayerCollision(3, 5, false);
+    d.floor.SetLayer(3);
+    d.child->SetLayer(4);
+    Runtime::Frames(10);
+    ASSERT_NEAR(d.root.Position().y, 0.5f, 0.02f);
+    Physics::SetLayerCollision(3, 4, false);
+    Runtime::Frames(20);
+    EXPECT_LT(d.root.Position().y, 0.3f) << "a layer pair switched off lets go";
+
+    Drop e(0.6f);
+    e.root.SetPosition({6, 0.6f, 0});
+    e.floor.SetPosition({6, -0.5f, 0});
+    SceneObject& other = MakeBox("Other", {0.3f, 0, 0}, {0.4f, 1, 1}, false, &e.root);
+    auto& otherLog = other.AddComponent<ContactRecorder>();
+    Runtime::Frames(30);
+    ASSERT_NEAR(e.root.Position().y, 0.5f, 0.02f);
+    Physics::IgnoreCollision(*e.floor.GetComponent<BoxCollider>(), *other.GetComponent<BoxCollider>());
+    otherLog.reports.clear();
+    Runtime::Frames(10);
+    EXPECT_EQ(otherLog.Count("stay"), 0) << "the ignored collider lets go";
+    EXPECT_NEAR(e.root.Position().y, 0.5f, 0.02f) << "the other one still holds the body";
+    EXPECT_FALSE(Physics::IsIgnoringCollision(*floorBox, *childBox));
+}
+
 TEST(Contacts, CollidersChangeAtRunTime) {
     LogWatch log;
     Drop d;

@@ -1,0 +1,21 @@
+#include "characters/SensorSupport.h"
+
+#include <utility>
+
+#include "engine/physics/Physics.h"
+
+namespace sensors {
+
+void PutOnSensorLayer(zn::SceneObject& sensor, int layer) {
+    // What one sensor finds on another is nothing it reacts to, and the ground sensors look for level geometry
+    // only; everything else keeps meeting the sensors as before.
+    static constexpr std::pair<int, int> kApart[] = {{Layer::CharacterSensor, Layer::CharacterSensor},
+                                                     {Layer::CharacterSensor, Layer::GroundSensor},
+                                                     {Layer::GroundSensor, Layer::GroundSensor},
+                                                     {Layer::GroundSensor, Layer::Character}};
+    for (const auto& [a, b] : kApart)
+        if (zn::Physics::GetLayerCollision(a, b)) zn::Physics::SetLayerCollision(a, b, false);
+    if (sensor.Layer() != layer) sensor.SetLayer(layer);
+}
+
+}  // namespace sensors

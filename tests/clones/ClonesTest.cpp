@@ -1,0 +1,432 @@
+// Fighting clones: when one is made, where it stands and what it copies, the skills each kind plays, and how it ends
+// (back to the character pool, or an invisible caster while its missiles fly).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharPoolManager.h"
+#include "characters/CharStatesParams.h"
+#include "characters/CharacterFixture.h"
+#include "combat/LifeTimeCtr.h"
+#include "combat/ReplisomeObj.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "npc/AIContorller.h"
+#include "presentation/EffectPoolManager.h"
+#include "presentation/EffectStage.h"
+#include "skills/CharSkillCtr.h"
+
+// The requests name only what differs from the usual clone.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+using zn::SceneObject;
+using zn::Vec3;
+using ObjRef = zn::Ref<SceneObject>;
+
+// Each skill state runs 0.5 s into its end state of 0.25 s and then stands; standing lasts 0.5 s a pass.
+constexpr const char* kCloneStates = R"({
+    "defaultState": "StandBy",
+    "states": [
+        {"name": "StandBy"}, {"name": "Interupt0"}, {"name": "Ukemi"},
+        {"name": "CS_A_101"}, {"name": "CS_A_101_End"}, {"name": "CS_B_102"}, {"name": "CS_B_102_End"},
+        {"name": "CS_C_103"}, {"name": "CS_C_103_End"}, {"name": "CS_Ground_10014"}, {"name": "CS_Ground_10014_End"},
+        {"name": "CS_Air_10041"}, {"name": "CS_Air_10041_End"}, {"name": "CS_Bend_1001"}, {"name": "CS_Bend_1001_End"}
+    ],
+    "transitions": [
+        {"from": "CS_A_101", "to": "CS_A_101_End", "exitTime": 1}, {"from": "CS_A_101_End", "to": "StandBy", "exitTime": 1},
+        {"from": "CS_B_102", "to": "CS_B_102_End", "exitTime": 1}, {"from": "CS_B_102_End", "to": "StandBy", "exitTime": 1},
+        {"from": "CS_C_103", "to": "CS_C_103_End", "exitTime": 1}, {"from": "CS_C_103_End", "to": "StandBy", "exitTime": 1},
+        {"from": "CS_Ground_10014", "to": "CS_Ground_10014_End", "exitTime": 1},
+        {"from": "CS_Ground_10014_End", "to": "StandBy", "exitTime": 1},
+        {"from": "CS_Air_10041", "to": "CS_Air_10041_End", "exitTime": 1},
+        {"from": "CS_Air_10041_End", "to": "StandBy", "exitTime": 1},
+        {"from": "CS_Bend_1001", "to": "CS_Bend_1001_End", "exitTime": 1},
+        {"from": "CS_Bend_1001_End", "to": "StandBy", "exitTime": 1},
+        {"from": "Interupt0", "to": "StandBy", "exitTime": 1}
+    ],
+    "clips": {
+        "StandBy": {"length": 0.5, "loop": true}, "Interupt0": {"length": 0.5}, "Ukemi": {"length": 0.5},
+        "CS_A_101": {"length": 0.5}, "CS_A_101_End": {"length": 0.25}, "CS_B_102": {"length": 0.5},
+        "CS_B_102_End": {"length": 0.25}, "CS_C_103": {"length": 0.5}, "CS_C_103_End": {"length": 0.25},
+        "CS_Ground_10014": {"length": 0.5}, "CS_Ground_10014_End": {"length": 0.25},
+        "CS_Air_10041": {"length": 0.5}, "CS_Air_10041_End": {"length": 0.25},
+        "CS_Bend_1001": {"length": 0.5}, "CS_Bend_1001_End": {"length": 0.25}
+    }
+})";
+
+class Clones : public zn::test::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        WriteTable("RoleBaseAttributeList",
+                   "ID,RoleName,m_MovePower,m_WalkPower,m_StandardRunVelocity\n"
+                   "1,Zirireve,3000,1500,7\n");
+        states = zn::AnimatorController::FromText(kCloneStates, "CloneStates");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType,Attack\n1,Role,540,Body,7\n2,Role,541,Body,3\n");
+        WriteTable("RoleLevel",
+                   "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n"
+                   "2,Hero,4,400,40,14\n");
+        WriteTable("Skills",
+                   "ID,Name,ClipName,CharName,AttackDistance\n1,a,CS_A_101,Zirireve,Near\n2,b,CS_B_102,Zirireve,Near\n"
+                   "3,c,CS_C_103,Zirireve,Far\n4,g,CS_Ground_10014,Zirireve,Near\n5,air,CS_Air_10041,Zirireve,Near\n"
+                   "6,bend,CS_Bend_1001,Zirireve,Near\n");
+        Floor(-40, 40);
+        std::filesystem::create_directories(root / "DynamicArtRes");
+        for (const char* look : {"jinzhan_fenshen", "yuancfengshen", "Zirireve_fensheng"})
+            std::ofstream(root / "DynamicArtRes" / (std::string(look) + ".material"))
+                << R"({"shader": "Additive", "colors": {"_Color": "#7b5cd6"}})";
+        // The gate's pool of heroine copies, from which clones come.
+        SceneObject& holder = SceneObject::Create("CharResourcePool");
+        CharCtr& t = MakeChar(kHeroine, Vec3(0, 0, 0), 3000, "Zirireve");
+        t.Owner().SetParent(&holder);
+        holder.SetActive(false);
+        CharPoolManager::CharsPool.LoadPools(CharPoolManager::CharPoolName, 2, &holder);
+    }
+
+    CharCtr& Heroine(Vec3 at = Vec3(0, 0, 0)) {
+        CharCtr& h = MakeChar(kHeroine, at);
+        h.model->RoleStatus->Level = 4;
+        h.model->RoleStatus->SideNum = Model::Entity::CampType::Player;
+        h.model->RoleStatus->FightAttribute->Attack = 55;
+        h.model->RoleStatus->FightAttribute->LifeLimit = 400;
+        return h;
+    }
+
+    struct Request {
+        Vec3 offset{0};
+        float life = 5;
+        int type = ReplisomeObj::kChainClone;
+        std::string skills = "101";
+        int chance = 100;
+        std::string notRepeated;
+        Vec3 at{0};
+    };
+    static ObjRef Make(CharCtr& launcher, const Request& r, CharCtr* target = nullptr) {
+        return ReplisomeObj::GenerateReplisome(launcher.OwnerRef(), r.at, (target ? *target : launcher).OwnerRef(),
+                                               r.offset, r.life, "", "", "", false, r.type, r.skills, r.chance, 0.5f,
+                                               false, 1, r.notRepeated, false);
+    }
+    static std::string State(const ObjRef& clone) {
+        const zn::AnimatorStateInfo info = clone->GetComponent<zn::Animator>()->GetCurrentStateInfo();
+        for (const char* name : {"StandBy", "CS_A_101", "CS_A_101_End", "CS_B_102", "CS_B_102_End", "CS_C_103",
+                                 "CS_C_103_End", "CS_Ground_10014", "CS_Air_10041", "CS_Bend_1001", "CS_Bend_1001_End"})
+            if (info.IsName(name)) return name;
+        return "?";
+    }
+    static bool InPlay(const ObjRef& clone) {
+        return clone && clone->ActiveInHierarchy() && !CharPoolManager::CharsPool.IsInPool(clone.Get());
+    }
+    static ReplisomeObj* Rep(const ObjRef& clone) { return clone->GetComponent<ReplisomeObj>(); }
+};
+
+// The chance is a percentage against a draw from 0 to 99; a break-skill clone needs a broken-off skill; a role the
+// pool cannot make is logged and makes nothing.
+TEST_F(Clones, AreMadeByChanceAndOnlyWhenThePoolCanMakeTheRole) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(Make(heroine, {.chance = 100}));
+    EXPECT_FALSE(Make(heroine, {.chance = -1}));
+    EXPECT_FALSE(Make(heroine, {.type = ReplisomeObj::kBreakSkillClone})) << "she was broken off in nothing";
+
+    Model::Logic::LGame::ShowLogInfo = true;
+    CharCtr& scarecrow = MakeChar(kMonster, Vec3(3, 0, 0));
+    EXPECT_FALSE(Make(heroine, {}, &scarecrow));
+    EXPECT_EQ(InfoLinesWith("创建角色分身失败！角色名：Scarecrow"), 1);
+}
+
+// A chance of 0 still makes a clone when the draw is 0, one time in a hundred.
+TEST_F(Clones, AChanceOfZeroMakesOneOnlyOnADrawOfZero) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    for (uint32_t seed = 1; seed < 400; ++seed) {
+        zn::Random::Seed(seed);
+        const bool drawIsZero = zn::Random::Range(0, 100) == 0;
+        zn::Random::Seed(seed);
+        const ObjRef clone = Make(heroine, {.type = 9, .chance = 0});
+        ASSERT_EQ(static_cast<bool>(clone), drawIsZero) << "seed " << seed;
+        if (clone) CharPoolManager::DestroyChar(clone);
+        zn::Runtime::Frames(1);
+    }
+}
+
+// The heroine keeps three clones: a fourth ends the one with the least life among the first three, the later one
+// on equal lives.
+TEST_F(Clones, TheHeroinesFourthCloneEndsTheShortestLivedOfTheFirstThree) {
+    const struct {
+        std::vector<float> lives;
+        int ended;
+    } cases[] = {{{5, 3, 4}, 1}, {{2, 2, 9}, 1}, {{1, 6, 6, 0.5f}, 0}};
+    for (const auto& c : cases) {
+        CharCtr& heroine = Heroine();
+        std::vector<ReplisomeObj*> clones;
+        for (float life : c.lives) {
+            SceneObject& o = SceneObject::Create("Zirireve_new_Goust");
+            auto& rep = o.AddComponent<ReplisomeObj>();
+            rep.ReplisomeType = 9;
+            rep.LifeTime = life;
+            heroine.model->allReplisomeList.push_back(&o);
+            clones.push_back(&rep);
+        }
+        ASSERT_TRUE(Make(heroine, {.type = 9}));
+        for (size_t i = 0; i < clones.size(); ++i)
+            EXPECT_EQ(clones[i]->LifeTime == 0, static_cast<int>(i) == c.ended) << "entry " << i;
+        SceneObject::DestroyNow(heroine.Owner());
+    }
+}
+
+// A monster's clones are not limited.
+TEST_F(Clones, OnlyTheHeroineIsLimitedToThree) {
+    CharCtr& heroine = Heroine();
+    heroine.Owner().SetName("Zirireve_Other");
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = SceneObject::Create("Zirireve_new_Goust");
+        o.AddComponent<ReplisomeObj>().LifeTime = 4;
+        heroine.model->allReplisomeList.push_back(&o);
+    }
+    ASSERT_TRUE(Make(heroine, {.type = 9}));
+    for (const auto& clone : heroine.model->allReplisomeList) EXPECT_EQ(Rep(clone)->LifeTime, 4);
+}
+
+// At its first frame the clone stands by its offset (mirrored for a left-facing target) from the behaviour
+// position, no higher than the launcher, faces as the target, carries the ghost name, copies the target's record
+// without sharing it and joins the launcher's list.
+TEST_F(Clones, StandsByTheMirroredOffsetAndCopiesTheTargetsRecord) {
+    CharCtr& heroine = Heroine(Vec3(2, 0, 0));
+    heroine.SetCharForword(false, true, true, true);
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.offset = Vec3(1.5f, 0, 0), .at = Vec3(4, 3, 0)});
+    ASSERT_TRUE(clone);
+    zn::Runtime::Frames(1);
+    EXPECT_NEAR(clone->Position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(clone->Position().y, 0, 0.05f) << "not above the launcher";
+    EXPECT_TRUE(clone->Name().ends_with("_Goust"));
+    EXPECT_TRUE(clone->CompareTag("Player"));
+    EXPECT_FALSE(clone->GetComponent<CharCtr>()->m_CharStatesParams->IsCharForword);
+
+    const auto record = clone->GetComponent<CharInstanceModel>()->RoleStatus;
+    ASSERT_NE(record, heroine.model->RoleStatus);
+    EXPECT_EQ(record->Level, 4);
+    EXPECT_EQ(record->Name, clone->Name());
+    EXPECT_EQ(record->CurHP, 400) << "the target's life limit";
+    record->Level = 9;
+    EXPECT_EQ(heroine.model->RoleStatus->Level, 4);
+
+    ASSERT_EQ(heroine.model->allReplisomeList.size(), 1u);
+    EXPECT_EQ(heroine.model->allReplisomeList.front(), clone);
+    const auto base = Rep(clone)->GetBaseFightAttribute();
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->Attack, 55) << "the target's current attack";
+    EXPECT_EQ(base->LifeLimit, 400);
+    EXPECT_EQ(base->AttackScale, 0);
+}
+
+// Without skills of its own a clone of the heroine plays the ground skill 10014, or in the air 10041 without
+// falling.
+TEST_F(Clones, AHeroineCloneWithoutSkillsPlaysTheGroundOrTheAirSkill) {
+    for (const bool inAir : {false, true}) {
+        CharCtr& heroine = Heroine();
+        heroine.Owner().SetName(Model::Logic::LPlayerStatus::CurrentPlayer);
+        zn::Runtime::Frames(1);
+        heroine.m_CharStatesParams->m_FloatPara = inAir ? 1 : 0;
+        const ObjRef clone = Make(heroine, {.type = ReplisomeObj::kSkillClone, .skills = ""});
+        ASSERT_TRUE(clone);
+        zn::Runtime::Frames(2);
+        EXPECT_EQ(State(clone), inAir ? "CS_Air_10041" : "CS_Ground_10014");
+        EXPECT_EQ(clone->GetComponent<CharCtr>()->IsUseGravity, !inAir);
+        SceneObject::DestroyNow(heroine.Owner());
+        SceneObject::DestroyNow(*clone);
+    }
+}
+
+// A chain clone plays its skills in a loop for as long as it lives, then goes back to the pool and leaves its
+// launcher's list.
+TEST_F(Clones, AChainCloneLoopsItsSkillsUntilItsLifeRunsOut) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 6, .skills = "101#102#103"});
+    ASSERT_TRUE(clone);
+    std::vector<std::string> played;
+    for (int i = 0; i < 60 * 7 && InPlay(clone); ++i) {
+        zn::Runtime::Frames(1);
+        if (!InPlay(clone)) break;
+        const std::string s = State(clone);
+        if (s.starts_with("CS_") && !s.ends_with("_End") && (played.empty() || played.back() != s)) played.push_back(s);
+    }
+    ASSERT_GE(played.size(), 4u);
+    const std::vector<std::string> loop = {"CS_A_101", "CS_B_102", "CS_C_103"};
+    for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], loop[i % 3]) << "skill " << i;
+    EXPECT_FALSE(InPlay(clone));
+    EXPECT_TRUE(heroine.model->allReplisomeList.empty());
+}
+
+// A chain clone whose first skill is a far attack is a far attacker.
+TEST_F(Clones, AChainCloneOpeningWithAFarAttackIsAFarAttacker) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef far = Make(heroine, {.skills = "103#101"});
+    const ObjRef near = Make(heroine, {.skills = "101#103"});
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(Rep(far)->isNearAttackReplisome);
+    EXPECT_TRUE(Rep(near)->isNearAttackReplisome);
+}
+
+// A skill clone ignores a life of 0: it plays its skill, stands once and only then ends.
+TEST_F(Clones, ASkillCloneWhoseLifeIsZeroPlaysOnUntilItHasStood) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 0, .type = ReplisomeObj::kSkillClone, .skills = "102"});
+    ASSERT_TRUE(clone);
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(State(clone), "CS_B_102");
+    Rep(clone)->LifeTime = 0;
+    zn::Runtime::Frames(60);
+    EXPECT_TRUE(InPlay(clone)) << "standing, not yet a whole pass";
+    EXPECT_EQ(State(clone), "StandBy");
+    zn::Runtime::Frames(90);
+    EXPECT_FALSE(InPlay(clone));
+}
+
+// A break-skill clone repeats the skill the target was broken off in, found by its clip without "_End"; a listed
+// code (as a substring) makes it play its own skill instead; the target's break skill is used up.
+TEST_F(Clones, ABreakSkillCloneRepeatsTheBrokenOffSkillUnlessItIsListed) {
+    const struct {
+        const char* notRepeated;
+        const char* plays;
+    } cases[] = {{"", "CS_Bend_1001"}, {"77#21001", "CS_B_102"}};
+    for (const auto& c : cases) {
+        CharCtr& heroine = Heroine();
+        zn::Runtime::Frames(1);
+        heroine.m_CharStatesParams->BreakSkillName = "CS_Bend_1001_End";
+        heroine.m_CharStatesParams->BreakSkillForward = false;
+        const ObjRef clone =
+            Make(heroine, {.type = ReplisomeObj::kBreakSkillClone, .skills = "102", .notRepeated = c.notRepeated});
+        ASSERT_TRUE(clone);
+        zn::Runtime::Frames(2);
+        EXPECT_EQ(State(clone), c.plays);
+        EXPECT_TRUE(Rep(clone)->NotExcuteSkills.ends_with("30031#30041#30051#30061"));
+        EXPECT_TRUE(heroine.m_CharStatesParams->BreakSkillName.empty());
+        EXPECT_FALSE(clone->GetComponent<CharCtr>()->m_CharStatesParams->IsCharForword) << "faces as broken off";
+        EXPECT_TRUE(Rep(clone)->isExcuteEndMotion);
+        zn::Runtime::Frames(240);
+        EXPECT_FALSE(InPlay(clone)) << "ends after the end part of the motion";
+        SceneObject::DestroyNow(heroine.Owner());
+    }
+}
+
+// An NPC clone fights with an NPC controller on the launcher's side, next to the launcher, until its life runs out.
+TEST_F(Clones, AnNpcCloneFightsOnTheLaunchersSideUntilItsLifeRunsOut) {
+    CharCtr& heroine = Heroine(Vec3(5, 0, 0));
+    CharCtr& witch = MakeChar(kMonster, Vec3(-3, 0, 0), 3000, "Witch");
+    witch.model->RoleStatus->SideNum = Model::Entity::CampType::Monster;
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(witch, {.offset = Vec3(1, 0, 0), .life = 1, .type = ReplisomeObj::kNpcClone}, &heroine);
+    ASSERT_TRUE(clone);
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(clone->GetComponent<AIContorller>());
+    EXPECT_TRUE(clone->CompareTag("NPC"));
+    EXPECT_EQ(clone->GetComponent<CharInstanceModel>()->RoleStatus->SideNum, Model::Entity::CampType::Monster);
+    EXPECT_NEAR(clone->Position().x, -2, 0.1f);
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(InPlay(clone));
+    zn::Runtime::Frames(40);
+    EXPECT_FALSE(InPlay(clone));
+    EXPECT_TRUE(witch.model->allReplisomeList.empty());
+}
+
+// The clone turns to the nearest enemy in sight within 10: not one of its side, not behind a wall, not invincible.
+TEST_F(Clones, TurnsToTheNearestEnemyInSight) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 30, .type = 9});
+    zn::Runtime::Frames(1);
+    ReplisomeObj& rep = *Rep(clone);
+    EXPECT_FALSE(rep.AttackTarget) << "no enemy";
+
+    CharCtr& far = MakeChar(kMonster, Vec3(-9, 0, 0), 3000, "Far");
+    CharCtr& walled = MakeChar(kMonster, Vec3(3, 0, 0), 3000, "Walled");
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition(Vec3(1.5f, 1, 0));
+    wall.AddComponent<zn::BoxCollider>().Size = Vec3(0.2f, 4, 4);
+    CharCtr& beyond = MakeChar(kMonster, Vec3(-11, 0, 0), 3000, "Beyond");
+    for (CharCtr* c : {&far, &walled, &beyond}) c->model->RoleStatus->SideNum = Model::Entity::CampType::Monster;
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(rep.AttackTarget, far.OwnerRef());
+    EXPECT_FALSE(clone->GetComponent<CharCtr>()->m_CharStatesParams->IsCharForword) << "turned to it";
+
+    CharCtr& friendly = MakeChar(kMonster, Vec3(-2, 0, 0), 3000, "Friend");
+    friendly.model->RoleStatus->SideNum = heroine.model->RoleStatus->SideNum;
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(rep.AttackTarget, far.OwnerRef()) << "its own side is no enemy";
+}
+
+// A clone whose missiles still fly ends as an invisible caster; that caster goes back to the pool one second after
+// its life ends.
+TEST_F(Clones, ACloneWithMissilesInFlightLeavesACasterThatGoesOneSecondAfterItsLife) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 0.2f, .type = 9});
+    zn::Runtime::Frames(1);
+    SceneObject& missile = SceneObject::Create("Missile");
+    clone->GetComponent<CharCtr>()->m_CastedMissileList.push_back(&missile);
+    zn::Runtime::Frames(20);
+    ASSERT_TRUE(InPlay(clone));
+    EXPECT_TRUE(clone->Name().ends_with("_Caster"));
+    EXPECT_FALSE(clone->GetComponent<ReplisomeObj>());
+    auto* life = clone->GetComponent<LifeTimeCtr>();
+    ASSERT_TRUE(life);
+    EXPECT_NEAR(life->m_LifeTime, 100, 0.5f);
+
+    life->m_LifeTime = 0;
+    zn::Runtime::Frames(50);
+    EXPECT_TRUE(InPlay(clone)) << "one more second";
+    zn::Runtime::Frames(15);
+    EXPECT_FALSE(InPlay(clone));
+    EXPECT_FALSE(clone->Name().ends_with("_Caster"));
+}
+
+// A life timer counts while the game runs and destroys an ordinary object when it runs out.
+TEST_F(Clones, ALifeTimerDestroysAnOrdinaryObjectWhenItRunsOutButNotWhileStopped) {
+    SceneObject& stop = SceneObject::Create("Stop");
+    stop.AddComponent<LifeTimeCtr>().m_LifeTime = 0.5f;
+    const ObjRef ref = stop;
+    Model::Logic::LGame::IsStop = true;
+    zn::Runtime::Frames(60);
+    EXPECT_TRUE(ref);
+    Model::Logic::LGame::IsStop = false;
+    zn::Runtime::Frames(25);
+    EXPECT_TRUE(ref);
+    zn::Runtime::Frames(10);
+    EXPECT_FALSE(ref);
+}
+
+// Ending is done once, however many ask in one frame: one disappearing effect, one leave from the launcher's list.
+TEST_F(Clones, EndingTwiceEndsOnce) {
+    effecttest::Stage effects;
+    effects.Template("Puff", 5);
+    effects.Pool();
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = ReplisomeObj::GenerateReplisome(heroine.OwnerRef(), Vec3(0), heroine.OwnerRef(), Vec3(0), 3,
+                                                         "", "", "Puff", false, 9, "", 100, 0.5f, false, 1, "", false);
+    const ObjRef other = Make(heroine, {.life = 3, .type = 9});
+    zn::Runtime::Frames(1);
+    ASSERT_EQ(heroine.model->allReplisomeList.size(), 2u);
+    ReplisomeObj* rep = Rep(clone);
+    rep->DestoryObj();
+    rep->DestoryObj();
+    EXPECT_EQ(EffectPoolManager::EffectPool.ListAllNotDespawnObject().size(), 1u);
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(InPlay(clone));
+    ASSERT_EQ(heroine.model->allReplisomeList.size(), 1u);
+    EXPECT_EQ(heroine.model->allReplisomeList.front(), other);
+}
+
+}  // namespace
