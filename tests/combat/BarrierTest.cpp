@@ -309,3 +309,33 @@ TEST_F(Barrier, ABoomerangTurnsBackAtTheGroundAndLosesItsTrigger) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Barrier, AContactEndsAMissileByItsWayOfMovingAndWhatItTouched) {
+    using Model::Entity::MoveWay;
+    SceneObject& ground = SceneObject::Create("Ground");
+    auto& groundBox = ground.AddComponent<zn::BoxCollider>();
+    struct Case {
+        MoveWay way;
+        bool onGround, touchesItsTarget;
+        bool ends;
+    } cases[] = {
+        {MoveWay::Line, false, false, true},       {MoveWay::GroundRoll, true, false, false},
+        {MoveWay::GroundRoll, false, false, true}, {MoveWay::Follow, false, false, false},
+        {MoveWay::Follow, false, true, true},      {MoveWay::Follow, true, false, true},
+    };
+    for (const Case& k : cases) {
+        GameObjectBase& m = Missile(monster, Vec3(2, 1, 0));
+        m.MissileObj->MoveWay = k.way;
+        if (k.touchesItsTarget) m.FollowTarget = heroine;
+        SceneObject& t = SceneObject::Create("Trigger", &m.Owner());
+        auto& trigger = t.AddComponent<CollisionDestroyTrigger>();
+        trigger.TargetLayers = {0, 8};
+        trigger.DestroySelf(k.onGround ? zn::Ref<zn::Collider>(&groundBox) : heroine->GetComponent<zn::Collider>());
+        const bool ended = m.Owner().IsDestroyed() || !m.Owner().ActiveInHierarchy();
+        EXPECT_EQ(ended, k.ends) << static_cast<int>(k.way) << k.onGround << k.touchesItsTarget;
+    }
+}
+
+}  // namespace
