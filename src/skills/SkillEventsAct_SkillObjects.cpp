@@ -255,9 +255,10 @@ void SkillEventsAct::CreatGravity(const ObjRef& skillCaster, const ObjRef& Actor
     if (life == 0) {
         const EffectCtr* clock = effect.GetComponentInChildren<EffectCtr>(true);
         life = clock ? clock->lasttime : 0;
-        if (Actor->Name().find("_Caster") != std::string::npos)
-            if (auto* keep = Actor->GetComponent<LifeTimeCtr>()) keep->m_LifeTime = life;
     }
+    // A fighting clone that casts the field lives as long as the field.
+    if (Actor->Name().find("_Caster") != std::string::npos)
+        if (auto* keep = Actor->GetComponent<LifeTimeCtr>()) keep->m_LifeTime = life;
     field->Init(Actor, resistibility, effect.Position(), casterSide, maxCatchNum, 0, 0, speed,
                 events::FacesRight(Actor), life, skillName, CharGravityTime, otherWeaponID);
     if (auto* owner = Actor->GetComponent<CharCtr>()) owner->m_CastedMissileList.emplace_back(&body);
