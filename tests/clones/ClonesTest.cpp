@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,15 @@ constexpr const char* kCloneStates = R"({
         "CS_Bend_1001": {"length": 0.5}, "CS_Bend_1001_End": {"length": 0.25}
     }
 })";
+
+// Steps frames until `done` answers true or the frames run out.
+bool Within(int frames, const std::function<bool()>& done) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        zn::Runtime::Frames(1);
+    }
+    return done();
+}
 
 class Clones : public zn::test::CharacterFixture {
 protected:
@@ -265,6 +275,23 @@ TEST_F(Clones, AChainCloneLoopsItsSkillsUntilItsLifeRunsOut) {
     for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], loop[i % 3]) << "skill " << i;
     EXPECT_FALSE(InPlay(clone));
     EXPECT_TRUE(heroine.model->allReplisomeList.empty());
+}
+
+// A blow that interrupts a chain clone starts its chain again from the first skill once the reaction is over.
+TEST_F(Clones, AnInterruptedChainCloneStartsItsChainAgain) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 20, .skills = "101#102#103"});
+    ASSERT_TRUE(clone);
+    ASSERT_TRUE(Within(240, [&] { return State(clone) == "CS_B_102"; }));
+    zn::Animator& ani = *clone->GetComponent<zn::Animator>();
+    ani.Play("Interupt0");
+    ani.Evaluate();
+    zn::Runtime::Frames(5);
+    EXPECT_TRUE(Rep(clone)->isInterrupt);
+    EXPECT_EQ(Rep(clone)->skillIndex, 0);
+    ASSERT_TRUE(Within(120, [&] { return State(clone).starts_with("CS_"); }));
+    EXPECT_EQ(State(clone), "CS_A_101") << "from the start of the chain";
 }
 
 // A chain clone whose first skill is a far attack is a far attacker.
