@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
@@ -107,6 +109,7 @@ protected:
         h.model->RoleStatus->SideNum = Model::Entity::CampType::Player;
         h.model->RoleStatus->FightAttribute->Attack = 55;
         h.model->RoleStatus->FightAttribute->LifeLimit = 400;
+        h.model->RoleStatus->FightAttribute->EnergyLimit = 100;
         return h;
     }
 
@@ -236,6 +239,40 @@ TEST_F(Clones, StandsByTheMirroredOffsetAndCopiesTheTargetsRecord) {
     EXPECT_EQ(base->Attack, 55) << "the target's current attack";
     EXPECT_EQ(base->LifeLimit, 400);
     EXPECT_EQ(base->AttackScale, 0);
+}
+
+// The clone-attack status of the target divides the clone's attack by its layers' share plus one; the launcher's
+// clone-life bonus multiplies its life.
+TEST_F(Clones, TheTargetsCloneStatusLowersItsAttackAndTheLaunchersBonusRaisesItsLife) {
+    WriteTable("StatusAttributeScale", "ID,OwnerID,AttackPerent\n1,267,0.25\n");
+    CharCtr& heroine = Heroine();
+    auto status = [](int id, int layers) {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = id;
+        res->m_CurLastTime = 30;
+        res->m_AddBufferCount = layers;
+        res->SuccessScale = 100;
+        return res;
+    };
+    heroine.model->m_CharStatusResList.push_back(status(267, 2));
+    auto bonus = status(90, 1);
+    auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+    row->OwnerID = 90;
+    row->EventName = Model::Entity::StatusFuncType::ReplisomeState;
+    row->Paramet3 = "0.5";
+    bonus->statusFuncEventList[row->EventName].push_back(row);
+    heroine.model->m_CharStatusResList.push_back(bonus);
+    zn::Runtime::Frames(1);
+
+    const ObjRef clone = Make(heroine, {.type = 9});
+    zn::Runtime::Frames(1);
+    const auto base = Rep(clone)->GetBaseFightAttribute();
+    const auto record = clone->GetComponent<CharInstanceModel>()->RoleStatus;
+    EXPECT_EQ(base->Attack, 36) << "55 / (2 x 0.25 + 1), cut";
+    EXPECT_EQ(record->FightAttribute->Attack, 36);
+    EXPECT_EQ(base->LifeLimit, 600) << "400 x 1.5";
+    EXPECT_EQ(record->CurHP, 600);
+    EXPECT_EQ(record->CurMP, 100);
 }
 
 // Without skills of its own a clone of the heroine plays the ground skill 10014, or in the air 10041 without

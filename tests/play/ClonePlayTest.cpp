@@ -1,6 +1,6 @@
-// Clones and summons in the shipped game: Kessra's shadow echoes her chain on the training dummy and fades, also
-// when she leaves the gate while it fights; the broken Spore Queen calls spores that fight for her and are gone
-// once she has fallen.
+// Clones and summons in the shipped game: Kessra's shadow echoes her chain on the training dummy and fades; when
+// she leaves the gate or falls while it fights, nothing of it is left; the broken Spore Queen calls spores that
+// fight for her and are gone once she has fallen.
 #include <gtest/gtest.h>
 
 #include <cmath>
