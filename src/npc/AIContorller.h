@@ -48,8 +48,8 @@ public:
     float ChaseDistanceLimit = 0;
     zn::Vec3 WorkPosition{0};
     std::vector<zn::Vec3> WalkGuardPointList;
-    // The side written into the role record when the NPC first becomes active; none keeps the role's.
-    std::optional<Model::Entity::CampType> InitSideNum;
+    // The side written into the role record when the NPC first becomes active; None keeps the role's.
+    Model::Entity::CampType InitSideNum = Model::Entity::CampType::None;
     Model::Entity::NpcType SelfType = Model::Entity::NpcType::None;
     bool ShowBossBloodVolume = true;
     std::vector<std::shared_ptr<Model::Entity::EGateGameEvent>> DeathEvents;
@@ -68,7 +68,8 @@ public:
         DescribeSceneFields(f);
     }
 
-    // Stops the current action.
+    // A running or walking NPC is asked for its standby motion; the current action goes on. Pausing the game calls
+    // it on every controller it switches off.
     void Stop();
 
     // ---- Summoned by skills ----
@@ -88,7 +89,7 @@ public:
         f("WorkPosition", &A::WorkPosition)("WalkGuardPointList", &A::WalkGuardPointList);
         f("SelfType", &A::SelfType)("ShowBossBloodVolume", &A::ShowBossBloodVolume)("DisableAI", &A::DisableAI);
         f("CurrentFightActionID", &A::CurrentFightActionID)("IsCharDeadDeadNetherImp", &A::IsCharDeadDeadNetherImp);
-        f("IsNpcBorn", &A::IsNpcBorn);
+        f("IsNpcBorn", &A::IsNpcBorn)("InitSideNum", &A::InitSideNum);
     }
 
     // No operation sets or reads it.

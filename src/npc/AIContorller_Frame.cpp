@@ -111,14 +111,14 @@ void AIContorller::OnFirstFrame() {
             }
         } else if (role) {
             LPlayerStatus::ChangeStatus(role, true);
-            if (InitSideNum) role->SideNum = *InitSideNum;
+            if (InitSideNum != CampType::None) role->SideNum = InitSideNum;
         }
         if (c) {
             c->InitCharForword();
             LPlayerStatus::ChangePlayerPosition(self.Name(), self.Position(), StateOf(*c).IsCharForword);
         }
-    } else if (role && InitSideNum) {
-        role->SideNum = *InitSideNum;
+    } else if (role && InitSideNum != CampType::None) {
+        role->SideNum = InitSideNum;
     }
 
     if (imNPC) {

@@ -150,8 +150,6 @@ void NPCFightAction::WarnDetection() {
     tempAllChar = CharCtr::GameAllChar;
     std::optional<bool> frontIsGround;
     const ObjRef player = Model::Logic::LPlayerStatus::GetCurrentPlayer();
-    // The alert factor is the player's alone (the character it is asked for plays no part): once per scan.
-    std::optional<float> alertFactor;
     for (const zn::Ref<CharCtr>& ref : tempAllChar) {
         CharCtr* t = ref.Get();
         const auto* theirs = t ? RoleOf(*t) : nullptr;
@@ -172,9 +170,10 @@ void NPCFightAction::WarnDetection() {
             (*it)->TargetDistance = distance;
             continue;
         }
-        if (!alertFactor) alertFactor = Model::Logic::Status::LowerAlertDistance(player, ObjRef(t->Owner()));
-        if (std::abs(pos.x - selfPos.x) >= WarnDistanceX * *alertFactor) continue;
-        if (std::abs(pos.y - selfPos.y) >= WarnDistanceY * *alertFactor) continue;
+        // The player's status may shorten the alert area; its chance is tried afresh for every character.
+        const float alert = Model::Logic::Status::LowerAlertDistance(player, ObjRef(t->Owner()));
+        if (std::abs(pos.x - selfPos.x) >= WarnDistanceX * alert) continue;
+        if (std::abs(pos.y - selfPos.y) >= WarnDistanceY * alert) continue;
         if (PlayerBeyond(selfObj, ChaseDistanceLimit) || HasStatus(*t, StatusFuncType::Hide)) continue;
         if (Walks(self)) {
             if (!frontIsGround) frontIsGround = self.FrontIsNotCliff(kCliffLookAhead);

@@ -23,6 +23,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "support/CharacterMaker.h"
 
 namespace zn::test {
 
@@ -75,61 +76,24 @@ protected:
         states = AnimatorController::FromText(kTestStates, "TestStates");
     }
 
-    // A floor box from x0 to x1 with its top at `top`.
     static SceneObject& Floor(float x0, float x1, float top = 0, int layer = 0) {
-        SceneObject& o = SceneObject::Create("Floor");
-        o.SetLayer(layer);
-        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
-        o.SetLocalScale({x1 - x0, 1, 4});
-        o.AddComponent<BoxCollider>();
-        return o;
+        return MakeFloor(x0, x1, top, layer);
     }
 
     // A character with its feet at `feet`. The heroine's object is named as the game finds the player.
     CharCtr& MakeChar(int roleID, Vec3 feet, float movePower = 3000, const char* name = nullptr) {
         const bool heroine = roleID == kHeroine;
-        SceneObject& o = SceneObject::Create(name ? name : heroine ? "Zirireve_Player" : "Monster");
-        o.SetTag(heroine ? "Player" : "NPC");
-        o.SetLayer(8);
-        o.SetPosition(feet);
-        auto& rb = o.AddComponent<Rigidbody>();
-        rb.Mass = 100;
-        rb.UseGravity = false;
-        rb.Constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation;
-        auto& box = o.AddComponent<BoxCollider>();
-        box.Center = {0, 0.8f, 0};
-        box.Size = {0.5f, 1.6f, 0.5f};
-        box.Material.StaticFriction = box.Material.DynamicFriction = 0;
-        box.Material.FrictionCombine = PhysicsCombine::Minimum;
-        auto& anim = o.AddComponent<Animator>();
-        anim.SetController(states);
-        auto& holder = o.AddComponent<CharInstanceModel>();
-        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
-        holder.RoleStatus->RoleID = roleID;
-        holder.RoleStatus->Level = 1;
-        holder.RoleStatus->CurHP = 100;
-        holder.RoleStatus->FightAttribute->LifeLimit = 100;
-        auto& c = o.AddComponent<CharCtr>();
-        c.m_MovePower = movePower;
-        c.body = &rb;
-        c.ani = &anim;
-        c.model = &holder;
-        c.charCollider = &box;
-        c.m_CharNormalColliderCenter = box.Center;
-        c.m_CharNormalColliderSize = box.Size;
-        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
-        c.m_RoleName = c.roleEntity->RoleName;
-        return c;
+        return MakeCharacter({.roleID = roleID,
+                              .feet = feet,
+                              .name = name      ? name
+                                      : heroine ? "Zirireve_Player"
+                                                : "Monster",
+                              .tag = heroine ? "Player" : "NPC",
+                              .movePower = movePower},
+                             states);
     }
 
-    // A landing sensor child, as the template has one.
-    static LandingTriggerCtr& AddLandingSensor(CharCtr& c) {
-        SceneObject& s = SceneObject::Create("LandingTrigger1", &c.Owner());
-        auto& box = s.AddComponent<BoxCollider>();
-        box.IsTrigger = true;
-        box.Size = {0.4f, 0.12f, 0.3f};
-        return s.AddComponent<LandingTriggerCtr>();
-    }
+    static LandingTriggerCtr& AddLandingSensor(CharCtr& c) { return test::AddLandingSensor(c); }
 
     static void Play(CharCtr& c, const char* state) {
         c.ani->Play(state);

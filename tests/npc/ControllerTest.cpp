@@ -10,7 +10,9 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/status/CharStatusRes.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "npc/IMNPC.h"
+#include "support/ContentFolder.h"
 
 using namespace npctest;
 
@@ -126,7 +128,7 @@ TEST_F(Controller, CreationMakesTheCharacterStaticWithARandomMovePowerUnderScrip
         EXPECT_GT(c.IgnoreCharColliderLastTime, 1e30f) << "a static NPC ignores the other characters";
         EXPECT_TRUE(ai.IsAfterBorn);
         EXPECT_TRUE(ai.IsGuideModeLoop);
-        EXPECT_FALSE(ai.InitSideNum);
+        EXPECT_EQ(ai.InitSideNum, Model::Entity::CampType::None);
     }
     // Without a character the creation only logs.
     auto& bare = zn::SceneObject::Create("Bare").AddComponent<AIContorller>();
@@ -162,6 +164,25 @@ TEST_F(Controller, TheFirstActivationFillsTheModelWritesTheSideAndShowsThePartMe
     EXPECT_EQ(ai.RawGuideActions, "Talk");
     EXPECT_FALSE(c.Owner().FindChild("Helmet")->ActiveSelf());
     EXPECT_TRUE(c.Owner().FindChild("Cape")->ActiveSelf()) << "the role's list names the meshes of its parts";
+}
+
+TEST_F(Controller, AScenePlacesAnNpcWithTheSideItTakesWhenItFirstBecomesActive) {
+    zn::test::ContentFolder content;
+    content.Write("Scenes/Camp.scene", R"({
+        "objects": [
+            {"name": "Sentry", "components": [
+                {"component": "AIContorller", "InitSideNum": "ZYZX", "WarnDistanceX": 4},
+            ]},
+            {"name": "Drifter", "components": [{"component": "AIContorller"}]},
+        ],
+    })");
+    ASSERT_TRUE(zn::Scene::LoadNow("Camp"));
+    const auto* sentry = zn::Scene::Find("Sentry")->GetComponent<AIContorller>();
+    ASSERT_TRUE(sentry);
+    EXPECT_EQ(sentry->InitSideNum, Model::Entity::CampType::ZYZX);
+    EXPECT_FLOAT_EQ(sentry->WarnDistanceX, 4);
+    EXPECT_EQ(zn::Scene::Find("Drifter")->GetComponent<AIContorller>()->InitSideNum, Model::Entity::CampType::None)
+        << "left out, the role's own side stands";
 }
 
 TEST_F(Controller, TheBirthHoldsTheNpcAtDepthZeroUntilTheBornStateHasPlayed) {
@@ -222,12 +243,23 @@ TEST_F(Controller, ItWalksTowardWhereItLooksAndFacesIt) {
 TEST_F(Controller, AWalkerTurnsAboutAtACliffUnlessItFights) {
     MakePlayer({-15, 0, 0});
     Floor(-20, 2);
-    AIContorller& ai = MakeNpc(kGuard, {0, 0, 0});
+    AIContorller& ai = MakeNpc(kGuard, {1.9f, 0, 0});
+    CharCtr& c = *ai.charCtr;
     zn::Runtime::Frames(5);
     IMNPC& m = *ai.imNPC;
-    m.CurrentLookAt = zn::Vec3(8, 0, 0);
-    m.MoveType = Model::Entity::MoveType::Run;
+    const CharStatesParams& s = *c.m_CharStatesParams;
+    // Running with its back to the floor and its front over the edge, and nowhere to look.
     m.NPCAnimatorState = NPCAnimatorState::NPCRun;
+    c.SetCharForword(true, true, false, true);
+    zn::Runtime::Frames(2);
+    EXPECT_FALSE(s.IsCharForword) << "it turned about at the edge";
+    zn::Runtime::Frames(30);
+    EXPECT_FALSE(s.IsCharForword) << "once: the floor lies ahead now";
+    EXPECT_GT(ai.Owner().Position().y, -0.1f);
+
+    // Running towards the edge it stops there.
+    ai.Owner().SetPosition({0, 0, 0});
+    m.CurrentLookAt = zn::Vec3(8, 0, 0);
     zn::Runtime::Frames(240);
     EXPECT_LT(ai.Owner().Position().x, 2.1f) << "it stopped at the edge";
     EXPECT_GT(ai.Owner().Position().y, -0.1f);

@@ -4,6 +4,7 @@
 
 #include "Model/Entity/StatusFuncType.h"
 #include "characters/StatusRecord.h"
+#include "engine/core/Random.h"
 #include "npc/FightFixture.h"
 
 using namespace fighttest;
@@ -97,6 +98,29 @@ TEST_F(FightAction, WarnDetectionNoticesHostileCharactersInItsAreaUnlessAWallIsB
     EXPECT_TRUE(blind.HostilityList.empty());
     EXPECT_EQ(seer.HostilityList.size(), 2u);
     EXPECT_EQ(bold.HostilityList.size(), 2u);
+}
+
+TEST_F(FightAction, AShortenedAlertAreaTriesItsChanceForEveryCharacter) {
+    Floor(-30, 30);
+    // The heroine fights for the monsters here, under a status that shortens the alert area by nine tenths half
+    // of the time.
+    CharCtr& hero = Heroine({5, 0, 0});
+    hero.model->RoleStatus->SideNum = CampType::Monster;
+    auto shorter = chartest::OneRowStatus(StatusFuncType::LowerAlertDistance, 95, 100);
+    shorter->SuccessScale = 50;
+    shorter->statusFuncEventList[StatusFuncType::LowerAlertDistance][0]->Paramet1 = "0.9";
+    hero.model->m_CharStatusResList.push_back(shorter);
+    for (int i = 0; i < 5; ++i) {
+        MakeChar(kFighter, {1.2f + 0.6f * i, 0, 0}, CampType::Monster, "Right" + std::to_string(i));
+        MakeChar(kFighter, {-1.2f - 0.6f * i, 0, 0}, CampType::Monster, "Left" + std::to_string(i));
+    }
+    NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "", CampType::ZYZX);
+    Ready();
+    zn::Random::Seed(5);
+    f.WarnDetection();
+    // Every one of the eleven stands in the full area and outside the shortened one.
+    EXPECT_GT(f.HostilityList.size(), 0u) << "some characters' tries fail";
+    EXPECT_LT(f.HostilityList.size(), 11u) << "some characters' tries succeed";
 }
 
 TEST_F(FightAction, ACharacterDroppedForAWallIsNotNoticedAgainFor30Frames) {

@@ -29,6 +29,7 @@
 #include "npc/IMNPC.h"
 #include "npc/NPCFightAction.h"
 #include "skills/CharSkillCtr.h"
+#include "support/CharacterMaker.h"
 
 namespace fighttest {
 
@@ -89,40 +90,17 @@ protected:
         o.AddComponent<zn::BoxCollider>();
         return o;
     }
-    static zn::SceneObject& Floor(float x0, float x1) { return Block(x0, x1, -1, 0); }
+    static zn::SceneObject& Floor(float x0, float x1) { return zn::test::MakeFloor(x0, x1); }
 
     CharCtr& MakeChar(int roleID, zn::Vec3 feet, CampType side, const std::string& name) {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(roleID == kHeroine ? "Player" : "NPC");
-        o.SetLayer(8);
-        o.SetPosition(feet);
-        auto& rb = o.AddComponent<zn::Rigidbody>();
-        rb.Mass = 100;
-        rb.UseGravity = false;
-        rb.Constraints = zn::RigidbodyConstraints::FreezePositionZ | zn::RigidbodyConstraints::FreezeRotation;
-        auto& box = o.AddComponent<zn::BoxCollider>();
-        box.Center = {0, 0.8f, 0};
-        box.Size = {0.5f, 1.6f, 0.5f};
-        o.AddComponent<zn::Animator>().SetController(states);
-        auto& holder = o.AddComponent<CharInstanceModel>();
-        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
-        holder.RoleStatus->RoleID = roleID;
-        holder.RoleStatus->SideNum = side;
-        holder.RoleStatus->CurHP = 100;
-        holder.RoleStatus->FightAttribute->LifeLimit = 100;
-        auto& c = o.AddComponent<CharCtr>();
-        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
-        c.m_RoleName = c.roleEntity->RoleName;
-        c.model = &holder;
-        c.ani = o.GetComponent<zn::Animator>();
-        c.body = &rb;
-        c.charCollider = &box;
-        // The landing sensor tells the controller that the feet are on the ground.
-        zn::SceneObject& feetSensor = zn::SceneObject::Create("LandingTrigger1", &o);
-        auto& sensorBox = feetSensor.AddComponent<zn::BoxCollider>();
-        sensorBox.IsTrigger = true;
-        sensorBox.Size = {0.4f, 0.12f, 0.3f};
-        feetSensor.AddComponent<LandingTriggerCtr>();
+        CharCtr& c = zn::test::MakeCharacter({.roleID = roleID,
+                                              .feet = feet,
+                                              .name = name,
+                                              .tag = roleID == kHeroine ? "Player" : "NPC",
+                                              .movePower = 0},
+                                             states);
+        c.model->RoleStatus->SideNum = side;
+        zn::test::AddLandingSensor(c);
         return c;
     }
 

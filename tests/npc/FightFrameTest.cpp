@@ -1,9 +1,13 @@
 // One fight frame as the chooser runs it: the motion before a fight and the call to allies, the wait after a
-// turn, the walk to the battle position when the depths differ, the end of a fight, and the change of fight step
-// at a life threshold that swaps the skills.
+// turn, the walk to the battle position when the depths differ, the end of a fight, the change of fight step at a
+// life threshold that swaps the skills, and the branches that end a frame early or take a way of their own.
 #include <gtest/gtest.h>
 
+#include "Model/Entity/EventRecords.h"
+#include "Model/Entity/StatusFuncType.h"
 #include "Model/Logic/npc/LNPCAI.h"
+#include "Model/Logic/status/Status.h"
+#include "characters/StatusRecord.h"
 #include "npc/FightFixture.h"
 
 using namespace fighttest;
@@ -177,6 +181,221 @@ TEST_F(FightFrame, BelowALifeThresholdTheNextStepBringsItsOwnSkills) {
     after->Init();
     after->CurrentTargetPosition = hero.Owner().Position();
     EXPECT_EQ(after->GetEnableSkill()->SkillCommand, "3");
+}
+
+class FightBranch;
+
+// One branch of a fight frame: what the test changes before the frame, and what it sees after it.
+struct Branch {
+    const char* name;
+    void (*prepare)(FightBranch&);
+    void (*check)(FightBranch&);
+};
+
+// A biter beside the heroine, within its bite's reach, with a kinsman behind it. A free fight frame casts the
+// bite; each branch either ends the frame before the choice or takes a way of its own.
+class FightBranch : public FightFrame, public ::testing::WithParamInterface<Branch> {
+public:
+    void SetUp() override {
+        FightFrame::SetUp();
+        log.Expect(kEventFailed);
+        // The status an aura hands on.
+        WriteTable("CharStatusModel",
+                   "ID,Name,LastTime,isBuff,SuccessScale,AddSuccessScale\n77,Dread,5,true,100,100\n");
+        Floor(-30, 30);
+        hero = &Heroine({1, 0, 0});
+        f = &Monster(kFighter, {0, 0, 0}, "7*0*0*2*0*0*True*False*0");
+        kin = &Monster(kFighter, {-2, 0, 0}, "", CampType::Monster, "Kin");
+        AddCast(CharOf(*f), 7, 2001);
+        f->HostilityList = {Entry(*hero, 1)};
+        Ready();
+        C().m_CharStatesParams->IsCharForword = true;
+        // A ground biter never chooses it: a frame that keeps it made no choice.
+        f->FightActionState = NPCFightActionState::BackToSky;
+    }
+
+    CharCtr& C() const { return CharOf(*f); }
+    CharStatesParams& P() const { return *C().m_CharStatesParams; }
+    AIContorller& Ai() const { return *C().Owner().GetComponent<AIContorller>(); }
+    int StateNow() const {
+        C().ani->Evaluate();
+        return C().ani->GetCurrentStateInfo().nameHash;
+    }
+    void Frame() { FightFrames(*f, 1); }
+    // The gate events raised so far, by their first parameter: an event kind without a handler logs each row.
+    std::vector<std::string> Raised() const {
+        std::vector<std::string> out;
+        for (const std::string& line : log.Lines())
+            if (const auto at = line.find(kEventFailed); at != std::string::npos)
+                out.push_back(line.substr(at + std::string(kEventFailed).size(), 5));
+        return out;
+    }
+    static std::shared_ptr<Model::Entity::EGateGameEvent> Event(const std::string& tag) {
+        auto row = std::make_shared<Model::Entity::EGateGameEvent>();
+        row->EventName = Model::Entity::GameEventType::ChoosableRewards;
+        row->Paramet1 = tag;
+        return row;
+    }
+
+    static constexpr const char* kEventFailed = "执行游戏事件出错:ChoosableRewards ";
+    CharCtr* hero = nullptr;
+    NPCFightAction* f = nullptr;
+    NPCFightAction* kin = nullptr;
+};
+
+void PrintTo(const Branch& b, std::ostream* os) { *os << b.name; }
+
+int Hash(const char* state) { return zn::Animator::StringToHash(state); }
+
+const Branch kBranches[] = {
+    {"AFreeFrameCastsTheBite", [](FightBranch&) {},
+     [](FightBranch& b) {
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::Skill);
+         EXPECT_EQ(b.f->CurrentSkill, b.f->SkillList[0]);
+         EXPECT_TRUE(b.C().skillCtr->GetIsInSkill());
+     }},
+    {"InASkillOnlyTheOtherKindsPauseRunsDown",
+     [](FightBranch& b) {
+         b.C().skillCtr->SetInSkill(true);
+         b.f->CurrentSkill = b.f->SkillList[0];
+         b.f->NormalSkillChaseInterval = 1;
+         b.f->CurrentSpecialSkillChaseInterval = 1;
+     },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+         EXPECT_FLOAT_EQ(b.f->NormalSkillChaseInterval, 1) << "after a normal skill the special pause runs";
+         EXPECT_NEAR(b.f->CurrentSpecialSkillChaseInterval, 1 - 1 / 60.f, 1e-3f);
+     }},
+    {"GettingUpStopsTheBodyAndWaits",
+     [](FightBranch& b) {
+         b.C().ani->Play("Getup");
+         b.C().ani->Evaluate();
+         b.f->NormalSkillChaseInterval = 1;
+     },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+         EXPECT_EQ(b.C().body->Velocity(), zn::Vec3(0));
+         EXPECT_NEAR(b.f->NormalSkillChaseInterval, 1 - 1 / 60.f, 1e-3f) << "no skill yet: the normal pause";
+     }},
+    {"ADeadSkillPlaysItsStateAndNothingElse", [](FightBranch& b) { b.P().m_DeadSkill = "CS_Dead"; },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.StateNow(), Hash("CS_Dead"));
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+     }},
+    {"APendingSkillBreakPlaysItsStateOnce",
+     [](FightBranch& b) {
+         b.P().m_InSkillBreak = true;
+         b.P().m_SkillBreakName = "CS_Charge";
+     },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.StateNow(), Hash("CS_Charge"));
+         EXPECT_FALSE(b.P().m_InSkillBreak);
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+     }},
+    {"ASkillBreakAlreadyPlayingWaits",
+     [](FightBranch& b) {
+         b.C().ani->Play("CS_Charge");
+         b.C().ani->Evaluate();
+         b.P().m_InSkillBreak = true;
+         b.P().m_SkillBreakName = "CS_Charge";
+     },
+     [](FightBranch& b) {
+         EXPECT_TRUE(b.P().m_InSkillBreak);
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+     }},
+    {"HeldInAGraspNothingHappens", [](FightBranch& b) { b.C().GraspTheCastTarget = b.hero->OwnerRef(); },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+         EXPECT_FALSE(b.C().skillCtr->GetIsInSkill());
+     }},
+    {"AStaticCharacterEntersTheFightWithItsEvents",
+     [](FightBranch& b) {
+         b.C().IsStatic = true;
+         b.Ai().EnterFightEvents = {FightBranch::Event("enter")};
+         b.Ai().ExitFightEvents = {FightBranch::Event("leave")};
+     },
+     [](FightBranch& b) {
+         EXPECT_FALSE(b.C().IsStatic);
+         EXPECT_EQ(b.Raised(), std::vector<std::string>{"enter"});
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::Skill) << "and fights in the same frame";
+         b.Frame();
+         EXPECT_EQ(b.Raised(), std::vector<std::string>{"enter"}) << "only once";
+     }},
+    {"WithoutATargetTheFightEndsWithItsExitEvents",
+     [](FightBranch& b) {
+         b.Ai().ExitFightEvents = {FightBranch::Event("leave")};
+         b.f->HostilityList.clear();
+     },
+     [](FightBranch& b) {
+         EXPECT_EQ(b.f->State, NPCActionState::End);
+         EXPECT_EQ(b.Raised(), std::vector<std::string>{"leave"});
+     }},
+    {"OnItsWayToTheRunToPointItOnlyRuns",
+     [](FightBranch& b) {
+         b.f->FightBeforeRunTo = {4, 0, 0};
+     },
+     [](FightBranch& b) {
+         EXPECT_FALSE(b.f->FightBeforeMoveToComplated);
+         EXPECT_EQ(b.Ai().imNPC->CurrentLookAt, std::optional<zn::Vec3>(zn::Vec3(4, 0, 0)));
+         EXPECT_EQ(b.Ai().imNPC->NPCAnimatorState, NPCAnimatorState::NPCRun);
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::BackToSky);
+         EXPECT_TRUE(b.kin->HostilityList.empty());
+     }},
+    {"AtTheRunToPointItCallsItsKinAndFights",
+     [](FightBranch& b) {
+         b.f->FightBeforeRunTo = {0.1f, 0, 0};
+     },
+     [](FightBranch& b) {
+         EXPECT_TRUE(b.f->FightBeforeMoveToComplated);
+         ASSERT_EQ(b.kin->HostilityList.size(), 1u);
+         EXPECT_EQ(b.kin->HostilityList[0]->TargetChar, b.hero);
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::Skill);
+         // Done for the life of the object: it does not run back when it is pushed away.
+         b.C().Owner().SetPosition({-1, 0, 0});
+         b.Frame();
+         EXPECT_FALSE(b.Ai().imNPC->CurrentLookAt.has_value());
+     }},
+    {"APlantNeitherWalksToItsDepthNorTakesTheHeroines",
+     [](FightBranch& b) {
+         b.C().model->RoleStatus->Species = Model::Entity::SpeciesType::Plant;
+         b.C().Owner().SetPosition({0, 0, 2});
+     },
+     [](FightBranch& b) {
+         EXPECT_FLOAT_EQ(b.C().Owner().Position().z, 2);
+         EXPECT_FALSE(b.Ai().imNPC->CurrentLookAt.has_value());
+         EXPECT_EQ(b.f->FightActionState, NPCFightActionState::Skill);
+         EXPECT_TRUE(b.C().skillCtr->GetIsInSkill());
+     }},
+    {"AnAuraReachesEveryEntry",
+     [](FightBranch& b) {
+         auto aura = chartest::OneRowStatus(Model::Entity::StatusFuncType::Aura, 90, 100);
+         aura->statusFuncEventList[Model::Entity::StatusFuncType::Aura][0]->Paramet1 = "77";
+         b.C().model->m_CharStatusResList.push_back(aura);
+     },
+     [](FightBranch& b) { EXPECT_TRUE(Model::Logic::Status::GetStatus(b.hero->OwnerRef(), 77)); }},
+};
+
+// The branch is prepared between the engine's frame and the fight frame, so that nothing of the frame undoes it.
+TEST_P(FightBranch, Frame) {
+    zn::Runtime::Frame();
+    GetParam().prepare(*this);
+    f->UpdateAction();
+    f->Action(Model(*f));
+    GetParam().check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FightBranch, ::testing::ValuesIn(kBranches),
+                         [](const ::testing::TestParamInfo<Branch>& i) { return std::string(i.param.name); });
+
+TEST_F(FightBranch, OnItsWayBackToItsBornPointTheFightForgetsItsTargetsUntilAHit) {
+    IMNPC& npc = *Ai().imNPC;
+    npc.IsBackToBorn = true;
+    EXPECT_FALSE(f->CanAction());
+    EXPECT_TRUE(f->HostilityList.empty());
+    npc.AddToFightHostilityList(hero->OwnerRef());
+    EXPECT_FALSE(npc.IsBackToBorn);
+    EXPECT_TRUE(f->CanAction());
+    EXPECT_EQ(f->HostilityList.size(), 1u);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "characters/APNH.h"
 #include "characters/StatusRecord.h"
 #include "npc/FightFixture.h"
+#include "presentation/GamePlayCameraCtr.h"
 
 using namespace fighttest;
 
@@ -219,26 +221,43 @@ TEST_F(FightSkill, CommandsFindTheirSkillLowestIndexFirst) {
     EXPECT_EQ(NPCFightAction::GetMaxAttackX(f.SkillList), f.SkillList[1]);
 }
 
-TEST_F(FightSkill, TheNextCommandChainsTheSkillThatTheStateChoiceGives) {
+TEST_F(FightSkill, TheNextCommandBreaksIntoTheSkillThatTheStateChoiceGives) {
+    // The bite may break into another skill; a skill starts only under the gate's camera.
+    WriteTable("Skills", "ID,ClipName,IsCheckSilence,IsBreakOther\n2001,CS_Bite,False,True\n");
+    zn::SceneObject& rig = zn::SceneObject::Create("Main Camera");
+    rig.AddComponent<GamePlayCameraCtr>();
+    Model::Logic::LWeather::GateCameraObj = rig;
     Floor(-20, 20);
     Heroine({1, 0, 0});
     NPCFightAction& f = Monster(kFighter, {0, 0, 0}, "7*0.5*0*2*0*0*True*False*0");
     CharCtr& c = CharOf(f);
     AddCast(c, 7, 2001);
     Ready();
+    const CharStatesParams& p = *c.m_CharStatesParams;
     f.CurrentTargetPosition = {1, 0, 0};
     c.Owner().GetComponent<AIContorller>()->imNPC->DoAiNextCommand();
     EXPECT_EQ(f.FightActionState, NPCFightActionState::Skill);
     EXPECT_EQ(f.CurrentSkill, f.SkillList[0]);
     EXPECT_TRUE(c.skillCtr->GetIsInSkill());
+    EXPECT_TRUE(p.m_InSkillBreak) << "the skill controller broke into the bite";
+    EXPECT_EQ(p.m_SkillBreakName, "CS_Bite");
+
+    // The next command from inside the bite first ends it: its pause holds the next bite back.
+    c.m_CharStatesParams->m_InSkillBreak = false;
+    f.DoAiNextCommand();
+    EXPECT_NEAR(f.NormalSkillChaseInterval, 0.5f, 0.02f);
+    EXPECT_EQ(f.FightActionState, NPCFightActionState::InThink);
+    EXPECT_FALSE(p.m_InSkillBreak);
 
     // Out of reach: the state changes but nothing is cast.
     NPCFightAction& g = Monster(kFighter, {10, 0, 0}, "7*0.5*0*2*0*0*True*False*0", CampType::Monster, "Far");
+    AddCast(CharOf(g), 7, 2001);
     Ready();
     g.CurrentTargetPosition = {1, 0, 0};
     g.DoAiNextCommand();
     EXPECT_NE(g.FightActionState, NPCFightActionState::Skill);
     EXPECT_FALSE(g.CurrentSkill);
+    EXPECT_FALSE(CharOf(g).m_CharStatesParams->m_InSkillBreak);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "npc/AIContorller.h"
 #include "npc/RegisterNpc.h"
+#include "support/CharacterMaker.h"
 
 namespace npctest {
 
@@ -67,52 +68,17 @@ protected:
         states = zn::AnimatorController::FromText(kNpcStates, "NpcStates");
     }
 
-    static zn::SceneObject& Floor(float x0, float x1, float top = 0) {
-        zn::SceneObject& o = zn::SceneObject::Create("Floor");
-        o.SetPosition({(x0 + x1) * 0.5f, top - 0.5f, 0});
-        o.SetLocalScale({x1 - x0, 1, 4});
-        o.AddComponent<zn::BoxCollider>();
-        return o;
-    }
+    static zn::SceneObject& Floor(float x0, float x1, float top = 0) { return zn::test::MakeFloor(x0, x1, top); }
 
-    // A character with its feet at `feet`, without an NPC controller.
+    // A character with its feet at `feet` and its landing sensor, without an NPC controller.
     CharCtr& MakeChar(int roleID, zn::Vec3 feet, const char* name = "Npc") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(roleID == kHeroine ? "Player" : "NPC");
-        o.SetLayer(8);
-        o.SetPosition(feet);
-        auto& rb = o.AddComponent<zn::Rigidbody>();
-        rb.Mass = 100;
-        rb.Constraints = zn::RigidbodyConstraints::FreezePositionZ | zn::RigidbodyConstraints::FreezeRotation;
-        auto& box = o.AddComponent<zn::BoxCollider>();
-        box.Center = {0, 0.8f, 0};
-        box.Size = {0.5f, 1.6f, 0.5f};
-        box.Material.StaticFriction = box.Material.DynamicFriction = 0;
-        box.Material.FrictionCombine = zn::PhysicsCombine::Minimum;
-        auto& anim = o.AddComponent<zn::Animator>();
-        anim.SetController(states);
-        auto& holder = o.AddComponent<CharInstanceModel>();
-        holder.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
-        holder.RoleStatus->RoleID = roleID;
-        holder.RoleStatus->Level = 1;
-        holder.RoleStatus->CurHP = 100;
-        holder.RoleStatus->FightAttribute->LifeLimit = 100;
-        auto& c = o.AddComponent<CharCtr>();
-        c.m_MovePower = 3000;
-        c.body = &rb;
-        c.ani = &anim;
-        c.model = &holder;
-        c.charCollider = &box;
-        c.m_CharNormalColliderCenter = box.Center;
-        c.m_CharNormalColliderSize = box.Size;
-        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
-        c.m_RoleName = c.roleEntity->RoleName;
-        // The landing sensor, as a template has one.
-        zn::SceneObject& sensor = zn::SceneObject::Create("LandingTrigger1", &o);
-        auto& feetBox = sensor.AddComponent<zn::BoxCollider>();
-        feetBox.IsTrigger = true;
-        feetBox.Size = {0.4f, 0.12f, 0.3f};
-        sensor.AddComponent<LandingTriggerCtr>();
+        CharCtr& c = zn::test::MakeCharacter({.roleID = roleID,
+                                              .feet = feet,
+                                              .name = name,
+                                              .tag = roleID == kHeroine ? "Player" : "NPC",
+                                              .gravity = true},
+                                             states);
+        zn::test::AddLandingSensor(c);
         return c;
     }
 

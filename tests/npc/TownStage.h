@@ -14,6 +14,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/TableFixture.h"
 #include "characters/CharCtr.h"
@@ -33,11 +34,14 @@
 #include "npc/IMNPC.h"
 #include "skills/CharActionCallBacks.h"
 #include "skills/CharSkillCtr.h"
+#include "support/CharacterMaker.h"
 
 namespace towntest {
 
 constexpr int kTownsman = 630;
 constexpr int kHeroine = 540;
+// An action row that owns event rows, so its runs have a time line.
+constexpr int kTimedAction = 900;
 
 inline std::string StateMachine() {
     struct S {
@@ -128,32 +132,20 @@ protected:
 
     // A character of the role at `at`, standing, its controller switched off; active after one frame.
     AIContorller& Character(const std::string& name, int roleID, zn::Vec3 at, const char* tag = "NPC") {
-        zn::SceneObject& o = zn::SceneObject::Create(name);
-        o.SetTag(tag);
-        o.SetLayer(8);
-        o.SetPosition(at);
-        auto& body = o.AddComponent<zn::Rigidbody>();
-        body.UseGravity = false;
-        body.Mass = 100;
-        auto& box = o.AddComponent<zn::BoxCollider>();
-        box.Center = {0, 0.8f, 0};
-        box.Size = {0.5f, 1.6f, 0.5f};
-        o.AddComponent<zn::Animator>().SetController(states);
+        CharCtr& c = zn::test::MakeCharacter({.roleID = roleID,
+                                              .feet = at,
+                                              .name = name,
+                                              .tag = tag,
+                                              .movePower = 0,
+                                              .frictionless = false,
+                                              .keepDepth = false},
+                                             states);
+        zn::SceneObject& o = c.Owner();
+        c.model->RoleStatus->Name = name;
         Sensor(o, "TouchWallTrigger", {0.3f, 0.9f, 0}, {0.12f, 1.1f, 0.3f}).AddComponent<TouchWallTriggerCtr>();
         Sensor(o, "LandingTrigger1", {0, 0, 0}, {0.4f, 0.12f, 0.3f}).AddComponent<LandingTriggerCtr>();
-        auto& holder = o.AddComponent<CharInstanceModel>();
-        auto role = std::make_shared<Model::InstanceModel::IMRole>();
-        role->Name = name;
-        role->RoleID = roleID;
-        role->Level = 1;
-        role->CurHP = 100;
-        role->FightAttribute->LifeLimit = 100;
-        holder.RoleStatus = role;
         o.AddComponent<CharSkillCtr>();
         o.AddComponent<CharActionCallBacks>();
-        auto& c = o.AddComponent<CharCtr>();
-        c.roleEntity = Model::Logic::LBase::Get<Model::Entity::ERole>(roleID);
-        c.m_RoleName = c.roleEntity->RoleName;
         // As under an NPC controller: the character does not drive its own animation.
         c.ChangeToDramaController(false);
         auto& ai = o.AddComponent<AIContorller>();
@@ -164,6 +156,16 @@ protected:
     }
 
     AIContorller& Townsman(zn::Vec3 at = {0, 0, 0}) { return Character("Townsman", kTownsman, at); }
+
+    // The event rows of kTimedAction: one late in its run and a closing (frame-0) one, of a kind that only logs
+    // its failure with its mark; and the gate's camera, without which closing rows do not run.
+    void ActionRows() {
+        WriteTable("ActionEvent",
+                   "ID,IndexID,OwnerID,EventName,Frame,Paramet1\n"
+                   "1,1,900,ChoosableRewards,600,markLate\n2,1,900,ChoosableRewards,0,markExit\n");
+        log.Expect("ChoosableRewards");
+        Model::Logic::LWeather::GateCameraObj = zn::SceneObject::Create("GateCamera");
+    }
 
     // The heroine of the game state, with her record at level 1.
     Model::InstanceModel::IMRole& Heroine(zn::Vec3 at) {
