@@ -227,6 +227,8 @@ TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeat
         SkillEventsAct::HPChange(Heroine(), core->Owner(), 40, 0, 1, 1, "Blade", "Default#None", {}, nullptr, 0, 0,
                                  false, false, 0, false, 0, false, {}, false);
     ASSERT_TRUE(core->IsDead);
+    // Broken and down to a quarter of her life, she calls for help.
+    RoleOf(*queen).CurHP = RoleOf(*queen).FightAttribute->LifeLimit / 5;
     // Kessra stands before her, and the queen's calls come.
     Heroine().SetPosition(queen->Position() - zn::Vec3(5, 0, 0));
     RoleOf(Heroine()).CurHP = 100000;
