@@ -456,6 +456,23 @@ TEST_F(Clones, ACloneWithMissilesInFlightLeavesACasterThatGoesOneSecondAfterItsL
     EXPECT_FALSE(clone->Name().ends_with("_Caster"));
 }
 
+// A caster shell that launched a clone is kept for it: its life does not run below a second while the clone lives,
+// and is one second when the clone ends.
+TEST_F(Clones, ACasterShellThatLaunchedACloneLastsAsLongAsTheClone) {
+    CharCtr& heroine = Heroine();
+    heroine.Owner().SetName("Zirireve_1_Caster");
+    auto& shell = heroine.Owner().AddComponent<LifeTimeCtr>();
+    shell.m_LifeTime = 0.5f;
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 1, .type = 9});
+    ASSERT_TRUE(clone);
+    zn::Runtime::Frames(2);
+    EXPECT_NEAR(shell.m_LifeTime, 10, 0.1f);
+    zn::Runtime::Frames(60);
+    EXPECT_FALSE(InPlay(clone));
+    EXPECT_NEAR(shell.m_LifeTime, 1, 0.05f);
+}
+
 // A life timer counts while the game runs and destroys an ordinary object when it runs out.
 TEST_F(Clones, ALifeTimerDestroysAnOrdinaryObjectWhenItRunsOutButNotWhileStopped) {
     SceneObject& stop = SceneObject::Create("Stop");
