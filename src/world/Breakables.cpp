@@ -137,8 +137,8 @@ void BreakItemCtr::OnFrame() {
 void BreakItemCtr::OnLateFrame() {
     if (LGame::IsStop || eventsRun_ || TimeAfterBreak <= kEventsAfterBreak) return;
     eventsRun_ = true;
-    const auto& rows = Model::Logic::LObjectIndex::ListGateGameEventByTypeAndOwnerID(
-        Model::Entity::GateModelType::GateObj, EntityID);
+    const auto& rows =
+        Model::Logic::LObjectIndex::ListGateGameEventByTypeAndOwnerID(Model::Entity::GateModelType::GateObj, EntityID);
     Model::Logic::EventManager::ExcuteAllEvent(rows, zn::Ref<zn::SceneObject>(&Owner()));
     zn::SceneObject::Destroy(Owner());
 }

@@ -51,8 +51,7 @@ void RunStoryFrame(int storyid, int frame, zn::SceneObject& sender) {
 template <class Player>
 void CatchUp(Player& p) {
     p.CurrentLifeTime += zn::Time::Delta();
-    const int upTo =
-        static_cast<int>(std::floor(p.CurrentLifeTime / Utility::GetStandardFrameTime() + 1e-3f));
+    const int upTo = static_cast<int>(std::floor(p.CurrentLifeTime / Utility::GetStandardFrameTime() + 1e-3f));
     for (int f = p.LastFrameExcuted + 1; f <= upTo; ++f) {
         p.LastFrameExcuted = f;
         p.ExcuteEvent(f);

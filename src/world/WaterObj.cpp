@@ -26,9 +26,7 @@ void WaterObj::OnFirstFrame() {
     if (auto* box = Owner().GetComponent<zn::BoxCollider>()) box->IsTrigger = true;
 }
 
-zn::Vec3 WaterObj::SurfaceAt(float x) const {
-    return {x, Owner().Position().y + Owner().LossyScale().y / 2, 0};
-}
+zn::Vec3 WaterObj::SurfaceAt(float x) const { return {x, Owner().Position().y + Owner().LossyScale().y / 2, 0}; }
 
 void WaterObj::OnTriggerEnter(const zn::Contact& contact) { Enter(contact); }
 void WaterObj::OnTriggerStay(const zn::Contact& contact) { Enter(contact); }

@@ -170,13 +170,17 @@ void PropInfoBoxWindow::UpdatePosition() {
     zn::SceneObject* marker = OtherObj.Get();
     if (marker && zn::UiRect::Of(*marker).AnchoredPosition() == p) return;
     if (marker) zn::UiRect::Of(*marker).SetAnchoredPosition(p);
+    if (zn::SceneObject* content = ContentObj.Get()) zn::UiRect::Of(*content).SetAnchoredPosition({CardX(p.x), p.y});
+}
+
+float PropInfoBoxWindow::CardX(float itemX) {
     // The card stays whole on the screen but never strays more than its leash from the item.
-    float w = p.x;
+    float w = itemX;
     if (w - kCardHalfWidth < 0) w = kCardHalfWidth;
     if (w + kCardHalfWidth > kReferenceWidth) w = kReferenceWidth - kCardHalfWidth;
-    if (w - p.x > kCardLeash) w = p.x + kCardLeash;
-    if (p.x - w > kCardLeash) w = p.x - kCardLeash;
-    if (zn::SceneObject* content = ContentObj.Get()) zn::UiRect::Of(*content).SetAnchoredPosition({w, p.y});
+    if (w - itemX > kCardLeash) w = itemX + kCardLeash;
+    if (itemX - w > kCardLeash) w = itemX - kCardLeash;
+    return w;
 }
 
 void PropInfoBoxWindow::OnStep() { UpdatePosition(); }

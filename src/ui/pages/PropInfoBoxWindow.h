@@ -36,6 +36,8 @@ public:
     void ShowContent(bool isshow);
     // Keeps the card on the reference screen and near its item.
     void UpdatePosition();
+    // Where the card's centre stands on the reference layout for an item at reference x itemX.
+    static float CardX(float itemX);
     // Sells the item for a fifth of its price; false when it cannot be sold here.
     bool PropToGold();
     void ShowNotEnoughDiamon();
