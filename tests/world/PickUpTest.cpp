@@ -8,12 +8,12 @@
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
+#include "Model/Entity/PropsRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMObjectBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/input/TouchManager.h"
 #include "characters/CharacterFixture.h"
-#include "Model/Entity/PropsRecords.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "ui/AppUI.h"
@@ -121,7 +121,7 @@ TEST_F(PickUp, AnAutomaticPickUpIsTakenWithinItsRangeUpTo1_7AboveHerFeet) {
     const struct {
         Vec3 at;
         bool taken;
-    } cases[] = {{{1, 1.6f, 0}, true}, {{1, 1.8f, 0}, false}, {{1, -1.9f, 0}, true},
+    } cases[] = {{{1, 1.6f, 0}, true},   {{1, 1.8f, 0}, false}, {{1, -1.9f, 0}, true},
                  {{1, -2.1f, 0}, false}, {{2.1f, 0, 0}, false}, {{-2, 0, 0}, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x << " " << k.at.y);
@@ -241,9 +241,7 @@ TEST_F(ItemCard, ANewItemUnderAHeldInputNeedsAHoldOfItsOwn) {
 }
 
 TEST_F(ItemCard, TheCardStaysOnTheScreenAndWithin200OfItsItem) {
-    const struct {
-        float item, card;
-    } cases[] = {{-100, 100}, {100, 250}, {960, 960}, {1800, 1670}, {2000, 1800}};
+    const struct { float item, card; } cases[] = {{-100, 100}, {100, 250}, {960, 960}, {1800, 1670}, {2000, 1800}};
     for (const auto& k : cases) EXPECT_FLOAT_EQ(PropInfoBoxWindow::CardX(k.item), k.card) << k.item;
 }
 
