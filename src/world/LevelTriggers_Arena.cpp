@@ -107,7 +107,8 @@ void TrapTrigger::OnFrame() {
         }
     }
     const int now = FrameNow();
-    std::erase_if(TriggerObjList, [now](const auto& entry) { return now - entry.second.LastTriggerFrame > kStaleFrames; });
+    std::erase_if(TriggerObjList,
+                  [now](const auto& entry) { return now - entry.second.LastTriggerFrame > kStaleFrames; });
 }
 
 void TrapTrigger::TriggerEvent(const zn::Ref<zn::SceneObject>& body) {
@@ -154,7 +155,8 @@ void ObstacleTrigger::Trigger() {
         if (!barrier->GetComponent<PlayerStopCtr>()) barrier->AddComponent<PlayerStopCtr>();
     }
     if (useLeft && useRight)
-        if (zn::Ref<CharCtr> player = Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr()) player->ResetTimeShiftStaus();
+        if (zn::Ref<CharCtr> player = Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr())
+            player->ResetTimeShiftStaus();
     if (auto* own = GetComponent<zn::BoxCollider>()) own->SetEnabled(false);
 
     float width = kCameraStopWidth;

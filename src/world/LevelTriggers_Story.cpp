@@ -123,11 +123,12 @@ void TipsTrigger::OnFirstFrame() {
     charCtr = GetRef<CharCtr>();
     if (m_TipsID == 0) return;
     tipsEntity = Model::Logic::LBase::Get<Model::Entity::ETips>(m_TipsID);
-    if (!tipsEntity && LGame::ShowLogInfo)
-        zn::Log::Info("Tips ID={} 数据对象未知道{}", m_TipsID, Owner().Name());
+    if (!tipsEntity && LGame::ShowLogInfo) zn::Log::Info("Tips ID={} 数据对象未知道{}", m_TipsID, Owner().Name());
 }
 
-void TipsTrigger::OnDisable() { CallLater("CloseTips", 0.16f, [this] { CloseTips(); }); }
+void TipsTrigger::OnDisable() {
+    CallLater("CloseTips", 0.16f, [this] { CloseTips(); });
+}
 
 void TipsTrigger::OnDestroy() { CloseTips(); }
 

@@ -115,8 +115,8 @@ void WeatherTrigger::ChangeWeather() {
     LWeather::ChangeSunTransform(SunPosition, SunRotation);
     LWeather::ChangeSunShaftsPosition(SunShaftsPosition);
     if (const ::FogSetting* fog = FogSetting.get()) {
-        LWeather::ChangeFog(static_cast<int>(fog->FogMode), fog->FogDensity, fog->FogStartDistance,
-                            fog->FogEndDistance, fog->FogColor, fog->ShowStartDistance, ChangeDuration);
+        LWeather::ChangeFog(static_cast<int>(fog->FogMode), fog->FogDensity, fog->FogStartDistance, fog->FogEndDistance,
+                            fog->FogColor, fog->ShowStartDistance, ChangeDuration);
     } else if (LGame::ShowLogInfo) {
         zn::Log::Info("weather trigger {} has no fog settings", Owner().Name());
     }

@@ -47,9 +47,7 @@ protected:
         heroine->Owner().SetPosition(at);
         heroine->SetCharForword(facingRight, true, true, false);
     }
-    void KeepHerAlive() {
-        heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit;
-    }
+    void KeepHerAlive() { heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit; }
     // The side weapon in the slot has a throw ready.
     static bool Ready(int slot) {
         const auto player = LPlayerStatus::GetCurrentPlayerStatus();

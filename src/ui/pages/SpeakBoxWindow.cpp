@@ -70,7 +70,8 @@ void Typewriter::Begin() {
     content_ = zn::text::ToCodePoints(sContent);
     if (label) label->text.clear();
     const float rate = LGame::CurrentLanguageIsChinese() ? fSpeed : fSpeed * 0.5f;
-    CallLater("Step", rate, [this] { Step(); }, rate);
+    CallLater(
+        "Step", rate, [this] { Step(); }, rate);
 }
 
 void Typewriter::Step() {
@@ -147,9 +148,11 @@ void SpeakBoxWindow::UpdateByData() {
                 typeWriter->Showtext = zn::Ref<zn::Text>(content);
             }
             ShowNext(false);
+            // A line with choices waits for one of them, not for a tap: no arrow there.
             zn::Ref<SpeakBoxWindow> self(this);
-            typeWriter->OnFinished = [self] {
-                if (SpeakBoxWindow* box = self.Get()) box->ShowNext(true);
+            const bool choices = !d.DramaItems().empty();
+            typeWriter->OnFinished = [self, choices] {
+                if (SpeakBoxWindow* box = self.Get(); box && !choices) box->ShowNext(true);
             };
         }
     }
@@ -301,7 +304,8 @@ void SpeakBoxWindow::UpdatePosition() {
         if (auto* rect = arrow->GetComponent<zn::UiRect>())
             rect->SetAnchoredPosition({screen.x * kReferenceWidth / width, y});
     if (zn::SceneObject* bubble = BoxObj.Get())
-        if (auto* rect = bubble->GetComponent<zn::UiRect>()) rect->SetAnchoredPosition({x * kReferenceWidth / width, y});
+        if (auto* rect = bubble->GetComponent<zn::UiRect>())
+            rect->SetAnchoredPosition({x * kReferenceWidth / width, y});
 }
 
 void SpeakBoxWindow::OnItemClicked(zn::SceneObject& sender, zn::PointerEvent&) {
