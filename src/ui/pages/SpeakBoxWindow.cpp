@@ -64,6 +64,8 @@ void Typewriter::ReStart() {
 
 void Typewriter::Begin() {
     CancelInvoke("Step");
+    // A text given from outside is typed anew: it is not finished until it is all shown.
+    isFinished = false;
     curPos = 0;
     zn::Text* label = Showtext.Get();
     sContent = label ? label->text : "";
