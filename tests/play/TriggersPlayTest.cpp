@@ -1,6 +1,6 @@
 // The triggers of the sample world, played: the fisherman on StarRiver's quay talks when Kessra comes near (his
 // words type out, a tap completes them, a tap goes on, a choice takes two taps), and the practice ring on the
-// creek's west bank bars her in with its dummy and holds the camera between its bars.
+// town's east gate bars her in with its dummy and holds the camera between its bars.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -113,20 +113,23 @@ TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTw
 TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     // The ring's thorns run an event of the fights to come.
     log.Expect("not built yet: EventProcessor::ChangeHP");
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     zn::SceneObject* heroine = LPlayerStatus::GetCurrentPlayer().Get();
-    zn::SceneObject* ring = zn::Scene::Find("Arena_West");
-    ASSERT_TRUE(heroine && ring);
+    ASSERT_NE(heroine, nullptr);
+    // She comes down the east street (far objects wake as the camera comes near) and walks on into the ring.
+    heroine->SetPosition({45, 0, 0});
+    zn::SceneObject* ring = nullptr;
+    ASSERT_TRUE(zn::test::RunUntil([&] { return (ring = zn::Scene::Find("Arena_Gate")) != nullptr; }, 300));
     auto* obstacle = ring->GetComponent<ObstacleTrigger>();
     ASSERT_NE(obstacle, nullptr);
-    ASSERT_NE(ring->FindChild("Dummy_Arena"), nullptr) << "the dummy stands in the ring";
+    ASSERT_NE(ring->FindChild("Dummy_Gate"), nullptr) << "the dummy stands in the ring";
     EXPECT_FALSE(ring->FindChild("OtherObjsRoot")->ActiveSelf());
 
-    // She walks west into the ring.
-    const zn::Key left = zn::Input::KeyFromName("A");
-    zn::Input::InjectKey(left, true);
+    const zn::Key right = zn::Input::KeyFromName("D"), left = zn::Input::KeyFromName("A");
+    zn::Input::InjectKey(right, true);
     const bool closed = zn::test::RunUntil([&] { return obstacle->IsTriggered; }, 400);
-    zn::Input::InjectKey(left, false);
+    zn::Runtime::Frames(20);
+    zn::Input::InjectKey(right, false);
     ASSERT_TRUE(closed) << "she never reached the ring";
     zn::Runtime::Frames(30);
     EXPECT_TRUE(ring->FindChild("OtherObjsRoot")->ActiveSelf());
@@ -134,12 +137,13 @@ TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     EXPECT_NE(ring->FindChild("cameraStopRight"), nullptr);
     Shot("ring-0-closed");
 
-    // She cannot walk out east past the bar.
-    zn::Input::InjectKey(zn::Input::KeyFromName("D"), true);
-    zn::Runtime::Frames(120);
-    zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
-    EXPECT_LT(heroine->Position().x, ring->Position().x + 4.5f);
+    // She cannot walk out west past the bar, and she keeps her control in the ring.
+    zn::Input::InjectKey(left, true);
+    zn::Runtime::Frames(150);
+    zn::Input::InjectKey(left, false);
+    EXPECT_GT(heroine->Position().x, ring->Position().x - 4.5f);
     EXPECT_TRUE(heroine->GetComponent<PlayerController>()->Enabled());
+    Shot("ring-1-barred");
 }
 
 }  // namespace
