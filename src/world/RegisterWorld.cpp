@@ -11,6 +11,7 @@
 #include "world/MovePlatform.h"
 #include "world/PropsTrigger.h"
 #include "world/SavePointCtr.h"
+#include "world/SceneTriggers.h"
 #include "world/SharedBattleCtr.h"
 #include "world/SmallLevelObjects.h"
 #include "world/Spawners.h"
@@ -41,12 +42,23 @@ void RegisterWorldComponents() {
     ComponentType::Register<NPCBorn>("NPCBorn");
     ComponentType::Register<NPCBornTrigger>("NPCBornTrigger");
     ComponentType::Register<MonsterLairObj>("MonsterLairObj");
-    ComponentType::Register<TipsTrigger>("TipsTrigger");
+    ComponentType::Register<TipsTrigger>("TipsTrigger").Operation("CloseTips", &TipsTrigger::CloseTips);
     ComponentType::Register<DramaTrigger>("DramaTrigger");
     ComponentType::Register<DialogBoxTrigger>("DialogBoxTrigger");
-    ComponentType::Register<StoryTrigger>("StoryTrigger");
+    ComponentType::Register<StoryTrigger>("StoryTrigger").Operation("ClearTriggered", &StoryTrigger::ClearTriggered);
+    ComponentType::Register<PlotTrigger>("PlotTrigger").Operation("Timeout", &PlotTrigger::Timeout);
     ComponentType::Register<GreetingTrigger>("GreetingTrigger");
-    ComponentType::Register<ObstacleTrigger>("ObstacleTrigger");
+    ComponentType::Register<ObstacleTrigger>("ObstacleTrigger").Operation("Trigger", &ObstacleTrigger::Trigger);
+    ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
+    ComponentType::Register<ObstacleNpcSeach>("ObstacleNpcSeach");
+    ComponentType::Register<TrapTrigger>("TrapTrigger");
+    ComponentType::Register<CameraTrigger>("CameraTrigger");
+    ComponentType::Register<MusicTrigger>("MusicTrigger");
+    ComponentType::Register<WeatherTrigger>("WeatherTrigger")
+        .Operation("ChangeWeather", &WeatherTrigger::ChangeWeather);
+    ComponentType::Register<TransformTrigger>("TransformTrigger");
+    ComponentType::Register<BridgeTrigger>("BridgeTrigger");
+    ComponentType::Register<TransportTrigger>("TransportTrigger");
     ComponentType::Register<NormalTriger>("NormalTriger");
     ComponentType::Register<ChairObj>("ChairObj");
     ComponentType::Register<BedObj>("BedObj");
