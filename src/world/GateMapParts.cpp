@@ -1,10 +1,4 @@
 #include "utility/NotBuilt.h"
-#include "world/GateMapBlockCtr.h"
 #include "world/StoryObj.h"
 
 void StoryObj::SetStory(int) { NotBuilt("StoryObj::SetStory"); }
-
-GateMapBlockCtr* GateMapBlockCtr::CreateInstance() {
-    NotBuilt("GateMapBlockCtr::CreateInstance");
-    return nullptr;
-}

@@ -5,6 +5,7 @@
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
+#include "world/GateMapMarkCtr.h"
 #include "world/LevelTriggers.h"
 #include "world/MapBlockCtr.h"
 #include "world/MoveBoxObj.h"
@@ -50,7 +51,9 @@ void RegisterWorldComponents() {
     ComponentType::Register<BlockArtRoot>("BlockArtRoot");
     ComponentType::Register<SpringBone>("SpringBone");
     ComponentType::Register<SavePointCtr>("SavePointCtr");
+    ComponentType::Register<RestPointTrigger>("RestPointTrigger");
     ComponentType::Register<StoryObj>("StoryObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
+    ComponentType::Register<GateMapMarkCtr>("GateMapMarkCtr");
     ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }
