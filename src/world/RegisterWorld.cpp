@@ -5,6 +5,7 @@
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
+#include "world/GateMapMarkCtr.h"
 #include "world/LevelTriggers.h"
 #include "world/MapBlockCtr.h"
 #include "world/MoveBoxObj.h"
@@ -67,6 +68,7 @@ void RegisterWorldComponents() {
     ComponentType::Register<BlockArtRoot>("BlockArtRoot");
     ComponentType::Register<SpringBone>("SpringBone");
     ComponentType::Register<SavePointCtr>("SavePointCtr");
+    ComponentType::Register<RestPointTrigger>("RestPointTrigger");
     ComponentType::Register<StoryObj>("StoryObj");
     ComponentType::Register<EventsObj>("EventsObj");
     ComponentType::Register<EventsChoise>("EventsChoise");
@@ -77,5 +79,6 @@ void RegisterWorldComponents() {
     ComponentType::Register<NpcSayCtr>("NpcSayCtr");
     ComponentType::Register<TransmissionPointObj>("TransmissionPointObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
+    ComponentType::Register<GateMapMarkCtr>("GateMapMarkCtr");
     ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }
