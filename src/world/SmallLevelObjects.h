@@ -89,9 +89,3 @@ public:
     }
 };
 
-// A pick-up as the gate map collects it: the map keeps these and draws nothing for them.
-struct PickProps {
-    int objid = 0;
-    zn::Ref<zn::SceneObject> obj;
-    std::string icon;
-};
