@@ -364,6 +364,8 @@ public:
     void CharDeadInvoke();
     // The role's keep time after the second step.
     void CharDeadEnd();
+    // The heroine's offer to rise again comes up once her fall has reached the ground.
+    void OfferResurrection();
     void PlayerDeadBegin();
     void PlayerDeadEnd();
     // The roguelike run reset at the heroine's death.
@@ -505,4 +507,8 @@ public:
     bool BackIsWallOrCliff(float xback);
     bool BehindTheWall(float xback);
     const Renderers& ListAllRenderers() const { return charRenderers; }
+
+private:
+    // Seconds the resurrection offer has waited for the heroine's fall.
+    float resurrectionWait_ = 0;
 };

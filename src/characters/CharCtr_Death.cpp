@@ -264,10 +264,27 @@ void CharCtr::CharDead(const ObjRef& attacker, zn::Vec3, int, bool isForce) {
             else
                 c->CharDeadBegin(attacker, isForce);
         };
-        if (PagesWindow* pages = Pages()) pages->ShowPage("Page_Resurrection", false, {});
+        // She falls first: the offer stops the game, and she waits for the answer lying where she fell.
+        SetVelocity(zn::Vec3(0));
+        PlayAnimator(ASNH::Dead);
+        Invoke("OfferResurrection", zn::Time::Delta());
         return;
     }
     CharDeadBegin(attacker, isForce);
+}
+
+void CharCtr::OfferResurrection() {
+    // A fall that cannot start (no death motion, a warp under way) does not hold the offer back for long.
+    constexpr float kLongestFall = 3;
+    const bool falling = ani && ani->HasState(ASNH::Dead) &&
+                         (StateOf(*this) != ASNH::Dead || ani->GetCurrentStateInfo().normalizedTime < 1);
+    if (falling && resurrectionWait_ < kLongestFall) {
+        resurrectionWait_ += zn::Time::Delta();
+        Invoke("OfferResurrection", zn::Time::Delta());
+        return;
+    }
+    resurrectionWait_ = 0;
+    if (PagesWindow* pages = Pages()) pages->ShowPage("Page_Resurrection", false, {});
 }
 
 void CharCtr::DeadAllSummonObj() {

@@ -25,7 +25,8 @@ void RegisterCharacterComponents() {
     using zn::ComponentType;
     ComponentType::Register<CharCtr>("CharCtr")
         .Operation("CharDeadInvoke", &CharCtr::CharDeadInvoke)
-        .Operation("CharDeadEnd", &CharCtr::CharDeadEnd);
+        .Operation("CharDeadEnd", &CharCtr::CharDeadEnd)
+        .Operation("OfferResurrection", &CharCtr::OfferResurrection);
     ComponentType::Register<CharInstanceModel>("CharInstanceModel");
     ComponentType::Register<PlayerController>("PlayerController");
     ComponentType::Register<CharMaterialCtr>("CharMaterialCtr");

@@ -118,7 +118,8 @@ zn::Ref<zn::SceneObject> MissileBorn::ShareLauncher() {
     zn::SceneObject& obj = zn::SceneObject::Create(kShareCharName);
     obj.SetLayer(kCharacterLayer);
     auto& ctr = obj.AddComponent<CharCtr>();
-    if (const auto role = Model::Logic::LBase::Get<Model::Entity::ERole>(kShareCharRole)) ctr.m_RoleName = role->RoleName;
+    if (const auto role = Model::Logic::LBase::Get<Model::Entity::ERole>(kShareCharRole))
+        ctr.m_RoleName = role->RoleName;
     ctr.IsStatic = true;
     const zn::Ref<zn::SceneObject> ref(&obj);
     Model::Logic::LPlayerStatus::InitRoleData(ref, 1);

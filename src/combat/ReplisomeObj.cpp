@@ -163,8 +163,8 @@ zn::Ref<zn::SceneObject> ReplisomeObj::GenerateReplisome(
     rep->BehavierPosition = behavierPosition;
     rep->isPlayerAttack = isPlayerAttack;
 
-    if (const auto player = LPlayerStatus::GetBaseInfo(LPlayerStatus::CurrentPlayer);
-        player && Has(clone->Name(), player->RoleName))
+    if (const auto player = LPlayerStatus::GetCurrentPlayerCharCtr();
+        player && !player->m_RoleName.empty() && Has(clone->Name(), player->m_RoleName))
         LPlayerStatus::RefreshPlayerFigure(clone);
     return clone;
 }

@@ -31,7 +31,9 @@ constexpr const char* kTemplateAddresses =
     "Prefabs/SkillArea/Slash_Front_Area,Prefabs/SkillArea/Slash_Heavy_Area,Prefabs/SkillArea/Slash_Air_Area,"
     "Prefabs/SkillArea/Slash_Upper_Area,Prefabs/SkillArea/Slash_Whirl_Area,Prefabs/SkillArea/Slash_Dash_Area,"
     "Prefabs/SkillArea/Spore_Bite_Area,Prefabs/SkillArea/Beetle_Charge_Area,"
-    "Prefabs/SkillArea/SporeQueen_Spit_Area,Prefabs/SkillArea/SporeQueen_Slam_Area";
+    "Prefabs/SkillArea/SporeQueen_Spit_Area,Prefabs/SkillArea/SporeQueen_Slam_Area,"
+    "Prefabs/SkillArea/Missile_Star_Area,Prefabs/SkillArea/Missile_Boomerang_Area,Prefabs/SkillArea/"
+    "Missile_SporeBlob_Area";
 
 // Pooled instances wait with their behaviours switched off; the engine's own parts (colliders, renderers) stay.
 void DisableBehaviours(zn::SceneObject& obj) {

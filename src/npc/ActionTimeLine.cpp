@@ -1,5 +1,7 @@
 #include "npc/ActionTimeLine.h"
 
+#include <utility>
+
 #include "Model/Entity/EventRecords.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/events/EventManager.h"
@@ -14,6 +16,11 @@ void ActionTimeLine::SetAction(int actionid, float lifeTime) {
     MaxLiftTime = lifeTime;
 }
 
+void ActionTimeLine::BindTo(std::weak_ptr<const void> action) {
+    action_ = std::move(action);
+    bound_ = true;
+}
+
 void ActionTimeLine::ExcuteEvent(int frame) {
     const auto& rows = Model::Logic::LObjectIndex::ListActionEventByOwnerIDAndFrame(m_ActionID, frame);
     if (!rows.empty()) Model::Logic::EventManager::ExcuteAllEvent(rows, OwnerRef(), {});
@@ -21,6 +28,10 @@ void ActionTimeLine::ExcuteEvent(int frame) {
 
 void ActionTimeLine::OnFrame() {
     if (Model::Logic::LGame::IsStop) return;
+    if (bound_ && action_.expired()) {
+        zn::SceneObject::Destroy(Owner());
+        return;
+    }
     CurrentLifeTime += zn::Time::Delta();
     FrameScript::RunPassedFrames(CurrentLifeTime, LastFrameExcuted, [this](int frame) { ExcuteEvent(frame); });
     if (CurrentLifeTime > MaxLiftTime) zn::SceneObject::Destroy(Owner());

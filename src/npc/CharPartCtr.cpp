@@ -8,14 +8,12 @@
 #include "Model/Entity/CampType.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/RoleRecords.h"
-#include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "characters/CharCtr.h"
 #include "characters/CharHPLock.h"
-#include "characters/CharInstanceModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -33,11 +31,13 @@ void CharPartCtr::Init(const std::shared_ptr<Model::Entity::ECharPart>& eCharPar
     OldScale = -1;
     ChangeScaleTime = 0;
     CurrentLifeTime = 0;
-    // Parts let characters through; a blocking part of a monster stands in their way.
+    // Parts let characters through; a blocking part of a monster stands in their way. The side is the one the
+    // character's role row gives it, whatever side it has taken since.
     bool solid = false;
     if (eCharPart->BlockEnemy && CharObj)
-        if (const auto* holder = CharObj->GetComponent<CharInstanceModel>(); holder && holder->RoleStatus)
-            solid = holder->RoleStatus->SideNum == Model::Entity::CampType::Monster;
+        if (const auto* character = CharObj->GetComponent<CharCtr>())
+            if (const auto role = Model::Logic::LObjectIndex::GetRoleByRoleName(character->m_RoleName))
+                solid = role->SideNum == Model::Entity::CampType::Monster;
     if (zn::Collider* collider = GetComponent<zn::Collider>()) collider->IsTrigger = !solid;
     CurrentScale = eCharPart->DamageScale;
 }

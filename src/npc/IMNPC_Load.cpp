@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "Model/Entity/ActionRecords.h"
@@ -34,6 +35,16 @@ zn::Vec3 Position(const std::string& text) {
     const std::vector<std::string> f = zn::text::Split(text, '*');
     if (f.size() < 3) zn::Fail("a position needs three fields: \"{}\"", text);
     return {Num(f[0]), Num(f[1]), Num(f[2])};
+}
+
+// A guard walk names its move type ("Walk", "Run"); a number is no name and breaks the row like a wrong name.
+Model::Entity::MoveType MoveTypeByName(const std::string& text) {
+    Model::Entity::MoveType type{};
+    const auto first = text.find_first_not_of(' ');
+    const bool number = first != std::string::npos && (std::isdigit(static_cast<unsigned char>(text[first])) ||
+                                                       text[first] == '-' || text[first] == '+');
+    if (number || !zn::ParseEnum(text, type)) zn::Fail("no move type \"{}\"", text);
+    return type;
 }
 
 // The step's skills, ordered by Index (equal indexes keep their order).
@@ -133,8 +144,7 @@ void AddRowAction(IMNPC& model, AIContorller& self, const ECharActionList& row) 
             if (!row.Paramet1.empty())
                 for (const std::string& p : zn::text::Split(row.Paramet1, '|')) a->PointList.push_back(Position(p));
             if (!row.Paramet2.empty()) a->InOrderOf = Utility::ToBool(row.Paramet2);
-            if (!row.Paramet3.empty() && !zn::ParseEnum(row.Paramet3, a->MoveType))
-                zn::Fail("no move type \"{}\"", row.Paramet3);
+            if (!row.Paramet3.empty()) a->MoveType = MoveTypeByName(row.Paramet3);
             if (!row.Paramet4.empty()) a->MinLastTime = Num(row.Paramet4);
             if (!row.Paramet5.empty()) a->MaxLastTime = Num(row.Paramet5);
             break;

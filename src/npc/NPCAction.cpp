@@ -67,11 +67,18 @@ void NPCAction::EnterAction() {
     ActionTimeLine& line = holder.AddComponent<ActionTimeLine>();
     TimeLine = zn::Ref<ActionTimeLine>(&line);
     line.SetAction(ActionID, FLT_MAX);
+    line.BindTo(lifeToken_);
 }
 
 void NPCAction::ExitAction() {
     if (ActionTimeLine* line = TimeLine.Get()) zn::SceneObject::Destroy(line->Owner());
     TimeLine = {};
+}
+
+void NPCAction::EndAtOnce() {
+    State = NPCActionState::End;
+    ExitAction();
+    IsEnterAction = false;
 }
 
 void NPCAction::MoveTo(zn::Vec3 targetPosition, MoveType moveType) {

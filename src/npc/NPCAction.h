@@ -68,6 +68,9 @@ public:
     void EnterAction();
     // Removes the time line, which runs its closing rows.
     void ExitAction();
+    // Ends the run where it stands, without the closing work of EndAction (no hand-back, no walk home); the time
+    // line still goes with it, and the next run starts a fresh one.
+    void EndAtOnce();
     // Heads for the point: sets where the NPC looks and plays the run or walk motion; the controller's physics
     // step does the moving.
     void MoveTo(zn::Vec3 targetPosition, Model::Entity::MoveType moveType);
@@ -76,4 +79,8 @@ public:
 
     // A uniformly random stay between the two bounds (the engine's float draw, both ends included).
     static float RandomLastTime(float minLastTime, float maxLastTime);
+
+private:
+    // Lives as long as the action; its time line watches it, so a dropped action does not leave one running.
+    std::shared_ptr<const int> lifeToken_ = std::make_shared<int>(0);
 };

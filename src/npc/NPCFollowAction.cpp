@@ -65,8 +65,8 @@ void NPCFollowAction::Action(IMNPC& npcModel) {
     zn::SceneObject* leader = FindLeader(FollowTargetName);
     TargetObj = leader;
     if (!leader) {
-        // Gone: End without EndAction.
-        State = NPCActionState::End;
+        // Gone: the run ends where it is.
+        EndAtOnce();
         return;
     }
     SetMaxPosition();

@@ -81,9 +81,9 @@ struct Rest {
 
     void Action(IMNPC& npcModel) {
         const zn::Ref<Furniture> piece = FindTarget();
-        // No furniture: End without EndAction, so its time line stays and no walk back starts.
+        // No furniture: the run ends where it is, without the walk back.
         if (!piece) {
-            action.State = NPCActionState::End;
+            action.EndAtOnce();
             return;
         }
         const zn::SceneObject& pieceObj = piece->Owner();

@@ -16,6 +16,7 @@
 #include "Model/Logic/data/LanguageTable.h"
 #include "Model/TableFixture.h"
 #include "support/LogWatch.h"
+#include "ui/Front/Page_Gift.h"
 
 using namespace zn::test::content;
 
@@ -81,6 +82,22 @@ TEST(ContentTables, TheStartUpReadsTheShippedTablesAndTheirLookupsFindRows) {
 TEST(ContentTables, EveryShippedIdPointsAtARow) {
     const auto problems = ReferenceProblems(kContent);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The items the game hands out by fixed ids (the starter gift) are items of the tables, with names.
+TEST(ContentTables, TheItemsGivenByFixedIdsHaveRowsAndNames) {
+    Tables tables(kContent);
+    const std::set<std::string> items = tables.Keys("Props", "ID");
+    const Table& props = tables.Get("Props");
+    const std::set<std::string> tags = tables.Keys("LanguageInfo", "Tag");
+    for (int id : Page_Gift::kGiftItems) {
+        ASSERT_TRUE(items.contains(std::to_string(id))) << "item " << id << " has no row";
+        for (size_t r = 0; r < props.rows.size(); ++r)
+            if (props.Cell(r, "ID") == std::to_string(id)) {
+                EXPECT_TRUE(tags.contains(props.Cell(r, "Name"))) << "item " << id << " has no name";
+                EXPECT_TRUE(tags.contains(props.Cell(r, "Description"))) << "item " << id << " has no description";
+            }
+    }
 }
 
 // Every tag that a text field of the shipped tables names has its texts in each language the game offers.

@@ -362,10 +362,11 @@ TEST_F(CharFrame, ADeadCasterIsRemovedOnceNoneOfItsMissilesFlies) {
     zn::Runtime::Frame();
     c.isCaster = true;
     zn::Runtime::Frame();
-    EXPECT_FLOAT_EQ(life.m_LifeTime, 5);
+    // The timer counts down on its own; the frames' few hundredths are its.
+    EXPECT_NEAR(life.m_LifeTime, 5, 0.05f);
     missile.SetActive(false);
     zn::Runtime::Frame();
-    EXPECT_FLOAT_EQ(life.m_LifeTime, -10);
+    EXPECT_NEAR(life.m_LifeTime, -10, 0.02f);
 }
 
 TEST_F(CharFrame, TheRolesNamedObjectsNeverCollideWithTheCharacter) {

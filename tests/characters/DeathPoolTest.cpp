@@ -282,7 +282,7 @@ TEST_F(DeathPool, ACasterWithMissilesInFlightStaysAsAnInvisibleCaster) {
     EXPECT_TRUE(obj->Name().ends_with("_Caster"));
     EXPECT_TRUE(c.isCaster && c.IsStatic);
     ASSERT_TRUE(obj->GetComponent<LifeTimeCtr>());
-    EXPECT_EQ(obj->GetComponent<LifeTimeCtr>()->m_LifeTime, 100.f);
+    EXPECT_NEAR(obj->GetComponent<LifeTimeCtr>()->m_LifeTime, 100.f, 0.5f) << "counting down from 100";
     for (zn::SceneObject* child : obj->Children()) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
 
     // Removing a caster hands it to its timer.

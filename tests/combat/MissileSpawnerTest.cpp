@@ -54,10 +54,8 @@ TEST_F(MissileSpawner, AnEntryIsChosenByItsWeightWithTheDrawBelowTheSum) {
         std::vector<std::string> list;
         std::vector<int> ids;  // the ids that may come out, each at least once in 200 draws
     } cases[] = {
-        {{"751:1", "752:1"}, {751}},
-        {{"751:1", "752:1", "753:2"}, {751, 752, 753}},
-        {{"751:1"}, {751}},
-        {{"751:3"}, {751}},
+        {{"751:1", "752:1"}, {751}}, {{"751:1", "752:1", "753:2"}, {751, 752, 753}},
+        {{"751:1"}, {751}},          {{"751:3"}, {751}},
         {{"751:0", "752:0"}, {0}},
     };
     zn::Random::Seed(7);
@@ -148,8 +146,9 @@ TEST_F(MissileSpawner, AfterItsWaitItMakesItsMissileAndOneSureToGoIsRemovedTheFr
 }
 
 TEST_F(MissileSpawner, LevelMissilesShareOneOwnerOfRoleEight) {
-    WriteTable("Role", "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
-                       "8,Trap_Shared,NPC,Plant,False,Ground,True,Hero\n");
+    WriteTable("Role",
+               "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
+               "8,Trap_Shared,NPC,Plant,False,Ground,True,Hero\n");
     WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
     WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,8,Body\n");
     const zn::Ref<SceneObject> owner = MissileBorn::ShareLauncher();

@@ -50,8 +50,9 @@ protected:
         zn::Time::SetScale(1);
         zn::Paths::SetContent(root);
         zn::Assets::ClearCache();
-        Write("Prefabs/SkillArea/Slash_Front_Area.object",
-              R"({"layer": 9, "scale": [0.5, 0.5, 1], "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
+        Write(
+            "Prefabs/SkillArea/Slash_Front_Area.object",
+            R"({"layer": 9, "scale": [0.5, 0.5, 1], "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
         SkillAreaPoolManager::LoadToPools();
         Floor(-60, 60);
     }
@@ -122,16 +123,17 @@ protected:
 // ---- Ways of moving ----
 
 TEST_F(Missiles, EachWayOfMovingFliesItsCourse) {
-    Rows("1,None,0,None,0,0,,False,0,False,\n"
-         "2,Follow,0,Follow,0,0,6,False,0,False,\n"
-         "3,Line,0,Line,10,0,\"5,0,0\",False,0,False,\n"
-         "4,Custom,0,Custom,0,0,,False,0,False,\n"
-         "5,Parabola,0,Parabola,0,-10,\"8|false|4,1|4,1\",False,0,False,\n"
-         "6,FreeFall,0,FreeFall,0,0,,False,0,False,\n"
-         "7,Rotation,0,Rotation,0,0,\"0.5|0,0,90|false\",False,0,False,\n"
-         "8,GroundRoll,0,GroundRoll,0,0,3|0.25,False,0,False,\n"
-         "9,BrokenLine,0,BrokenLine,10,0,2*2*0*0*0*0|0*0*3*3*0*0,False,0,False,6\n"
-         "10,RandomAngle,0,RandomInitAngleLine,0,0,90|false,False,0,False,4\n");
+    Rows(
+        "1,None,0,None,0,0,,False,0,False,\n"
+        "2,Follow,0,Follow,0,0,6,False,0,False,\n"
+        "3,Line,0,Line,10,0,\"5,0,0\",False,0,False,\n"
+        "4,Custom,0,Custom,0,0,,False,0,False,\n"
+        "5,Parabola,0,Parabola,0,-10,\"8|false|4,1|4,1\",False,0,False,\n"
+        "6,FreeFall,0,FreeFall,0,0,,False,0,False,\n"
+        "7,Rotation,0,Rotation,0,0,\"0.5|0,0,90|false\",False,0,False,\n"
+        "8,GroundRoll,0,GroundRoll,0,0,3|0.25,False,0,False,\n"
+        "9,BrokenLine,0,BrokenLine,10,0,2*2*0*0*0*0|0*0*3*3*0*0,False,0,False,6\n"
+        "10,RandomAngle,0,RandomInitAngleLine,0,0,90|false,False,0,False,4\n");
     struct Case {
         const char* name;
         bool facingRight;
@@ -196,8 +198,9 @@ TEST_F(Missiles, EachWayOfMovingFliesItsCourse) {
 }
 
 TEST_F(Missiles, AParabolaPassesThroughItsLandingPointAndOneAimedStraightUpKeepsItsVelocity) {
-    Rows("1,Lob,0,Parabola,0,-10,\"8|true|2,1|6,3\",False,0,False,\n"
-         "2,Straight,0,Parabola,0,-10,\"8|false|0,2|0,2\",False,0,False,\n");
+    Rows(
+        "1,Lob,0,Parabola,0,-10,\"8|true|2,1|6,3\",False,0,False,\n"
+        "2,Straight,0,Parabola,0,-10,\"8|false|0,2|0,2\",False,0,False,\n");
     CharCtr& caster = Caster();
     Enemy(Vec3(10, 5, 0));
     zn::Runtime::Frames(1);

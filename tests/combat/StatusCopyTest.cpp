@@ -32,7 +32,8 @@ protected:
         caster = MakeChar(kHeroine, Vec3(0, 0, 0), 3000, "Zirireve_Player").OwnerRef();
         // Of the heroine's role, whose level rows the status engine finds; the copier asks for no side.
         for (const char* name : {"Foe_A", "Foe_B", "Foe_C"})
-            foes.push_back(MakeChar(kHeroine, Vec3(1.f + static_cast<float>(foes.size()), 0, 0), 3000, name).OwnerRef());
+            foes.push_back(
+                MakeChar(kHeroine, Vec3(1.f + static_cast<float>(foes.size()), 0, 0), 3000, name).OwnerRef());
         zn::Runtime::Frames(1);
         SceneObject& o = SceneObject::Create("Slash_Front_Area");
         area = &o.AddComponent<AreaDetectionCtr>();

@@ -1,9 +1,13 @@
 // Building an NPC's action list from its action model's rows.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "Model/Entity/ActionRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "NpcFixture.h"
+#include "engine/core/Check.h"
 #include "npc/CharPartCtr.h"
 #include "npc/IMNPC.h"
 #include "npc/NPCFightAction.h"
@@ -136,6 +140,49 @@ TEST_F(ActionModel, EveryKindIsBuiltFromItsRowAndTheListRunsHighestLevelFirst) {
     EXPECT_FLOAT_EQ(fight->WarnDistanceX, 9);
     EXPECT_EQ(m.CurrentFightStepID, 80);
     EXPECT_TRUE(fight->SkillList.empty());
+}
+
+// A guard walk's move type is written by name; a number, or a name that is no move type, breaks the row.
+TEST_F(ActionModel, AGuardWalkTakesItsMoveTypeByNameOnly) {
+    const struct {
+        const char* text;
+        bool accepted;
+        MoveType type;
+    } cases[] = {
+        {"Walk", true, MoveType::Walk},
+        {"Run", true, MoveType::Run},
+        {"None", true, MoveType::None},
+        {"", true, MoveType::Walk},
+        {"1", false, {}},
+        {"2", false, {}},
+        {"0", false, {}},
+        {"-1", false, {}},
+        {"+2", false, {}},
+        {" 1", false, {}},
+        {"Sprint", false, {}},
+        {"walk", false, {}},
+    };
+    std::string models = "ID,ModelName\n";
+    std::string rows = "ID,ConfigID,Type,ExcuteLevel,ExcuteWeight,IsAuto,Paramet1,Paramet2,Paramet3\n";
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        models += std::to_string(10 + i) + ",Guard" + std::to_string(i) + "\n";
+        rows += std::to_string(100 + i) + "," + std::to_string(10 + i) + ",WalkGuard,2,1,True,1*0*0,true," +
+                cases[i].text + "\n";
+    }
+    WriteTable("CharActionModel", models);
+    WriteTable("CharActionList", rows);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        AIContorller& ai = MakeNpc(kGuard);
+        const std::string model = "Guard" + std::to_string(i);
+        if (!c.accepted) {
+            EXPECT_THROW(ai.imNPC->LoadActionModel(ai, model), zn::Error) << '"' << c.text << '"';
+            continue;
+        }
+        ai.imNPC->LoadActionModel(ai, model);
+        ASSERT_EQ(ai.imNPC->ActionList.size(), 1u) << '"' << c.text << '"';
+        EXPECT_EQ(As<NPCWalkGuardAction>(ai.imNPC->ActionList[0])->MoveType, c.type) << '"' << c.text << '"';
+    }
 }
 
 TEST_F(ActionModel, TheControllersSettingsReplaceTheRowsPointsSpotAndDistances) {

@@ -242,6 +242,40 @@ TEST_F(Parts, ABlockingPartOfAMonsterIsSolidAndItsRowsTimeIsKept) {
     EXPECT_FLOAT_EQ(part.CharPartEntity->LifeTime, 2);
 }
 
+// Whether a blocking part stands in the way goes by the side of the character's role row; a side taken at run
+// time (a turned monster, a charmed ally) does not change it.
+TEST_F(Parts, ABlockingPartTakesItsSideFromTheRoleRowNotTheRunTimeSide) {
+    using Model::Entity::CampType;
+    WriteTable("Role", "ID,RoleName,SideNum\n602,Monster_Queen,Monster\n604,Ally_Knight,Player\n");
+    WriteTable("CharPart",
+               "ID,CharID,Name,DamageScale,MaxLife,PartBox,LifeTime,BlockEnemy\n"
+               "3,602,Shell,0,300,Part_Shell,2,True\n4,604,Shield,0,300,Part_Shell,2,True\n");
+    const struct {
+        const char* role;
+        int row;
+        CampType runTimeSide;
+        bool solid;
+    } cases[] = {
+        {"Monster_Queen", 3, CampType::Monster, true},
+        {"Monster_Queen", 3, CampType::Player, true},
+        {"Ally_Knight", 4, CampType::Monster, false},
+        {"Ally_Knight", 4, CampType::Player, false},
+    };
+    for (const auto& c : cases) {
+        character->GetComponent<CharCtr>()->m_RoleName = c.role;
+        character->GetComponent<CharInstanceModel>()->RoleStatus->SideNum = c.runTimeSide;
+        CharPartCtr& byName = Part("Part_Shell");
+        byName.Init();
+        CharPartCtr& byRow = Part("Spawned");
+        byRow.Init(Model::Logic::LBase::Get<Model::Entity::ECharPart>(c.row));
+        for (CharPartCtr* part : {&byName, &byRow}) {
+            ASSERT_TRUE(part->CharPartEntity);
+            EXPECT_EQ(!part->GetComponent<zn::Collider>()->IsTrigger, c.solid)
+                << part->Owner().Name() << " of " << c.role << ", side now " << zn::EnumName(c.runTimeSide);
+        }
+    }
+}
+
 TEST_F(Parts, APartThatMatchesNoRowIsReportedAndDoesNothing) {
     log.Expect("Part_Claw");
     CharPartCtr& part = Part("Part_Claw");

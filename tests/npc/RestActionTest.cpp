@@ -7,6 +7,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "TownStage.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "npc/NPCRestActions.h"
 #include "npc/NPCTownActions.h"
 #include "world/GateController.h"
@@ -252,16 +253,28 @@ TYPED_TEST(Resting, ARestBrokenBeforeTheRestMotionAndStartedAfreshFreesItsPiece)
     EXPECT_EQ(rest.FindTarget().Get(), &piece) << "the piece can be taken again";
 }
 
-TYPED_TEST(Resting, WithoutAPieceTheActionEndsWithoutItsEndWork) {
+TYPED_TEST(Resting, WithoutAPieceTheActionEndsWithoutItsEndWorkButWithItsTimeLine) {
+    this->ActionRows();
     AIContorller& ai = this->Townsman({0, 0, 0});
     const auto walkBack = this->WalkBack(ai);
+    auto& piece = this->Piece(3);
     TypeParam rest(ai.Owner());
+    rest.ActionID = kTimedAction;
     rest.Init();
-    rest.IsEnterAction = true;
+    this->Step(rest, ai);
+    ASSERT_TRUE(zn::Scene::Find("StoryObj")) << "on its way to the piece the action's time line runs";
+    // Another takes the piece on the way: the rest ends where it is, no walk back, and its time line goes too.
+    piece.IsBeTaken = true;
     this->Step(rest, ai);
     EXPECT_EQ(rest.State, NPCActionState::End);
-    EXPECT_TRUE(rest.IsEnterAction);
     EXPECT_FALSE(walkBack->TargetPoint);
+    EXPECT_FALSE(zn::Scene::Find("StoryObj"));
+    EXPECT_TRUE(this->log.Saw("markExit")) << "its closing rows ran";
+    // The next run starts a time line of its own.
+    piece.IsBeTaken = false;
+    rest.Init();
+    this->Step(rest, ai);
+    EXPECT_TRUE(zn::Scene::Find("StoryObj"));
 }
 
 // ---- Following ----
@@ -336,17 +349,41 @@ TEST_F(Following, AtItsSpotTheFollowerSetsTheHeroinesLifeFromItsOwnRoleAndEnds) 
     EXPECT_EQ(heroine.CurHP, 77);
 }
 
-TEST_F(Following, AGoneLeaderEndsTheFollowAndMakesItUnable) {
+TEST_F(Following, AGoneLeaderEndsTheFollowWithItsTimeLineAndMakesItUnable) {
+    ActionRows();
     AIContorller& ai = Townsman({5, 0, 0});
     NPCFollowAction follow(ai.Owner());
     EXPECT_FALSE(follow.CanAction());
     follow.FollowTargetName = "Captain";
-    EXPECT_FALSE(follow.CanAction());
+    follow.ActionID = kTimedAction;
+    zn::SceneObject& leader = Leader({-5, 0, 0});
+    EXPECT_TRUE(follow.CanAction());
     follow.Init();
-    follow.IsEnterAction = true;
+    Step(follow, ai);
+    ASSERT_TRUE(zn::Scene::Find("StoryObj"));
+
+    zn::SceneObject::Destroy(leader);
+    Frames(1);
+    EXPECT_FALSE(follow.CanAction());
     Step(follow, ai);
     EXPECT_EQ(follow.State, NPCActionState::End);
-    EXPECT_TRUE(follow.IsEnterAction);
+    EXPECT_FALSE(zn::Scene::Find("StoryObj")) << "the time line ends with its action";
+    EXPECT_FALSE(follow.IsEnterAction);
+}
+
+// An action dropped from its NPC (its fight step rebuilt, its model changed) takes its time line with it.
+TEST_F(RestActions, ADroppedActionsTimeLineEndsAndRunsItsClosingRows) {
+    ActionRows();
+    AIContorller& ai = Townsman();
+    auto stand = std::make_shared<NPCStandAction>(ai.Owner());
+    stand->ActionID = kTimedAction;
+    stand->Init();
+    Step(*stand, ai);
+    ASSERT_TRUE(zn::Scene::Find("StoryObj"));
+    stand.reset();
+    Frames(2);
+    EXPECT_FALSE(zn::Scene::Find("StoryObj"));
+    EXPECT_TRUE(log.Saw("markExit"));
 }
 
 }  // namespace

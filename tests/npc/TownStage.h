@@ -14,6 +14,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/TableFixture.h"
 #include "characters/CharCtr.h"
@@ -39,6 +40,8 @@ namespace towntest {
 
 constexpr int kTownsman = 630;
 constexpr int kHeroine = 540;
+// An action row that owns event rows, so its runs have a time line.
+constexpr int kTimedAction = 900;
 
 inline std::string StateMachine() {
     struct S {
@@ -153,6 +156,16 @@ protected:
     }
 
     AIContorller& Townsman(zn::Vec3 at = {0, 0, 0}) { return Character("Townsman", kTownsman, at); }
+
+    // The event rows of kTimedAction: one late in its run and a closing (frame-0) one, of a kind that only logs
+    // its failure with its mark; and the gate's camera, without which closing rows do not run.
+    void ActionRows() {
+        WriteTable("ActionEvent",
+                   "ID,IndexID,OwnerID,EventName,Frame,Paramet1\n"
+                   "1,1,900,ChoosableRewards,600,markLate\n2,1,900,ChoosableRewards,0,markExit\n");
+        log.Expect("ChoosableRewards");
+        Model::Logic::LWeather::GateCameraObj = zn::SceneObject::Create("GateCamera");
+    }
 
     // The heroine of the game state, with her record at level 1.
     Model::InstanceModel::IMRole& Heroine(zn::Vec3 at) {

@@ -114,9 +114,9 @@ TEST_F(Beam, ItGrowsHoldsShrinksAndHidesOnlyAfterItsGrowthAndFullPhases) {
         int frames;
         float width;
     } cases[] = {
-        {1, 1, 1, 30, 0.2f},  {1, 1, 1, 90, 0.4f},  {1, 1, 1, 150, 0.2f}, {1, 1, 1, 185, -1},
-        {1, 1, 0, 1, 0.4f / 60}, {1, 1, 0, 90, 0.4f}, {1, 1, 0, 125, -1},
-        {0, 1, 1, 1, 0.4f},   {0, 1, 1, 30, 0.4f},  {0, 0, 0, 1, -1},      {1, 0, 1, 30, 0.2f},
+        {1, 1, 1, 30, 0.2f},     {1, 1, 1, 90, 0.4f}, {1, 1, 1, 150, 0.2f}, {1, 1, 1, 185, -1},
+        {1, 1, 0, 1, 0.4f / 60}, {1, 1, 0, 90, 0.4f}, {1, 1, 0, 125, -1},   {0, 1, 1, 1, 0.4f},
+        {0, 1, 1, 30, 0.4f},     {0, 0, 0, 1, -1},    {1, 0, 1, 30, 0.2f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << "/" << c.run << "/" << c.stop << " after " << c.frames);

@@ -119,6 +119,8 @@ struct Reference {
 inline const std::vector<Reference>& References() {
     static const std::string objectKinds =
         "GateObj|GateObjExit|GateObjDeath|GateObjHpStep|DoorOpened|CharEnterFight|CharExitFight|DoorBeforOpen";
+    // The events whose first parameter is an item id.
+    static const std::string itemEvents = "GetProps|DeductionProps|DropProps";
     static const std::vector<Reference> refs = {
         // Characters.
         {"Role", "LevelMode", Whole, "RoleLevel", "ModelName"},
@@ -188,7 +190,7 @@ inline const std::vector<Reference>& References() {
         {"GateObject", "Paramet1", Whole, "CharGroup", "ID", "Type", "CharGroup"},
         // Events and conditions by their owners, and what some events name.
         {"GameEvent", "OwnerID", Whole, "Props", "ID", "Type", "Props|GetProps"},
-        {"GameEvent", "Paramet1", Whole, "Props", "ID", "EventName", "GetProps"},
+        {"GameEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
         {"GameEvent", "Paramet1", Bars, "Task", "ID", "EventName", "ReceiveTasks"},
         {"GameCondition", "OwnerID", Whole, "Props", "ID", "Type", "Props"},
         {"GameCondition", "OwnerID", Whole, "DropModel", "ID", "Type", "DropModel"},
@@ -199,7 +201,11 @@ inline const std::vector<Reference>& References() {
         {"GateGameEvent", "OwnerID", Whole, "DramaItem", "ID", "Type", "DramaItem|DramaItemBegin"},
         {"GateGameEvent", "OwnerID", Whole, "Story", "ID", "Type", "Story"},
         {"GateGameEvent", "OwnerID", Whole, "GateObject", "ID", "Type", objectKinds},
-        {"GateGameEvent", "Paramet1", Whole, "Props", "ID", "EventName", "GetProps"},
+        {"GateGameEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
+        {"CharPartEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
+        {"CharGroupEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
+        {"ActionEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
+        {"StatusEvent", "Paramet1", Whole, "Props", "ID", "EventName", itemEvents},
         {"GateGameEvent", "Paramet1", Bars, "Task", "ID", "EventName", "ReceiveTasks"},
         {"GateGameEvent", "Paramet1", Whole, "Task", "ID", "EventName", "HandoverTask"},
         {"GateGameCondition", "OwnerID", Whole, "Task", "ID", "Type", "Task"},

@@ -161,15 +161,16 @@ TEST_F(Defence, KillCloneGoesOnlyToFriendsBelowTheToleranceLimit) {
     Role(dead).FightAttribute->Tolerance = 40;
     Role(tough).FightAttribute->Tolerance = 500;
     Role(weak).FightAttribute->Tolerance = 499;
-    constexpr const char* kCloneMade = "ReplisomeObj::GenerateReplisome";
+    // The gate has no pool here, so a clone that is asked for logs the role it could not make.
+    constexpr const char* kCloneAsked = "创建角色分身失败！角色名：";
     Give(kessra, 64, Kind::KillEnemyBaseOnTorlance, {{"39"}});  // weaker than the dead one's tolerance
     Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&weak});
-    EXPECT_FALSE(log.Saw(kCloneMade));
+    EXPECT_EQ(InfoLinesWith(kCloneAsked), 0);
     Give(kessra, 65, Kind::KillEnemyBaseOnTorlance, {{"40"}});
     Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&tough});  // every friend at the limit or above
-    EXPECT_FALSE(log.Saw(kCloneMade));
+    EXPECT_EQ(InfoLinesWith(kCloneAsked), 0);
     Status::TriggerKillEnemyBaseOnTorlence(&kessra, &dead, {&tough, &weak});
-    EXPECT_TRUE(log.Saw(kCloneMade));
+    EXPECT_EQ(InfoLinesWith(std::string(kCloneAsked) + "Weak"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "Model/Logic/events/EventProcessor.h"
 
 #include "Model/Logic/events/OneEvent.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/GamePlayCameraCtr.h"
 #include "utility/NotBuilt.h"
 
 namespace Model::Logic {
@@ -16,7 +21,17 @@ void EventProcessor::CameraFocusObj(const Event&) { NotBuilt("EventProcessor::Ca
 // Has no effect.
 void EventProcessor::SetWeather(const Event&) {}
 
-void EventProcessor::ScreenShake(const Event&) { NotBuilt("EventProcessor::ScreenShake"); }
+void EventProcessor::ScreenShake(const Event& oneEvent) {
+    const OneEvent& e = *oneEvent;
+    zn::SceneObject* camera = LWeather::GateCameraObj.Get();
+    GamePlayCameraCtr* rig = camera ? camera->GetComponent<GamePlayCameraCtr>() : nullptr;
+    if (!rig) {
+        if (LGame::ShowLogInfo) zn::Log::Info("MainCamera does not have a CameraCtr Component!");
+        return;
+    }
+    rig->SetCameraShake(e.GetParamsValue<float>(0), e.GetParamsValue<float>(1), e.GetParamsValue<float>(2),
+                        e.GetParamsValue<float>(3));
+}
 
 void EventProcessor::RadialBlur(const Event&) { NotBuilt("EventProcessor::RadialBlur"); }
 

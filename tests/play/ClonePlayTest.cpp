@@ -1,0 +1,216 @@
+// Clones and summons in the shipped game: Kessra's shadow echoes her chain on the training dummy and fades, also
+// when she leaves the gate while it fights; the broken Spore Queen calls spores that fight for her and are gone
+// once she has fallen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharPoolManager.h"
+#include "combat/ReplisomeObj.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
+#include "npc/CharPartCtr.h"
+#include "platform/PlatformKit.h"
+#include "skills/SkillEventsAct.h"
+#include "support/LogWatch.h"
+#include "support/ShippedGame.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+using Model::Logic::LPlayerStatus;
+
+constexpr const char* kCreek = "Silent_Creek";
+constexpr const char* kLair = "Zintel_01";
+constexpr const char* kQueen = "SporeQueen";
+
+std::string StateName(const CharCtr& c) {
+    const zn::Animator* ani = c.ani.Get();
+    if (!ani || !ani->Controller) return {};
+    const int index = ani->Controller->FindState(ani->GetCurrentStateInfo().nameHash);
+    return index >= 0 ? ani->Controller->States()[static_cast<size_t>(index)].name : std::string();
+}
+
+// The clones in play: characters out of the pool that carry the clone marker.
+std::vector<zn::SceneObject*> ClonesInPlay() {
+    std::vector<zn::SceneObject*> out;
+    for (const auto& c : CharCtr::GameAllChar)
+        if (c && c->Owner().ActiveInHierarchy() && c->Owner().Name().find("_Goust") != std::string::npos)
+            out.push_back(&c->Owner());
+    return out;
+}
+
+std::vector<CharCtr*> SummonsInPlay(const std::string& role) {
+    std::vector<CharCtr*> out;
+    for (const auto& c : CharCtr::GameAllChar)
+        if (c && c->IsNetherImp && c->m_RoleName == role && c->Owner().ActiveInHierarchy() &&
+            !c->m_CharStatesParams->m_IsDead)
+            out.push_back(c.Get());
+    return out;
+}
+
+class ClonePlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // With ZN_SHOT_DIR set, the tests draw and leave pictures of what they saw there.
+        shots = std::getenv("ZN_SHOT_DIR");
+        if (shots) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
+        zn::Window::RequestResolution(1280, 720, false);
+        log.Expect("Materials/");
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        for (const char* later :
+             {"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "Control_BossHP::Show",
+              "Control_BossHP::Hide", "StatManager::SetStringStat", "EventProcessor::GetProps"})
+            log.Expect(std::string("not built yet: ") + later);
+    }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        zn::Runtime::Quit();
+        if (shots) zn::Window::Close();
+    }
+    void Shot(const std::string& name) const {
+        if (!shots) return;
+        zn::Runtime::Frame(1.0 / 60, true);
+        zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png");
+    }
+
+    static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
+    static CharCtr& HeroineCtr() { return *Heroine().GetComponent<CharCtr>(); }
+    static Model::InstanceModel::IMRole& RoleOf(zn::SceneObject& character) {
+        return *character.GetComponent<CharInstanceModel>()->RoleStatus;
+    }
+    static CharCtr* Dummy() {
+        for (const auto& c : CharCtr::GameAllChar)
+            if (c && c->Owner().ActiveInHierarchy() && c->m_RoleName == "Monster_TrainingDummy") return c.Get();
+        return nullptr;
+    }
+    // W, S, K in quick succession: her shadow.
+    static void CastShadow() {
+        for (const char* key : {"W", "S", "K"}) zn::test::Tap(zn::Input::KeyFromName(key), 2);
+    }
+
+    const char* shots = nullptr;
+    zn::test::UserFolder user;
+    zn::test::PlatformKit kit;
+    zn::test::LogWatch log;
+};
+
+TEST_F(ClonePlay, HerShadowEchoesTheChainOnTheDummyAndFades) {
+    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
+    CharCtr* dummy = Dummy();
+    ASSERT_NE(dummy, nullptr);
+    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
+    HeroineCtr().SetCharForword(true, true, true, false);
+    RoleOf(Heroine()).CurMP = 100;
+    zn::Runtime::Frames(30);
+    const int dummyLife = RoleOf(dummy->Owner()).CurHP;
+
+    CastShadow();
+    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30)) << "no shadow stepped out";
+    zn::SceneObject& shadow = *ClonesInPlay().front();
+    const ReplisomeObj* rep = shadow.GetComponent<ReplisomeObj>();
+    ASSERT_NE(rep, nullptr);
+    EXPECT_EQ(rep->ReplisomeType, ReplisomeObj::kChainClone);
+    EXPECT_GT(shadow.Position().x, Heroine().Position().x) << "beside her, in front";
+    EXPECT_LT(RoleOf(Heroine()).CurMP, 100) << "the shadow costs energy";
+
+    std::vector<std::string> casts;
+    const CharCtr* shadowCtr = shadow.GetComponent<CharCtr>();
+    zn::test::RunUntil(
+        [&] {
+            const std::string clip = StateName(*shadowCtr);
+            if (clip.starts_with("CS_") && !clip.ends_with("_End") && (casts.empty() || casts.back() != clip))
+                casts.push_back(clip);
+            return casts.size() >= 4;
+        },
+        400);
+    const std::vector<std::string> chain{"CS_Slash_1001", "CS_Slash_1002", "CS_Slash_1007", "CS_Slash_1001"};
+    EXPECT_EQ(casts, chain) << "the shadow loops her chain";
+    EXPECT_LT(RoleOf(dummy->Owner()).CurHP, dummyLife) << "the shadow's blows land";
+    Shot("shadow");
+
+    ASSERT_TRUE(zn::test::RunUntil([] { return ClonesInPlay().empty(); }, 60 * 8)) << "the shadow never faded";
+    EXPECT_TRUE(RoleOf(Heroine()).CurHP > 0);
+    EXPECT_TRUE(Heroine().GetComponent<CharInstanceModel>()->allReplisomeList.empty());
+}
+
+TEST_F(ClonePlay, LeavingTheGateWhileTheShadowFightsLeavesNothingBehind) {
+    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
+    CharCtr* dummy = Dummy();
+    ASSERT_NE(dummy, nullptr);
+    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
+    HeroineCtr().SetCharForword(true, true, true, false);
+    RoleOf(Heroine()).CurMP = 100;
+    zn::Runtime::Frames(30);
+    CastShadow();
+    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30));
+    zn::Runtime::Frames(40);
+
+    Model::Logic::LMapStatus::EnterGate("StarRiver town", zn::Vec3(0), std::nullopt, false, true, false);
+    ASSERT_TRUE(zn::test::RunUntil([] { return zn::Scene::CurrentName() == "StarRiver town"; }, 600));
+    zn::Runtime::Frames(120);
+    EXPECT_TRUE(ClonesInPlay().empty());
+    for (const auto& c : CharCtr::GameAllChar)
+        if (c) {
+            EXPECT_EQ(c->Owner().Name().find("_Caster"), std::string::npos) << c->Owner().Name();
+        }
+}
+
+TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeath) {
+    ASSERT_TRUE(zn::test::LoadShippedMainScene() && zn::test::EnterGateAsNewGame(kLair));
+    zn::SceneObject* queen = zn::Scene::Find(kQueen);
+    ASSERT_NE(queen, nullptr);
+    zn::Runtime::Frames(5);
+    CharPartCtr* core = queen->GetComponentInChildren<CharPartCtr>();
+    ASSERT_NE(core, nullptr);
+    // Her core bursts: the broken queen fights on in her second way.
+    for (int i = 0; i < 40 && !core->IsDead; ++i)
+        SkillEventsAct::HPChange(Heroine(), core->Owner(), 40, 0, 1, 1, "Blade", "Default#None", {}, nullptr, 0, 0,
+                                 false, false, 0, false, 0, false, {}, false);
+    ASSERT_TRUE(core->IsDead);
+    // Kessra stands before her, and the queen's calls come.
+    Heroine().SetPosition(queen->Position() - zn::Vec3(5, 0, 0));
+    RoleOf(Heroine()).CurHP = 100000;
+    RoleOf(Heroine()).FightAttribute->LifeLimit = 100000;
+    bool called = false;
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            called = called || StateName(*queen->GetComponent<CharCtr>()) == "CS_QueenCall_6003";
+            return SummonsInPlay("Monster_Spore01").size() >= 2;
+        },
+        60 * 40))
+        << "no spores came";
+    EXPECT_TRUE(called);
+    const auto spores = SummonsInPlay("Monster_Spore01");
+    for (CharCtr* spore : spores) {
+        EXPECT_EQ(RoleOf(spore->Owner()).SideNum, RoleOf(*queen).SideNum);
+        EXPECT_NE(spore->Owner().GetComponent<AIContorller>(), nullptr);
+        EXPECT_LT(std::abs(spore->Owner().Position().x - queen->Position().x), 6.f);
+    }
+    zn::Runtime::Frames(60 * 3);
+    Shot("spores");
+
+    // The queen falls, and her spores do not outlast her lair.
+    SkillEventsAct::HPChange(Heroine(), *queen, RoleOf(*queen).CurHP + 100000, 0, 1, 1, "Blade", "Default#None", {},
+                             nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    EXPECT_TRUE(zn::test::RunUntil([] { return SummonsInPlay("Monster_Spore01").empty(); }, 60 * 25));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Missiles in the shipped game: the heroine's two side weapons throw three homing stars and a boomerang blade,
+// the spore spitter on the meadow lobs slime at her, and leaving the creek or the spitter's death with missiles
+// in flight leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "combat/GameObjectBase.h"
+#include "combat/MissilesPoolManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "npc/AIContorller.h"
+#include "support/LogWatch.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+using Model::Logic::LPlayerStatus;
+
+class MissilePlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        ASSERT_TRUE(zn::test::LoadShippedMainScene());
+        ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
+        heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
+        ASSERT_NE(heroine, nullptr);
+    }
+    void TearDown() override { EXPECT_EQ(log.Unexpected(), std::vector<std::string>{}); }
+
+    static CharCtr* Creature(const std::string& name) {
+        for (const auto& c : CharCtr::GameAllChar)
+            if (c && c->Owner().Name() == name) return c.Get();
+        return nullptr;
+    }
+    static int Life(const CharCtr& c) { return c.model ? c.model->RoleStatus->CurHP : 0; }
+    void Put(zn::Vec3 at, bool facingRight) {
+        heroine->Owner().SetPosition(at);
+        heroine->SetCharForword(facingRight, true, true, false);
+    }
+    void KeepHerAlive() {
+        heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit;
+    }
+    // The side weapon in the slot has a throw ready.
+    static bool Ready(int slot) {
+        const auto player = LPlayerStatus::GetCurrentPlayerStatus();
+        return player && player->OtherWeaponList.size() > static_cast<size_t>(slot) &&
+               player->OtherWeaponList[static_cast<size_t>(slot)]->CastCount > 0;
+    }
+    // The live missiles whose object name holds `name`.
+    static std::vector<GameObjectBase*> Flying(const std::string& name) {
+        std::vector<GameObjectBase*> out;
+        for (GameObjectBase* m : zn::Scene::FindComponents<GameObjectBase>())
+            if (m->Owner().Name().find(name) != std::string::npos) out.push_back(m);
+        return out;
+    }
+    static bool NothingLeft() {
+        if (!zn::Scene::FindComponents<GameObjectBase>().empty()) return false;
+        for (const auto& obj : MissilesPoolManager::pool.ListAllNotDespawnObject())
+            if (obj && !obj->IsDestroyed()) return false;
+        return true;
+    }
+
+    zn::test::UserFolder user;
+    zn::test::LogWatch log;
+    CharCtr* heroine = nullptr;
+};
+
+TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
+    // West of the two watching spores, facing them.
+    Put({43.5f, 0.1f, 0}, true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Ready(0) && Ready(1); }, 300)) << "the side weapons never charged";
+    CharCtr* first = Creature("Spore_Shrine_1");
+    CharCtr* second = Creature("Spore_Shrine_2");
+    ASSERT_TRUE(first && second);
+    const int lifeBefore = Life(*first) + Life(*second);
+
+    // The stars leave one after another; each is seen as it appears.
+    zn::test::Tap(zn::Input::KeyFromName("U"), 0);
+    std::vector<zn::Ref<GameObjectBase>> seen;
+    std::vector<zn::SceneObject*> targets;
+    zn::test::RunUntil(
+        [&] {
+            for (GameObjectBase* s : Flying("Missile_Star"))
+                if (std::find(seen.begin(), seen.end(), zn::Ref<GameObjectBase>(s)) == seen.end()) {
+                    seen.emplace_back(s);
+                    targets.push_back(s->FollowTarget.Get());
+                }
+            return seen.size() == 3 && Flying("Missile_Star").empty();
+        },
+        200);
+    ASSERT_EQ(targets.size(), 3u) << "no volley of three";
+    EXPECT_NE(targets[0], targets[1]) << "one enemy each while there are enough";
+    for (zn::SceneObject* t : targets) EXPECT_TRUE(t && t->CompareTag("NPC")) << "each star follows an enemy";
+    EXPECT_TRUE(Flying("Missile_Star").empty()) << "the stars stayed";
+    EXPECT_LT(Life(*first) + Life(*second), lifeBefore) << "no star hit a spore";
+
+    // Facing away from the spores, the blade flies out, turns and comes back to her.
+    KeepHerAlive();
+    Put({40, 0.1f, 0}, false);
+    zn::Runtime::Frames(2);
+    zn::test::Tap(zn::Input::KeyFromName("I"), 0);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !Flying("Missile_Boomerang").empty(); }, 10)) << "no blade";
+    GameObjectBase* blade = Flying("Missile_Boomerang").front();
+    const zn::Ref<GameObjectBase> ref(blade);
+    const float startX = blade->Owner().Position().x;
+    float farthest = startX;
+    bool turned = false;
+    zn::test::RunUntil(
+        [&] {
+            if (!ref) return true;
+            farthest = std::min(farthest, ref->Owner().Position().x);
+            turned = turned || ref->MoveForward == -1;
+            return false;
+        },
+        300);
+    EXPECT_TRUE(turned);
+    EXPECT_LT(farthest, startX - 6) << "it flew out to the left";
+    EXPECT_FALSE(ref) << "it came home and went back to its pool";
+}
+
+TEST_F(MissilePlay, TheSpitterLobsSlimeAtHerFromAfar) {
+    Put({70, 0.1f, 0}, true);
+    CharCtr* spitter = nullptr;
+    ASSERT_TRUE(zn::test::RunUntil([&] { return (spitter = Creature("Spitter_Meadow")) != nullptr; }, 200));
+    const int before = Life(*heroine);
+    bool lobbed = false, spat = false;
+    zn::test::RunUntil(
+        [&] {
+            spat = spat || spitter->ani->GetCurrentStateInfo().IsName("CS_SporeSpit_7001");
+            lobbed = lobbed || !Flying("Missile_SporeBlob").empty();
+            return lobbed && Life(*heroine) < before;
+        },
+        900);
+    EXPECT_TRUE(spat) << "it never spat";
+    EXPECT_TRUE(lobbed) << "no blob left its spout";
+    EXPECT_LT(Life(*heroine), before) << "the slime never hit her";
+    EXPECT_GT(glm::distance(spitter->Owner().Position(), heroine->Owner().Position()), 2.5f) << "it keeps away";
+}
+
+TEST_F(MissilePlay, LeavingTheCreekOrTheCastersDeathWithMissilesInFlightLeavesNothingBehind) {
+    Put({70, 0.1f, 0}, true);
+    CharCtr* spitter = nullptr;
+    ASSERT_TRUE(zn::test::RunUntil([&] { return (spitter = Creature("Spitter_Meadow")) != nullptr; }, 200));
+    // The spitter dies with its blob in the air; the blob flies on and then the spitter is gone.
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            KeepHerAlive();
+            return !Flying("Missile_SporeBlob").empty();
+        },
+        900))
+        << "no blob";
+    spitter->model->RoleStatus->CurHP = 0;
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            KeepHerAlive();
+            return NothingLeft() && !Creature("Spitter_Meadow");
+        },
+        900))
+        << "the blob or the spitter stayed";
+
+    // Her stars and blade in flight as she leaves for the town.
+    Put({40, 0.1f, 0}, true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Ready(0) && Ready(1); }, 300));
+    zn::test::Tap(zn::Input::KeyFromName("U"), 2);
+    zn::test::Tap(zn::Input::KeyFromName("I"), 2);
+    ASSERT_FALSE(Flying("Missile_").empty());
+    Model::Logic::LMapStatus::EnterGate("StarRiver town", zn::Vec3(0), std::nullopt, false, true, false);
+    ASSERT_TRUE(zn::test::RunUntil([] { return zn::Scene::CurrentName() == "StarRiver town"; }, 900));
+    zn::Runtime::Frames(5);
+    EXPECT_TRUE(NothingLeft());
+}
+
+}  // namespace
