@@ -1,0 +1,141 @@
+// The gate map: the mask's cells over the gate's map area, the cells the heroine has walked, kept in the gate's
+// saved state, and the marks' kinds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "world/GateMapBlockCtr.h"
+#include "world/GateMapMarkCtr.h"
+
+using Model::InstanceModel::IMMapGrid;
+using Model::InstanceModel::IMStage;
+using Model::Logic::LMapStatus;
+
+namespace {
+
+class GateMap : public zn::test::GateFixture {
+protected:
+    void SetUp() override {
+        GateFixture::SetUp();
+        const auto dir = TableFixture::root / "Prefabs" / "Other";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "MapMaskBlock.object") << R"({"name": "MapMaskBlock"})";
+        WriteGateObjects("ID,GateID,Name,Type", "");
+        // The gate's own saved state, found by its name in any letter case.
+        Game().MapStatusList.clear();
+        stage = std::make_shared<IMStage>();
+        stage->Name = "silent_creek";
+        Game().MapStatusList.push_back(stage);
+        LMapStatus::CurrentGateName = "Silent_Creek";
+        LMapStatus::InGateChange = false;
+        gate->IsAllLoadComplated = true;
+        gate->MapArea = zn::Rect{-10, -5, 95, 42};
+    }
+    GateMapBlockCtr& Mask() {
+        GateMapBlockCtr* mask = GateMapBlockCtr::CreateInstance();
+        Frames(1);
+        return *mask;
+    }
+    const IMMapGrid* Grid(const std::string& name) const {
+        for (const auto& g : stage->MapGridList)
+            if (g->Name == name) return g.get();
+        return nullptr;
+    }
+
+    std::shared_ptr<IMStage> stage;
+};
+
+TEST_F(GateMap, AnAreaOf95By42Gets36CellsRecordedOncePerArchive) {
+    GateMapBlockCtr& mask = Mask();
+    ASSERT_EQ(mask.Owner().ChildCount(), 36);
+    EXPECT_EQ(mask.Owner().Child(0).Name(), "0*0");
+    EXPECT_EQ(mask.Owner().Child(35).Name(), "8*3");
+    EXPECT_EQ(mask.Owner().Child(35).LocalScale(), zn::Vec3(10, 10, 0.1f));
+    ASSERT_EQ(stage->MapGridList.size(), 36u);
+    const IMMapGrid& first = *stage->MapGridList[0];
+    EXPECT_EQ(first.Name, "0*0");
+    EXPECT_DOUBLE_EQ(first.StartX, -10);
+    EXPECT_DOUBLE_EQ(first.StartY, -5);
+    EXPECT_DOUBLE_EQ(first.Width, 10);
+
+    // A second load makes the cells anew and keeps the saved grid with what she has walked.
+    stage->MapGridList.resize(2);
+    stage->MapGridList[1]->HaveBeenTo = true;
+    GateMapBlockCtr& again = Mask();
+    EXPECT_EQ(again.Owner().ChildCount(), 36);
+    EXPECT_EQ(stage->MapGridList.size(), 2u);
+    Frames(2);
+    EXPECT_TRUE(again.Owner().FindChild("0*0")->ActiveSelf());
+    EXPECT_FALSE(again.Owner().FindChild(stage->MapGridList[1]->Name)->ActiveSelf()) << "a walked cell is hidden";
+}
+
+// A cell holds its left and bottom edges; the right and top edges belong to the next cells.
+TEST_F(GateMap, TheHeroineMarksTheCellSheStandsInAndItIsHidden) {
+    GateMapBlockCtr& mask = Mask();
+    zn::SceneObject& player = MakePlayer();
+    const struct {
+        zn::Vec3 at;
+        const char* cell;
+    } cases[] = {{{-10, -5, 0}, "0*0"}, {{0, 4.9f, 0}, "1*0"}, {{9.9f, 5, 0}, "1*1"}, {{79.9f, 26.9f, 0}, "8*3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        for (const auto& g : stage->MapGridList) g->HaveBeenTo = false;
+        player.SetPosition(c.at);
+        Frames(2);
+        int walked = 0;
+        for (const auto& g : stage->MapGridList) walked += g->HaveBeenTo;
+        EXPECT_EQ(walked, 1);
+        EXPECT_TRUE(Grid(c.cell)->HaveBeenTo);
+        Frames(2);
+        EXPECT_FALSE(mask.Owner().FindChild(c.cell)->ActiveSelf());
+    }
+}
+
+TEST_F(GateMap, NoCellsWithoutAnAreaOrAGateState) {
+    gate->MapArea = zn::Rect{0, 0, 9, 40};
+    EXPECT_EQ(Mask().Owner().ChildCount(), 0);
+    gate->MapArea = zn::Rect{0, 0, 20, 20};
+    LMapStatus::CurrentGateName = "Elsewhere";
+    EXPECT_EQ(Mask().Owner().ChildCount(), 4);
+    EXPECT_TRUE(stage->MapGridList.empty());
+}
+
+TEST_F(GateMap, MarkKindsComeFromTheObjectNames) {
+    const struct {
+        const char* name;
+        MarkType type;
+    } cases[] = {{"TransmissionPoint_1", MarkType::TransmissionPoint},
+                 {"gateexit_east", MarkType::GateExit},
+                 {"chest_small_red", MarkType::Chest},
+                 {"Porps_magicdoor_green_white", MarkType::GreenDoor},
+                 {"Porps_magicdoor_white", MarkType::WhiteDoor},
+                 {"Porps_magicdoor_yellow", MarkType::YellowDoor},
+                 {"Porps_magicdoor_red", MarkType::Unknow},
+                 {"Door_SporeSeal", MarkType::Unknow}};
+    for (const auto& c : cases) EXPECT_EQ(GateMapMarkCtr::GetMarkType(c.name), c.type) << c.name;
+    const GateObjMark chest(1, MarkType::Chest, &Obj("chest_small_red"));
+    EXPECT_TRUE(chest.isred);
+}
+
+TEST_F(GateMap, APickUpIsListedOnceAndTheMarkRootIsMadeAgainOnceDestroyed) {
+    GateMapMarkCtr* marks = GateMapMarkCtr::GetInstance();
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(GateMapMarkCtr::GetInstance(), marks);
+    EXPECT_EQ(marks->Owner().Name(), "GateMapMark");
+    zn::SceneObject& item = Obj("Herb");
+    marks->AddCanPickUpProps(&item, "herb");
+    marks->AddCanPickUpProps(&item, "other");
+    ASSERT_EQ(marks->canPickUpProps.size(), 1u);
+    EXPECT_EQ(marks->canPickUpProps[0].icon, "herb");
+    zn::SceneObject::DestroyNow(marks->Owner());
+    GateMapMarkCtr* fresh = GateMapMarkCtr::GetInstance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->canPickUpProps.empty());
+}
+
+}  // namespace
