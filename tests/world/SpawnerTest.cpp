@@ -188,3 +188,17 @@ TEST_F(Spawner, ALairSkipsAheadWhenTheFieldIsClearAndGoesAfterItsLastBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Spawner, TheDrawWalksTheCandidatesByWeight) {
+    NPCBorn& point = Point("Den", {3, 0, 0});
+    point.m_MaybeEnemyList = {"Spore:lv1:50", "Moth:lv2:50"};
+    const struct { int draw, candidate; } cases[] = {{1, 0}, {50, 0}, {51, 1}, {99, 1}, {101, -1}};
+    for (const auto& k : cases) EXPECT_EQ(point.PickCandidate(k.draw), k.candidate) << k.draw;
+    EXPECT_EQ(point.m_number, (std::vector<std::string>{"Moth", "lv2", "50"})) << "the last candidate split";
+    point.m_MaybeEnemyList = {"Spore:lv1:100"};
+    EXPECT_EQ(point.PickCandidate(1), 0);
+}
+
+}  // namespace
