@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "Model/Entity/ActionRecords.h"
@@ -40,10 +39,7 @@ zn::Vec3 Position(const std::string& text) {
 // A guard walk names its move type ("Walk", "Run"); a number is no name and breaks the row like a wrong name.
 Model::Entity::MoveType MoveTypeByName(const std::string& text) {
     Model::Entity::MoveType type{};
-    const auto first = text.find_first_not_of(' ');
-    const bool number = first != std::string::npos && (std::isdigit(static_cast<unsigned char>(text[first])) ||
-                                                       text[first] == '-' || text[first] == '+');
-    if (number || !zn::ParseEnum(text, type)) zn::Fail("no move type \"{}\"", text);
+    if (!zn::ParseEnumName(text, type)) zn::Fail("no move type \"{}\"", text);
     return type;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One block of a gate's map: a named region between two corners in the block's own space.
+// One block of a gate's map: a named region between two corners in the block's own space. Its name is a text key,
+// replaced by the text when the block first runs.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -16,4 +17,5 @@ public:
         f("BlockName", &MapBlockCtr::BlockName)("LeftBottom", &MapBlockCtr::LeftBottom)(
             "RightTop", &MapBlockCtr::RightTop)("HaveBoss", &MapBlockCtr::HaveBoss);
     }
+    void OnFirstFrame() override;
 };

@@ -5,12 +5,14 @@
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
+#include "world/GateMapMarkCtr.h"
 #include "world/LevelTriggers.h"
 #include "world/MapBlockCtr.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
 #include "world/PropsTrigger.h"
 #include "world/SavePointCtr.h"
+#include "world/SceneTriggers.h"
 #include "world/SharedBattleCtr.h"
 #include "world/SmallLevelObjects.h"
 #include "world/Spawners.h"
@@ -41,12 +43,23 @@ void RegisterWorldComponents() {
     ComponentType::Register<NPCBorn>("NPCBorn");
     ComponentType::Register<NPCBornTrigger>("NPCBornTrigger");
     ComponentType::Register<MonsterLairObj>("MonsterLairObj");
-    ComponentType::Register<TipsTrigger>("TipsTrigger");
+    ComponentType::Register<TipsTrigger>("TipsTrigger").Operation("CloseTips", &TipsTrigger::CloseTips);
     ComponentType::Register<DramaTrigger>("DramaTrigger");
     ComponentType::Register<DialogBoxTrigger>("DialogBoxTrigger");
-    ComponentType::Register<StoryTrigger>("StoryTrigger");
+    ComponentType::Register<StoryTrigger>("StoryTrigger").Operation("ClearTriggered", &StoryTrigger::ClearTriggered);
+    ComponentType::Register<PlotTrigger>("PlotTrigger").Operation("Timeout", &PlotTrigger::Timeout);
     ComponentType::Register<GreetingTrigger>("GreetingTrigger");
-    ComponentType::Register<ObstacleTrigger>("ObstacleTrigger");
+    ComponentType::Register<ObstacleTrigger>("ObstacleTrigger").Operation("Trigger", &ObstacleTrigger::Trigger);
+    ComponentType::Register<ObstacleEffectCtr>("ObstacleEffectCtr");
+    ComponentType::Register<ObstacleNpcSeach>("ObstacleNpcSeach");
+    ComponentType::Register<TrapTrigger>("TrapTrigger");
+    ComponentType::Register<CameraTrigger>("CameraTrigger");
+    ComponentType::Register<MusicTrigger>("MusicTrigger");
+    ComponentType::Register<WeatherTrigger>("WeatherTrigger")
+        .Operation("ChangeWeather", &WeatherTrigger::ChangeWeather);
+    ComponentType::Register<TransformTrigger>("TransformTrigger");
+    ComponentType::Register<BridgeTrigger>("BridgeTrigger");
+    ComponentType::Register<TransportTrigger>("TransportTrigger");
     ComponentType::Register<NormalTriger>("NormalTriger");
     ComponentType::Register<ChairObj>("ChairObj");
     ComponentType::Register<BedObj>("BedObj");
@@ -55,6 +68,7 @@ void RegisterWorldComponents() {
     ComponentType::Register<BlockArtRoot>("BlockArtRoot");
     ComponentType::Register<SpringBone>("SpringBone");
     ComponentType::Register<SavePointCtr>("SavePointCtr");
+    ComponentType::Register<RestPointTrigger>("RestPointTrigger");
     ComponentType::Register<StoryObj>("StoryObj");
     ComponentType::Register<EventsObj>("EventsObj");
     ComponentType::Register<EventsChoise>("EventsChoise");
@@ -65,5 +79,6 @@ void RegisterWorldComponents() {
     ComponentType::Register<NpcSayCtr>("NpcSayCtr");
     ComponentType::Register<TransmissionPointObj>("TransmissionPointObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
+    ComponentType::Register<GateMapMarkCtr>("GateMapMarkCtr");
     ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }

@@ -316,6 +316,8 @@ TEST_F(ContentChecks, RolesStepsAndCastsThatCannotWorkAreReported) {
     WriteTable("RoleSkillCastInit", "ID,RoleName,ComboType,SkillID\n1,Hero,Ground:1,1001\n2,Hero,Ground:1,1002\n");
     WriteTable("GateObject", "ID,GateID,Name,Type,Paramet2\n1,0,Spawn,NPCBorn,Imp:lv2:1|Imp:lv3:1\n");
     WriteTable("Task", "ID,AutoHandover\n1,True\n2,False\n");
+    WriteTable("CharFightActionModel", "ID\n1\n2\n");
+    WriteTable("CharFightActionStep", "ID,ModelID,MinHP,MaxHP\n1,1,0,0.5\n2,1,0.5,1\n3,2,0,1\n4,2,0.5,1\n");
     WriteTable("TaskExcute",
                "ID,TaskID,ExcuteType,TargetValue,TargetNum\n"
                "1,2,FinishTask,1,0\n"
@@ -333,9 +335,10 @@ TEST_F(ContentChecks, RolesStepsAndCastsThatCannotWorkAreReported) {
              "TaskExcute 1 waits for task 1, which is handed over as soon as it is finished",
              "TaskExcute 2 waits for skill code 1009, which no skill has",
              "TaskExcute 3 has no target and counts as reached at once",
+             "CharFightActionStep 3 and 4 of model 2 cover the same life",
          })
         EXPECT_NE(all.find(fault), std::string::npos) << fault << "\nin:\n" << all;
-    EXPECT_EQ(problems.size(), 8u) << all;
+    EXPECT_EQ(problems.size(), 9u) << all;
 }
 
 TEST_F(ContentChecks, TheLoadCheckReportsAnUnknownColumnAndACellThatDoesNotConvert) {

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
@@ -62,6 +65,15 @@ constexpr const char* kCloneStates = R"({
     }
 })";
 
+// Steps frames until `done` answers true or the frames run out.
+bool Within(int frames, const std::function<bool()>& done) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        zn::Runtime::Frames(1);
+    }
+    return done();
+}
+
 class Clones : public zn::test::CharacterFixture {
 protected:
     void SetUp() override {
@@ -97,6 +109,7 @@ protected:
         h.model->RoleStatus->SideNum = Model::Entity::CampType::Player;
         h.model->RoleStatus->FightAttribute->Attack = 55;
         h.model->RoleStatus->FightAttribute->LifeLimit = 400;
+        h.model->RoleStatus->FightAttribute->EnergyLimit = 100;
         return h;
     }
 
@@ -228,6 +241,40 @@ TEST_F(Clones, StandsByTheMirroredOffsetAndCopiesTheTargetsRecord) {
     EXPECT_EQ(base->AttackScale, 0);
 }
 
+// The clone-attack status of the target divides the clone's attack by its layers' share plus one; the launcher's
+// clone-life bonus multiplies its life.
+TEST_F(Clones, TheTargetsCloneStatusLowersItsAttackAndTheLaunchersBonusRaisesItsLife) {
+    WriteTable("StatusAttributeScale", "ID,OwnerID,AttackPerent\n1,267,0.25\n");
+    CharCtr& heroine = Heroine();
+    auto status = [](int id, int layers) {
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->MoldeID = id;
+        res->m_CurLastTime = 30;
+        res->m_AddBufferCount = layers;
+        res->SuccessScale = 100;
+        return res;
+    };
+    heroine.model->m_CharStatusResList.push_back(status(267, 2));
+    auto bonus = status(90, 1);
+    auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+    row->OwnerID = 90;
+    row->EventName = Model::Entity::StatusFuncType::ReplisomeState;
+    row->Paramet3 = "0.5";
+    bonus->statusFuncEventList[row->EventName].push_back(row);
+    heroine.model->m_CharStatusResList.push_back(bonus);
+    zn::Runtime::Frames(1);
+
+    const ObjRef clone = Make(heroine, {.type = 9});
+    zn::Runtime::Frames(1);
+    const auto base = Rep(clone)->GetBaseFightAttribute();
+    const auto record = clone->GetComponent<CharInstanceModel>()->RoleStatus;
+    EXPECT_EQ(base->Attack, 36) << "55 / (2 x 0.25 + 1), cut";
+    EXPECT_EQ(record->FightAttribute->Attack, 36);
+    EXPECT_EQ(base->LifeLimit, 600) << "400 x 1.5";
+    EXPECT_EQ(record->CurHP, 600);
+    EXPECT_EQ(record->CurMP, 100);
+}
+
 // Without skills of its own a clone of the heroine plays the ground skill 10014, or in the air 10041 without
 // falling.
 TEST_F(Clones, AHeroineCloneWithoutSkillsPlaysTheGroundOrTheAirSkill) {
@@ -265,6 +312,23 @@ TEST_F(Clones, AChainCloneLoopsItsSkillsUntilItsLifeRunsOut) {
     for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], loop[i % 3]) << "skill " << i;
     EXPECT_FALSE(InPlay(clone));
     EXPECT_TRUE(heroine.model->allReplisomeList.empty());
+}
+
+// A blow that interrupts a chain clone starts its chain again from the first skill once the reaction is over.
+TEST_F(Clones, AnInterruptedChainCloneStartsItsChainAgain) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 20, .skills = "101#102#103"});
+    ASSERT_TRUE(clone);
+    ASSERT_TRUE(Within(240, [&] { return State(clone) == "CS_B_102"; }));
+    zn::Animator& ani = *clone->GetComponent<zn::Animator>();
+    ani.Play("Interupt0");
+    ani.Evaluate();
+    zn::Runtime::Frames(5);
+    EXPECT_TRUE(Rep(clone)->isInterrupt);
+    EXPECT_EQ(Rep(clone)->skillIndex, 0);
+    ASSERT_TRUE(Within(120, [&] { return State(clone).starts_with("CS_"); }));
+    EXPECT_EQ(State(clone), "CS_A_101") << "from the start of the chain";
 }
 
 // A chain clone whose first skill is a far attack is a far attacker.
@@ -390,6 +454,23 @@ TEST_F(Clones, ACloneWithMissilesInFlightLeavesACasterThatGoesOneSecondAfterItsL
     zn::Runtime::Frames(15);
     EXPECT_FALSE(InPlay(clone));
     EXPECT_FALSE(clone->Name().ends_with("_Caster"));
+}
+
+// A caster shell that launched a clone is kept for it: its life does not run below a second while the clone lives,
+// and is one second when the clone ends.
+TEST_F(Clones, ACasterShellThatLaunchedACloneLastsAsLongAsTheClone) {
+    CharCtr& heroine = Heroine();
+    heroine.Owner().SetName("Zirireve_1_Caster");
+    auto& shell = heroine.Owner().AddComponent<LifeTimeCtr>();
+    shell.m_LifeTime = 0.5f;
+    zn::Runtime::Frames(1);
+    const ObjRef clone = Make(heroine, {.life = 1, .type = 9});
+    ASSERT_TRUE(clone);
+    zn::Runtime::Frames(2);
+    EXPECT_NEAR(shell.m_LifeTime, 10, 0.1f);
+    zn::Runtime::Frames(60);
+    EXPECT_FALSE(InPlay(clone));
+    EXPECT_NEAR(shell.m_LifeTime, 1, 0.05f);
 }
 
 // A life timer counts while the game runs and destroys an ordinary object when it runs out.

@@ -335,14 +335,16 @@ TEST_F(Chooser, TheGuideTextRunsItsActionsInOrderAndThenStops) {
     auto talk = Add(2, 9, NPCActionType::Talk);
     walk->IsAuto = false;
     walk->able = talk->able = false;
-    std::string guide = "WalkTo|Nonsense|Follow|Talk";
+    // A number, even that of a type the list has, is no name and is dropped like a wrong word.
+    const std::string talkNumber = std::to_string(static_cast<int>(NPCActionType::Talk));
+    std::string guide = "WalkTo|Nonsense|" + talkNumber + "|Follow|Talk";
     LNPCAI::ActionExcute(*m, guide);
     EXPECT_EQ(m->CurrentAction, walk) << "a guide word switches whatever the action's auto flag and ability";
-    EXPECT_EQ(guide, "Nonsense|Follow|Talk");
+    EXPECT_EQ(guide, "Nonsense|" + talkNumber + "|Follow|Talk");
     LNPCAI::ActionExcute(*m, guide);
     EXPECT_EQ(walk->runs, 2);
     walk->EndAction();
-    for (int i = 0; i < 3; ++i) LNPCAI::ActionExcute(*m, guide);
+    for (int i = 0; i < 4; ++i) LNPCAI::ActionExcute(*m, guide);
     EXPECT_EQ(m->CurrentAction, talk);
     EXPECT_EQ(guide, "");
     talk->EndAction();

@@ -1,6 +1,6 @@
-// Clones and summons in the shipped game: Kessra's shadow echoes her chain on the training dummy and fades, also
-// when she leaves the gate while it fights; the broken Spore Queen calls spores that fight for her and are gone
-// once she has fallen.
+// Clones and summons in the shipped game: Kessra's shadow echoes her chain on the training dummy and fades; when
+// she leaves the gate or falls while it fights, nothing of it is left; the broken Spore Queen calls spores that
+// fight for her and are gone once she has fallen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -30,6 +31,10 @@
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
+#include "ui/AppUI.h"
+#include "ui/controls/Control_TouchImageButton.h"
+#include "ui/controls/Control_TouchTextButton.h"
+#include "ui/pages/Page_GameOver.h"
 
 namespace {
 
@@ -75,9 +80,9 @@ protected:
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
         zn::test::ExpectUnbuiltOfAGateRun(log);
-        for (const char* later :
-             {"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "Control_BossHP::Show",
-              "Control_BossHP::Hide", "StatManager::SetStringStat", "EventProcessor::GetProps"})
+        for (const char* later : {"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect",
+                                  "Control_BossHP::Show", "Control_BossHP::Hide", "StatManager::SetStringStat",
+                                  "EventProcessor::GetProps", "PropInfoBoxWindow::Hide"})
             log.Expect(std::string("not built yet: ") + later);
     }
     void TearDown() override {
@@ -173,6 +178,43 @@ TEST_F(ClonePlay, LeavingTheGateWhileTheShadowFightsLeavesNothingBehind) {
         }
 }
 
+TEST_F(ClonePlay, HerFallWhileTheShadowFightsLeavesNothingBehind) {
+    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
+    CharCtr* dummy = Dummy();
+    ASSERT_NE(dummy, nullptr);
+    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
+    HeroineCtr().SetCharForword(true, true, true, false);
+    RoleOf(Heroine()).CurMP = 100;
+    zn::Runtime::Frames(30);
+    CastShadow();
+    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30));
+    zn::Runtime::Frames(20);
+
+    SkillEventsAct::HPChange(dummy->Owner(), Heroine(), RoleOf(Heroine()).CurHP + 1000, 0, 1, 1, "Blade",
+                             "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    zn::Runtime::Frame();
+    ASSERT_TRUE(HeroineCtr().IsInDeading) << "she fell";
+    // Without a coin to rise for, the summary of her run comes up and the game holds still; the shadow with it.
+    ASSERT_TRUE(zn::test::RunUntil([] { return zn::test::TopPage() == "Page_GameOver"; }, 600));
+    ASSERT_FALSE(ClonesInPlay().empty());
+    const float lifeLeft = ClonesInPlay().front()->GetComponent<ReplisomeObj>()->LifeTime;
+    zn::Runtime::Frames(120);
+    ASSERT_FALSE(ClonesInPlay().empty());
+    EXPECT_EQ(ClonesInPlay().front()->GetComponent<ReplisomeObj>()->LifeTime, lifeLeft);
+
+    // On in town, nothing of the shadow is left.
+    zn::test::TapObject(AppUI::Instance.Checked().GetPage<Page_GameOver>("Page_GameOver")->BtnContinue->Owner());
+    ASSERT_TRUE(zn::test::RunUntil(
+        [] { return zn::Scene::CurrentName() == "StarRiver town" && LPlayerStatus::GetCurrentPlayer(); }, 900));
+    zn::Runtime::Frames(60);
+    EXPECT_TRUE(ClonesInPlay().empty());
+    for (const auto& c : CharCtr::GameAllChar) {
+        if (c) {
+            EXPECT_EQ(c->Owner().Name().find("_Caster"), std::string::npos) << c->Owner().Name();
+        }
+    }
+}
+
 TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeath) {
     ASSERT_TRUE(zn::test::LoadShippedMainScene() && zn::test::EnterGateAsNewGame(kLair));
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
@@ -185,6 +227,8 @@ TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeat
         SkillEventsAct::HPChange(Heroine(), core->Owner(), 40, 0, 1, 1, "Blade", "Default#None", {}, nullptr, 0, 0,
                                  false, false, 0, false, 0, false, {}, false);
     ASSERT_TRUE(core->IsDead);
+    // Broken and down to a quarter of her life, she calls for help.
+    RoleOf(*queen).CurHP = RoleOf(*queen).FightAttribute->LifeLimit / 5;
     // Kessra stands before her, and the queen's calls come.
     Heroine().SetPosition(queen->Position() - zn::Vec3(5, 0, 0));
     RoleOf(Heroine()).CurHP = 100000;

@@ -40,6 +40,7 @@
 #include "ui/RegisterUi.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/pages/BattlePanels.h"
 #include "ui/pages/Page_BattleUI.h"
 #include "world/GateController.h"
 #include "world/RegisterWorld.h"
@@ -292,10 +293,13 @@ TEST_F(GateRoad, AnEntryWhoseSceneDoesNotLoadGivesPlayBackInTheOldGate) {
 TEST_F(GateRoad, OnlyCloseGateClosesTheTutorialWindow) {
     LMapStatus::EnterGate("Silent_Creek", zn::Vec3(0), std::nullopt, false, false, false);
     ASSERT_TRUE(RunUntilIn("Silent_Creek"));
+    TeachUI* teach = TeachUI::Instance.Get();
+    ASSERT_NE(teach, nullptr);
+    teach->Open(0, "ui_3036", "");
     Model::Logic::LGateShare::Instance().CloseGateNoNew();
-    EXPECT_FALSE(log.Saw("TeachUI::Close"));
+    EXPECT_TRUE(teach->Owner().ActiveSelf());
     Model::Logic::LGateShare::Instance().CloseGate();
-    EXPECT_TRUE(log.Saw("TeachUI::Close"));
+    EXPECT_FALSE(teach->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ bool ParseEnum(std::string_view text, E& out, bool ignoreCase = false) {
     return true;
 }
 
+// Like ParseEnum, but only a member's name is taken: a number, even of a member, is refused.
+template <DeclaredEnum E>
+bool ParseEnumName(std::string_view text, E& out, bool ignoreCase = false) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const char c = text[first];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+') return false;
+    return ParseEnum(text, out, ignoreCase);
+}
+
 template <DeclaredEnum E>
 bool IsDefined(E e) {
     return InfoOf<E>().IsDefined(static_cast<int64_t>(e));

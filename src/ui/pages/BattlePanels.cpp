@@ -20,7 +20,3 @@ void Control_TiaoZhanBoChi::Open(int) { NotBuilt("Control_TiaoZhanBoChi::Open");
 void Control_TiaoZhanBoChi::Close() { NotBuilt("Control_TiaoZhanBoChi::Close"); }
 
 void Control_TiaoZhanEnd::Show(bool) { NotBuilt("Control_TiaoZhanEnd::Show"); }
-
-void TeachUI::Open(float, const std::string&, const std::string&) { NotBuilt("TeachUI::Open"); }
-
-void TeachUI::Close() { NotBuilt("TeachUI::Close"); }

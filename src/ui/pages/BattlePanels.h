@@ -91,10 +91,15 @@ class TeachUI : public ObjectBase {
 public:
     // The tutorial box of the battle page that is showing.
     static inline zn::Ref<TeachUI> Instance;
+    zn::Ref<zn::Text> Title;
+    // The parent of the named content panels.
+    zn::Ref<zn::SceneObject> ContentGroup;
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         ObjectBase::DescribeFields(f);
+        f("Title", &TeachUI::Title)("ContentGroup", &TeachUI::ContentGroup);
     }
+    void OnCreate() override { Instance = GetRef<TeachUI>(); }
     void Open(float lazytime, const std::string& title, const std::string& content);
     void Close();
 };

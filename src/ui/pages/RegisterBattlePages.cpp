@@ -4,6 +4,8 @@
 #include "ui/pages/Control_InstallChipShrinkItem.h"
 #include "ui/pages/Control_TouchOperating.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/SpeakBoxWindow.h"
+#include "ui/pages/StoryBoxWindow.h"
 
 void RegisterBattlePageComponents() {
     using zn::ComponentType;
@@ -27,5 +29,11 @@ void RegisterBattlePageComponents() {
     ComponentType::Register<Control_BossBattleEnd>("Control_BossBattleEnd");
     ComponentType::Register<Control_TiaoZhanBoChi>("Control_TiaoZhanBoChi");
     ComponentType::Register<Control_TiaoZhanEnd>("Control_TiaoZhanEnd");
-    ComponentType::Register<TeachUI>("TeachUI");
+    ComponentType::Register<TeachUI>("TeachUI").Operation("Close", &TeachUI::Close);
+    ComponentType::Register<SpeakBoxWindow>("SpeakBoxWindow")
+        .Operation("SpeakBoxComplated", &SpeakBoxWindow::SpeakBoxComplated)
+        .Operation("Hide", &SpeakBoxWindow::Hide);
+    ComponentType::Register<Typewriter>("Typewriter");
+    ComponentType::Register<StoryBoxWindow>("StoryBoxWindow").Operation("Hide", &StoryBoxWindow::Hide);
+    ComponentType::Register<TextStory>("TextStory");
 }

@@ -322,6 +322,20 @@ inline std::vector<std::string> ReferenceProblems(const std::filesystem::path& r
         if (!moving.contains(name)) out.push_back("Role " + id + " has no RoleBaseAttributeList row");
         if (!levels.contains(levelMode[name] + "/1")) out.push_back("Role " + id + " has no level 1 row");
     }
+    // A fight model's steps split the life between them: two steps over the same stretch of life would have the
+    // loading take the first and each frame the last, so the fighter changes step at once.
+    const Table& fightSteps = tables.Get("CharFightActionStep");
+    for (size_t a = 0; a < fightSteps.rows.size(); ++a)
+        for (size_t b = a + 1; b < fightSteps.rows.size(); ++b) {
+            if (fightSteps.Cell(a, "ModelID") != fightSteps.Cell(b, "ModelID")) continue;
+            const double lo = std::max(std::atof(fightSteps.Cell(a, "MinHP").c_str()),
+                                       std::atof(fightSteps.Cell(b, "MinHP").c_str()));
+            const double hi = std::min(std::atof(fightSteps.Cell(a, "MaxHP").c_str()),
+                                       std::atof(fightSteps.Cell(b, "MaxHP").c_str()));
+            if (hi > lo)
+                out.push_back("CharFightActionStep " + fightSteps.Cell(a, "ID") + " and " + fightSteps.Cell(b, "ID") +
+                              " of model " + fightSteps.Cell(a, "ModelID") + " cover the same life");
+        }
     const Table& objects = tables.Get("GateObject");
     for (size_t r = 0; r < objects.rows.size(); ++r) {
         if (objects.Cell(r, "Type") != "NPCBorn") continue;

@@ -306,7 +306,7 @@ TEST_F(Mount, EachKindAttachesItsComponentAndWritesItsFieldsFromTheRow) {
              auto& c = Comp<GreetingTrigger>(29);
              EXPECT_FLOAT_EQ(c.TriggerDistanceX, 3);
              EXPECT_EQ(c.GreetingID, 7);
-             EXPECT_FLOAT_EQ(c.TriggerDistanceY, 0);
+             EXPECT_FLOAT_EQ(c.TriggerDistanceY, 1);  // an empty cell keeps the default
          }},
         // The group keeps no fields of its own yet: only the attached component shows here, not the values the
         // mount hands to SetCharGroup (5 and 8).

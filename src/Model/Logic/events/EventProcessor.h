@@ -3,9 +3,16 @@
 // reads its parameters by position through OneEvent::GetParamsValue, which never fails; a handler that misses its
 // object says so in the log while LGame::ShowLogInfo is on and does nothing more.
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "Model/Entity/GateObjectType.h"
 #include "Model/Entity/QualityType.h"
+#include "engine/core/Ref.h"
+
+namespace zn {
+class SceneObject;
+}
 
 namespace Model::Entity {
 class EProps;
@@ -65,6 +72,11 @@ public:
     static void DropProps(const Event& oneEvent);
 
     // Switches, doors and world objects.
+    // The loaded object of a gate-object row of that name and kind; none (logged) when there is no such row or the
+    // loaded gate does not hold the name.
+    static zn::Ref<zn::SceneObject> GetGeteObj(const std::string& objName, Entity::GateObjectType type);
+    // Steps a loaded door; a door that is not loaded gets the step in its saved state. True when a door moved.
+    static bool OpenDoor(const std::string& doorName, int step);
     static void OpenTheSwitch(const Event& oneEvent);
     static void PlayAnimator(const Event& oneEvent);
     static void OpenTheDoor(const Event& oneEvent);

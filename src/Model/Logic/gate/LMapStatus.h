@@ -28,6 +28,7 @@ class EGateObject;
 namespace Model::InstanceModel {
 class IMObjectBase;
 class IMStage;
+class IMStageMapBlock;
 class IMStageMoveBox;
 class IMStageTreasureBox;
 }  // namespace Model::InstanceModel
@@ -116,8 +117,19 @@ public:
 
     // ---- Building a loaded gate ----
 
-    // Builds or restores the gate's layout of blocks in the current gate state.
+    // Builds or restores the gate's layout of blocks in the current gate state: on the first visit one variant of
+    // each section is drawn and joined to an exit of the section before; later visits restore the saved layout.
     static void LoadBlocks(const std::shared_ptr<Entity::EGate>& gateData);
+    // The gate's non-empty block entries, "section*variants", entry section first and exit section last.
+    static std::vector<std::string> ListGateBlocks(const std::shared_ptr<Entity::EGate>& gateData);
+    // Draws one variant of the entry, attaches it at a random exit of preBlock, records it in stageIM and makes it
+    // the new preBlock.
+    static void LoadOneGateBlock(const std::string& blockInfo, zn::Ref<zn::SceneObject>& preBlock,
+                                 InstanceModel::IMStage& stageIM);
+    // The drawn variant of the entry, switched on; none when the scene has no such variant.
+    static zn::Ref<zn::SceneObject> LoadOneBlock(const std::string& blockInfo);
+    // Puts one saved section back where it stood, with the exit it was left by open.
+    static void LoadOneBlockByStatus(const InstanceModel::IMStageMapBlock& record);
 
     static void InitGate(GateController& gateController, std::vector<int>& haveMountObjList);
     static void MountAllWithOutNPCScript(GateController& gateController, std::vector<int>& mountObjList);

@@ -110,7 +110,8 @@ void LNPCAI::FindAndSwitchAction(IMNPC& npcModel, std::string& actionGuide) {
     }
     const std::string word = TakeFirstWord(actionGuide);
     NPCActionType type{};
-    if (!zn::ParseEnum(word, type)) return;
+    // The guide names action types; a number is no name and switches nothing.
+    if (!zn::ParseEnumName(word, type)) return;
     if (const ActionPtr a = npcModel.FindByType(type)) SwitchAction(npcModel, a, true);
 }
 
