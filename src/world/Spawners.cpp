@@ -193,18 +193,9 @@ void NPCBorn::CreatNpcRandom() {
         if (parts.size() > 2) count += Utility::ToInt(parts[2]);
     }
     // The draw leaves the total out, so the last candidate has one unit less than its weight.
-    int r = count > 1 ? zn::Random::Range(1, count) : 1;
-    std::vector<std::string> chosen;
-    for (const std::string& candidate : m_MaybeEnemyList) {
-        const auto parts = Comma(candidate);
-        if (parts.size() < 3) continue;
-        r -= Utility::ToInt(parts[2]);
-        if (r <= 0) {
-            chosen = parts;
-            break;
-        }
-    }
-    if (chosen.size() < 3) return;
+    const int picked = PickCandidate(count > 1 ? zn::Random::Range(1, count) : 1);
+    if (picked < 0) return;
+    const std::vector<std::string> chosen = Comma(m_MaybeEnemyList[static_cast<size_t>(picked)]);
     const std::string& roleName = chosen[0];
     const auto role = Model::Logic::LObjectIndex::GetRoleByRoleName(roleName);
 
@@ -261,6 +252,16 @@ void NPCBorn::CreatNpcRandom() {
         }
         if (!AutoBorn || PlayBornMotion) ai.Born();
     }
+}
+
+int NPCBorn::PickCandidate(int draw) {
+    for (size_t i = 0; i < m_MaybeEnemyList.size(); ++i) {
+        const auto parts = Comma(m_MaybeEnemyList[i]);
+        if (parts.size() < 3) continue;
+        draw -= Utility::ToInt(parts[2]);
+        if (draw <= 0) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void NPCBorn::ResetStatus() {

@@ -80,6 +80,8 @@ public:
     void ClearNPC();
     // Draws a candidate by weight and creates it (two at once on hard difficulties, now and then).
     void CreatNpcRandom();
+    // The candidate at which the draw, less each weight in turn, first reaches 0; -1 past the last.
+    int PickCandidate(int draw);
     // Splits a candidate at ":" into m_number.
     std::vector<std::string> Comma(const std::string& text);
     // Lets the spawner create again when none of its creatures is tracked.

@@ -73,7 +73,8 @@ protected:
         zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
     }
     static bool Taken(const char* name) {
-        const auto s = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(std::string("props_") + name, "");
+        const auto s =
+            LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(std::string("props_") + name, "");
         return s && s->IsTrigger;
     }
 

@@ -156,3 +156,49 @@ TEST_F(Spawner, LeavingRangePutsCulledCreaturesAwayButKillingThemSpendsTheSpawne
 }
 
 }  // namespace
+
+namespace {
+
+// A lair with batches at frames 1 and 600 releases the first on entry; once the field is clear the second comes
+// at once instead of at 10 s, and the lair goes 60 clock frames after its last batch.
+TEST_F(Spawner, ALairSkipsAheadWhenTheFieldIsClearAndGoesAfterItsLastBatch) {
+    log.Expect("Nobody");
+    SceneObject& o = SceneObject::Create("Lair");
+    o.SetPosition({40, 0, 0});
+    auto& lair = o.AddComponent<MonsterLairObj>();
+    for (int frame : {0, 1, 600}) {
+        MonsterObj m;
+        m.BornFrame = frame;
+        m.CharName = "Nobody";
+        m.Count = 1;
+        lair.MonsterObjs.push_back(m);
+    }
+    Runtime::Frames(5);
+    EXPECT_EQ(lair.LastFrameExcuted, 0) << "idle until she walks in";
+    lair.OnTriggerEnter(Of(heroine->Owner()));
+    Runtime::Frame();
+    EXPECT_EQ(lair.LastFrameExcuted, 1);
+    EXPECT_TRUE(lair.IsEventExcuted);
+    Runtime::Frame();
+    EXPECT_EQ(lair.LastFrameExcuted, 600) << "nothing lives: the next batch comes at once";
+    Runtime::Frames(58);
+    EXPECT_FALSE(lair.IsDestroyed());
+    Runtime::Frames(3);
+    EXPECT_TRUE(lair.IsDestroyed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Spawner, TheDrawWalksTheCandidatesByWeight) {
+    NPCBorn& point = Point("Den", {3, 0, 0});
+    point.m_MaybeEnemyList = {"Spore:lv1:50", "Moth:lv2:50"};
+    const struct { int draw, candidate; } cases[] = {{1, 0}, {50, 0}, {51, 1}, {99, 1}, {101, -1}};
+    for (const auto& k : cases) EXPECT_EQ(point.PickCandidate(k.draw), k.candidate) << k.draw;
+    EXPECT_EQ(point.m_number, (std::vector<std::string>{"Moth", "lv2", "50"})) << "the last candidate split";
+    point.m_MaybeEnemyList = {"Spore:lv1:100"};
+    EXPECT_EQ(point.PickCandidate(1), 0);
+}
+
+}  // namespace
