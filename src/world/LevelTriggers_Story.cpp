@@ -127,7 +127,8 @@ void TipsTrigger::OnFirstFrame() {
 }
 
 void TipsTrigger::OnDisable() {
-    CallLater("CloseTips", 0.16f, [this] { CloseTips(); });
+    // Destruction closes the tip itself; a timed call would not outlive the component.
+    if (!IsDestroyed()) CallLater("CloseTips", 0.16f, [this] { CloseTips(); });
 }
 
 void TipsTrigger::OnDestroy() { CloseTips(); }
