@@ -13,6 +13,7 @@
 #include "characters/CharInstanceModel.h"
 #include "combat/AreaDetectionCtr.h"
 #include "combat/GameObjectBase.h"
+#include "combat/ObstacleBaseOnSideCtr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
@@ -73,6 +74,17 @@ bool Blocks(zn::Vec3 from, zn::Vec3 to, int mask) {
     return zn::Physics::Raycast(from, delta, length, mask);
 }
 
+// The heroine's mirror barrier on the way answers the skills it lists: those blows stop at it.
+bool MirrorTakes(const AreaDetectionCtr& area, zn::Vec3 from, zn::Vec3 to) {
+    const zn::Vec3 delta = to - from;
+    zn::RaycastHit hit;
+    if (!zn::Physics::Raycast(from, delta, hit, glm::length(delta), kSideBarrierMask)) return false;
+    const auto* barrier = hit.object ? hit.object->GetComponent<ObstacleBaseOnSideCtr>() : nullptr;
+    if (!barrier || !barrier->m_IsMirror || area.m_FullEventInfoList.empty()) return false;
+    const auto& first = area.m_FullEventInfoList.front();
+    return first && barrier->IsTriggerSkill(first->SkillID);
+}
+
 }  // namespace
 
 zn::Vec3 AreaDetectionCtr::GetColliderMiddle(const ObjRef& obj) {
@@ -114,9 +126,8 @@ bool InSight(const AreaDetectionCtr& area, const ObjRef& candidate) {
                                                                            : AreaDetectionCtr::GetColliderMiddle(owner);
     const zn::Vec3 to = AreaDetectionCtr::GetColliderMiddle(candidate);
     if (!area.m_IsIgnoreMirror) {
-        // Mirror barriers (they let the player's trigger skills through) come with the skill-made objects; until
-        // then a player's area is stopped only by the blockers of player attacks.
-        if (owner->CompareTag("Player") && Blocks(from, to, kPlayerBlockerMask)) return false;
+        if (owner->CompareTag("Player") && (Blocks(from, to, kPlayerBlockerMask) || MirrorTakes(area, from, to)))
+            return false;
         if (owner->CompareTag("NPC") && Blocks(from, to, kSideBarrierMask)) return false;
     }
     return !Blocks(from, to, kSightMask);

@@ -254,6 +254,7 @@ void GameObjectBase::SetUpRotation() {
             const zn::Vec3 e = Owner().LocalEuler();
             Owner().SetLocalEuler(zn::Vec3(e.x, e.y, z));
         }
+    madeTween_ = true;
     zn::Tween::LocalRotate(Owner(), Owner().LocalEuler() + target.Turn, target.Seconds)
         .SetUpdate(false)
         .SetTarget(OwnerRef());

@@ -126,7 +126,7 @@ public:
     // Records a sound of the missile that ends `time` seconds after the missile does.
     void AddSoundObj(const zn::Ref<zn::SceneObject>& obj, float time);
     void SetExcuteEvent(bool isFlag);
-    // The event's text without its event id (see the skill events' rule).
+    // The event's text without its event id, as direct events are run.
     static std::string RemoveEventIDFromParamStr(const std::string& paramstr);
     // The skill-event text of an event row, with its area settings when isRange.
     static std::string ConvertToEventParams(const Model::Entity::EGameObjectEvent& gEvent, bool isRange);
@@ -148,7 +148,8 @@ private:
     bool isSetUp_ = false;
     bool ended_ = false;
     bool lineOffsetMade_ = false;
-    // The end offset of a straight flight, mirrored for the facing.
+    bool madeTween_ = false;
+    // The end offset of a straight flight as the row gives it, read once.
     zn::Vec3 lineOffset_{0};
     float rollSpeed_ = 0;
 

@@ -223,7 +223,7 @@ void GameObjectBase::DestroySelf() {
     EndSteps();
     Owner().SetLocalEuler(zn::Vec3(0));
     // A turn still playing would go on turning the parked copy and the next missile made of it.
-    zn::Tween::KillTarget(OwnerRef());
+    if (madeTween_) zn::Tween::KillTarget(OwnerRef());
     MissilesPoolManager::Destroy(OwnerRef());
 }
 

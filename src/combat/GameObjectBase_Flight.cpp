@@ -185,7 +185,7 @@ void GameObjectBase::OnStep() {
     if (LGame::IsStop || ended_ || !MissileObj) return;
     auto* body = Owner().GetComponent<zn::Rigidbody>();
     if (!body) return;
-    if (SkillCaster && !SkillCaster->CompareTag("Player") && SharedBattleCtr::FixWaitTime > 0) return;
+    if ((!SkillCaster || !SkillCaster->CompareTag("Player")) && SharedBattleCtr::FixWaitTime > 0) return;
     switch (MissileObj->MoveWay) {
         case MoveWay::Parabola:
             body->AddForce(zn::Vec3(0, F, 0));

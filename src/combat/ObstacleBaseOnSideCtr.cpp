@@ -39,12 +39,16 @@ bool HasInvalidMirror(const zn::Ref<zn::SceneObject>& obj) {
     return model && model->IsHaveCurrentStatus(StatusFuncType::InvalidMirror);
 }
 
-std::string PlayingClip(const zn::Ref<zn::SceneObject>& obj) {
-    if (!obj) return {};
+// The character still plays its counter (the state, or its clip, of that name).
+bool PlaysCounter(const zn::Ref<zn::SceneObject>& obj) {
+    if (!obj) return false;
     auto* ctr = obj->GetComponent<CharCtr>();
     const zn::Animator* animator = ctr && ctr->ani ? ctr->ani.Get() : obj->GetComponent<zn::Animator>();
-    if (!animator) return {};
-    return Utility::GetAnimatorCurrentStateName(animator, animator->GetCurrentStateInfo());
+    if (!animator) return false;
+    const zn::AnimatorStateInfo state = animator->GetCurrentStateInfo();
+    if (state.IsName(kCounterClip) || state.IsName(kCounterEndClip)) return true;
+    const std::string clip = Utility::GetAnimatorCurrentStateName(animator, state);
+    return clip == kCounterClip || clip == kCounterEndClip;
 }
 
 }  // namespace
@@ -147,10 +151,7 @@ void ObstacleBaseOnSideCtr::OnFrame() {
         zn::SceneObject::Destroy(*Root());
         return;
     }
-    if (isTrigger && !isDelete) {
-        const std::string clip = PlayingClip(triggerChar);
-        if (clip != kCounterClip && clip != kCounterEndClip) MirrorCleanUp();
-    }
+    if (isTrigger && !isDelete && !PlaysCounter(triggerChar)) MirrorCleanUp();
     currFrontCoolTime = std::max(currFrontCoolTime - dt, -1.f);
     currBackCoolTime = std::max(currBackCoolTime - dt, -1.f);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/KeepTheAngleUnchanged.h"
 #include "utility/Utility.h"
@@ -33,7 +34,7 @@ constexpr const char* kTemplateAddresses =
     "Prefabs/SkillArea/Spore_Bite_Area,Prefabs/SkillArea/Beetle_Charge_Area,"
     "Prefabs/SkillArea/SporeQueen_Spit_Area,Prefabs/SkillArea/SporeQueen_Slam_Area,"
     "Prefabs/SkillArea/Missile_Star_Area,Prefabs/SkillArea/Missile_Boomerang_Area,Prefabs/SkillArea/"
-    "Missile_SporeBlob_Area";
+    "Missile_SporeBlob_Area,Prefabs/SkillArea/SporeQueen_Beam_Area";
 
 // Pooled instances wait with their behaviours switched off; the engine's own parts (colliders, renderers) stay.
 void DisableBehaviours(zn::SceneObject& obj) {
@@ -61,6 +62,9 @@ zn::SceneObject* LoadByAddress(const std::string& name) {
 }  // namespace
 
 void SkillAreaPoolManager::LoadToPools() {
+    // Areas look for characters, body parts and breakables, never for each other; a volley of missiles carries
+    // hundreds of them side by side, whose touches of one another would only be thrown away.
+    zn::Physics::SetLayerCollision(kAttackAreaLayer, kAttackAreaLayer, false);
     if (IsLoadComplated) return;
     zn::Ref<zn::SceneObject> holder = CreateAllSourceManager();
     zn::SceneObject& root = SkillAreaPool.CreateOrGetPoolManager(SkillAreaPoolName);

@@ -17,6 +17,7 @@
 #include "combat/SkillObstacleCtr.h"
 #include "combat/SlingCtr.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "npc/CharPartCtr.h"
@@ -59,10 +60,12 @@ zn::Vec3 BesideActor(const zn::SceneObject& actor, const ObjRef& launcher, const
     return zn::Vec3(a.x + s * t.x, a.y + t.y, t.z);
 }
 
-// A copy of the barrier's template: only the trigger copy keeps a barrier behaviour.
+// A copy of the barrier's template that coincides with the root it hangs under.
 zn::SceneObject& BarrierCopy(const zn::SceneObject& source, zn::SceneObject* parent, int layer, bool solid) {
     zn::SceneObject& copy = zn::SceneObject::Clone(source, parent, false);
-    if (parent) copy.SetLocalPosition(zn::Vec3(0));
+    copy.SetLocalPosition(zn::Vec3(0));
+    copy.SetLocalRotation(zn::Quat(1, 0, 0, 0));
+    copy.SetLocalScale(zn::Vec3(1));
     copy.SetLayer(layer);
     SetSolid(copy, solid);
     return copy;
@@ -166,6 +169,10 @@ void SkillEventsAct::ObstacleBaseOnSide(const ObjRef& ActChar, const ObjRef& Lau
     const auto source = ZkrvResource::Load("Prefabs/SkillArea/" + name);
     if (!source) return events::LogInfo("Don't find SkillArea:" + name);
     if (!ActChar) return;
+    // Bodies meet the root and are stopped by it; the copies on the barrier layers are there for blows, missiles
+    // and body parts.
+    for (int layer : {kPlayerBarrierLayer, kOtherBarrierLayer})
+        zn::Physics::SetLayerCollision(kCharacterLayer, layer, false);
 
     zn::SceneObject& root = zn::SceneObject::Clone(*source);
     StripBarrier(root);
@@ -248,9 +255,10 @@ void SkillEventsAct::CreatGravity(const ObjRef& skillCaster, const ObjRef& Actor
     if (life == 0) {
         const EffectCtr* clock = effect.GetComponentInChildren<EffectCtr>(true);
         life = clock ? clock->lasttime : 0;
-        if (Actor->Name().find("_Caster") != std::string::npos)
-            if (auto* keep = Actor->GetComponent<LifeTimeCtr>()) keep->m_LifeTime = life;
     }
+    // A fighting clone that casts the field lives as long as the field.
+    if (Actor->Name().find("_Caster") != std::string::npos)
+        if (auto* keep = Actor->GetComponent<LifeTimeCtr>()) keep->m_LifeTime = life;
     field->Init(Actor, resistibility, effect.Position(), casterSide, maxCatchNum, 0, 0, speed,
                 events::FacesRight(Actor), life, skillName, CharGravityTime, otherWeaponID);
     if (auto* owner = Actor->GetComponent<CharCtr>()) owner->m_CastedMissileList.emplace_back(&body);

@@ -23,6 +23,7 @@
 #include "ui/controls/PageTitleControl.h"
 #include "ui/controls/TabControl.h"
 #include "ui/pages/ArchiveSlots.h"
+#include "ui/pages/Control_PropInfo.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 
@@ -68,6 +69,8 @@ void RegisterUiComponents() {
     ComponentType::Register<PageTitleControl>("PageTitleControl");
     ComponentType::Register<PagesWindow>("PagesWindow");
     ComponentType::Register<PropInfoBoxWindow>("PropInfoBoxWindow");
+    ComponentType::Register<GameSaveArchiveTips>("GameSaveArchiveTips");
+    ComponentType::Register<Control_PropInfo>("Control_PropInfo");
     ComponentType::Register<SignalObjectManager>("SignalObjectManager");
     ComponentType::Register<TabControl>("TabControl");
     ComponentType::Register<TipsBoxWindow>("TipsBoxWindow");

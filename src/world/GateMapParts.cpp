@@ -1,8 +1,5 @@
 #include "utility/NotBuilt.h"
 #include "world/GateMapBlockCtr.h"
-#include "world/StoryObj.h"
-
-void StoryObj::SetStory(int) { NotBuilt("StoryObj::SetStory"); }
 
 GateMapBlockCtr* GateMapBlockCtr::CreateInstance() {
     NotBuilt("GateMapBlockCtr::CreateInstance");

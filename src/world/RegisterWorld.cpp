@@ -9,6 +9,7 @@
 #include "world/MapBlockCtr.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
+#include "world/PropsTrigger.h"
 #include "world/SavePointCtr.h"
 #include "world/SceneTriggers.h"
 #include "world/SharedBattleCtr.h"
@@ -17,6 +18,7 @@
 #include "world/StoryObj.h"
 #include "world/SwitchObjCtr.h"
 #include "world/TaskCtr.h"
+#include "world/TransmissionPointObj.h"
 
 void RegisterWorldComponents() {
     using zn::ComponentType;
@@ -32,6 +34,9 @@ void RegisterWorldComponents() {
     ComponentType::Register<SwitchObjCtr>("SwitchObjCtr");
     ComponentType::Register<BreakItemCtr>("BreakItemCtr");
     ComponentType::Register<BreakObject>("BreakObject");
+    ComponentType::Register<FractureMesh>("FractureMesh");
+    ComponentType::Register<WaterObj>("WaterObj");
+    ComponentType::Register<PropsTrigger>("PropsTrigger");
     ComponentType::Register<MoveBoxObj>("MoveBoxObj");
     ComponentType::Register<MovePlatform>("MovePlatform");
     ComponentType::Register<NPCBorn>("NPCBorn");
@@ -63,6 +68,14 @@ void RegisterWorldComponents() {
     ComponentType::Register<SpringBone>("SpringBone");
     ComponentType::Register<SavePointCtr>("SavePointCtr");
     ComponentType::Register<StoryObj>("StoryObj");
+    ComponentType::Register<EventsObj>("EventsObj");
+    ComponentType::Register<EventsChoise>("EventsChoise");
+    ComponentType::Register<PromptObjCtr>("PromptObjCtr");
+    ComponentType::Register<AnimatorObj>("AnimatorObj");
+    ComponentType::Register<TreasureChestObj>("TreasureChestObj");
+    ComponentType::Register<MovieObj>("MovieObj");
+    ComponentType::Register<NpcSayCtr>("NpcSayCtr");
+    ComponentType::Register<TransmissionPointObj>("TransmissionPointObj");
     ComponentType::Register<GateMapBlockCtr>("GateMapBlockCtr");
     ComponentType::Register<MapBlockCtr>("MapBlockCtr");
 }

@@ -2,9 +2,14 @@
 // Small level objects of a gate: seats and beds that NPCs use, the saved on-off state of conditional objects, the
 // tutorial's scarecrow and the art roots whose animations the gate culls by distance.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+
 #include "engine/scene/Component.h"
+#include "world/ObjStatus.h"
 
 namespace Model::Entity {
 class EGameCondition;
@@ -30,26 +35,6 @@ public:
     bool IsBeTaken = false;
 };
 
-// The saved and conditional state of an object that a gate-object row of kind ObjStatus names.
-class ObjStatus : public zn::Component {
-public:
-    bool SaveStatus = false;
-    // Far from the camera the object is switched off even when its conditions hold.
-    bool IsFarDisable = true;
-    bool SaveGlobalStatus = false;
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>& f) {
-        f("SaveStatus", &ObjStatus::SaveStatus)("IsFarDisable", &ObjStatus::IsFarDisable);
-        f("SaveGlobalStatus", &ObjStatus::SaveGlobalStatus);
-    }
-    // The gate conditions of the row, looked up once and kept.
-    const std::vector<std::shared_ptr<Model::Entity::EGameCondition>>& getConditionList(int id);
-
-private:
-    std::vector<std::shared_ptr<Model::Entity::EGameCondition>> conditionList_;
-    bool conditionListBuilt_ = false;
-};
-
 class TeachMonsterObj : public zn::Component {
 public:
     template <class C>
@@ -67,4 +52,46 @@ class SpringBone : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
+
+// A treasure chest of the scene; its row kind mounts nothing, and it has no behaviour of its own.
+class TreasureChestObj : public zn::Component {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+};
+
+// A film placed in a gate. It never reports itself finished, so whoever waits on it decides when to go on.
+class MovieObj : public zn::Component {
+public:
+    bool IsStarted = false;
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>&) {}
+    void OnFirstFrame() override { IsStarted = true; }
+    bool IsPlayeComplated() const { return false; }
+};
+
+// What an NPC of the scene says: the words, their sound and the object that speaks them.
+class NpcSayCtr : public zn::Component {
+public:
+    std::string SayContent;
+    std::string SaySound;
+    std::string SayObjName;
+    float SaySoundLength = 0;
+    zn::Ref<zn::SceneObject> SayObj;
+    std::string OneEventID;
+    float CurrentPlayTime = 0;
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("SayContent", &NpcSayCtr::SayContent)("SaySound", &NpcSayCtr::SaySound)("SayObjName", &NpcSayCtr::SayObjName);
+        f("SaySoundLength", &NpcSayCtr::SaySoundLength)("SayObj", &NpcSayCtr::SayObj);
+        f("OneEventID", &NpcSayCtr::OneEventID);
+    }
+};
+
+// A pick-up as the gate map collects it: the map keeps these and draws nothing for them.
+struct PickProps {
+    int objid = 0;
+    zn::Ref<zn::SceneObject> obj;
+    std::string icon;
 };

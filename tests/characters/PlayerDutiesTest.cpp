@@ -234,17 +234,19 @@ TEST_F(Duties, TheItemBoxShowsTheNearestItemWithinReachUnlessItIsPickedUpByWalki
     PropsTrigger* coin = item("Coin", 402, at.x + 0.59f);
     tips.Show(&coin->Owner(), Model::Entity::TipsType::PickUp, "Pick up", zn::Color(1, 1, 1, 1), std::nullopt, "");
     ASSERT_TRUE(tips.Owner().ActiveSelf());
+    PropInfoBoxWindow& box = *AppUI::PropInfoBoxWindow();
+    box.Owner().SetActive(true);
     pc->CheckRecentProps();
-    EXPECT_TRUE(log.Saw("PropInfoBoxWindow::Hide")) << "walked over: the box hides";
+    EXPECT_FALSE(box.Owner().ActiveSelf()) << "walked over: the box hides";
     EXPECT_FALSE(tips.Owner().ActiveSelf()) << "and so does the coin's tip";
-    EXPECT_FALSE(log.Saw("PropInfoBoxWindow::ShowProps"));
     coin->Owner().SetActive(false);
     PropsTrigger* pistol = item("Pistol", 401, at.x + 0.6f);
     pc->CheckRecentProps();
-    EXPECT_FALSE(log.Saw("PropInfoBoxWindow::ShowProps")) << "0.6 away is out of reach";
+    EXPECT_FALSE(box.TargetObj) << "0.6 away is out of reach";
     pistol->Owner().SetPosition({at.x + 0.59f, at.y, at.z});
     pc->CheckRecentProps();
-    EXPECT_TRUE(log.Saw("PropInfoBoxWindow::ShowProps"));
+    EXPECT_EQ(box.TargetObj.Get(), &pistol->Owner());
+    EXPECT_TRUE(box.Owner().ActiveSelf());
     PropsTrigger::AllPropsTrigger.clear();
 }
 

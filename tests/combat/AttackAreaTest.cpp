@@ -21,6 +21,7 @@
 #include "characters/StatusRecord.h"
 #include "combat/AreaDetectionCtr.h"
 #include "combat/SkillAreaPoolManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
@@ -370,15 +371,17 @@ TEST_F(AttackArea, ContactsReachTheAreaThroughItsOwnAndItsChildrensTriggers) {
 // is within the area's breakable level and breaks once per area; a breakable object is listed once however many
 // physics steps it stays.
 TEST_F(AttackArea, BreakablesUpToTheAreasLevelBreakAtTheNextTickOncePerArea) {
-    log.Expect("BreakItemCtr::ExplodeBreak");
-    log.Expect("BreakObject::ExplodeBreak");
     const ObjRef heroine = Fighter(kHeroine, 0, CampType::Player);
     const ObjRef monster = Fighter(kMonster, 0, CampType::Monster, "Beetle");
     SceneObject& item = SceneObject::Create("BreakItem_3");
     item.SetLayer(13);
-    item.AddComponent<BreakItemCtr>();
+    item.AddComponent<FractureMesh>();
+    // Hits enough to outlast every case: each hit only shakes it.
+    item.AddComponent<BreakItemCtr>().HP = 100;
     SceneObject& crate = SceneObject::Create("Crate");
     crate.SetLayer(13);
+    // With an animation controller the broken crate stays, showing its broken state.
+    crate.AddComponent<zn::Animator>();
     crate.AddComponent<BreakObject>();
     zn::Runtime::Frames(1);
     struct Case {
@@ -403,7 +406,8 @@ TEST_F(AttackArea, BreakablesUpToTheAreasLevelBreakAtTheNextTickOncePerArea) {
         EXPECT_EQ(area.HaveTriggeredBreakItem.size(), c.queued ? 1u : 0u) << "once per area, level " << c.level;
         SceneObject::DestroyNow(area.Owner());
     }
-    EXPECT_TRUE(log.Saw("BreakItemCtr::ExplodeBreak"));
+    EXPECT_EQ(item.GetComponent<BreakItemCtr>()->HP, 98) << "one hit for each area that may break it";
+    EXPECT_TRUE(crate.GetComponent<BreakObject>()->HasBeenBreak);
 
     // Without a breakable level a hit only shakes the item, once per area, and only an area that hits.
     AreaDetectionCtr& probe = Area(heroine, -1, 1);

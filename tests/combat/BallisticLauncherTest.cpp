@@ -7,6 +7,10 @@
 #include "Model/Entity/CampType.h"
 #include "characters/CharacterFixture.h"
 #include "combat/BallisticLauncher.h"
+#include "combat/GameObjectBase.h"
+#include "combat/MissilesPoolManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "npc/AIContorller.h"
 #include "skills/SkillEventAnalysisInfo.h"
 
 namespace {
@@ -38,7 +42,26 @@ protected:
         l.LifeTime = life;
         l.FireInterval = interval;
         l.EventInfo = std::make_shared<SkillEventAnalysisInfo>();
+        l.EventInfo->EventName = "BindBallisticLauncher";
+        l.EventInfo->EventParams = {"", "Dart", "1", "0", "0"};
         return l;
+    }
+    // A pooled dart that hangs where it is launched for ten seconds.
+    void Pool() {
+        WriteTable("GameObject", "ID,ObjectName,LifeFrame,MoveWay,MoveSpeed\n1,Dart,600,None,0\n");
+        WriteTable("GameObjectEvent", "ID,ObjectID,Frame,Index,EventName\n");
+        SceneObject& resources = SceneObject::Create("MissilesResourcePool");
+        SceneObject& t = SceneObject::Create("Dart", &resources);
+        t.SetActive(false);
+        t.AddComponent<GameObjectBase>().MissileID = 1;
+        t.AddComponent<zn::Rigidbody>().UseGravity = false;
+        MissilesPoolManager::LoadToPool();
+    }
+    static int Flying() {
+        int n = 0;
+        for (const auto& obj : MissilesPoolManager::pool.ListAllNotDespawnObject())
+            if (obj && !obj->IsDestroyed() && obj->GetComponent<GameObjectBase>()) ++n;
+        return n;
     }
     static SceneObject& Wall(float x) {
         SceneObject& w = SceneObject::Create("Wall");
@@ -117,6 +140,37 @@ TEST_F(Launcher, ItTurnsItsXAxisToTheMiddleOfTheTarget) {
     const Vec3 x = l.Owner().Right();
     EXPECT_NEAR(glm::degrees(std::atan2(x.y, x.x)), upTo(high, {6, 1, 0}), 0.01f);
     EXPECT_GT(upTo(high, {6, 1, 0}), 130);
+}
+
+TEST_F(Launcher, ItFiresAtOnceWithATargetThenAtItsIntervalWhileItsCasterFights) {
+    Pool();
+    const ObjRef heroine = Fighter(kHeroine, 0, CampType::Player, "Zirireve_Player");
+    const ObjRef foe = Fighter(kMonster, 5, CampType::Monster, "Foe");
+    zn::Runtime::Frames(1);
+    Bind(heroine, {0, 1, 0}, true, 2.1f, 0.5f);
+    zn::Runtime::Frames(1);
+    EXPECT_EQ(Flying(), 1) << "the first volley as it starts";
+    zn::Runtime::Frames(27);
+    EXPECT_EQ(Flying(), 1);
+    zn::Runtime::Frames(4);
+    EXPECT_EQ(Flying(), 2) << "half a second later";
+    zn::Runtime::Frames(120);
+    EXPECT_EQ(Flying(), 5) << "then every half second until its life of 2.1 seconds ends";
+
+    // Without an enemy in sight it holds its fire; so does an NPC's launcher while its caster is not fighting.
+    foe->SetPosition({40, 0, 0});
+    Bind(heroine, {0, 1, 0}, true, 2, 0.5f);
+    zn::Runtime::Frames(60);
+    EXPECT_EQ(Flying(), 5);
+    const ObjRef monster = Fighter(kMonster, -30, CampType::Monster, "Gunner");
+    monster->AddComponent<AIContorller>().SetEnabled(false);
+    zn::Runtime::Frames(1);
+    BallisticLauncher& idle = Bind(monster, {-30, 1, 0}, true, 2, 0.5f);
+    zn::Runtime::Frames(1);
+    EXPECT_EQ(Flying(), 6) << "its first volley does not ask";
+    zn::Runtime::Frames(60);
+    EXPECT_EQ(Flying(), 6);
+    EXPECT_GT(idle.CurrentInterval, 0.9f);
 }
 
 TEST_F(Launcher, ItRemovesItselfAtTheEndOfItsLifeAndTheObjectStays) {

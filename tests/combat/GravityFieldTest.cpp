@@ -100,7 +100,9 @@ TEST_F(GravityField, PullsACaughtCharacterTowardItselfWhenHalfAUnitAway) {
     GravityCtr& field = Field(0);
     field.Owner().SetPosition(Vec3(0, 0.8f, 0));  // the height of the characters' middles
     for (const ObjRef& o : {near, far}) field.OnTriggerStay(Touch(o));
-    zn::Runtime::Frames(1);
+    State(far).m_FloatPara = 1;  // caught in the air
+    zn::Runtime::Frames(2);      // the state it is given plays from the next frame on
+    EXPECT_TRUE(far->GetComponent<CharCtr>()->ani->GetCurrentStateInfo().IsName("Float")) << "it hangs in the field";
     const auto& nearMove = near->GetComponent<CharCtr>()->m_CharStatesParams->MoveState;
     const auto& farMove = far->GetComponent<CharCtr>()->m_CharStatesParams->MoveState;
     EXPECT_FALSE(nearMove.HaveMoveXState()) << "0.4 from the field's x";

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Model/Entity/MissileRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "characters/CharacterFixture.h"
+#include "combat/GameObjectBase.h"
 #include "combat/MissileBorn.h"
+#include "combat/MissilesPoolManager.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -44,6 +48,34 @@ protected:
     static void ToNextCheck() {
         do zn::Runtime::Frame();
         while (zn::Time::FrameCount() % MissileBorn::kRangeCheckFrames != 0);
+    }
+
+    // Missile rows 751 and 752 with a pooled template each; 753 names a missile that no pool holds.
+    void Pool() {
+        WriteTable("Role",
+                   "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
+                   "8,Trap_Shared,NPC,Plant,False,Ground,True,Hero\n541,Scarecrow,NPC,Animal,True,Ground,True,\n");
+        WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
+        WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,8,Body\n");
+        WriteTable("GameObject",
+                   "ID,ObjectName,LifeFrame,MoveWay,MoveSpeed\n751,Dart,600,None,0\n"
+                   "752,Spike,600,None,0\n753,Nothing,600,None,0\n");
+        WriteTable("GameObjectEvent", "ID,ObjectID,Frame,Index,EventName\n");
+        SceneObject& resources = SceneObject::Create("MissilesResourcePool");
+        for (const char* name : {"Dart", "Spike"}) {
+            SceneObject& t = SceneObject::Create(name, &resources);
+            t.SetActive(false);
+            t.AddComponent<GameObjectBase>();
+            t.AddComponent<zn::Rigidbody>().UseGravity = false;
+        }
+        MissilesPoolManager::LoadToPool();
+    }
+    static std::vector<GameObjectBase*> Flying() {
+        std::vector<GameObjectBase*> out;
+        for (const auto& obj : MissilesPoolManager::pool.ListAllNotDespawnObject())
+            if (obj && !obj->IsDestroyed())
+                if (auto* m = obj->GetComponent<GameObjectBase>()) out.push_back(m);
+        return out;
     }
 
     SceneObject* camera = nullptr;
@@ -120,7 +152,7 @@ TEST_F(MissileSpawner, TheCameraNearbyStartsTheWaitAndLeavingCancelsIt) {
 }
 
 TEST_F(MissileSpawner, AfterItsWaitItMakesItsMissileAndOneSureToGoIsRemovedTheFrameAfter) {
-    log.Expect("MissilesPoolManager::Create");
+    Pool();
     MissileBorn& keeper = Spawner(0.5f);
     MissileBorn& once = Spawner(0.5f, true);
     const zn::Ref<SceneObject> onceObj = once.OwnerRef();
@@ -136,6 +168,7 @@ TEST_F(MissileSpawner, AfterItsWaitItMakesItsMissileAndOneSureToGoIsRemovedTheFr
     zn::Runtime::Frame();
     EXPECT_FALSE(onceObj);
     EXPECT_TRUE(keeper.OwnerRef()) << "one not sure to go waits for the camera to come back";
+    EXPECT_EQ(Flying().size(), 2u) << "one missile each";
 
     // Nothing moves while the game stands.
     Model::Logic::LGame::IsStop = true;
@@ -145,10 +178,43 @@ TEST_F(MissileSpawner, AfterItsWaitItMakesItsMissileAndOneSureToGoIsRemovedTheFr
     EXPECT_FLOAT_EQ(keeper.CurrentTime, 0);
 }
 
+TEST_F(MissileSpawner, TheMissileLeavesFromTheSpawnerOwnedByItsCharacterOrTheSharedOwner) {
+    Pool();
+    MissileBorn& trap = Spawner(0);
+    trap.ObjectList = {"752:1"};
+    trap.Owner().SetPosition({4, 2, 0});
+    trap.Owner().SetEuler({0, 0, 30});
+    trap.CreateObject();
+    ASSERT_EQ(Flying().size(), 1u);
+    GameObjectBase& spike = *Flying().front();
+    EXPECT_EQ(spike.MissileID, 752);
+    EXPECT_EQ(spike.SkillCaster, zn::Ref<SceneObject>(zn::Scene::Find("LaunchMissileShareChar")));
+    EXPECT_NEAR(glm::length(spike.Owner().Position() - Vec3(4, 2, 0)), 0, 1e-4);
+    EXPECT_NEAR(spike.Owner().Euler().z, 30, 1e-3);
+
+    // A spawner that is a character owns its missiles itself.
+    CharCtr& turret = MakeChar(kMonster, Vec3(-4, 0, 0), 3000, "Turret");
+    auto& own = turret.Owner().AddComponent<MissileBorn>();
+    own.ObjectList = {"751:1"};
+    own.CreateObject();
+    ASSERT_EQ(Flying().size(), 2u);
+    for (GameObjectBase* m : Flying()) {
+        if (m->MissileID == 751) {
+            EXPECT_EQ(m->SkillCaster, turret.OwnerRef());
+        }
+    }
+
+    // A row whose missile no pool holds makes nothing and says so.
+    own.ObjectList = {"753:1"};
+    own.CreateObject();
+    EXPECT_EQ(Flying().size(), 2u);
+    EXPECT_EQ(InfoLinesWith("not find missileobj Nothing"), 1);
+}
+
 TEST_F(MissileSpawner, LevelMissilesShareOneOwnerOfRoleEight) {
     WriteTable("Role",
                "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
-               "8,Trap_Shared,NPC,Plant,False,Ground,True,Hero\n");
+               "8,Trap_Shared,NPC,Plant,False,Ground,True,Hero\n541,Scarecrow,NPC,Animal,True,Ground,True,\n");
     WriteTable("RoleLevel", "ID,ModelName,Level,HPMax,BaseAttack,BaseDefend\n1,Hero,1,100,100,10\n");
     WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,8,Body\n");
     const zn::Ref<SceneObject> owner = MissileBorn::ShareLauncher();

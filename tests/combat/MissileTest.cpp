@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
+#include "world/SharedBattleCtr.h"
 
 using Model::Entity::CampType;
 
@@ -223,6 +224,29 @@ TEST_F(Missiles, AParabolaPassesThroughItsLandingPointAndOneAimedStraightUpKeeps
     EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << v.x << "," << v.y;
 }
 
+TEST_F(Missiles, DuringTheHitPauseOnlyTheHeroinesMissilesArePushed) {
+    Rows("1,Lob,0,Parabola,0,-10,\"8|false|4,1|4,1\",False,0,False,\n");
+    CharCtr& heroine = Caster();
+    CharCtr& spore = Enemy(Vec3(-5, 0, 0));
+    spore.m_CharStatesParams->IsCharForword = true;
+    zn::Runtime::Frames(1);
+    GameObjectBase& hers = *Fire(heroine, "Lob").front();
+    LGameObjectManager::CreatObjectMultiple(spore.OwnerRef(), spore.OwnerRef(), Launch({"", "Lob", "1", "0", "0"}), {},
+                                            {});
+    GameObjectBase* its = nullptr;
+    for (GameObjectBase* m : Flying())
+        if (m != &hers) its = m;
+    ASSERT_NE(its, nullptr);
+    zn::Runtime::Frames(1);
+    const float hersBefore = hers.Owner().GetComponent<zn::Rigidbody>()->Velocity().y;
+    const float itsBefore = its->Owner().GetComponent<zn::Rigidbody>()->Velocity().y;
+    SharedBattleCtr::FixWaitTime = 1;
+    zn::Runtime::Frames(5);
+    SharedBattleCtr::FixWaitTime = 0;
+    EXPECT_LT(hers.Owner().GetComponent<zn::Rigidbody>()->Velocity().y, hersBefore - 0.5f);
+    EXPECT_FLOAT_EQ(its->Owner().GetComponent<zn::Rigidbody>()->Velocity().y, itsBefore) << "held in the pause";
+}
+
 TEST_F(Missiles, HomingMissilesTakeAnEnemyEachAndFanOutWithoutOne) {
     Rows("1,Star,120,Follow,0,0,8,False,0,False,\n");
     CharCtr& caster = Caster();
@@ -252,6 +276,19 @@ TEST_F(Missiles, HomingMissilesTakeAnEnemyEachAndFanOutWithoutOne) {
         EXPECT_NEAR(lonely[i]->Owner().Position().y - from[i].y, moveY[i], 0.07f) << "each changes height by its share";
         EXPECT_NEAR(lonely[i]->Owner().Position().x - from[i].x, 2, 0.05f) << "4 units a second for half a second";
     }
+}
+
+TEST_F(Missiles, AnEnemyIsFollowedOnlyWithinElevenWholeUnitsAndTheLevelBlocksTheBoxTest) {
+    Rows("1,Star,120,Follow,0,0,8,False,0,False,\n");
+    CharCtr& caster = Caster();
+    // Collider middles 0.8 above the feet: 11.9 units away (cut to 11) and 12.03 away.
+    const ObjRef near = Enemy(Vec3(11.873f, 0, 0)).OwnerRef();
+    Enemy(Vec3(-12, 0, 0));
+    zn::Runtime::Frames(1);
+    for (GameObjectBase* m : Fire(caster, "Star", 2)) EXPECT_EQ(m->FollowTarget, near);
+
+    EXPECT_TRUE(LGameObjectManager::IsHaveBox(Vec3(0, 3, 0), Vec3(0, -3, 0))) << "the floor lies between";
+    EXPECT_FALSE(LGameObjectManager::IsHaveBox(Vec3(-5, 3, 0), Vec3(5, 3, 0)));
 }
 
 TEST_F(Missiles, ABoomerangTurnsAtHalfItsLifeComesHomeAndEndsThereNotByAge) {
@@ -366,6 +403,31 @@ TEST_F(Missiles, AMissileWithoutItsCasterRunsNoEndEventsAndAShellCasterLosesItsL
     quiet.DestroySelf();
     EXPECT_EQ(life.m_LifeTime, 0);
     EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
+}
+
+TEST_F(Missiles, APoolThatWentWithItsGateIsMadeAnewAndAnEndedTurnStopsTurning) {
+    Rows("1,Spin,0,Rotation,0,0,\"1|0,0,180|false\",False,0,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& spin = *Fire(caster, "Spin").front();
+    const ObjRef obj = spin.OwnerRef();
+    zn::Runtime::Frames(20);
+    spin.DestroySelf();
+    zn::Runtime::Frames(30);
+    EXPECT_NEAR(obj->LocalEuler().z, 0, 0.01f) << "the parked copy no longer turns";
+
+    // The pool's root hangs in the gate and goes with it; the next gate's resources make the pool again.
+    SceneObject::DestroyNow(*MissilesPoolManager::pool.GetManager());
+    zn::Runtime::Frames(1);
+    SceneObject& resources = SceneObject::Create("MissilesResourcePool");
+    SceneObject& t = SceneObject::Create("Spin", &resources);
+    t.SetActive(false);
+    t.AddComponent<GameObjectBase>().MissileID = 1;
+    MissilesPoolManager::LoadToPool();
+    const ObjRef again = MissilesPoolManager::Create("Spin", Vec3(0), zn::Quat(1, 0, 0, 0));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->ActiveInHierarchy());
+    EXPECT_NE(again->GetComponent<GameObjectBase>(), nullptr);
 }
 
 TEST(MissileText, EventRowsBecomeTheSkillEventTextAndLoseTheirIdWhenDirect) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "npc/AIContorller.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -29,13 +31,26 @@ using Model::Logic::LPlayerStatus;
 class MissilePlay : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A picture to look at: set ZN_SHOT_DIR to keep them.
+        shots = std::getenv("ZN_SHOT_DIR");
+        if (shots) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
         zn::test::ExpectUnbuiltOfAGateRun(log);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
         ASSERT_NE(heroine, nullptr);
     }
-    void TearDown() override { EXPECT_EQ(log.Unexpected(), std::vector<std::string>{}); }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (shots) zn::Window::Close();
+    }
+    void Shot(const std::string& name) {
+        if (!shots) return;
+        zn::Runtime::Frame(1.0 / 60.0, true);
+        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
+    }
 
     static CharCtr* Creature(const std::string& name) {
         for (const auto& c : CharCtr::GameAllChar)
@@ -71,7 +86,37 @@ protected:
     zn::test::UserFolder user;
     zn::test::LogWatch log;
     CharCtr* heroine = nullptr;
+    const char* shots = nullptr;
 };
+
+TEST_F(MissilePlay, WithNoEnemyNearTheThreeStarsFanOut) {
+    // On the ledges between the dummy and the spores: nobody within the stars' reach.
+    Put({28, 0.1f, 0}, true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Ready(0); }, 300));
+    zn::test::Tap(zn::Input::KeyFromName("U"), 0);
+    // Each star's height half a second after it left, when its arc without a target has done its share.
+    std::vector<zn::Ref<GameObjectBase>> stars;
+    std::vector<float> startY, rise;
+    std::vector<int> age;
+    ASSERT_TRUE(zn::test::RunUntil(
+        [&] {
+            for (GameObjectBase* s : Flying("Missile_Star"))
+                if (std::find(stars.begin(), stars.end(), zn::Ref<GameObjectBase>(s)) == stars.end()) {
+                    EXPECT_FALSE(s->FollowTarget);
+                    stars.emplace_back(s);
+                    startY.push_back(s->Owner().Position().y);
+                    age.push_back(0);
+                    rise.push_back(0);
+                }
+            for (size_t i = 0; i < stars.size(); ++i)
+                if (stars[i] && ++age[i] == 31) rise[i] = stars[i]->Owner().Position().y - startY[i];
+            return stars.size() == 3 && age[2] > 31;
+        },
+        80));
+    EXPECT_GT(rise[0], rise[1] + 0.3f) << "up, level and down";
+    EXPECT_GT(rise[1], rise[2] + 0.3f);
+    Shot("fan");
+}
 
 TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
     // West of the two watching spores, facing them.
@@ -88,6 +133,7 @@ TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
     std::vector<zn::SceneObject*> targets;
     zn::test::RunUntil(
         [&] {
+            if (seen.size() == 2) Shot("stars");
             for (GameObjectBase* s : Flying("Missile_Star"))
                 if (std::find(seen.begin(), seen.end(), zn::Ref<GameObjectBase>(s)) == seen.end()) {
                     seen.emplace_back(s);
@@ -117,6 +163,7 @@ TEST_F(MissilePlay, ThreeStarsTakeASporeEachAndTheBoomerangBladeComesHome) {
         [&] {
             if (!ref) return true;
             farthest = std::min(farthest, ref->Owner().Position().x);
+            if (!turned && ref->MoveForward == -1) Shot("boomerang");
             turned = turned || ref->MoveForward == -1;
             return false;
         },
@@ -135,6 +182,10 @@ TEST_F(MissilePlay, TheSpitterLobsSlimeAtHerFromAfar) {
     zn::test::RunUntil(
         [&] {
             spat = spat || spitter->ani->GetCurrentStateInfo().IsName("CS_SporeSpit_7001");
+            if (!lobbed && !Flying("Missile_SporeBlob").empty()) {
+                zn::Runtime::Frames(8);
+                Shot("spitter");
+            }
             lobbed = lobbed || !Flying("Missile_SporeBlob").empty();
             return lobbed && Life(*heroine) < before;
         },

@@ -76,7 +76,7 @@ bool EnterGateAsNewGame(const std::string& gate) {
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
     for (const char* op :
          {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut",
-          "LMapStatus::LoadBlocks", "LGuide::Guide", "EventProcessor::ShowPickPropTag",
+          "LMapStatus::LoadBlocks", "LGuide::Guide", "LGuide::MeetGuide", "EventProcessor::ShowPickPropTag",
           "GateMapBlockCtr::CreateInstance", "GateMapMarkCtr::GetInstance", "Control_TiaoZhanBoChi::Close",
           "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
         log.Expect(std::string("not built yet: ") + op + " (");

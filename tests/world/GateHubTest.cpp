@@ -232,6 +232,7 @@ TEST_F(GateHubTest, TheTaskListenerCountsPlayTimeAndSecondsOfPlay) {
 TEST_F(AutoSaveTest, AStoryWaitsForTheHeroineToLand) {
     auto& hero = player->AddComponent<CharCtr>();
     hero.GetCharStateParams()->m_FloatPara = 1;
+    WriteTable("Story", "ID,Name,MaxLiftFrame\n7,Opening,600\n");
     hub->BeginStoryID = 7;
     hub->BeginStory();
     zn::Runtime::Frames(30);

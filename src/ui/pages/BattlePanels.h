@@ -3,6 +3,7 @@
 // comes with the boss and challenge pages; the gate's loading and the scripted events only open and close them.
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Visual.h"
 #include "ui/ObjectBase.h"
 
@@ -23,13 +24,22 @@ public:
     void Hide();
 };
 
-// The bar that fills while the interaction input is held on a sellable item.
+// The bar over the heroine's head that drains while the interaction input is held on a sellable item.
 class Control_SplitPropsProcess : public ObjectBase {
 public:
+    zn::Ref<zn::Image> ProssImage;
+    float lastTime = 0;
+    float maxTime = 0;
+
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         ObjectBase::DescribeFields(f);
+        f("ProssImage", &Control_SplitPropsProcess::ProssImage);
     }
+    // Starts a full bar that empties in `time` seconds; nothing while one is shown.
+    void Show(float time);
+    void Hide();
+    void OnFrame() override;
 };
 
 // Shown while a boss battle runs; pauses the characters with its own object as sender.

@@ -231,7 +231,8 @@ void MountRow(GateController& gate, zn::SceneObject& obj, const std::shared_ptr<
             c.ShakeLostParam = ToFloat(P(row, 6));
             c.HitSound = P(row, 7);
             c.BreakSound = P(row, 8);
-            c.BreakPow = ToFloat(P(row, 11));
+            // A row without the column breaks without force.
+            c.BreakPow = Set(P(row, 11)) ? ToFloat(P(row, 11)) : 0;
             break;
         }
         case GateObjectType::Chair:
