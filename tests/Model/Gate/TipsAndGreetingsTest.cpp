@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/InputCode.h"
 #include "Model/Entity/KeyPressType.h"
 #include "Model/Gate/GateFixture.h"
-#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
@@ -73,8 +73,9 @@ protected:
                                              Model::Entity::KeyPressType::Up);
     }
     size_t Runs() const {
-        return static_cast<size_t>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                                 [](const std::string& l) { return l.find(kRan) != std::string::npos; }));
+        return static_cast<size_t>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+            return l.find(kRan) != std::string::npos;
+        }));
     }
 
     zn::SceneObject* hero = nullptr;
