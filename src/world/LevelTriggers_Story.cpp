@@ -127,7 +127,8 @@ void TipsTrigger::OnFirstFrame() {
 }
 
 void TipsTrigger::OnDisable() {
-    CallLater("CloseTips", 0.16f, [this] { CloseTips(); });
+    // Destruction closes the tip itself; a timed call would not outlive the component.
+    if (!IsDestroyed()) CallLater("CloseTips", 0.16f, [this] { CloseTips(); });
 }
 
 void TipsTrigger::OnDestroy() { CloseTips(); }
@@ -361,6 +362,12 @@ void StoryTrigger::OnFrame() {
             if (GateConditionsHold(GateModelType::Story, m_StoryID, OwnerRef())) {
                 zn::SceneObject& story = zn::SceneObject::Create("StoryObj");
                 story.AddComponent<StoryObj>().SetStory(m_StoryID);
+                // From here the story's own pause holds her, and its end gives her back. A pause takes only the
+                // controllers that are on, so hers is handed over to it, not left off where no one would turn it on.
+                if (control && !LGame::IsPaused) {
+                    control->SetEnabled(true);
+                    LGame::Pause(zn::Ref<zn::SceneObject>(&story), true, false);
+                }
                 if (++m_CurrentTriggerTimes >= m_CanTriggerTimes) {
                     if (auto* status = GetComponent<ObjStatus>()) status->Die();
                     zn::SceneObject::Destroy(*this);

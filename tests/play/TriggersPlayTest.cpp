@@ -1,4 +1,5 @@
-// The triggers of the sample world, played: the fisherman on StarRiver's quay talks when Kessra comes near (his
+// The triggers of the sample world, played: the quay's tale takes Kessra's control, plays and gives it back; the
+// fisherman on StarRiver's quay talks when Kessra comes near (his
 // words type out, a tap completes them, a tap goes on, a choice takes two taps), and the practice ring on the
 // town's east gate bars her in with its dummy and holds the camera between its bars.
 #include <gtest/gtest.h>
@@ -107,6 +108,42 @@ TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTw
     EXPECT_FALSE(LGame::InDrama);
     EXPECT_FALSE(LGame::IsPaused);
     zn::Runtime::Frames(2);
+    EXPECT_TRUE(control->Enabled());
+}
+
+TEST_F(TriggersPlay, TheQuaysTaleLandsHerPlaysItsStoryAndGivesTheControlBack) {
+    // The story's end asks the guide, which comes later.
+    log.Expect("not built yet: LGuide::IsGuide");
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    zn::SceneObject* heroine = LPlayerStatus::GetCurrentPlayer().Get();
+    ASSERT_NE(heroine, nullptr);
+    auto* control = heroine->GetComponent<PlayerController>();
+    zn::SceneObject* point = zn::Scene::Find("Story_Quay");
+    ASSERT_TRUE(control && point && point->GetComponent<StoryTrigger>());
+
+    // She jumps west along the quay into the tale's volume: it takes her control at once.
+    const zn::Key left = zn::Input::KeyFromName("A");
+    zn::Input::InjectKey(left, true);
+    zn::test::Tap(zn::Input::KeyFromName("Space"), 0);
+    const bool taken = zn::test::RunUntil([&] { return !control->Enabled(); }, 300);
+    zn::Input::InjectKey(left, false);
+    ASSERT_TRUE(taken) << "the tale never took her";
+    const float entered = heroine->Position().x;
+
+    // She is brought down, the camera settles, and the story plays with her held.
+    ASSERT_TRUE(zn::test::RunUntil([&] { return LGame::InStory; }, 120)) << "no story began";
+    EXPECT_FALSE(control->Enabled());
+    EXPECT_NEAR(heroine->Position().x, entered, 1.f) << "held where she came in";
+    Shot("tale-0-story");
+
+    // The tale is two seconds long; then she has her control back, and the tale does not take her again.
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !LGame::InStory; }, 200)) << "the story never ended";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return control->Enabled(); }, 10));
+    EXPECT_EQ(point->GetComponent<StoryTrigger>(), nullptr);
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), true);
+    zn::Runtime::Frames(40);
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
+    EXPECT_GT(heroine->Position().x, entered + 1) << "she walks again";
     EXPECT_TRUE(control->Enabled());
 }
 

@@ -1,0 +1,203 @@
+// The tips trigger's opening and closing by distance and time, its interaction with the lock-out; the greeting's
+// timing; the scene triggers that react to the heroine (camera offset, weather once per entry).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/TouchManager.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/PlayerController.h"
+#include "combat/ReplisomeObj.h"
+#include "engine/render/Lighting.h"
+#include "engine/scene/Scene.h"
+#include "world/LevelTriggers.h"
+#include "world/SceneTriggers.h"
+
+using Model::Logic::LGame;
+
+namespace {
+
+constexpr const char* kRan = "执行游戏事件出错";
+
+class NearTriggers : public zn::test::GateFixture {
+protected:
+    void SetUp() override {
+        GateFixture::SetUp();
+        // 1: a quick tip; 2: reopens 3 s after 2 s open; 3: used once.
+        WriteTable("Tips",
+                   "ID,Name,TipsType,Sound,Content,ShowType,Keypress,SpriteName,LastTime,IsRepeat,ScopeIsRepeat,"
+                   "IntervalTime\n"
+                   "1,Quick,Go,,,Tips,0,,0,true,false,0\n"
+                   "2,Scope,Go,,,Tips,0,,2,true,true,3\n"
+                   "3,Once,Dialog,,,Tips,0,,5,false,false,0\n");
+        WriteTable("GateGameEvent", "ID,IndexID,Type,OwnerID,EventName\n1,1,Tips,3,ChoosableRewards\n");
+        WriteTable("Greeting", "ID,OwnerID,CharName,GreetTime,Context,Sound\n1,4,NPC_Smith,2,hello,\n");
+        WriteGateObjects("ID,GateID,Name,Type,Paramet1", "");
+        gate->IsAllLoadComplated = true;
+        gate->IsSelfLoadComplated = true;
+        log.Expect(kRan);
+        hero = &zn::SceneObject::Create("Zirireve_Player");
+        hero->SetTag("Player");
+        hero->SetLayer(8);
+        ctr = &hero->AddComponent<CharCtr>();
+        hero->AddComponent<PlayerController>();
+        ASSERT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayer().Get(), hero);
+        ASSERT_TRUE(Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr());
+    }
+    TipsTrigger& Tip(int id, float distance = 2) {
+        auto& t = Obj("Tip_" + std::to_string(id)).AddComponent<TipsTrigger>();
+        t.m_TipsID = id;
+        t.m_DetectionDistance = distance;
+        return t;
+    }
+    // Frames until `done` holds; the count of frames it took, or -1.
+    static int FramesUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            zn::Runtime::Frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    static void Interact() {
+        Model::Logic::TouchManager::SetTouch(Model::Entity::InputCode::GameInteraction,
+                                             Model::Entity::KeyPressType::Up);
+    }
+    size_t Runs() const {
+        return static_cast<size_t>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+            return l.find(kRan) != std::string::npos;
+        }));
+    }
+
+    zn::SceneObject* hero = nullptr;
+    CharCtr* ctr = nullptr;
+};
+
+// A tip of no time stays 0.2 s and opens again at once while she stays; a scope tip stays its 2 s, then rests 3 s;
+// a tip whose distance is 0 never opens.
+TEST_F(NearTriggers, ATipOpensNearHerClosesByTimeAndReopensAfterItsInterval) {
+    TipsTrigger& quick = Tip(1);
+    Frames(1);
+    EXPECT_TRUE(quick.m_IsShowTips);
+    const int closed = FramesUntil([&] { return !quick.m_IsShowTips; }, 30);
+    EXPECT_NEAR(closed, 12, 1);
+    Frames(1);
+    EXPECT_TRUE(quick.m_IsShowTips) << "reopens while she stays";
+    hero->SetPosition({5, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(quick.m_IsShowTips) << "closes when she walks off";
+    zn::SceneObject::DestroyNow(quick.Owner());
+
+    hero->SetPosition({0, 0, 0});
+    TipsTrigger& scope = Tip(2);
+    TipsTrigger& blind = Tip(1, 0);
+    Frames(1);
+    EXPECT_TRUE(scope.m_IsShowTips);
+    EXPECT_NEAR(FramesUntil([&] { return !scope.m_IsShowTips; }, 200), 120, 1);
+    EXPECT_NEAR(FramesUntil([&] { return scope.m_IsShowTips; }, 300), 180, 1);
+    EXPECT_FALSE(blind.m_IsShowTips);
+}
+
+// Two presses within half a second run the tip's events once; a tip that does not repeat goes after its use; in
+// the air the press does nothing.
+TEST_F(NearTriggers, TheInteractionRunsTheEventsOnceAndNotInTheAir) {
+    TipsTrigger& once = Tip(3);
+    Frames(1);
+    ASSERT_TRUE(once.m_IsShowTips);
+    ctr->m_CharStatesParams->m_FloatPara = 1;
+    Interact();
+    Frames(1);
+    EXPECT_EQ(Runs(), 0u);
+    EXPECT_TRUE(once.m_IsShowTips);
+
+    ctr->m_CharStatesParams->m_FloatPara = 0;
+    const zn::Ref<TipsTrigger> kept(&once);
+    Interact();
+    Frames(1);
+    EXPECT_EQ(Runs(), 1u);
+    EXPECT_EQ(LGame::CurrentTipsObj.Get(), &once.Owner());
+    EXPECT_FALSE(kept) << "a tip that does not repeat goes";
+    EXPECT_NE(zn::Scene::Find("Tip_3"), nullptr) << "its object stays";
+}
+
+// A greeting without sound lasts 2 s; another needs her to step out of the horizontal range and back.
+TEST_F(NearTriggers, AGreetingLastsTwoSecondsAndAnotherNeedsHerToComeBack) {
+    auto& greet = Obj("Greet").AddComponent<GreetingTrigger>();
+    greet.GreetingID = 4;
+    greet.TriggerDistanceX = 2;
+    greet.TriggerDistanceY = 1;
+    Frames(1);
+    ASSERT_EQ(greet.greetingList.size(), 1u);
+    EXPECT_TRUE(greet.isGreeting);
+    EXPECT_FLOAT_EQ(greet.greetTime, 2);
+    Frames(130);
+    EXPECT_LE(greet.waitTime, 0);
+    EXPECT_TRUE(greet.isGreeting) << "no new greeting while she stays";
+    hero->SetPosition({3, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(greet.isGreeting);
+    hero->SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(greet.isGreeting);
+    EXPECT_GT(greet.waitTime, 1.9f);
+}
+
+// A fighting clone changes no camera offset; the heroine does. A weather trigger applies its set once per entry.
+TEST_F(NearTriggers, SceneTriggersReactToTheHeroineOnly) {
+    auto game = std::make_shared<Model::InstanceModel::IMGame>();
+    game->WeatherStatus = std::make_shared<Model::InstanceModel::IMStageWeather>();
+    Model::DAL::StatusManager::Instance().GStatus = game;
+    auto& cam = Obj("CamZone").AddComponent<CameraTrigger>();
+    cam.MiddleOffset = {2.5f, 1.7f, 0};
+    Model::Logic::LWeather::ChangeCameraOffset({0.25f, 0.9f, 0});
+    const zn::Vec3 before = cameraCtr->m_MiddleOffset;
+    zn::SceneObject& clone = zn::SceneObject::Create("Zirireve_Clone");
+    clone.SetTag("Player");
+    clone.AddComponent<ReplisomeObj>();
+    zn::Contact c;
+    c.other = &clone;
+    cam.OnTriggerEnter(c);
+    EXPECT_EQ(cameraCtr->m_MiddleOffset, before);
+    c.other = hero;
+    cam.OnTriggerEnter(c);
+    EXPECT_FLOAT_EQ(cameraCtr->m_MiddleOffset.y, 1.7f);
+
+    auto& weather = Obj("Dusk").AddComponent<WeatherTrigger>();
+    weather.AmbientIntensity = 0.3f;
+    weather.ChangeDuration = 0;
+    zn::SceneObject& aware = zn::SceneObject::Create("Aware", hero);
+    aware.SetTag("EnvironmentAware");
+    Frames(1);
+    zn::Contact part;
+    part.other = &aware;
+    for (int entry = 0; entry < 2; ++entry) {
+        zn::RenderSettings::SetAmbientIntensity(1);
+        weather.OnTriggerEnter(part);
+        Frames(1);
+        EXPECT_FLOAT_EQ(zn::RenderSettings::AmbientIntensity(), 0.3f) << "entry " << entry;
+        // Standing in it applies nothing more.
+        zn::RenderSettings::SetAmbientIntensity(1);
+        weather.OnTriggerStay(part);
+        Frames(1);
+        EXPECT_FLOAT_EQ(zn::RenderSettings::AmbientIntensity(), 1) << "entry " << entry;
+        weather.OnTriggerExit(part);
+        Frames(1);
+    }
+    // A part of her without the tag does nothing.
+    zn::RenderSettings::SetAmbientIntensity(1);
+    c.other = hero;
+    weather.OnTriggerEnter(c);
+    Frames(1);
+    EXPECT_FLOAT_EQ(zn::RenderSettings::AmbientIntensity(), 1);
+}
+
+}  // namespace
