@@ -88,4 +88,3 @@ public:
         f("OneEventID", &NpcSayCtr::OneEventID);
     }
 };
-

@@ -11,6 +11,8 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "world/GateMapBlockCtr.h"
 #include "world/GateMapMarkCtr.h"
+#include "world/MapBlockCtr.h"
+#include "world/TransmissionPointObj.h"
 
 using Model::InstanceModel::IMMapGrid;
 using Model::InstanceModel::IMStage;
@@ -136,6 +138,78 @@ TEST_F(GateMap, APickUpIsListedOnceAndTheMarkRootIsMadeAgainOnceDestroyed) {
     GateMapMarkCtr* fresh = GateMapMarkCtr::GetInstance();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->canPickUpProps.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The marks while the map is open: the heroine, the entry point (the warp-in kind in gate 42) and the warp points,
+// which glow while warping is allowed: always in the story, in a run only in the region she stands in.
+class GateMapMarks : public GateMap {
+protected:
+    void SetUp() override {
+        GateMap::SetUp();
+        const auto dir = TableFixture::root / "MapLogo";
+        std::filesystem::create_directories(dir);
+        for (const char* kind : {"Maplogo_KESSRA", "Maplogo_in", "Maplogo_warp_in"})
+            std::ofstream(dir / (std::string(kind) + ".object")) << R"({"name": "mark"})";
+        std::ofstream(dir / "Maplogo_warp.object")
+            << R"({"name": "warp", "children": [{"name": "UI_glow_blue", "active": false},
+                                               {"name": "UI_Select", "active": false}]})";
+        MakePlayer().SetPosition({5, 1, 0});
+        gate->PlayerBorn = &Obj("PlayerBorn").AddComponent<PlayerBorn>();
+        Obj("TransmissionPoint_Road", {8, 0, 0}).AddComponent<TransmissionPointObj>().BlockName = "Road";
+        Obj("TransmissionPoint_Far", {60, 0, 0}).AddComponent<TransmissionPointObj>().BlockName = "Far";
+        auto& region = Obj("Region").AddComponent<MapBlockCtr>();
+        region.BlockName = "Road";
+        region.LeftBottom = {0, -5};
+        region.RightTop = {20, 10};
+    }
+    zn::SceneObject* Mark(const GateMapMarkCtr& marks, const std::string& tracked) const {
+        const auto found = marks.markCache.find(gate->FindObj(tracked)->InstanceId());
+        return found == marks.markCache.end() ? nullptr : found->second.obj.Get();
+    }
+};
+
+TEST_F(GateMapMarks, TheEntryMarkOfGate42IsTheWarpInKind) {
+    for (const int id : {1, 42}) {
+        auto row = std::make_shared<Model::Entity::EGate>(*gate->MyGate);
+        row->ID = id;
+        LMapStatus::CurrentGate = row;
+        GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+        Frames(2);
+        zn::SceneObject* entry = Mark(marks, "PlayerBorn");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Name(), id == 42 ? "Maplogo_warp_in" : "Maplogo_in");
+        zn::SceneObject::DestroyNow(marks.Owner());
+    }
+}
+
+TEST_F(GateMapMarks, WarpPointsGlowByTheGameModelAndTheRegionSheStandsIn) {
+    using Model::Entity::GameModelType;
+    const struct {
+        GameModelType model;
+        bool allowed, road, far;
+    } cases[] = {{GameModelType::Story, true, true, true},
+                 {GameModelType::Roguelike, true, true, false},
+                 {GameModelType::Roguelike, false, false, false}};
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.model)) + (c.allowed ? " allowed" : " not allowed"));
+        Game().GameModel = c.model;
+        marks.SetWarpEffect(c.allowed);
+        Frames(2);
+        ASSERT_NE(Mark(marks, "TransmissionPoint_Road"), nullptr);
+        EXPECT_EQ(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_glow_blue")->ActiveSelf(), c.road);
+        EXPECT_EQ(Mark(marks, "TransmissionPoint_Far")->FindChild("UI_glow_blue")->ActiveSelf(), c.far);
+    }
+    const int road = gate->FindObj("TransmissionPoint_Road")->InstanceId();
+    marks.SetWarpSelected(road);
+    EXPECT_TRUE(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_Select")->ActiveSelf());
+    EXPECT_FALSE(Mark(marks, "TransmissionPoint_Far")->FindChild("UI_Select")->ActiveSelf());
+    marks.ClearAllWarpSelected();
+    EXPECT_FALSE(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_Select")->ActiveSelf());
 }
 
 }  // namespace
