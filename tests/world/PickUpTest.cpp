@@ -26,6 +26,7 @@
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 #include "world/GateController.h"
+#include "world/GateMapMarkCtr.h"
 #include "world/ObjStatus.h"
 #include "world/PropsTrigger.h"
 #include "world/RegisterWorld.h"
@@ -212,6 +213,35 @@ TEST_F(PickUp, TakingAnItemRunsItsPickUpEventsOnceAndOnlyAShopItemShowsItsPrice)
     for (const auto& line : log.Lines())
         if (line.starts_with(head)) ran.push_back(line.substr(head.size(), line.find(' ', head.size()) - head.size()));
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+}
+
+// The gate map keeps a record of the items lying about, except those that pick themselves up and those that a
+// conditional-object row keeps off while its conditions fail.
+TEST_F(PickUp, TheMapRecordsAnItemUnlessItPicksItselfUpOrItsConditionsFail) {
+    WriteTable("GateObject", "ID,GateID,Name,Type\n30,1,Guarded,ObjStatus\n");
+    WriteTable("GateGameCondition",
+               "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue\n1,GateObj,30,PlayerGold,GreaterAndEqual,100\n");
+    const struct {
+        const char* name;
+        int props;
+        double gold;
+        bool recorded;
+    } cases[] = {{"Plain", kHerb, 0, true},
+                 {"Coin", kCoin, 0, false},
+                 {"Guarded", kHerb, 0, false},
+                 {"Guarded", kHerb, 100, true}};
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << " " << k.gold);
+        heroine->Gold = k.gold;
+        marks.canPickUpProps.clear();
+        PropsTrigger& t = Item(k.name, k.props, {15, 5, 0});
+        Runtime::Frame();
+        ASSERT_FALSE(t.IsDestroyed());
+        EXPECT_EQ(marks.canPickUpProps.size(), k.recorded ? 1u : 0u);
+        SceneObject::Destroy(t.Owner());
+        Runtime::Frame();
+    }
 }
 
 TEST_F(PickUp, TakingADroppedItemRemovesItsDropRecord) {
