@@ -61,7 +61,8 @@ protected:
         std::vector<std::string> out;
         const std::string head = kRan;
         for (const auto& line : log.Lines())
-            if (line.starts_with(head)) out.push_back(line.substr(head.size(), line.find(' ', head.size()) - head.size()));
+            if (line.starts_with(head))
+                out.push_back(line.substr(head.size(), line.find(' ', head.size()) - head.size()));
         return out;
     }
     int LinesWith(const std::string& part) const {
@@ -94,7 +95,9 @@ protected:
         row = at;
         Runtime::Frame();
     }
-    EventsChoise& Button(const std::string& name) { return SceneObject::Create(name, row).AddComponent<EventsChoise>(); }
+    EventsChoise& Button(const std::string& name) {
+        return SceneObject::Create(name, row).AddComponent<EventsChoise>();
+    }
 
     SceneObject* plot = nullptr;
     SceneObject* row = nullptr;

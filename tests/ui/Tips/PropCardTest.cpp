@@ -56,7 +56,13 @@ TEST_F(PropCard, TheCardShowsWhatTheItemRowSaysAndHidesTheLinesWithNothingToSay)
         const char* cost;  // empty: hidden
     } cases[] = {
         {120, "sword3", "Gate Blade 3", "Hums near the gates.", "", {"Critical Chance +4%", "Attack +28"}, ""},
-        {212, "chip_power3", "Power Chip 3", "Raises attack and focuses the blade.", "Attack +5%.", {"Attack +8"}, "Cost:4"},
+        {212,
+         "chip_power3",
+         "Power Chip 3",
+         "Raises attack and focuses the blade.",
+         "Attack +5%.",
+         {"Attack +8"},
+         "Cost:4"},
         {700, "iron_ore", "Iron Ore", "Strengthens equipment.", "", {}, ""},
     };
     for (const auto& k : cases) {
