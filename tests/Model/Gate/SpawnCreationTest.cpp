@@ -189,6 +189,23 @@ TEST_F(SpawnCreation, SeveralCandidatesKeepTheirPlaceOfWorkToThemselvesAndSaySo)
     EXPECT_EQ(InfoLinesWith("刷怪列表是多个"), 1);
 }
 
+// A spawner that arms itself as she comes near makes its creatures without their birth motion, unless told to
+// play it; one armed by a trigger always plays it.
+TEST_F(SpawnCreation, OnlyATriggeredSpawnOrOneToldToPlaysTheBirthMotion) {
+    const struct {
+        bool autoBorn, playBornMotion, born;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "auto " << k.autoBorn << " motion " << k.playBornMotion);
+        NPCBorn& p = Point("Slime:lv1:100");
+        p.AutoBorn = k.autoBorn;
+        p.PlayBornMotion = k.playBornMotion;
+        p.CreatNpcRandom();
+        ASSERT_EQ(p.npc.size(), 1u);
+        EXPECT_EQ(!p.npc[0]->Owner().GetComponent<AIContorller>()->IsAfterBorn, k.born);
+    }
+}
+
 // A lair entry without a place of its own comes 10 units from her, behind her as she faces; one with a place comes
 // there, give or take half a unit along x.
 TEST_F(SpawnCreation, ALairPlacesItsCreaturesAtTheirPlaceOrTenUnitsFromHer) {
