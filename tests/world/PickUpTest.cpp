@@ -180,6 +180,36 @@ TEST_F(PickUp, ADroppedChipShowsAndGivesTheLevelSheHasUpgradedItTo) {
     }
 }
 
+// Taking an item runs the pick-up events of its row once, in the order the table lists them; a shop item keeps
+// its price tag, any other item hides it.
+TEST_F(PickUp, TakingAnItemRunsItsPickUpEventsOnceAndOnlyAShopItemShowsItsPrice) {
+    constexpr const char* kRan = "执行游戏事件出错:ChoosableRewards ";
+    log.Expect(kRan);
+    WriteTable("GameEvent",
+               "ID,Type,OwnerID,IndexID,EventName,Paramet1\n"
+               "1,GetProps,504,2,ChoosableRewards,first\n"
+               "2,GetProps,504,1,ChoosableRewards,second\n"
+               "3,GetProps,501,1,ChoosableRewards,herb\n");
+    PropsTrigger& shard = Item("Shard", kShard, {5, 0, 0});
+    SceneObject& tag = SceneObject::Create("StoreUI", &shard.Owner());
+    PropsTrigger& gem = Item("Gem", kShopGem, {7, 0, 0});
+    gem.IsItForSale = true;
+    SceneObject& gemTag = SceneObject::Create("StoreUI", &gem.Owner());
+    SceneObject::Create("DiamonText", &gemTag).AddComponent<zn::Text>();
+    Runtime::Frames(2);
+    EXPECT_FALSE(tag.ActiveSelf());
+    EXPECT_TRUE(gemTag.ActiveSelf());
+    EXPECT_EQ(gemTag.FindChild("DiamonText")->GetComponent<zn::Text>()->text, "50");
+
+    shard.PickProps(false);
+    Runtime::Frames(2);
+    std::vector<std::string> ran;
+    const std::string head = kRan;
+    for (const auto& line : log.Lines())
+        if (line.starts_with(head)) ran.push_back(line.substr(head.size(), line.find(' ', head.size()) - head.size()));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(PickUp, TakingADroppedItemRemovesItsDropRecord) {
     auto& drops = LMapStatus::CurrentGateState->DropPropsList;
     for (const char* name : {"Drop1", "Drop2"}) {
