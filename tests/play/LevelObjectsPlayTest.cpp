@@ -19,6 +19,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -112,6 +113,12 @@ protected:
         zn::SceneObject* creek = zn::Scene::Find(kCreek);
         return creek ? creek->FindChild(name) : nullptr;
     }
+    // A pooled sound of that address (its copies carry a number after it) is playing.
+    static bool Playing(const std::string& address) {
+        for (zn::AudioSource* source : zn::Scene::FindComponents<zn::AudioSource>())
+            if (source->Owner().Name().starts_with(address + "_") && source->IsPlaying()) return true;
+        return false;
+    }
     static GamePlayCameraCtr* Rig() {
         zn::SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get();
         return camera ? camera->GetComponent<GamePlayCameraCtr>() : nullptr;
@@ -153,6 +160,7 @@ TEST_F(WestBank, SheDragsTheBlockAndBreaksTheCrateAndBothStaySoAfterASaveAndANew
     zn::Runtime::Frames(5);
     zn::Input::InjectKey(east, true);
     zn::test::RunUntil([&] { return box->Position().x > boxStart + 1.5f; }, 240);
+    EXPECT_TRUE(block->IsPlayMoveSound) << "it grinds over the ground as it comes";
     Shot("westbank-0-drag.png");
     zn::Input::InjectKey(east, false);
     zn::Input::InjectKey(interact, false);
@@ -161,6 +169,7 @@ TEST_F(WestBank, SheDragsTheBlockAndBreaksTheCrateAndBothStaySoAfterASaveAndANew
     EXPECT_GT(boxLeft, boxStart + 1) << "she dragged it east";
     zn::Runtime::Frames(60);
     EXPECT_FLOAT_EQ(box->Position().x, boxLeft) << "let go, it stays";
+    EXPECT_FALSE(block->IsPlayMoveSound);
 
     // East of the crate, facing it, her chain breaks it in three blows; the bank shakes as it goes.
     Put(-8.7f, false);
@@ -182,6 +191,7 @@ TEST_F(WestBank, SheDragsTheBlockAndBreaksTheCrateAndBothStaySoAfterASaveAndANew
         600);
     zn::Input::InjectKey(attack, false);
     ASSERT_TRUE(broke) << "after " << blows << " presses the crate has " << crate->HP << " hits left";
+    EXPECT_TRUE(Playing("SoundClips/Scene/Crate_Crack")) << "it cracks under her blows";
     Shot("westbank-1-broken.png");
     ASSERT_TRUE(zn::test::RunUntil([&] { return Find(kCrate) == nullptr; }, 60)) << "the pieces fly, then it is gone";
     EXPECT_FLOAT_EQ(Rig()->m_RawShakeChangeLastTime, 0.25f) << "its row's events shook the bank";

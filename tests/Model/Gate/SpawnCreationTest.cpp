@@ -219,7 +219,11 @@ TEST_F(SpawnCreation, ALairPlacesItsCreaturesAtTheirPlaceOrTenUnitsFromHer) {
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.place.x << " facing " << k.facing);
         heroine->GetComponent<CharCtr>()->m_CharStatesParams->IsCharForword = k.facing;
-        MonsterLairObj& lair = Lair({Batch(1, "Slime", 1, k.place)});
+        MonsterObj entry = Batch(1, "Slime", 1, k.place);
+        entry.ActionModel = "Swarm";
+        entry.WarningDistanceX = 6;
+        entry.WarningDistanceY = 3;
+        MonsterLairObj& lair = Lair({entry});
         Frames(1);
         Enter(lair);
         Frames(2);
@@ -230,7 +234,11 @@ TEST_F(SpawnCreation, ALairPlacesItsCreaturesAtTheirPlaceOrTenUnitsFromHer) {
         EXPECT_FLOAT_EQ(c.Position().z, k.place.z);
         EXPECT_EQ(c.Parent(), lair.Owner().Parent()) << "the lair's parent";
         EXPECT_EQ(c.Tag(), "NPC");
-        EXPECT_TRUE(c.GetComponent<AIContorller>()->Enabled());
+        const auto& ai = *c.GetComponent<AIContorller>();
+        EXPECT_TRUE(ai.Enabled());
+        EXPECT_EQ(ai.AppointModel, std::optional<std::string>("Swarm"));
+        EXPECT_FLOAT_EQ(ai.WarnDistanceX, 6);
+        EXPECT_FLOAT_EQ(ai.WarnDistanceY, 3);
         EXPECT_FALSE(c.GetComponent<CharCtr>()->InitPlayStandBy);
         SceneObject::Destroy(c);
         SceneObject::Destroy(lair.Owner());
@@ -276,6 +284,19 @@ TEST_F(SpawnCreation, ALairSkipsAheadOnlyWhenNoNpcIsLeftUnderItsParent) {
     Frames(3);
     EXPECT_GE(lair.LastFrameExcuted, 600) << "now the next batch comes at once";
     EXPECT_EQ(lair.BornMonsters.size(), 2u);
+}
+
+// The clock counts from frame 1: an entry at frame 0 never comes out, and the lair goes a second on.
+TEST_F(SpawnCreation, AnEntryAtFrameZeroNeverComesOut) {
+    MonsterLairObj& lair = Lair({Batch(0, "Slime", 1, {50, 0, 0})});
+    Frames(1);
+    Enter(lair);
+    const zn::Ref<MonsterLairObj> alive(&lair);
+    for (int i = 0; i < 120 && alive; ++i) {
+        EXPECT_TRUE(alive->BornMonsters.empty());
+        Frames(1);
+    }
+    EXPECT_FALSE(alive);
 }
 
 // The last batch of ten comes out one by one over one to three seconds: the lair waits for it before it goes.
