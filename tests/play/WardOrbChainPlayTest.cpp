@@ -11,7 +11,9 @@
 
 #include "Model/Entity/CampType.h"
 #include "Model/Entity/MissileRecords.h"
+#include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -27,52 +29,27 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
-#include "support/LogWatch.h"
-#include "support/ShippedGame.h"
-#include "support/TestWindow.h"
+#include "support/PlayFixture.h"
 
 namespace {
 
 using Model::Logic::LPlayerStatus;
 using zn::Vec3;
 
-class WardOrbChainPlay : public ::testing::Test {
+class WardOrbChainPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
-        // With ZN_SHOT_DIR set, the tests draw and leave pictures of what they saw there.
-        shots = std::getenv("ZN_SHOT_DIR");
-        if (shots) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame("Silent_Creek"));
-        heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
-        ASSERT_NE(heroine, nullptr);
-        Life(heroine->Owner()).CurHP = Life(heroine->Owner()).FightAttribute->LifeLimit = 100000;
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (shots) zn::Window::Close();
-    }
-    void Shot(const std::string& name) const {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60, true);
-        zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png");
+        PlayFixture::SetUp();
+        ASSERT_TRUE(Enter("Silent_Creek", 0));
+        heroine = &Heroine();
+        RoleOf(heroine->Owner()).CurHP = RoleOf(heroine->Owner()).FightAttribute->LifeLimit = 100000;
     }
 
-    static Model::InstanceModel::IMRole& Life(zn::SceneObject& c) {
-        return *c.GetComponent<CharInstanceModel>()->RoleStatus;
-    }
-    static CharCtr* Spore(const std::string& name) {
-        for (const auto& c : CharCtr::GameAllChar)
-            if (c && c->Owner().Name() == name) return c.Get();
-        return nullptr;
-    }
     // Kessra at x, facing right, with the spores east of the crag awake.
     void StandAt(float x, int frames = 60) {
-        heroine->Owner().SetPosition(Vec3(x, 0.1f, 0));
-        heroine->SetCharForword(true, true, true, false);
+        Put(Vec3(x, 0.1f, 0), true);
         zn::Runtime::Frames(frames);
     }
     static void Press(const char* key, bool down) { zn::Input::InjectKey(zn::Input::KeyFromName(key), down); }
@@ -93,20 +70,7 @@ protected:
     static void Chain() {
         for (const char* key : {"S", "W", "K"}) zn::test::Tap(zn::Input::KeyFromName(key), 2);
     }
-    template <class T>
-    static T* Find() {
-        for (T* t : zn::Scene::FindComponents<T>())
-            if (t->Owner().ActiveInHierarchy()) return t;
-        return nullptr;
-    }
-    template <class T>
-    static size_t Count() {
-        return zn::Scene::FindComponents<T>().size();
-    }
 
-    const char* shots = nullptr;
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
     CharCtr* heroine = nullptr;
 };
 
@@ -115,11 +79,9 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     StandAt(47.4f, 1);
     for (const auto& c : CharCtr::GameAllChar)
         if (c && c.Get() != heroine && c->Owner().Name() != "Spore_Shrine_2" && c->model && c->model->RoleStatus)
-            SkillEventsAct::HPChange(heroine->OwnerRef(), c->OwnerRef(), c->model->RoleStatus->CurHP + 1000, 0, 1, 1,
-                                     "Blade", "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {},
-                                     false);
+            Blow(heroine->Owner(), c->Owner(), c->model->RoleStatus->CurHP + 1000);
     StandAt(47.4f);
-    CharCtr* spore = Spore("Spore_Shrine_2");
+    CharCtr* spore = Creature("Spore_Shrine_2");
     ASSERT_NE(spore, nullptr);
     QuarterCircle("J");
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<ObstacleBaseOnSideCtr>() != nullptr; }, 60)) << "no ward rose";
@@ -129,49 +91,57 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     EXPECT_GT(wallX, heroine->Owner().Position().x) << "ahead of her";
     ASSERT_GT(spore->Owner().Position().x, wallX) << "the spore is on the other side";
 
-    // A spore's missile flying into the ward is gone.
-    zn::SceneObject& slime = zn::SceneObject::Create("SporeSlime");
-    slime.SetPosition(ward.Root()->Position());
-    auto& body = slime.AddComponent<zn::Rigidbody>();
-    body.IsKinematic = true;
-    slime.AddComponent<zn::SphereCollider>().IsTrigger = true;
-    auto& missile = slime.AddComponent<GameObjectBase>();
-    missile.SkillCaster = spore->OwnerRef();
-    missile.MissileObj = std::make_shared<Model::Entity::EGameObject>();
-    const zn::Ref<zn::SceneObject> slimeRef = &slime;
+    // The spore spits the spitter's slime at her, launched as the spitter's skill launches it.
+    const auto spit = Model::Logic::LBase::Get<Model::Entity::EModelEvents>(702);
+    ASSERT_TRUE(spit);
+    SkillEventsAct::ExecuteEvent(std::make_shared<SkillEventAnalysisInfo>(7001, *spit),
+                                 std::vector<zn::Ref<zn::SceneObject>>{heroine->OwnerRef()}, spore->OwnerRef(),
+                                 zn::Ref<zn::Component>(spore), spore->OwnerRef(), {});
+    ASSERT_EQ(Flying("Missile_SporeBlob").size(), 1u) << "no slime left the spore";
+    const zn::Ref<zn::SceneObject> slimeRef = Flying("Missile_SporeBlob").front()->OwnerRef();
+    float slimeNearest = 1e9f;
 
     // The spore comes for her but stays on its side, and its bites do not reach her.
-    const int life = Life(heroine->Owner()).CurHP;
+    const int life = RoleOf(heroine->Owner()).CurHP;
     float nearest = 1e9f;
     bool bit = false;
     zn::test::RunUntil(
         [&] {
             nearest = std::min(nearest, spore->Owner().Position().x - wallX);
+            if (slimeRef) slimeNearest = std::min(slimeNearest, slimeRef->Position().x);
             bit = bit || spore->ani->GetCurrentStateInfo().IsName("CS_SporeBite_2001");
             return false;
         },
         200);
     Shot("ward");
     EXPECT_TRUE(bit) << "the spore bit at her over the ward";
-    EXPECT_FALSE(slimeRef) << "the missile was destroyed";
+    EXPECT_FALSE(slimeRef && slimeRef->ActiveInHierarchy()) << "the slime was stopped";
+    EXPECT_GT(slimeNearest, heroine->Owner().Position().x) << "short of her, at the ward";
     EXPECT_GT(nearest, 0) << "the spore never passed the ward";
-    EXPECT_EQ(Life(heroine->Owner()).CurHP, life) << "no bite went through";
+    EXPECT_EQ(RoleOf(heroine->Owner()).CurHP, life) << "no bite went through";
 
     ASSERT_TRUE(zn::test::RunUntil([] { return Count<ObstacleBaseOnSideCtr>() == 0; }, 60 * 4)) << "it never fell";
 }
 
 TEST_F(WardOrbChainPlay, HerOrbPullsInTheSporesUpToItsLimit) {
-    StandAt(44.6f);
+    // West of the three spores under the old oak: the orb falls among them.
+    StandAt(51);
+    std::vector<CharCtr*> oak;
+    for (const char* name : {"Spore_Oak", "Spore_Oak_2", "Spore_Oak_3"}) oak.push_back(Creature(name));
+    for (CharCtr* spore : oak) ASSERT_NE(spore, nullptr);
     QuarterCircle("K");
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<GravityCtr>() != nullptr; }, 60)) << "no orb";
     GravityCtr& orb = *Find<GravityCtr>();
     EXPECT_EQ(orb.MaxNum, 2);
     const float orbX = orb.Owner().Position().x;
     EXPECT_NEAR(orbX, heroine->Owner().Position().x + 5, 0.5f);
+    int inReach = 0;
+    for (CharCtr* spore : oak) inReach += std::fabs(spore->Owner().Position().x - orbX) < 3 ? 1 : 0;
+    EXPECT_EQ(inReach, 3) << "all three stand in the orb's pull";
     ASSERT_TRUE(zn::test::RunUntil([&] { return !orb.objList.empty(); }, 120)) << "nothing was caught";
     zn::Runtime::Frames(40);
     Shot("orb");
-    EXPECT_LE(orb.objList.size(), 2u);
+    EXPECT_EQ(orb.objList.size(), 2u) << "it holds two and no more";
     for (const auto& caught : orb.objList) {
         ASSERT_TRUE(caught);
         EXPECT_LT(std::fabs(caught->Position().x - orbX), 1.5f) << caught->Name() << " was drawn in";
@@ -202,15 +172,14 @@ TEST_F(WardOrbChainPlay, HerChainCatchesASporeAndDragsItToHer) {
 TEST_F(WardOrbChainPlay, LeavingTheCreekOrTheCastersDeathLeavesNothingBehind) {
     StandAt(42);
     // A spore's own chain holds her, and its orb is out, when the spore dies.
-    CharCtr* spore = Spore("Spore_Shrine_1");
+    CharCtr* spore = Creature("Spore_Shrine_1");
     ASSERT_NE(spore, nullptr);
     zn::SceneObject::Create("Mouth", &spore->Owner());
     SkillEventsAct::SkillSling(spore->OwnerRef(), "FX_Chain", 9, 1, -1, 0, "Mouth", 1, 2001, 0, 0);
     SkillEventsAct::CreatGravity({}, spore->OwnerRef(), 1, 0, Model::Entity::CampType::Monster, "FX_GravityOrb",
                                  "Kessra_GravityField", 1, {}, "", "", "", 0, 0, 0);
     ASSERT_TRUE(zn::test::RunUntil([&] { return heroine->m_CharStatesParams->m_IsSlingCatch; }, 60));
-    SkillEventsAct::HPChange(heroine->OwnerRef(), spore->OwnerRef(), Life(spore->Owner()).CurHP + 1000, 0, 1, 1,
-                             "Blade", "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    Blow(heroine->Owner(), spore->Owner(), RoleOf(spore->Owner()).CurHP + 1000);
     ASSERT_TRUE(zn::test::RunUntil([] { return Count<SlingCtr>() + Count<GravityCtr>() == 0; }, 60 * 5));
     EXPECT_FALSE(heroine->m_CharStatesParams->m_IsSlingCatch) << "she is let go";
 
