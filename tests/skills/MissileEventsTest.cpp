@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/MissileRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LGame.h"
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
@@ -138,6 +140,64 @@ TEST_F(MissileEvents, AMissileTurnsAroundOrToTheSideAsked) {
     CharCtr& heroine = MakeChar(kHeroine, Vec3(0, 0, 0));
     Run(Event("SetMissileForward", {"false", "false"}), heroine.OwnerRef());
     EXPECT_TRUE(zn::NearlyEqual(heroine.Owner().Euler(), Vec3(0), 1e-3f)) << "not a missile";
+}
+
+// A pause holds a boomerang or a homing missile only; a straight missile, or anything that is no missile, is left.
+TEST_F(MissileEvents, OnlyABoomerangOrAHomingMissileHoldsStill) {
+    using Model::Entity::MoveWay;
+    const struct {
+        const char* what;
+        bool missile;
+        MoveWay way;
+        bool boomerang;
+        float held;
+    } cases[] = {
+        {"a boomerang", true, MoveWay::Line, true, 0.7f},
+        {"a homing missile", true, MoveWay::Follow, false, 0.7f},
+        {"a straight missile", true, MoveWay::Line, false, 0},
+        {"no missile", false, MoveWay::Line, false, 0},
+    };
+    for (const auto& k : cases) {
+        SceneObject& o = SceneObject::Create("Missile");
+        GameObjectBase* m = nullptr;
+        if (k.missile) {
+            m = &o.AddComponent<GameObjectBase>();
+            m->MissileObj = std::make_shared<Model::Entity::EGameObject>();
+            m->MissileObj->MoveWay = k.way;
+            m->MissileObj->IsBoomerang = k.boomerang;
+        }
+        Run(Event("PauseMissleMove", {"0.7"}), ObjRef(&o));
+        if (m) {
+            EXPECT_FLOAT_EQ(m->PauseMoveTime, k.held) << k.what;
+        }
+    }
+    EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
+}
+
+// Parameters without a default of their own are read by the reader that tells of a missing one.
+TEST_F(MissileEvents, AMissingParameterWithoutADefaultIsLogged) {
+    Model::Logic::LGame::ShowLogInfo = true;
+    CharCtr& heroine = MakeChar(kHeroine, Vec3(0, 0, 0));
+    SceneObject& o = SceneObject::Create("Missile");
+    o.AddComponent<GameObjectBase>().MissileObj = std::make_shared<Model::Entity::EGameObject>();
+    const struct {
+        const char* kind;
+        std::vector<std::string> params;
+        int index;
+        bool onMissile;
+    } cases[] = {
+        {"PauseMissleMove", {}, 0, true},
+        {"SetMissileForward", {"false"}, 1, true},
+        {"AbsorbReplisome", {}, 0, false},
+        {"BindBallisticLauncher", std::vector<std::string>(11, ""), 11, false},
+    };
+    for (const auto& k : cases) {
+        const std::string line =
+            "Invalid Event Params in Event:" + std::string(k.kind) + " index:" + std::to_string(k.index);
+        const int before = InfoLinesWith(line);
+        Run(Event(k.kind, k.params), k.onMissile ? ObjRef(&o) : heroine.OwnerRef());
+        EXPECT_EQ(InfoLinesWith(line), before + 1) << k.kind;
+    }
 }
 
 // Special clones nearer than 12 are absorbed, each giving the status once; the effect plays while any special
