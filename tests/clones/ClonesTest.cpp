@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusFuncType.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -17,6 +18,7 @@
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
+#include "characters/StatusRecord.h"
 #include "combat/LifeTimeCtr.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/core/Random.h"
@@ -432,6 +434,13 @@ TEST_F(Clones, TurnsToTheNearestEnemyInSight) {
     friendly.model->RoleStatus->SideNum = heroine.model->RoleStatus->SideNum;
     zn::Runtime::Frames(2);
     EXPECT_EQ(rep.AttackTarget, far.OwnerRef()) << "its own side is no enemy";
+
+    CharCtr& warded = MakeChar(kMonster, Vec3(-3, 0, 0), 3000, "Warded");
+    warded.model->RoleStatus->SideNum = Model::Entity::CampType::Monster;
+    warded.model->m_CharStatusResList.push_back(
+        chartest::OneRowStatus(Model::Entity::StatusFuncType::Invincible, 990, 100));
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(rep.AttackTarget, far.OwnerRef()) << "an invincible enemy is passed over, near as it is";
 }
 
 // A clone whose missiles still fly ends as an invisible caster; that caster goes back to the pool one second after

@@ -1,6 +1,7 @@
 // Missile, launcher, clone and summoning events: what each hands on, and the summons' counts, places and lives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +266,37 @@ TEST_F(MissileEvents, NetherImpSendsTheOldestBackBeyondTheMostAllowed) {
 
     Run(Event("NetherImp", {"Ghoul", "1", "2", "1", "1", "1"}), witch.OwnerRef());
     EXPECT_EQ(InfoLinesWith("召唤角色失败！角色名：Ghoul"), 1);
+}
+
+// A wall closer than half the summon's width puts the summon beside it on the summoner's side; a farther one lets
+// it walk out from the summoner.
+TEST_F(MissileEvents, ASummonBeforeANearWallStandsBesideItOnTheSummonersSide) {
+    ImpPool();
+    CharCtr& witch = MakeChar(kMonster, Vec3(0, 0, 0), 3000, "Witch");
+    witch.SetCharForword(true, true, true, true);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(0);
+    wall.AddComponent<zn::BoxCollider>().Size = Vec3(0.2f, 4, 4);
+    log.Expect("has no state Born");
+    const struct {
+        float wallX;
+        float lo, hi;  // where the summon stands once it is made
+    } cases[] = {
+        {0.3f, -0.42f, -0.38f},  // beside the wall's face at 0.2, half its width and 0.2 back
+        {1.5f, 0.5f, 1.41f},     // sent out toward its point, as far as the wall lets it
+    };
+    for (const auto& k : cases) {
+        wall.SetPosition(Vec3(k.wallX, 1, 0));
+        zn::Runtime::Frames(1);
+        const std::vector<SceneObject*> before = Imps();
+        Run(Event("NetherImp", {"Imp", "1", "5", "1", "2", "2"}), witch.OwnerRef());
+        SceneObject* made = nullptr;
+        for (SceneObject* imp : Imps())
+            if (std::find(before.begin(), before.end(), imp) == before.end()) made = imp;
+        ASSERT_NE(made, nullptr) << "wall at " << k.wallX;
+        EXPECT_GE(made->Position().x, k.lo) << "wall at " << k.wallX;
+        EXPECT_LE(made->Position().x, k.hi) << "wall at " << k.wallX;
+    }
 }
 
 // "NetherImp2" counts its summons under the key of its skill, event line and role, or, by limits, by role name.
