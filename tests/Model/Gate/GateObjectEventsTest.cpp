@@ -64,8 +64,8 @@ protected:
     static void Row(GameEventType type, std::vector<std::string> cells, zn::SceneObject* sender = nullptr) {
         auto row = std::make_shared<EGateGameEvent>();
         row->EventName = type;
-        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4,
-                                   &row->Paramet5, &row->Paramet6};
+        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
+                                   &row->Paramet4, &row->Paramet5, &row->Paramet6};
         for (size_t i = 0; i < cells.size() && i < 6; ++i) *paramets[i] = cells[i];
         EventManager::ExcuteAllEvent(std::vector{row}, zn::Ref<zn::SceneObject>(sender));
     }
@@ -220,11 +220,11 @@ TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
     log.Expect(kFailed);
     Obj("Crate");
     const GameEventType types[] = {
-        GameEventType::OpenTheSwitch,   GameEventType::PlayAnimator,        GameEventType::OpenTheDoor,
-        GameEventType::ObjectExplode,   GameEventType::ObjectMove,          GameEventType::ObjectPosition,
-        GameEventType::OpenLock,        GameEventType::ObstacleTrigger,     GameEventType::QESwitch,
-        GameEventType::OpenTheSwitchTo, GameEventType::DestroyObject,       GameEventType::ChangeMoveBoxParent,
-        GameEventType::OpenCodeLock,    GameEventType::ObjectRotating,      GameEventType::UseKey,
+        GameEventType::OpenTheSwitch,   GameEventType::PlayAnimator,    GameEventType::OpenTheDoor,
+        GameEventType::ObjectExplode,   GameEventType::ObjectMove,      GameEventType::ObjectPosition,
+        GameEventType::OpenLock,        GameEventType::ObstacleTrigger, GameEventType::QESwitch,
+        GameEventType::OpenTheSwitchTo, GameEventType::DestroyObject,   GameEventType::ChangeMoveBoxParent,
+        GameEventType::OpenCodeLock,    GameEventType::ObjectRotating,  GameEventType::UseKey,
         GameEventType::ResetAllNPCBorn,
     };
     const std::vector<std::vector<std::string>> params = {

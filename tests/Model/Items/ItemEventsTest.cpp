@@ -97,11 +97,8 @@ TEST_F(ItemEvents, DeductionPropsTakesFromTheFirstRecordAndDropsItWhenSpent) {
         bool row;
         int left;  // -1: the record is gone
     } cases[] = {
-        {2, {"106", "3"}, true, -1},
-        {3, {"106", "2"}, true, 1},
-        {3, {"106", ""}, true, 2},  // an empty count takes one
-        {3, {"106"}, false, 2},
-        {0, {"106", "1"}, true, 0},  // nothing to take: the empty record stays
+        {2, {"106", "3"}, true, -1}, {3, {"106", "2"}, true, 1}, {3, {"106", ""}, true, 2},  // an empty count takes one
+        {3, {"106"}, false, 2},      {0, {"106", "1"}, true, 0},  // nothing to take: the empty record stays
     };
     for (const auto& c : cases) {
         record->PropsList.clear();
