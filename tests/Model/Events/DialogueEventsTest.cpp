@@ -73,10 +73,8 @@ TEST_F(DialogueEvents, EscPlotResumesAndLeavesTheDramaOnlyWhenAskedOrGivenNothin
         std::vector<std::string> params;
         bool stillInDrama;
     } cases[] = {
-        {false, {}, false},
-        {false, {"false"}, true},
-        {false, {"TRUE"}, false},
-        {true, {""}, true},  // an empty cell of a row reads false
+        {false, {}, false},       {false, {"false"}, true},
+        {false, {"TRUE"}, false}, {true, {""}, true},  // an empty cell of a row reads false
         {true, {"true"}, false},
     };
     for (const auto& c : cases) {
@@ -158,13 +156,26 @@ TEST_F(DialogueEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
     log.Expect("Prefabs/UI/PlotRoot");  // the error tip's box is not in this world
     zn::SceneObject::Create("Villager");
     const GameEventType types[] = {
-        GameEventType::TipsEventSay,       GameEventType::StoryAction,      GameEventType::StorySay,
-        GameEventType::BeginStory,         GameEventType::BeginStoryAfterMove, GameEventType::ErrorTips,
-        GameEventType::LookAtSomeOneTalk,  GameEventType::NpcSay,           GameEventType::OpenBook,
-        GameEventType::CloseBook,          GameEventType::ShowPrompt,       GameEventType::ShowImageBox,
-        GameEventType::ShowGifBox,         GameEventType::HideImageBox,     GameEventType::HideGifBox,
-        GameEventType::AddPicture,         GameEventType::ShowCommunication, GameEventType::BeginEvents,
-        GameEventType::BeginRandomStory,   GameEventType::RandomTipsEventSay,
+        GameEventType::TipsEventSay,
+        GameEventType::StoryAction,
+        GameEventType::StorySay,
+        GameEventType::BeginStory,
+        GameEventType::BeginStoryAfterMove,
+        GameEventType::ErrorTips,
+        GameEventType::LookAtSomeOneTalk,
+        GameEventType::NpcSay,
+        GameEventType::OpenBook,
+        GameEventType::CloseBook,
+        GameEventType::ShowPrompt,
+        GameEventType::ShowImageBox,
+        GameEventType::ShowGifBox,
+        GameEventType::HideImageBox,
+        GameEventType::HideGifBox,
+        GameEventType::AddPicture,
+        GameEventType::ShowCommunication,
+        GameEventType::BeginEvents,
+        GameEventType::BeginRandomStory,
+        GameEventType::RandomTipsEventSay,
     };
     const std::vector<std::vector<std::string>> params = {
         {},

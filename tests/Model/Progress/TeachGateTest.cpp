@@ -60,9 +60,7 @@ protected:
 };
 
 TEST_F(TeachGate, TheNextIndexFollowsTheLastReachedUpToTwenty) {
-    const struct {
-        int saved, chosen;
-    } cases[] = {{0, 1}, {19, 20}, {20, 20}, {25, 20}, {-1, 20}};
+    const struct { int saved, chosen; } cases[] = {{0, 1}, {19, 20}, {20, 20}, {25, 20}, {-1, 20}};
     for (const auto& c : cases) {
         Game().TeachGateIndex = c.saved;
         Open();
