@@ -107,11 +107,14 @@ void GravityCtr::End() {
 void GravityCtr::OnLateFrame() {
     if (LGame::IsStop || LGame::InStory || LGame::InDrama || Owner().IsDestroyed()) return;
     StartPosition = Owner().Position();
+    // A caught character gone inactive ends the field, but only once this step has pulled the others: the end then
+    // lets go of those whose caught time has run out, so that no pull outlives its field.
+    bool ending = false;
     const std::vector<ObjRef> caught = objList;
     for (const ObjRef& obj : caught) {
         if (!obj) continue;
         if (!obj->ActiveInHierarchy()) {
-            End();
+            ending = true;
             continue;
         }
         auto* ctr = obj->GetComponent<CharCtr>();
@@ -131,6 +134,7 @@ void GravityCtr::OnLateFrame() {
             skills->OnSkillEnds(std::nullopt, false, false, true);
         ctr->PlayAnimator(zn::Animator::StringToHash("Float"));
     }
+    if (ending) End();
 }
 
 void GravityCtr::OnDestroy() { EndField(); }

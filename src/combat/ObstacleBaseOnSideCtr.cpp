@@ -218,7 +218,21 @@ void ObstacleBaseOnSideCtr::OnTriggerEnter(const zn::Contact& contact) {
     }
 }
 
-void ObstacleBaseOnSideCtr::OnDestroy() { EndBarrier(); }
+void ObstacleBaseOnSideCtr::OnDisable() {
+    // A barrier that follows a missile ends with it, also when the missile's pool parks the copy instead of
+    // destroying it: left under the parked copy, the barrier would stand again at the copy's next launch.
+    if (!isFollowFather || !m_Father || m_Father->IsDestroyed() || m_Father->GetComponent<CharCtr>()) return;
+    if (m_Father->ActiveInHierarchy()) return;
+    fatherEnded = true;
+    EndBarrier();
+    Utility::Destroy(ObjRef(Root()));
+}
+
+void ObstacleBaseOnSideCtr::OnDestroy() {
+    EndBarrier();
+    // The component alone may go (a character's pool strips the scripts below it): its walls go with it.
+    Utility::Destroy(ObjRef(Root()));
+}
 
 void ObstacleBaseOnSideCtr::EndBarrier() {
     if (ended) return;
@@ -236,5 +250,6 @@ void ObstacleBaseOnSideCtr::EndBarrier() {
         }
     }
     events::EndAll(list);
-    if (isFollowFather && m_Father && !m_Father->GetComponent<CharCtr>()) Utility::Destroy(m_Father);
+    // A father that has already ended (a parked missile) is left to its pool.
+    if (isFollowFather && m_Father && !fatherEnded && !m_Father->GetComponent<CharCtr>()) Utility::Destroy(m_Father);
 }

@@ -66,6 +66,7 @@ public:
 
     void OnFrame() override;
     void OnTriggerEnter(const zn::Contact& contact) override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -73,4 +74,6 @@ private:
     // What the end of the barrier does, once: the destroy event, the end of what it spawned, a followed father.
     void EndBarrier();
     bool ended = false;
+    // The followed father ended first (parked by its pool).
+    bool fatherEnded = false;
 };

@@ -20,6 +20,13 @@ void SkillObstacleCtr::Init(float range, const zn::Ref<zn::SceneObject>& caster,
     Sphere = sphere;
 }
 
+void SkillObstacleCtr::OnDestroy() {
+    // The component alone may go (a character's pool strips the scripts below it): the wall and its sphere go
+    // with it, never to stand ownerless.
+    if (Sphere) Utility::Destroy(Sphere);
+    Utility::Destroy(OwnerRef());
+}
+
 void SkillObstacleCtr::OnFrame() {
     if (Model::Logic::LGame::IsStop) return;
     time -= zn::Time::Delta();

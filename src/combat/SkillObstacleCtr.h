@@ -28,4 +28,5 @@ public:
     void Init(float range, const zn::Ref<zn::SceneObject>& caster, float Time, bool isClear,
               const zn::Ref<zn::SceneObject>& sphere);
     void OnFrame() override;
+    void OnDestroy() override;
 };

@@ -33,6 +33,9 @@ CharStatesParams* StateOf(const zn::SceneObject& obj) {
     return ctr ? ctr->m_CharStatesParams.get() : nullptr;
 }
 
+// A character the pool has parked (inactive, far out of the world) is as gone for the sling as a destroyed one.
+bool InPlay(const zn::Ref<zn::SceneObject>& obj) { return obj && !obj->IsDestroyed() && obj->ActiveInHierarchy(); }
+
 }  // namespace
 
 void SlingCtr::OnCreate() { StartPosition = Owner().Position(); }
@@ -64,7 +67,7 @@ int SlingCtr::HealFor(int lifeLimit) const {
 
 void SlingCtr::OnLateFrame() {
     if (Model::Logic::LGame::IsStop || Owner().IsDestroyed()) return;
-    if (!SkillCaster || !BindObj) {
+    if (!InPlay(SkillCaster) || !InPlay(BindObj)) {
         // Nothing to drag back to: a caught target is let go as if it had come back, without the friendly end.
         if (Target && (State == SlingState::Catch || State == SlingState::Back)) {
             Release();
@@ -96,7 +99,12 @@ void SlingCtr::Release() {
 }
 
 void SlingCtr::CastSling(const ObjRef& target) {
-    if (!target) {
+    if (!InPlay(target)) {
+        // A parked target is not aimed at, hit or dragged; what the sling put on it comes off.
+        if (target && State != SlingState::Out) {
+            Release();
+            return;
+        }
         State = SlingState::Unknown;
         CurrentTime = 0;
         zn::SceneObject::Destroy(Owner());

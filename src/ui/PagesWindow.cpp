@@ -30,7 +30,10 @@ void PagesWindow::ShowPage(const std::string& name, bool isMain, const std::vect
 // The holder is asked first: a name it lacks, or a page that is already open, leaves the shown pages as they are.
 void PagesWindow::ShowNewPage(const std::string& name, const std::vector<std::any>& pars) {
     zn::SceneObject* obj = Holder().Spawn(name);
-    if (!obj) return;
+    if (!obj) {
+        WarnMissingPage(name);
+        return;
+    }
     const auto children = Owner().Children();
     for (zn::SceneObject* child : children)
         if (child != obj) child->SetActive(false);
@@ -49,6 +52,15 @@ void PagesWindow::ShowNewPage(const std::string& name, const std::vector<std::an
         if (LGame::ShowLogInfo) zn::Log::Info("{} {}", e.what(), name);
     }
     _PageList.emplace_back(&page);
+}
+
+// A page that is open is not with the holder: only a name that is neither there nor open is missing. A tap that
+// opens a page that does not exist must not pass in silence; once per name keeps a held key from flooding the log.
+void PagesWindow::WarnMissingPage(const std::string& name) {
+    for (const auto& page : _PageList)
+        if (page && page->Owner().Name() == name) return;
+    if (!missingPages_.insert(name).second) return;
+    zn::Log::Warn("no page \"{}\" to open", name);
 }
 
 void PagesWindow::FreeTopPage() {

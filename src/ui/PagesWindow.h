@@ -2,6 +2,7 @@
 // The page stack. Its children are exactly the pages taken from the page holder and not yet given back; the
 // top page is shown, the ones below stay on the list, hidden.
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,8 @@ public:
 private:
     void ShowNewPage(const std::string& name, const std::vector<std::any>& pars);
     void FreeTopPage();
+    void WarnMissingPage(const std::string& name);
+
+    // The names asked for that no page answers; each is reported once.
+    std::set<std::string> missingPages_;
 };

@@ -155,8 +155,9 @@ zn::SceneObject* EventsChoise::PlotRoot() const {
 
 void EventsChoise::OnFrame() {
     if (LGame::IsStop || !textbool) return;
-    Executeevent();
+    // Cleared first: a button with a bad name fails once, not at every frame after.
     textbool = false;
+    Executeevent();
 }
 
 void EventsChoise::Executeevent() {

@@ -206,6 +206,52 @@ TEST_F(Barrier, AtItsEndABarrierRunsItsDestroyEventEndsWhatItSpawnedAndTakesAFol
     EXPECT_FALSE(father.OwnerRef()) << "a followed father that is no character goes too";
 }
 
+// The missiles' pool parks an ended copy (inactive) instead of destroying it, and hands it out again later.
+TEST_F(Barrier, ABarrierFollowingAMissileEndsWhenItsPoolParksTheMissile) {
+    Actions("1,Zirireve,Crumble,\"41\"\n", std::string("41,0,SkillEvent,DestroyObject,Crumbled,") + kNoArea);
+    const ObjRef marker = Marker("Crumbled");
+    GameObjectBase& father = Missile(heroine, Vec3(0, 1, 0));
+    const ObjRef copy = father.OwnerRef();
+    SkillEventsAct::ObstacleBaseOnSide(copy, heroine, 5, true, "Wall", true, false, "", "", "", 0, 0, "Crumble");
+    const ObjRef root = zn::Deref(zn::Scene::FindComponent<ObstacleBaseOnSideCtr>()).Root();
+    zn::Runtime::Frames(2);
+    copy->SetPosition(Vec3(-1000000.f, 0, 0));
+    copy->SetActive(false);
+    zn::Runtime::Frames(2);
+    EXPECT_FALSE(root) << "the barrier ended with its missile, its time notwithstanding";
+    EXPECT_FALSE(marker) << "and ran its destroy event";
+    EXPECT_TRUE(copy) << "the parked copy is the pool's";
+
+    // The copy's next launch brings no barrier back.
+    copy->SetPosition(Vec3(3, 1, 0));
+    copy->SetActive(true);
+    zn::Runtime::Frames(2);
+    EXPECT_TRUE(zn::Scene::FindComponents<ObstacleBaseOnSideCtr>().empty());
+    EXPECT_EQ(zn::Scene::Find("Wall(Clone)"), nullptr);
+}
+
+// A character's pool strips the scripts below a character it takes back and leaves the objects: a wall that
+// follows the character must not stay behind without its controller.
+TEST_F(Barrier, AWallWhoseControllerIsStrippedGoesWithIt) {
+    Write("Prefabs/SkillArea/Ball.object", R"({"components": [{"component": "SphereCollider"}]})");
+    Write("Prefabs/SkillArea/Post.object", R"({"scale": [1, 3, 2], "components": [{"component": "BoxCollider"}]})");
+    SkillEventsAct::ObstacleBaseOnSide(monster, monster, 5, true, "Wall", true, false, "", "", "", 0, 0, "");
+    ObstacleBaseOnSideCtr& side = zn::Deref(zn::Scene::FindComponent<ObstacleBaseOnSideCtr>());
+    const ObjRef root = side.Root();
+    SkillEventsAct::Obstacle(monster, monster, 5, "Ball", true, "Post", true);
+    SkillObstacleCtr& obstacle = zn::Deref(zn::Scene::FindComponent<SkillObstacleCtr>());
+    const ObjRef wall = obstacle.OwnerRef();
+    const ObjRef ball = obstacle.Sphere;
+    ASSERT_TRUE(ball);
+    zn::Runtime::Frames(1);
+    SceneObject::Destroy(side);
+    SceneObject::Destroy(obstacle);
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(root) << "the side barrier's root and copies";
+    EXPECT_FALSE(wall) << "the skill obstacle";
+    EXPECT_FALSE(ball) << "and its sphere";
+}
+
 TEST_F(Barrier, ASkillObstacleDefendsWithinItsReachAndStripsOneLongRangeHitAFrame) {
     SkillEventsAct::Obstacle(heroine, heroine, 5, "", false, "Wall", false);
     SkillObstacleCtr& plain = zn::Deref(zn::Scene::FindComponent<SkillObstacleCtr>());

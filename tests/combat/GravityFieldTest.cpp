@@ -155,6 +155,22 @@ TEST_F(GravityField, ItsEndReleasesOnlyThoseWhoseCaughtTimeRanOutAndRunsTheEndAc
     EXPECT_FALSE(marker) << "the end action ran";
 }
 
+TEST_F(GravityField, ACaughtCharacterGoneInactiveEndsTheFieldAndNoPullOutlivesIt) {
+    const ObjRef gone = Fighter(kMonster, 1, CampType::Monster);
+    const ObjRef held = Fighter(kMonster, 4, CampType::Monster);  // far enough to be pulled
+    zn::Runtime::Frames(1);
+    GravityCtr& field = Field(1);
+    for (const ObjRef& o : {gone, held}) field.OnTriggerStay(Touch(o));
+    ASSERT_EQ(field.objList, (std::vector<ObjRef>{gone, held}));
+    State(held).m_GravityLastTime = 0;  // its caught time has run out
+    const ObjRef body = field.OwnerRef();
+    gone->SetActive(false);
+    zn::Runtime::Frames(2);
+    EXPECT_FALSE(body) << "the field ends";
+    EXPECT_FALSE(State(held).m_IsGravity) << "and lets go";
+    EXPECT_FALSE(State(held).MoveState.HaveMoveXState()) << "with no pull left running on it";
+}
+
 TEST_F(GravityField, DuringTheHeroinesTimeStopTheFieldCountsRealTime) {
     GravityCtr& field = Field(1, 3, 10, 0.5f);
     GiveStatus(owner, StatusFuncType::TimeStop);

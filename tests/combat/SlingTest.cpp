@@ -132,6 +132,64 @@ TEST_F(Sling, ASlingThatLosesItsCasterOrItsTargetLetsGoAndEnds) {
     EXPECT_FALSE(second) << "a target gone during the way out takes the sling with it";
 }
 
+// The character pool does not destroy a character it takes back: it parks it, inactive, far out of the world. A
+// sling must let go of a parked caster or target as of a destroyed one, and never drag anything toward the
+// parking place.
+TEST_F(Sling, ACasterOrTargetParkedByThePoolIsGoneForTheSling) {
+    enum class Who { Caster, Hand, Target };
+    struct Case {
+        const char* what;
+        Who parked;
+        SlingState at;
+        bool hit;  // the catch's blow has landed
+    } cases[] = {
+        {"caster parked on the way out", Who::Caster, SlingState::Out, false},
+        {"caster parked before the drag", Who::Caster, SlingState::Catch, true},
+        {"caster parked during the drag", Who::Caster, SlingState::Back, true},
+        {"bind point lost while it holds", Who::Hand, SlingState::Catch, true},
+        {"target parked on the way out", Who::Target, SlingState::Out, false},
+        {"target parked while caught", Who::Target, SlingState::Catch, true},
+        {"target parked during the drag", Who::Target, SlingState::Back, true},
+    };
+    for (const Case& k : cases) {
+        const ObjRef warden = Fighter(kMonster, 0, CampType::Monster, "Warden");
+        SceneObject& hand = SceneObject::Create("Hand", warden.Get());
+        hand.SetLocalPosition(Vec3(0.5f, 1, 0));
+        const ObjRef prey = Fighter(kHeroine, 4, CampType::Player);
+        auto& player = prey->AddComponent<PlayerController>();
+        auto& life = prey->GetComponent<CharInstanceModel>()->RoleStatus->CurHP;
+        zn::Runtime::Frames(1);
+        const int before = life;
+        SkillEventsAct::SkillSlingBaseOnArea(warden, "Chain", 1, -10, 0, "Hand", 0.2f, 2001, {prey}, false, 0, 0, 0);
+        SlingCtr& sling = zn::Deref(Slings().back(), "sling");
+        const ObjRef self = sling.OwnerRef();
+        for (int i = 0; i < 120 && sling.State != k.at; ++i) zn::Runtime::Frames(1);
+        ASSERT_EQ(sling.State, k.at) << k.what;
+        if (k.at == SlingState::Back) zn::Runtime::Frames(3);  // the drag has begun
+
+        const ObjRef parked = k.parked == Who::Caster ? warden : k.parked == Who::Target ? prey : ObjRef(&hand);
+        if (k.parked == Who::Hand) {
+            SceneObject::Destroy(hand);
+        } else {
+            parked->SetPosition(Vec3(-1000000.f, 0, 0));
+            parked->SetActive(false);
+        }
+        const float x = prey->Position().x;
+        zn::Runtime::Frames(20);
+        EXPECT_FALSE(self) << k.what;
+        EXPECT_FALSE(State(prey).m_IsSlingCatch) << k.what;
+        EXPECT_EQ(life < before, k.hit) << k.what << ": the blow lands at the catch only";
+        if (k.parked != Who::Target) {
+            EXPECT_TRUE(player.Enabled()) << k.what;
+            EXPECT_LT(std::fabs(prey->Position().x - x), 1.f) << k.what << ": not dragged after it was let go";
+            EXPECT_FALSE(prey->GetComponent<CharCtr>()->m_CharStatesParams->MoveState.HaveMoveXState()) << k.what;
+        }
+        SceneObject::Destroy(*warden);
+        SceneObject::Destroy(*prey);
+        zn::Runtime::Frames(1);
+    }
+}
+
 TEST_F(Sling, ADissolveWithoutMaterialsEndsADeadBodyAtOnce) {
     SceneObject& body = SceneObject::Create("Monster_Dead");
     SceneObject& living = SceneObject::Create("Monster");

@@ -28,9 +28,7 @@
 #include "npc/CharPartCtr.h"
 #include "platform/PlatformKit.h"
 #include "skills/SkillEventsAct.h"
-#include "support/LogWatch.h"
-#include "support/ShippedGame.h"
-#include "support/TestWindow.h"
+#include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
@@ -69,72 +67,55 @@ std::vector<CharCtr*> SummonsInPlay(const std::string& role) {
     return out;
 }
 
-class ClonePlay : public ::testing::Test {
+class ClonePlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
-        // With ZN_SHOT_DIR set, the tests draw and leave pictures of what they saw there.
-        shots = std::getenv("ZN_SHOT_DIR");
-        if (shots) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
+        PlayFixture::SetUp();
+        quitRuntime = true;
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        for (const char* later : {"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect",
-                                  "Control_BossHP::Show", "Control_BossHP::Hide", "StatManager::SetStringStat",
-                                  "EventProcessor::GetProps", "PropInfoBoxWindow::Hide"})
-            log.Expect(std::string("not built yet: ") + later);
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
-        if (shots) zn::Window::Close();
-    }
-    void Shot(const std::string& name) const {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60, true);
-        zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png");
+        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "Control_BossHP::Show",
+                       "Control_BossHP::Hide", "StatManager::SetStringStat", "EventProcessor::GetProps",
+                       "PropInfoBoxWindow::Hide"});
     }
 
-    static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
-    static CharCtr& HeroineCtr() { return *Heroine().GetComponent<CharCtr>(); }
-    static Model::InstanceModel::IMRole& RoleOf(zn::SceneObject& character) {
-        return *character.GetComponent<CharInstanceModel>()->RoleStatus;
-    }
+    static zn::SceneObject& HerObject() { return Heroine().Owner(); }
     static CharCtr* Dummy() {
         for (const auto& c : CharCtr::GameAllChar)
             if (c && c->Owner().ActiveInHierarchy() && c->m_RoleName == "Monster_TrainingDummy") return c.Get();
         return nullptr;
     }
-    // W, S, K in quick succession: her shadow.
-    static void CastShadow() {
+    // In the creek, Kessra stands before the training dummy, facing it, with energy for her shadow.
+    static CharCtr* BeforeTheDummy() {
+        if (!Enter(kCreek, 0)) return nullptr;
+        CharCtr* dummy = Dummy();
+        if (!dummy) return nullptr;
+        Put(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0), true);
+        RoleOf(HerObject()).CurMP = 100;
+        zn::Runtime::Frames(30);
+        return dummy;
+    }
+    // W, S, K in quick succession: her shadow; true once it has stepped out.
+    static bool CastShadow() {
         for (const char* key : {"W", "S", "K"}) zn::test::Tap(zn::Input::KeyFromName(key), 2);
+        return zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30);
     }
 
-    const char* shots = nullptr;
-    zn::test::UserFolder user;
     zn::test::PlatformKit kit;
-    zn::test::LogWatch log;
 };
 
 TEST_F(ClonePlay, HerShadowEchoesTheChainOnTheDummyAndFades) {
-    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
-    CharCtr* dummy = Dummy();
+    CharCtr* dummy = BeforeTheDummy();
     ASSERT_NE(dummy, nullptr);
-    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
-    HeroineCtr().SetCharForword(true, true, true, false);
-    RoleOf(Heroine()).CurMP = 100;
-    zn::Runtime::Frames(30);
     const int dummyLife = RoleOf(dummy->Owner()).CurHP;
 
-    CastShadow();
-    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30)) << "no shadow stepped out";
+    ASSERT_TRUE(CastShadow()) << "no shadow stepped out";
     zn::SceneObject& shadow = *ClonesInPlay().front();
     const ReplisomeObj* rep = shadow.GetComponent<ReplisomeObj>();
     ASSERT_NE(rep, nullptr);
     EXPECT_EQ(rep->ReplisomeType, ReplisomeObj::kChainClone);
-    EXPECT_GT(shadow.Position().x, Heroine().Position().x) << "beside her, in front";
-    EXPECT_LT(RoleOf(Heroine()).CurMP, 100) << "the shadow costs energy";
+    EXPECT_GT(shadow.Position().x, HerObject().Position().x) << "beside her, in front";
+    EXPECT_LT(RoleOf(HerObject()).CurMP, 100) << "the shadow costs energy";
 
     std::vector<std::string> casts;
     const CharCtr* shadowCtr = shadow.GetComponent<CharCtr>();
@@ -152,20 +133,14 @@ TEST_F(ClonePlay, HerShadowEchoesTheChainOnTheDummyAndFades) {
     Shot("shadow");
 
     ASSERT_TRUE(zn::test::RunUntil([] { return ClonesInPlay().empty(); }, 60 * 8)) << "the shadow never faded";
-    EXPECT_TRUE(RoleOf(Heroine()).CurHP > 0);
-    EXPECT_TRUE(Heroine().GetComponent<CharInstanceModel>()->allReplisomeList.empty());
+    EXPECT_TRUE(RoleOf(HerObject()).CurHP > 0);
+    EXPECT_TRUE(HerObject().GetComponent<CharInstanceModel>()->allReplisomeList.empty());
 }
 
 TEST_F(ClonePlay, LeavingTheGateWhileTheShadowFightsLeavesNothingBehind) {
-    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
-    CharCtr* dummy = Dummy();
+    CharCtr* dummy = BeforeTheDummy();
     ASSERT_NE(dummy, nullptr);
-    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
-    HeroineCtr().SetCharForword(true, true, true, false);
-    RoleOf(Heroine()).CurMP = 100;
-    zn::Runtime::Frames(30);
-    CastShadow();
-    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30));
+    ASSERT_TRUE(CastShadow());
     zn::Runtime::Frames(40);
 
     Model::Logic::LMapStatus::EnterGate("StarRiver town", zn::Vec3(0), std::nullopt, false, true, false);
@@ -179,21 +154,14 @@ TEST_F(ClonePlay, LeavingTheGateWhileTheShadowFightsLeavesNothingBehind) {
 }
 
 TEST_F(ClonePlay, HerFallWhileTheShadowFightsLeavesNothingBehind) {
-    ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame(kCreek));
-    CharCtr* dummy = Dummy();
+    CharCtr* dummy = BeforeTheDummy();
     ASSERT_NE(dummy, nullptr);
-    Heroine().SetPosition(dummy->Owner().Position() - zn::Vec3(2.4f, 0, 0));
-    HeroineCtr().SetCharForword(true, true, true, false);
-    RoleOf(Heroine()).CurMP = 100;
-    zn::Runtime::Frames(30);
-    CastShadow();
-    ASSERT_TRUE(zn::test::RunUntil([] { return !ClonesInPlay().empty(); }, 30));
+    ASSERT_TRUE(CastShadow());
     zn::Runtime::Frames(20);
 
-    SkillEventsAct::HPChange(dummy->Owner(), Heroine(), RoleOf(Heroine()).CurHP + 1000, 0, 1, 1, "Blade",
-                             "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    Blow(dummy->Owner(), HerObject(), RoleOf(HerObject()).CurHP + 1000);
     zn::Runtime::Frame();
-    ASSERT_TRUE(HeroineCtr().IsInDeading) << "she fell";
+    ASSERT_TRUE(Heroine().IsInDeading) << "she fell";
     // Without a coin to rise for, the summary of her run comes up and the game holds still; the shadow with it.
     ASSERT_TRUE(zn::test::RunUntil([] { return zn::test::TopPage() == "Page_GameOver"; }, 600));
     ASSERT_FALSE(ClonesInPlay().empty());
@@ -216,23 +184,21 @@ TEST_F(ClonePlay, HerFallWhileTheShadowFightsLeavesNothingBehind) {
 }
 
 TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeath) {
-    ASSERT_TRUE(zn::test::LoadShippedMainScene() && zn::test::EnterGateAsNewGame(kLair));
+    ASSERT_TRUE(Enter(kLair));
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
     ASSERT_NE(queen, nullptr);
     zn::Runtime::Frames(5);
     CharPartCtr* core = queen->GetComponentInChildren<CharPartCtr>();
     ASSERT_NE(core, nullptr);
     // Her core bursts: the broken queen fights on in her second way.
-    for (int i = 0; i < 40 && !core->IsDead; ++i)
-        SkillEventsAct::HPChange(Heroine(), core->Owner(), 40, 0, 1, 1, "Blade", "Default#None", {}, nullptr, 0, 0,
-                                 false, false, 0, false, 0, false, {}, false);
+    for (int i = 0; i < 40 && !core->IsDead; ++i) Blow(HerObject(), core->Owner(), 40);
     ASSERT_TRUE(core->IsDead);
     // Broken and down to a quarter of her life, she calls for help.
     RoleOf(*queen).CurHP = RoleOf(*queen).FightAttribute->LifeLimit / 5;
     // Kessra stands before her, and the queen's calls come.
-    Heroine().SetPosition(queen->Position() - zn::Vec3(5, 0, 0));
-    RoleOf(Heroine()).CurHP = 100000;
-    RoleOf(Heroine()).FightAttribute->LifeLimit = 100000;
+    HerObject().SetPosition(queen->Position() - zn::Vec3(5, 0, 0));
+    RoleOf(HerObject()).CurHP = 100000;
+    RoleOf(HerObject()).FightAttribute->LifeLimit = 100000;
     bool called = false;
     ASSERT_TRUE(zn::test::RunUntil(
         [&] {
@@ -251,10 +217,10 @@ TEST_F(ClonePlay, TheBrokenQueenCallsSporesThatFightForHerAndAreGoneAfterHerDeat
     zn::Runtime::Frames(60 * 3);
     Shot("spores");
 
-    // The queen falls, and her spores do not outlast her lair.
-    SkillEventsAct::HPChange(Heroine(), *queen, RoleOf(*queen).CurHP + 100000, 0, 1, 1, "Blade", "Default#None", {},
-                             nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
-    EXPECT_TRUE(zn::test::RunUntil([] { return SummonsInPlay("Monster_Spore01").empty(); }, 60 * 25));
+    // The queen falls well inside her spores' twenty seconds of life, and they fall with her at once.
+    Blow(HerObject(), *queen, RoleOf(*queen).CurHP + 100000);
+    EXPECT_TRUE(zn::test::RunUntil([] { return SummonsInPlay("Monster_Spore01").empty(); }, 5))
+        << "her spores outlived her";
 }
 
 }  // namespace

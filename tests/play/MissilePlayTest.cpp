@@ -20,61 +20,25 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "npc/AIContorller.h"
-#include "support/LogWatch.h"
-#include "support/ShippedGame.h"
-#include "support/TestWindow.h"
+#include "support/PlayFixture.h"
 
 namespace {
 
 using Model::Logic::LPlayerStatus;
 
-class MissilePlay : public ::testing::Test {
+class MissilePlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
-        // A picture to look at: set ZN_SHOT_DIR to keep them.
-        shots = std::getenv("ZN_SHOT_DIR");
-        if (shots) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
+        PlayFixture::SetUp();
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
-        heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
-        ASSERT_NE(heroine, nullptr);
+        heroine = &Heroine();
     }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (shots) zn::Window::Close();
-    }
-    void Shot(const std::string& name) {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60.0, true);
-        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
-    }
-
-    static CharCtr* Creature(const std::string& name) {
-        for (const auto& c : CharCtr::GameAllChar)
-            if (c && c->Owner().Name() == name) return c.Get();
-        return nullptr;
-    }
-    static int Life(const CharCtr& c) { return c.model ? c.model->RoleStatus->CurHP : 0; }
-    void Put(zn::Vec3 at, bool facingRight) {
-        heroine->Owner().SetPosition(at);
-        heroine->SetCharForword(facingRight, true, true, false);
-    }
-    void KeepHerAlive() { heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit; }
     // The side weapon in the slot has a throw ready.
     static bool Ready(int slot) {
         const auto player = LPlayerStatus::GetCurrentPlayerStatus();
         return player && player->OtherWeaponList.size() > static_cast<size_t>(slot) &&
                player->OtherWeaponList[static_cast<size_t>(slot)]->CastCount > 0;
-    }
-    // The live missiles whose object name holds `name`.
-    static std::vector<GameObjectBase*> Flying(const std::string& name) {
-        std::vector<GameObjectBase*> out;
-        for (GameObjectBase* m : zn::Scene::FindComponents<GameObjectBase>())
-            if (m->Owner().Name().find(name) != std::string::npos) out.push_back(m);
-        return out;
     }
     static bool NothingLeft() {
         if (!zn::Scene::FindComponents<GameObjectBase>().empty()) return false;
@@ -83,10 +47,7 @@ protected:
         return true;
     }
 
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
     CharCtr* heroine = nullptr;
-    const char* shots = nullptr;
 };
 
 TEST_F(MissilePlay, WithNoEnemyNearTheThreeStarsFanOut) {

@@ -1,35 +1,59 @@
 // The items lying west of the start of the first gate, taken with the interaction key alone: a tap takes the ore,
 // a hold sells the other for a fifth of its price, the blade on sale shows a price she cannot pay in red and stays
-// when she taps it, and crystal gold flies to her once she can draw it in.
+// when she taps it, and crystal gold flies to her once she can draw it in. The card names and shows each item.
+// Once she can pay, the blade takes the place of the sword in her hand, which drops; after a save a new process
+// finds the ores and the blade gone, the blade in her hand and the old sword lying where it fell.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/EquipmentSlot.h"
+#include "Model/Entity/ProgressionRecords.h"
+#include "Model/Entity/PropsRecords.h"
 #include "Model/InstanceModel/IMObjectBase.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/events/LTeachGate.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerPropsStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Logic/player/LUpgradeFunctional.h"
+#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/pages/Control_PropInfo.h"
 #include "ui/pages/PropInfoBoxWindow.h"
+#include "world/PropsTrigger.h"
 
 namespace {
 
 using Model::Logic::LMapStatus;
 using Model::Logic::LPlayerStatus;
 
-constexpr int kOre = 700;
+constexpr int kOre = 700, kBlade = 120, kGoldPull = 11;
+constexpr const char* kGate = "Silent_Creek";
+constexpr const char* kArchive = "SaveGameStatus_CreekItems";
+// The second process is handed the first one's user folder and leaves this file behind when it passed.
+constexpr const char* kSharedUser = "ZN_PICKUP_USER_DIR";
+constexpr const char* kPassed = "second-run-passed";
 
 class PickUpPlay : public ::testing::Test {
 protected:
@@ -40,16 +64,56 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
-        ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+        if (const char* shared = std::getenv(kSharedUser)) {
+            second = shared;
+            zn::Paths::SetUser(second);
+            PlatformSdk::WriteAblePath = second.string() + "/";
+            Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+            ASSERT_TRUE(zn::test::LoadShippedMainScene());
+            ASSERT_TRUE(EnterSavedGate());
+        } else {
+            ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
+            ASSERT_TRUE(zn::test::EnterGateAsNewGame(kGate));
+        }
         player = LPlayerStatus::GetCurrentPlayer();
         role = LPlayerStatus::GetCurrentPlayerStatus();
         ASSERT_TRUE(player && role);
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (!second.empty() && !HasFailure()) std::ofstream(second / kPassed) << "passed";
         zn::Runtime::Quit();
     }
+    // The title is up: the saved gate is entered as continuing a game does.
+    static bool EnterSavedGate() {
+        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
+        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+        others->InitMapping();
+        others->SetHandlePlan(0);
+        LMapStatus::EnterGate(kGate, zn::Vec3(0), std::string(kArchive), false, true, false);
+        return zn::test::RunUntil(
+            [] {
+                return zn::Scene::CurrentName() == kGate && LPlayerStatus::GetCurrentPlayer() &&
+                       !Model::Logic::LGame::IsUIOpen;
+            },
+            900);
+    }
+    bool RunSecondProcess(const std::string& test) const {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = std::string(kSharedUser) + "='" + user.Path().string() + "' '" + self +
+                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
+        std::filesystem::remove(user.Path() / kPassed);
+        return std::system(command.c_str()) == 0 && std::filesystem::exists(user.Path() / kPassed);
+    }
+    // The weapon in her hand, 0 for none.
+    int WeaponInHand() const {
+        for (const auto& e : *role->EquipmentList)
+            if (e && e->Slot == Model::Entity::EquipmentSlot::Weapon) return e->PropsID;
+        return 0;
+    }
+    // The card of the box: its name line and whether it shows.
+    static const Control_PropInfo& Card() { return *AppUI::PropInfoBoxWindow()->CtrPropInfo.Get(); }
     // Walks left until the item card shows the item.
     bool WalkTo(const char* item) {
         zn::SceneObject* target = zn::Scene::Find(item);
@@ -79,6 +143,7 @@ protected:
     }
 
     zn::test::UserFolder user;
+    std::filesystem::path second;
     zn::test::LogWatch log;
     zn::Ref<zn::SceneObject> player;
     std::shared_ptr<Model::InstanceModel::IMRole> role;
@@ -88,6 +153,12 @@ TEST_F(PickUpPlay, ATapTakesAHoldSellsForAFifthAndAPriceSheCannotPayIsRed) {
     const int ores = Model::Logic::LPlayerPropsStatus::GetPropNum(kOre);
     ASSERT_TRUE(WalkTo("Ore_Take"));
     Shot("pickup_card.png");
+    ASSERT_NE(AppUI::PropInfoBoxWindow()->CtrPropInfo.Get(), nullptr);
+    EXPECT_TRUE(Card().Owner().ActiveInHierarchy());
+    EXPECT_EQ(Card().TextName->text, "Iron Ore");
+    EXPECT_EQ(Card().TextIntroduction->text, "Strengthens equipment.");
+    EXPECT_NE(Card().ImageIcon->sprite, nullptr);
+    EXPECT_FALSE(Card().TextCost->Owner().ActiveSelf());
     zn::test::Tap(zn::Key::R, 5);
     EXPECT_EQ(zn::Scene::Find("Ore_Take"), nullptr);
     EXPECT_EQ(Model::Logic::LPlayerPropsStatus::GetPropNum(kOre), ores + 1);
@@ -108,6 +179,8 @@ TEST_F(PickUpPlay, ATapTakesAHoldSellsForAFifthAndAPriceSheCannotPayIsRed) {
 
     ASSERT_TRUE(WalkTo("Blade_OnSale"));
     Shot("pickup_price.png");
+    EXPECT_EQ(Card().TextName->text, Model::Logic::LBase::Get<Model::Entity::EProps>(kBlade)->GetName());
+    EXPECT_TRUE(Card().AttrObjTemplate->Parent()->Parent()->ActiveSelf()) << "the blade's figures";
     const zn::SceneObject* price = zn::Scene::Find("Blade_OnSale")->FindChild("StoreUI/DiamonText");
     ASSERT_NE(price, nullptr);
     const auto* label = price->GetComponent<zn::TextLabel>();
@@ -135,12 +208,66 @@ TEST_F(PickUpPlay, CrystalGoldFliesToHerOnceSheCanDrawItIn) {
     EXPECT_NEAR(gold->Position().x, lying, 0.05f) << "without the enhancement it stays";
 
     const double before = role->Gold;
-    role->CanAbsorbGold = true;
+    Model::Logic::LUpgradeFunctional::Upgrade(
+        Model::Logic::LBase::Get<Model::Entity::EFunctionalEnhancement>(kGoldPull), 1);
+    ASSERT_TRUE(role->CanAbsorbGold) << "the gold pull enhancement";
     zn::Runtime::Frames(8);
     EXPECT_GT(gold->Position().x, lying + 0.1f) << "on its way";
     Shot("pickup_gold.png");
     EXPECT_TRUE(zn::test::RunUntil([] { return zn::Scene::Find("Gold_West_1") == nullptr; }, 240));
     EXPECT_GT(role->Gold, before);
+}
+
+// Taking, selling and buying leave their marks in the save: in a new process the ores and the blade are gone,
+// she holds the blade and the sword she held lies where it dropped.
+TEST_F(PickUpPlay, WhatSheTookSoldAndBoughtStaysSoInANewProcess) {
+    const int ores = Model::Logic::LPlayerPropsStatus::GetPropNum(kOre);
+    const int sword = WeaponInHand();
+    ASSERT_NE(sword, 0);
+    ASSERT_NE(sword, kBlade);
+    ASSERT_TRUE(WalkTo("Ore_Take"));
+    zn::test::Tap(zn::Key::R, 5);
+    ASSERT_TRUE(WalkTo("Ore_Sell"));
+    zn::Input::InjectKey(zn::Key::R, true);
+    zn::Runtime::Frames(90);
+    zn::Input::InjectKey(zn::Key::R, false);
+    zn::Runtime::Frames(2);
+    ASSERT_EQ(zn::Scene::Find("Ore_Sell"), nullptr);
+
+    // The blade: once she has the price, a tap buys it and it takes the sword's place in her hand.
+    role->Gold = 600;
+    ASSERT_TRUE(WalkTo("Blade_OnSale"));
+    Shot("pickup_blade_card.png");
+    Model::Logic::TeachSystem::Instance().IsPickedUpWeapon = false;
+    zn::test::Tap(zn::Key::R, 5);
+    EXPECT_EQ(zn::Scene::Find("Blade_OnSale"), nullptr);
+    EXPECT_DOUBLE_EQ(role->Gold, 100);
+    EXPECT_EQ(WeaponInHand(), kBlade);
+    EXPECT_TRUE(Model::Logic::TeachSystem::Instance().IsPickedUpWeapon);
+    const auto dropped = [sword] {
+        for (const auto& t : PropsTrigger::AllPropsTrigger)
+            if (t && t->PropsID == sword) return true;
+        return false;
+    };
+    EXPECT_TRUE(zn::test::RunUntil(dropped, 30)) << "the sword she held drops";
+
+    LMapStatus::SaveGame(kArchive, kGate);
+    ASSERT_TRUE(LMapStatus::WaitForArchiveSave(kArchive));
+    std::ofstream(user.Path() / "before.txt") << ores + 1 << ' ' << sword;
+    EXPECT_TRUE(RunSecondProcess("PickUpPlay.DISABLED_ANewProcessFindsTheItemsAsSheLeftThem"));
+}
+
+TEST_F(PickUpPlay, DISABLED_ANewProcessFindsTheItemsAsSheLeftThem) {
+    int ores = 0, sword = 0;
+    std::ifstream(second / "before.txt") >> ores >> sword;
+    ASSERT_NE(sword, 0);
+    zn::test::RunUntil([] { return false; }, 30);
+    for (const char* gone : {"Ore_Take", "Ore_Sell", "Blade_OnSale"}) EXPECT_EQ(zn::Scene::Find(gone), nullptr) << gone;
+    EXPECT_EQ(Model::Logic::LPlayerPropsStatus::GetPropNum(kOre), ores);
+    EXPECT_EQ(WeaponInHand(), kBlade);
+    bool swordLies = false;
+    for (const auto& t : PropsTrigger::AllPropsTrigger) swordLies |= t && t->PropsID == sword;
+    EXPECT_TRUE(swordLies);
 }
 
 }  // namespace

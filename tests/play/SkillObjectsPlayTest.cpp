@@ -22,63 +22,23 @@
 #include "presentation/LinkLineEffect.h"
 #include "presentation/RayLineEffectCtr.h"
 #include "skills/SkillEventsAct.h"
-#include "support/LogWatch.h"
-#include "support/ShippedGame.h"
-#include "support/TestWindow.h"
+#include "support/PlayFixture.h"
 
 namespace {
 
 using Model::Logic::LPlayerStatus;
 
-class SkillObjectsPlay : public ::testing::Test {
+class SkillObjectsPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
-        // A picture to look at: set ZN_SHOT_DIR to keep them.
-        shots = std::getenv("ZN_SHOT_DIR");
-        if (shots) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        for (const char* later : {"Control_BossHP::Show", "Control_BossHP::Hide", "EventProcessor::ScreenShake",
-                                  "EventProcessor::PlaySoundEffect"})
-            log.Expect(std::string("not built yet: ") + later);
+        PlayFixture::SetUp();
+        ExpectUnbuilt({"Control_BossHP::Show", "Control_BossHP::Hide", "EventProcessor::ScreenShake",
+                       "EventProcessor::PlaySoundEffect"});
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
     }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (shots) zn::Window::Close();
-    }
-    void Shot(const std::string& name) {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60.0, true);
-        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
-    }
-    static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }
-    static void Put(zn::Vec3 at, bool facingRight) {
-        Heroine().Owner().SetPosition(at);
-        Heroine().SetCharForword(facingRight, true, true, false);
-    }
-    static void KeepHerAlive() {
-        auto& role = *Heroine().model->RoleStatus;
-        role.CurHP = role.FightAttribute->LifeLimit;
-    }
-    static std::vector<GameObjectBase*> Flying(const std::string& name) {
-        std::vector<GameObjectBase*> out;
-        for (GameObjectBase* m : zn::Scene::FindComponents<GameObjectBase>())
-            if (m->Owner().Name().find(name) != std::string::npos) out.push_back(m);
-        return out;
-    }
     // The beam that shows, if any.
-    static RayLineEffectCtr* Beam() {
-        for (RayLineEffectCtr* beam : zn::Scene::FindComponents<RayLineEffectCtr>())
-            if (beam->Owner().ActiveInHierarchy()) return beam;
-        return nullptr;
-    }
-    static int LinkLines() { return static_cast<int>(zn::Scene::FindComponents<LinkLineEffect>().size()); }
-
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
-    const char* shots = nullptr;
+    static RayLineEffectCtr* Beam() { return Find<RayLineEffectCtr>(); }
+    static int LinkLines() { return static_cast<int>(Count<LinkLineEffect>()); }
 };
 
 TEST_F(SkillObjectsPlay, TheCragPodSpitsADartOnceTheCameraComesNear) {
@@ -190,8 +150,7 @@ TEST_F(SkillObjectsPlay, TheQueensDeathWithHerLinkBeamAndGunAliveLeavesNothingBe
     // Her blow takes all the queen's life at once; her reward comes with a later part of the game.
     log.Expect("not built yet: EventProcessor::GetProps");
     auto& life = *queen->GetComponent<CharInstanceModel>()->RoleStatus;
-    SkillEventsAct::HPChange(Heroine().Owner(), *queen, life.CurHP + 100000, 0, 1, 1, "Blade", "Default#None", {},
-                             nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    Blow(Heroine().Owner(), *queen, life.CurHP + 100000);
     ASSERT_TRUE(zn::test::RunUntil([&] { return queen->GetComponent<CharCtr>()->m_CharStatesParams->m_IsDead; }, 120));
     zn::test::RunUntil([&] { return LinkLines() == 0 && !Beam() && Flying("Missile_Spore").empty(); }, 60 * 6);
     EXPECT_EQ(LinkLines(), 0);

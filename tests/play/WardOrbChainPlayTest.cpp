@@ -28,51 +28,25 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "skills/SkillEventsAct.h"
-#include "support/LogWatch.h"
-#include "support/ShippedGame.h"
-#include "support/TestWindow.h"
+#include "support/PlayFixture.h"
 
 namespace {
 
 using Model::Logic::LPlayerStatus;
 using zn::Vec3;
 
-class WardOrbChainPlay : public ::testing::Test {
+class WardOrbChainPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
-        // With ZN_SHOT_DIR set, the tests draw and leave pictures of what they saw there.
-        shots = std::getenv("ZN_SHOT_DIR");
-        if (shots) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        ASSERT_TRUE(zn::test::LoadShippedMainScene(0) && zn::test::EnterGateAsNewGame("Silent_Creek"));
-        heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
-        ASSERT_NE(heroine, nullptr);
-        Life(heroine->Owner()).CurHP = Life(heroine->Owner()).FightAttribute->LifeLimit = 100000;
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (shots) zn::Window::Close();
-    }
-    void Shot(const std::string& name) const {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60, true);
-        zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png");
+        PlayFixture::SetUp();
+        ASSERT_TRUE(Enter("Silent_Creek", 0));
+        heroine = &Heroine();
+        RoleOf(heroine->Owner()).CurHP = RoleOf(heroine->Owner()).FightAttribute->LifeLimit = 100000;
     }
 
-    static Model::InstanceModel::IMRole& Life(zn::SceneObject& c) {
-        return *c.GetComponent<CharInstanceModel>()->RoleStatus;
-    }
-    static CharCtr* Spore(const std::string& name) {
-        for (const auto& c : CharCtr::GameAllChar)
-            if (c && c->Owner().Name() == name) return c.Get();
-        return nullptr;
-    }
     // Kessra at x, facing right, with the spores east of the crag awake.
     void StandAt(float x, int frames = 60) {
-        heroine->Owner().SetPosition(Vec3(x, 0.1f, 0));
-        heroine->SetCharForword(true, true, true, false);
+        Put(Vec3(x, 0.1f, 0), true);
         zn::Runtime::Frames(frames);
     }
     static void Press(const char* key, bool down) { zn::Input::InjectKey(zn::Input::KeyFromName(key), down); }
@@ -93,20 +67,7 @@ protected:
     static void Chain() {
         for (const char* key : {"S", "W", "K"}) zn::test::Tap(zn::Input::KeyFromName(key), 2);
     }
-    template <class T>
-    static T* Find() {
-        for (T* t : zn::Scene::FindComponents<T>())
-            if (t->Owner().ActiveInHierarchy()) return t;
-        return nullptr;
-    }
-    template <class T>
-    static size_t Count() {
-        return zn::Scene::FindComponents<T>().size();
-    }
 
-    const char* shots = nullptr;
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
     CharCtr* heroine = nullptr;
 };
 
@@ -115,11 +76,9 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     StandAt(47.4f, 1);
     for (const auto& c : CharCtr::GameAllChar)
         if (c && c.Get() != heroine && c->Owner().Name() != "Spore_Shrine_2" && c->model && c->model->RoleStatus)
-            SkillEventsAct::HPChange(heroine->OwnerRef(), c->OwnerRef(), c->model->RoleStatus->CurHP + 1000, 0, 1, 1,
-                                     "Blade", "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {},
-                                     false);
+            Blow(heroine->Owner(), c->Owner(), c->model->RoleStatus->CurHP + 1000);
     StandAt(47.4f);
-    CharCtr* spore = Spore("Spore_Shrine_2");
+    CharCtr* spore = Creature("Spore_Shrine_2");
     ASSERT_NE(spore, nullptr);
     QuarterCircle("J");
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<ObstacleBaseOnSideCtr>() != nullptr; }, 60)) << "no ward rose";
@@ -141,7 +100,7 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     const zn::Ref<zn::SceneObject> slimeRef = &slime;
 
     // The spore comes for her but stays on its side, and its bites do not reach her.
-    const int life = Life(heroine->Owner()).CurHP;
+    const int life = RoleOf(heroine->Owner()).CurHP;
     float nearest = 1e9f;
     bool bit = false;
     zn::test::RunUntil(
@@ -155,7 +114,7 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     EXPECT_TRUE(bit) << "the spore bit at her over the ward";
     EXPECT_FALSE(slimeRef) << "the missile was destroyed";
     EXPECT_GT(nearest, 0) << "the spore never passed the ward";
-    EXPECT_EQ(Life(heroine->Owner()).CurHP, life) << "no bite went through";
+    EXPECT_EQ(RoleOf(heroine->Owner()).CurHP, life) << "no bite went through";
 
     ASSERT_TRUE(zn::test::RunUntil([] { return Count<ObstacleBaseOnSideCtr>() == 0; }, 60 * 4)) << "it never fell";
 }
@@ -202,15 +161,14 @@ TEST_F(WardOrbChainPlay, HerChainCatchesASporeAndDragsItToHer) {
 TEST_F(WardOrbChainPlay, LeavingTheCreekOrTheCastersDeathLeavesNothingBehind) {
     StandAt(42);
     // A spore's own chain holds her, and its orb is out, when the spore dies.
-    CharCtr* spore = Spore("Spore_Shrine_1");
+    CharCtr* spore = Creature("Spore_Shrine_1");
     ASSERT_NE(spore, nullptr);
     zn::SceneObject::Create("Mouth", &spore->Owner());
     SkillEventsAct::SkillSling(spore->OwnerRef(), "FX_Chain", 9, 1, -1, 0, "Mouth", 1, 2001, 0, 0);
     SkillEventsAct::CreatGravity({}, spore->OwnerRef(), 1, 0, Model::Entity::CampType::Monster, "FX_GravityOrb",
                                  "Kessra_GravityField", 1, {}, "", "", "", 0, 0, 0);
     ASSERT_TRUE(zn::test::RunUntil([&] { return heroine->m_CharStatesParams->m_IsSlingCatch; }, 60));
-    SkillEventsAct::HPChange(heroine->OwnerRef(), spore->OwnerRef(), Life(spore->Owner()).CurHP + 1000, 0, 1, 1,
-                             "Blade", "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    Blow(heroine->Owner(), spore->Owner(), RoleOf(spore->Owner()).CurHP + 1000);
     ASSERT_TRUE(zn::test::RunUntil([] { return Count<SlingCtr>() + Count<GravityCtr>() == 0; }, 60 * 5));
     EXPECT_FALSE(heroine->m_CharStatesParams->m_IsSlingCatch) << "she is let go";
 

@@ -1,5 +1,6 @@
-// Items lying in a gate and their card: buying, automatic pick-up, random items, the saved states that keep a
-// taken item gone, and the tap, the hold and the sale of the card.
+// Items lying in a gate and their card: buying, automatic pick-up, random items, a chip shown at her upgrade
+// level, the saved states that keep a taken item gone, and the tap, the hold, the hold bar, the sale offer and the
+// not-enough note of the card.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,8 +18,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "ui/AppUI.h"
+#include "ui/pages/BattlePanels.h"
+#include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
+#include "world/GateController.h"
 #include "world/ObjStatus.h"
 #include "world/PropsTrigger.h"
 #include "world/RegisterWorld.h"
@@ -32,7 +36,7 @@ using Model::Logic::TouchManager;
 
 namespace {
 
-constexpr int kHerb = 501, kShopGem = 502, kCoin = 503, kShard = 504;
+constexpr int kHerb = 501, kShopGem = 502, kCoin = 503, kShard = 504, kChip1 = 505, kChip2 = 506;
 
 class PickUp : public CharacterFixture {
 protected:
@@ -40,11 +44,13 @@ protected:
         CharacterFixture::SetUp();
         RegisterWorldComponents();
         WriteTable("Props",
-                   "ID,Name,Type,SellPrice,AllowSell,IsAutoPickup\n"
-                   "501,Herb,Props,99,true,false\n"
-                   "502,Gem,Props,50,false,false\n"
-                   "503,Coin,Gold,0,false,true\n"
-                   "504,Shard,Props,10,true,false\n");
+                   "ID,Name,Type,SellPrice,AllowSell,IsAutoPickup,SignName,Level,EquippedPart\n"
+                   "501,Herb,Props,99,true,false,,1,0\n"
+                   "502,Gem,Props,50,false,false,,1,0\n"
+                   "503,Coin,Gold,0,false,true,,1,0\n"
+                   "504,Shard,Props,10,true,false,,1,0\n"
+                   "505,Chip,Equipment,120,true,false,Chip_Power,1,MChip\n"
+                   "506,Chip,Equipment,200,true,false,Chip_Power,2,MChip\n");
         Floor(-20, 20);
         c = &MakeChar(kHeroine, {0, 0, 0});
         heroine = c->model->RoleStatus;
@@ -141,6 +147,39 @@ TEST_F(PickUp, ARandomPickUpDrawsItsItemOnce) {
     EXPECT_EQ(t.PropsID, first);
 }
 
+// An item whose row is missing is neither taken nor recorded: its object status stays unwritten.
+TEST_F(PickUp, AnItemWithoutARowIsNeitherTakenNorRecorded) {
+    PropsTrigger& lost = Item("Lost", 9999, {5, 0, 0});
+    lost.SaveStatus = true;
+    lost.Owner().AddComponent<ObjStatus>().SaveStatus = true;
+    Runtime::Frame();
+    lost.PickProps(false);
+    Runtime::Frame();
+    EXPECT_FALSE(lost.IsDestroyed());
+    EXPECT_EQ(Saved("Lost"), nullptr);
+    EXPECT_EQ(Saved("props_Lost"), nullptr);
+}
+
+// A dropped chip turns into the row of the level she has upgraded that chip family to, and that is the item
+// she gets; without an upgrade of the family it stays as dropped.
+TEST_F(PickUp, ADroppedChipShowsAndGivesTheLevelSheHasUpgradedItTo) {
+    for (const bool upgraded : {true, false}) {
+        SCOPED_TRACE(upgraded);
+        heroine->EquipmentUpgradeList.clear();
+        auto upgrade = std::make_shared<Model::InstanceModel::IMRoleEquipmentUpgrade>();
+        upgrade->PropsSignal = upgraded ? "Chip_Power" : "Chip_Other";
+        upgrade->Level = 2;
+        heroine->EquipmentUpgradeList.push_back(upgrade);
+        PropsTrigger& chip = Item("Chip", kChip1, {9, 0, 0});
+        Runtime::Frames(2);
+        const int shown = upgraded ? kChip2 : kChip1;
+        EXPECT_EQ(chip.Props()->ID, shown);
+        EXPECT_EQ(chip.PropsID, shown);
+        SceneObject::Destroy(chip.Owner());
+        Runtime::Frame();
+    }
+}
+
 TEST_F(PickUp, TakingADroppedItemRemovesItsDropRecord) {
     auto& drops = LMapStatus::CurrentGateState->DropPropsList;
     for (const char* name : {"Drop1", "Drop2"}) {
@@ -163,8 +202,23 @@ protected:
         SceneObject& ui = SceneObject::Create("UI");
         ui.AddComponent<AppUI>();
         box = &SceneObject::Create("PropInfoBox", &ui).AddComponent<PropInfoBoxWindow>();
-        SceneObject::Create("TipsBox", &ui).AddComponent<TipsBoxWindow>();
+        SceneObject& tipsObject = SceneObject::Create("TipsBox", &ui);
+        tips = &tipsObject.AddComponent<TipsBoxWindow>();
+        tips->TipsContent = &SceneObject::Create("Content", &tipsObject).AddComponent<zn::Text>();
+        tips->OtherTipsContent = &SceneObject::Create("OtherContent", &tipsObject).AddComponent<zn::Text>();
+        // The hold bar stands on the battle page.
+        SceneObject& page = SceneObject::Create("Page_BattleUI", &ui);
+        SceneObject& barObject = SceneObject::Create("SplitPropsProcess", &page);
+        bar = &barObject.AddComponent<Control_SplitPropsProcess>();
+        bar->ProssImage = &SceneObject::Create("Fill", &barObject).AddComponent<zn::Image>();
+        barObject.SetActive(false);
+        page.AddComponent<Page_BattleUI>().SplitPropsProcess = bar;
         Runtime::Frame();
+    }
+    bool BarShown() const { return bar->Owner().ActiveSelf(); }
+    std::string SecondLine() const {
+        const zn::Text* other = tips->OtherTipsContent.Get();
+        return other->Owner().ActiveSelf() ? other->text : "";
     }
     // Holds the input for `seconds`, then lets go.
     void HoldFor(float seconds) {
@@ -176,6 +230,8 @@ protected:
         Runtime::Frame();
     }
     PropInfoBoxWindow* box = nullptr;
+    TipsBoxWindow* tips = nullptr;
+    Control_SplitPropsProcess* bar = nullptr;
 };
 
 // A hold of more than 1.3 s sells a sellable item for a fifth of its price, rounded down; a shop item or one that
@@ -238,6 +294,118 @@ TEST_F(ItemCard, ANewItemUnderAHeldInputNeedsAHoldOfItsOwn) {
     Runtime::Frame();
     EXPECT_FALSE(second.IsDestroyed()) << "letting go is no tap";
     EXPECT_DOUBLE_EQ(heroine->Gold, 19);
+}
+
+// The bar comes up at 0.3 s of holding and drains towards the sale; an item that cannot be sold here gets none.
+TEST_F(ItemCard, TheHoldBarShowsFrom0_3sOnlyForAnItemThatCanBeSold) {
+    const struct {
+        int props;
+        bool forSale;
+        bool bar;
+    } cases[] = {{kHerb, false, true}, {kHerb, true, false}, {kShopGem, false, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.props << (k.forSale ? " for sale" : ""));
+        heroine->Gold = 0;
+        PropsTrigger& t = Item("Thing", k.props, {0.3f, 0, 0});
+        t.IsItForSale = k.forSale;
+        Runtime::Frame();
+        box->ShowProps(&t.Owner(), k.props);
+        Interact(KeyPressType::Press);
+        Runtime::Frames(15);
+        EXPECT_FALSE(BarShown()) << "0.25 s";
+        Runtime::Frames(9);
+        EXPECT_EQ(BarShown(), k.bar) << "0.4 s";
+        Runtime::Frames(30);
+        EXPECT_EQ(BarShown(), k.bar) << "0.9 s";
+        if (k.bar) {
+            EXPECT_NEAR(bar->ProssImage->FillAmount(), 0.7f / 1.3f, 0.03f) << "draining";
+            Runtime::Frames(30);
+            EXPECT_TRUE(t.IsDestroyed()) << "sold";
+            EXPECT_FALSE(BarShown());
+        }
+        Interact(KeyPressType::Up);
+        Runtime::Frame();
+        Interact(KeyPressType::None);
+        Runtime::Frame();
+        EXPECT_EQ(t.IsDestroyed(), k.bar) << "a long hold is no tap";
+        box->Hide();
+        if (!t.IsDestroyed()) SceneObject::Destroy(t.Owner());
+        Runtime::Frame();
+    }
+}
+
+// The tip's second line offers the sale, with a fifth of the price, only where a hold would sell.
+TEST_F(ItemCard, TheTipOffersTheSaleOnlyWhereAHoldSells) {
+    const struct {
+        int props;
+        bool forSale;
+        const char* line;
+    } cases[] = {
+        {kHerb, false, "ui_12964 +19"}, {kShard, false, "ui_12964 +2"}, {kHerb, true, ""}, {kShopGem, false, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.props);
+        PropsTrigger& t = Item("Thing", k.props, {0.3f, 0, 0});
+        t.IsItForSale = k.forSale;
+        Runtime::Frame();
+        box->ShowProps(&t.Owner(), k.props);
+        EXPECT_EQ(SecondLine(), k.line);
+        box->Hide();
+        SceneObject::Destroy(t.Owner());
+        Runtime::Frame();
+    }
+}
+
+// In the tutorial gate there is no sale: no offer, no bar, and letting go after any hold takes the item.
+TEST_F(ItemCard, InTheTutorialGateAHoldNeverSellsAndLettingGoTakesTheItem) {
+    // Asleep: only its gate row is read here.
+    SceneObject& gateObject = SceneObject::Create("TeachGate");
+    gateObject.SetActive(false);
+    auto& gate = gateObject.AddComponent<GateController>();
+    gate.MyGate = std::make_shared<Model::Entity::EGate>();
+    gate.MyGate->IsTeachGate = true;
+    LMapStatus::GateObjController = &gate;
+    heroine->Gold = 0;
+    PropsTrigger& herb = Item("Herb", kHerb, {0.3f, 0, 0});
+    Runtime::Frame();
+    box->ShowProps(&herb.Owner(), kHerb);
+    EXPECT_EQ(SecondLine(), "");
+    Interact(KeyPressType::Press);
+    Runtime::Frames(100);
+    EXPECT_FALSE(herb.IsDestroyed());
+    EXPECT_FALSE(BarShown());
+    HoldFor(0.1f);
+    EXPECT_TRUE(herb.IsDestroyed()) << "taken";
+    EXPECT_DOUBLE_EQ(heroine->Gold, 0) << "not sold";
+    LMapStatus::GateObjController = nullptr;
+}
+
+// A shop item she cannot pay puts a red note without icon into the tip for as long as the box stands; enough gold
+// or the box going takes it down.
+TEST_F(ItemCard, AShopItemSheCannotPayShowsTheNotEnoughNoteWhileTheBoxStands) {
+    PropsTrigger& gem = Item("Gem", kShopGem, {0.3f, 0, 0});
+    gem.IsItForSale = true;
+    Runtime::Frame();
+    for (const bool byGold : {true, false}) {
+        SCOPED_TRACE(byGold ? "gold" : "hide");
+        heroine->Gold = 49;
+        box->ShowProps(&gem.Owner(), kShopGem);
+        Runtime::Frames(2);
+        ASSERT_TRUE(tips->Owner().ActiveSelf());
+        EXPECT_EQ(tips->TipsContent->text, "ui_1181");
+        EXPECT_EQ(tips->TipsContent->GetColor(), (zn::Color{1, 0, 0, 1}));
+        EXPECT_EQ(SecondLine(), "");
+        EXPECT_TRUE(box->isShowTipsBox);
+        if (byGold) {
+            heroine->Gold = 50;
+            Runtime::Frame();
+        } else {
+            box->Hide();
+        }
+        EXPECT_FALSE(tips->Owner().ActiveSelf());
+        EXPECT_FALSE(box->isShowTipsBox);
+        box->Hide();
+        Runtime::Frame();
+    }
 }
 
 TEST_F(ItemCard, TheCardStaysOnTheScreenAndWithin200OfItsItem) {

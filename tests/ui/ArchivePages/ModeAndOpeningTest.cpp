@@ -182,8 +182,10 @@ INSTANTIATE_TEST_SUITE_P(CancelAndEnter, OpeningKeys, ::testing::Values(zn::Key:
 
 TEST_F(ArchiveStage, WithoutASkipTheOpeningEndsAfterThirtySeconds) {
     ASSERT_TRUE(zn::Audio::OpenLoopback(44100));
-    // This stage lacks parts of the game's hub that the first gate's set-up uses; the stage says so and goes on.
+    // This stage lacks parts of the game's hub that the first gate's set-up uses, the battle page among them; the
+    // stage says so and goes on.
     log.Expect("gate Silent_Creek: stage");
+    log.Expect("no page \"Page_BattleUI\" to open");
     Start();
     ZkrvResource::LoadScene("startop");
     zn::Runtime::Frames(3);

@@ -72,6 +72,7 @@ TEST_F(UiRootTest, ARootPageFreesEveryOpenPageOnce) {
 TEST_F(UiRootTest, OpeningAPageTheHolderCannotGiveLeavesTheShownPageAlone) {
     auto& hud = AddPage("Page_BattleUI");
     Start("Page_BattleUI");
+    log.Expect("no page \"Page_Unknown\"");
     for (const char* name : {"Page_Unknown", "Page_BattleUI"}) {
         stack->ShowPage(name, false);
         EXPECT_TRUE(Shown(hud)) << name;
@@ -80,6 +81,19 @@ TEST_F(UiRootTest, OpeningAPageTheHolderCannotGiveLeavesTheShownPageAlone) {
     stack->ReplacePage("Page_Unknown");  // the top page goes, nothing comes
     EXPECT_EQ(stack->PageCount(), 0);
     EXPECT_TRUE(Parked(*this, hud, *holderObject));
+}
+
+// A name that no page answers is reported, once for each name however often it is asked for; a page that is open
+// already is not missing.
+TEST_F(UiRootTest, AskingForAPageThatDoesNotExistWarnsOncePerName) {
+    AddPage("Page_BattleUI");
+    Start("Page_BattleUI");
+    log.Expect("no page");
+    for (int i = 0; i < 3; ++i)
+        for (const char* name : {"Page_MchipChage", "Page_WeaponChage", "Page_BattleUI"}) stack->ShowPage(name, false);
+    stack->ReplacePage("Page_MchipChage");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"no page \"Page_MchipChage\" to open",
+                                                     "no page \"Page_WeaponChage\" to open"}));
 }
 
 TEST_F(UiRootTest, ReplacingTheTopPageDoesNotShowThePageBelow) {

@@ -1,0 +1,82 @@
+#include "support/PlayFixture.h"
+
+#include <cstdlib>
+
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "combat/GameObjectBase.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "skills/SkillEventsAct.h"
+#include "support/TestWindow.h"
+
+namespace zn::test {
+
+void PlayFixture::SetUp() {
+    shots = std::getenv("ZN_SHOT_DIR");
+    if (shots) {
+        ASSERT_TRUE(OpenTestWindow(1280, 720));
+    }
+    ExpectUnbuiltOfAGateRun(log);
+}
+
+void PlayFixture::TearDown() {
+    EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+    if (quitRuntime) zn::Runtime::Quit();
+    if (shots) zn::Window::Close();
+}
+
+void PlayFixture::ExpectUnbuilt(std::initializer_list<const char*> operations) {
+    for (const char* op : operations) log.Expect(std::string("not built yet: ") + op);
+}
+
+bool PlayFixture::Enter(const std::string& gate, int mainFrames) {
+    return LoadShippedMainScene(mainFrames) && EnterGateAsNewGame(gate);
+}
+
+void PlayFixture::Shot(const std::string& name) const {
+    if (!shots) return;
+    zn::Runtime::Frame(1.0 / 60.0, true);
+    EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
+}
+
+CharCtr& PlayFixture::Heroine() { return *Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }
+
+Model::InstanceModel::IMRole& PlayFixture::RoleOf(zn::SceneObject& character) {
+    return *character.GetComponent<CharInstanceModel>()->RoleStatus;
+}
+
+int PlayFixture::Life(const CharCtr& c) { return c.model ? c.model->RoleStatus->CurHP : 0; }
+
+void PlayFixture::Put(zn::Vec3 at, bool facingRight) {
+    Heroine().Owner().SetPosition(at);
+    Heroine().SetCharForword(facingRight, true, true, false);
+}
+
+void PlayFixture::KeepHerAlive() {
+    auto& role = *Heroine().model->RoleStatus;
+    role.CurHP = role.FightAttribute->LifeLimit;
+}
+
+CharCtr* PlayFixture::Creature(const std::string& name) {
+    for (const auto& c : CharCtr::GameAllChar)
+        if (c && c->Owner().Name() == name) return c.Get();
+    return nullptr;
+}
+
+void PlayFixture::Blow(zn::SceneObject& by, zn::SceneObject& target, int amount) {
+    SkillEventsAct::HPChange(by, target, amount, 0, 1, 1, "Blade", "Default#None", {}, nullptr, 0, 0, false, false, 0,
+                             false, 0, false, {}, false);
+}
+
+std::vector<GameObjectBase*> PlayFixture::Flying(const std::string& name) {
+    std::vector<GameObjectBase*> out;
+    for (GameObjectBase* m : zn::Scene::FindComponents<GameObjectBase>())
+        if (m->Owner().Name().find(name) != std::string::npos) out.push_back(m);
+    return out;
+}
+
+}  // namespace zn::test
