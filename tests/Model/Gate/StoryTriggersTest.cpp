@@ -469,15 +469,18 @@ TEST_F(ControlTriggers, ATrapHitsAtItsStartAndIntervalAndRemovesItselfAfterItsCo
     EXPECT_NEAR(hits[3], 150, 1);
 }
 
-// The arena's camera stops are as wide as the barriers stand apart, never wider than 15. A closed arena stays
-// while an NPC (even one asleep, out of the camera's reach) or an active lair is left under it, and goes in the
-// frame after the last one; anything else under it does not hold it.
+// The arena's camera stops are as wide as the barriers stand apart, never wider than 15, and stand where the
+// camera looks for them: at -8.5 before a camera up close, near the end of its 2.5 look before one farther back. A
+// closed arena stays while an NPC (even one asleep, out of the camera's reach) or an active lair is left under it,
+// and goes in the frame after the last one; anything else under it does not hold it.
 TEST_F(ControlTriggers, AnArenaHoldsTheCameraBetweenItsBarsAndGoesWithItsLastFoe) {
     struct Case {
         float apart;
         const char* foe;
+        float cameraZ, stopZ;
     };
-    for (const Case c : {Case{10, "npc"}, Case{40, "lair"}}) {
+    for (const Case c : {Case{10, "npc", -10, -8.5f}, Case{40, "lair", -14, -12}}) {
+        camera->SetPosition({0, 0, c.cameraZ});
         zn::SceneObject& arena = Obj("Arena");
         zn::SceneObject& left = zn::SceneObject::Create("ObstacleLift", &arena);
         zn::SceneObject& right = zn::SceneObject::Create("ObstacleRight", &arena);
@@ -503,7 +506,8 @@ TEST_F(ControlTriggers, AnArenaHoldsTheCameraBetweenItsBarsAndGoesWithItsLastFoe
         EXPECT_EQ(stopL->Tag(), "CameraBlockXStopRight");
         EXPECT_EQ(stopR->Tag(), "CameraBlockXStopLeft");
         EXPECT_FLOAT_EQ(stopL->LocalScale().x, c.apart < 15 ? c.apart : 15);
-        EXPECT_FLOAT_EQ(stopL->LocalPosition().z, -8.5f);
+        EXPECT_FLOAT_EQ(stopL->LocalPosition().z, c.stopZ);
+        EXPECT_FLOAT_EQ(stopR->LocalPosition().z, c.stopZ);
 
         const zn::Ref<zn::SceneObject> kept(&arena);
         Frames(60);
