@@ -16,8 +16,13 @@ void CutoffCtr::OnCreate() {
     StartCutoff.clear();
     for (const auto& r : CharCtr::RenderersUnder(OwnerRef()).skinned) {
         if (!r) continue;
-        for (const auto& m : r->materials)
-            if (m && m->HasProperty(kCutoff)) StartCutoff.push_back(m->GetFloat(kCutoff));
+        for (auto& m : r->materials) {
+            if (!m || !m->HasProperty(kCutoff)) continue;
+            // Characters of one look share their materials: the fade works on this renderer's own copy, so that
+            // only this character dissolves.
+            if (!m->IsInstance()) m = m->Clone();
+            StartCutoff.push_back(m->GetFloat(kCutoff));
+        }
     }
     CurrentCutoff = StartCutoff;
 }

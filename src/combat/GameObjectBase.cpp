@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Logic/data/LBase.h"
@@ -177,7 +178,7 @@ void GameObjectBase::SetUpFollow() {
         FollowTarget = {};
     }
     if (FollowTarget) {
-        Aim(true, false);
+        Aim(true, true);
         return;
     }
     F = FollowY > 0 ? -kNoTargetArcLift : FollowY < 0 ? kNoTargetArcLift : 0.f;
@@ -209,20 +210,11 @@ void GameObjectBase::SetUpParabola() {
     BornPositon = Owner().Position();
     const Model::Entity::ParabolaTarget target = MissileObj->ReadParabola();
     v_x = static_cast<float>(target.HorizontalSpeed);
-    zn::Vec2 landing;
-    if (target.Aim) {
-        zn::Vec2 wanted(3.f, 0.5f);
-        if (FollowTarget)
-            wanted = {std::abs(SkillCaster->Position().x - FollowTarget->Position().x),
-                      FollowTarget->Position().y - SkillCaster->Position().y};
-        float x = std::max(wanted.x, target.Lower.x);
-        if (std::abs(x) > target.Upper.x) x = x < 0 ? -target.Upper.x : target.Upper.x;
-        const float size = std::min(std::max(std::abs(wanted.y), target.Lower.y), target.Upper.y);
-        landing = {x, wanted.y < 0 ? -size : size};
-    } else {
-        landing = {zn::Random::Range(target.Lower.x, target.Upper.x),
-                   zn::Random::Range(target.Lower.y, target.Upper.y)};
-    }
+    std::optional<zn::Vec2> toTarget;
+    if (FollowTarget)
+        toTarget = zn::Vec2(std::abs(SkillCaster->Position().x - FollowTarget->Position().x),
+                            FollowTarget->Position().y - SkillCaster->Position().y);
+    const zn::Vec2 landing = target.LandingOffset(toTarget);
     if (MissileObj->Gravity != 0) F = MissileObj->Gravity;
     const zn::Vec3 aim = AreaDetectionCtr::GetColliderMiddle(SkillCaster) +
                          zn::Vec3(StartForward ? landing.x : -landing.x, landing.y, 0);
@@ -254,10 +246,9 @@ void GameObjectBase::SetUpRotation() {
             const zn::Vec3 e = Owner().LocalEuler();
             Owner().SetLocalEuler(zn::Vec3(e.x, e.y, z));
         }
+    // The turn adds up in Euler angles: a half turn or a whole one goes all the way round, not the short way.
     madeTween_ = true;
-    zn::Tween::LocalRotate(Owner(), Owner().LocalEuler() + target.Turn, target.Seconds)
-        .SetUpdate(false)
-        .SetTarget(OwnerRef());
+    zn::Tween::LocalRotate(Owner(), target.Turn, target.Seconds).SetRelative().SetUpdate(false).SetTarget(OwnerRef());
 }
 
 void GameObjectBase::SetUpGroundRoll() {

@@ -139,8 +139,9 @@ public:
     void ExcuteFrameEvents(int frame);
     // Whether the missile has set itself up; one without a caster or character controller never does.
     bool IsSetUp() const { return isSetUp_; }
-    // Whether it has ended in this launch; an ended missile does nothing more.
-    bool HasEnded() const { return ended_; }
+    // Whether it has ended in this launch, by its own end or by its object being destroyed (an area that takes
+    // its parent with it); an ended missile does nothing more.
+    bool HasEnded() const { return ended_ || Owner().IsDestroyed(); }
 
 private:
     // The row's events run during the flight (frame not -1), in index order.
@@ -178,9 +179,10 @@ private:
     bool StepFollow();
     void StepGroundRoll();
     void Turn();
-    // Homing: the point aimed at, an aim (first, later or forced) and the per-step drive of each mode.
+    // Homing: the point aimed at, an aim and the per-step drive of each mode. isDo aims whatever the target did
+    // since the last aim (the first aim, and one forced by the physics step); a later aim of the frame has neither.
     zn::Vec3 FollowTargetPoint() const;
-    void Aim(bool isFirst, bool forced);
+    void Aim(bool isDo, bool isFirst);
     void DriveHoming();
     void RunEvent(const std::string& text, const zn::Ref<zn::SceneObject>& caster, bool isRange,
                   const std::vector<std::shared_ptr<SkillEventAnalysisInfo>>* list, bool isfollow);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Model/Entity/CellText.h"
 #include "Model/Entity/MissileRecords.h"
 #include "Model/Logic/gate/LGame.h"
@@ -30,6 +32,8 @@ using Model::Logic::LGame;
 namespace {
 
 constexpr int kMovingPlatformLayer = 22;
+// The fourteen area settings of an event's text form, in their order.
+constexpr const char* kAreaSettingsForm = "{0}!{1}!{2}!{3}!{4}!{5}!{6}!{7}!{8}!{9}!{10}!{11}!{12}!{13}";
 
 using EventPtr = std::shared_ptr<SkillEventAnalysisInfo>;
 using EventList = std::vector<EventPtr>;
@@ -87,7 +91,9 @@ std::string GameObjectBase::ConvertToEventParams(const EGameObjectEvent& gEvent,
                                         FlagText(gEvent.RangeContainsSelfByFriendly),
                                         FlagText(gEvent.RangeIsOneObjTriggerOnce),
                                         FlagText(gEvent.UnscaledTime)};
-        for (size_t i = 0; i < std::size(settings); ++i) text += (i ? "!" : "") + settings[i];
+        text += fmt::format(kAreaSettingsForm, settings[0], settings[1], settings[2], settings[3], settings[4],
+                            settings[5], settings[6], settings[7], settings[8], settings[9], settings[10], settings[11],
+                            settings[12], settings[13]);
         text += "@";
     }
     text += zn::EnumName(gEvent.EventName);
@@ -129,7 +135,7 @@ void GameObjectBase::ExcuteFrameEvents(int frame) {
     for (const std::string& name : names) {
         if (skillEnded) continue;
         for (const auto& e : due) {
-            if (e->RangeName != name || ended_) continue;
+            if (e->RangeName != name || HasEnded()) continue;
             const std::string text = ConvertToEventParams(*e, true);
             const EventPtr record = SkillEventsAct::EventParamsAnalysis(text);
             if (record) record->SkillID = CastedSkillID;
@@ -138,7 +144,7 @@ void GameObjectBase::ExcuteFrameEvents(int frame) {
         }
     }
     for (const auto& e : due) {
-        if (!e->RangeName.empty() || skillEnded || ended_) continue;
+        if (!e->RangeName.empty() || skillEnded || HasEnded()) continue;
         RunEvent(ConvertToEventParams(*e, false), owner, false, nullptr, true);
     }
 }
@@ -184,6 +190,8 @@ void GameObjectBase::RunEvent(const std::string& text, const zn::Ref<zn::SceneOb
 void GameObjectBase::CreateArea(const zn::Ref<zn::SceneObject>& skillCaster, const EventList& paramsInfos,
                                 const EventPtr& paramsinfo, const zn::Ref<zn::SceneObject>& parentTransform,
                                 bool isfollow) {
+    // Without its caster an area would keep the owner of its last use from the pool and act for that one.
+    if (!skillCaster || skillCaster->IsDestroyed()) return;
     const AreaParamsInfo& settings = *paramsinfo->AreaParams;
     const zn::Ref<zn::SceneObject> obj = SkillAreaPoolManager::Create(settings.m_AreaName);
     if (!obj) return LogInfo("Can not find SkillArea Object named: " + settings.m_AreaName);
@@ -217,8 +225,12 @@ void GameObjectBase::CreateArea(const zn::Ref<zn::SceneObject>& skillCaster, con
 
 // ---- The end ----
 
+// A missile whose own area has destroyed it is gone already: its end steps do not run.
 void GameObjectBase::DestroySelf() {
-    if (ended_) return;
+    if (HasEnded()) {
+        ended_ = true;
+        return;
+    }
     ended_ = true;
     EndSteps();
     Owner().SetLocalEuler(zn::Vec3(0));

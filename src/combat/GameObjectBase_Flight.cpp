@@ -40,22 +40,22 @@ int FramesIn(float seconds) { return static_cast<int>(std::floor(seconds / kFram
 // ---- Each frame ----
 
 void GameObjectBase::OnFrame() {
-    if (LGame::IsStop || ended_) return;
+    if (LGame::IsStop || HasEnded()) return;
     CountDownPause();
     if (IsNearPlayerX) currentNearPlayerXTime = std::max(currentNearPlayerXTime - zn::Time::Delta(), -1.f);
     if (!MissileObj) return;
     // A missile whose life runs out still runs the events of the frames it reached, then ends there.
     if (AgeRunsOut()) {
         RunDueFrameEvents();
-        if (!ended_) DestroySelf();
+        DestroySelf();
         return;
     }
     TurnBoomerang();
     if (MissileObj->MoveWay == MoveWay::Follow && FollowTarget && FollowTarget->ActiveInHierarchy()) Aim(false, false);
     Move();
-    if (ended_) return;
+    if (HasEnded()) return;
     RunDueFrameEvents();
-    if (ended_) return;
+    if (HasEnded()) return;
     CarryGravityParent();
 }
 
@@ -87,7 +87,7 @@ void GameObjectBase::TurnBoomerang() {
 
 void GameObjectBase::RunDueFrameEvents() {
     const int reached = FramesIn(CurrentLifeTime);
-    while (LastFrameExcuted < reached && !ended_) {
+    while (LastFrameExcuted < reached && !HasEnded()) {
         ++LastFrameExcuted;
         ExcuteFrameEvents(LastFrameExcuted);
     }
@@ -182,7 +182,7 @@ void GameObjectBase::MoveBrokenLine() {
 // ---- Each physics step ----
 
 void GameObjectBase::OnStep() {
-    if (LGame::IsStop || ended_ || !MissileObj) return;
+    if (LGame::IsStop || HasEnded() || !MissileObj) return;
     auto* body = Owner().GetComponent<zn::Rigidbody>();
     if (!body) return;
     if ((!SkillCaster || !SkillCaster->CompareTag("Player")) && SharedBattleCtr::FixWaitTime > 0) return;
@@ -195,7 +195,7 @@ void GameObjectBase::OnStep() {
             break;
         case MoveWay::GroundRoll:
             StepGroundRoll();
-            if (ended_) return;
+            if (HasEnded()) return;
             break;
         default:
             break;
@@ -210,7 +210,7 @@ bool GameObjectBase::StepFollow() {
         return false;
     }
     if (FollowTarget && FollowTarget->ActiveInHierarchy()) {
-        if (body.Velocity() == zn::Vec3(0)) Aim(false, true);
+        if (body.Velocity() == zn::Vec3(0)) Aim(true, false);
         DriveHoming();
     } else {
         body.AddForce(zn::Vec3(0, F, 0));
@@ -235,13 +235,13 @@ zn::Vec3 GameObjectBase::FollowTargetPoint() const {
     return AreaDetectionCtr::GetColliderMiddle(FollowTarget);
 }
 
-void GameObjectBase::Aim(bool isFirst, bool forced) {
+void GameObjectBase::Aim(bool isDo, bool isFirst) {
     auto* body = Owner().GetComponent<zn::Rigidbody>();
     if (!body || !FollowTarget) return;
     const zn::Vec3 point = FollowTargetPoint();
     const int frame = static_cast<int>(zn::Time::FrameCount());
     const bool due = frame - lastUpdateFrame > DeltaUpdateFrame;
-    const bool later = !isFirst && !forced;
+    const bool later = !isDo && !isFirst;
     if (later && glm::distance(point, BornAttackTargetPosition) <= kReaimDistance && !due) return;
 
     BornPositon = Owner().Position();
@@ -287,7 +287,7 @@ void GameObjectBase::Aim(bool isFirst, bool forced) {
         }
         setVelocity(zn::Vec3(v_x, f, d.z / t));
     } else {
-        if (forced || isFirst || due) v_x = d.x < 0 ? -std::abs(randFollowSpeedX) : std::abs(randFollowSpeedX);
+        if (isDo || due) v_x = d.x < 0 ? -std::abs(randFollowSpeedX) : std::abs(randFollowSpeedX);
         const float t = std::abs(d.x / v_x);
         if (followMoveWay == 3) {
             setVelocity(zn::Vec3(v_x, d.y / t, d.z / t));
@@ -305,7 +305,7 @@ void GameObjectBase::Aim(bool isFirst, bool forced) {
         } else {
             const zn::Vec3 wanted(v_x, 0, d.z / t);
             const bool opposes = (current.x < 0) != (d.x < 0) && current.x != 0;
-            if (opposes && (due || forced)) {
+            if (opposes && (due || isDo)) {
                 if (std::abs(AngleFromRight(current) - AngleFromRight(wanted)) <= 90)
                     setVelocity(zn::Vec3(zn::MoveTowards(current.x, v_x, 1), 0, d.z / t));
             } else {

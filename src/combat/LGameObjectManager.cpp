@@ -149,7 +149,7 @@ struct MissileChoice {
     float moveY = 0;
 };
 
-MissileChoice ChooseFor(int i, const ObjRef& area, const std::vector<ObjRef>& candidates, int& index) {
+MissileChoice ChooseFor(int i, const ObjRef& area, const std::vector<ObjRef>& areaNPCs, int& index) {
     MissileChoice c;
     if (area) {
         if (area->Name().find("Zirireve_1009") != std::string::npos)
@@ -160,13 +160,25 @@ MissileChoice ChooseFor(int i, const ObjRef& area, const std::vector<ObjRef>& ca
         auto draw = [](float size) { return size == 0 ? 0.f : zn::Random::Range(-0.5f * size, 0.5f * size); };
         c.position = {draw(s.x), draw(s.y), draw(s.z)};
     }
-    if (!candidates.empty()) {
-        const int n = static_cast<int>(candidates.size());
-        c.follow = candidates[static_cast<size_t>(i < n ? i : zn::Random::Range(0, n))];
+    if (!areaNPCs.empty()) {
+        const int n = static_cast<int>(areaNPCs.size());
+        c.follow = areaNPCs[static_cast<size_t>(i < n ? i : zn::Random::Range(0, n))];
     }
     c.moveY = kMoveY[index];
     index = (index + 1) % 3;
     return c;
+}
+
+// Missile i of a launch: its launch point, follow target and height change, then the missile itself.
+void MakeMissile(int i, int& index, const std::vector<ObjRef>& areaNPCs, const std::string& launchObjBind,
+                 const ObjRef& skillCaster, const ObjRef& missileCaster, const std::string& objectName,
+                 const std::shared_ptr<SkillEventAnalysisInfo>& info, float angle, bool nearPlayerX, bool nearPlayerY,
+                 zn::Vec3 offset, const ObjRef& target, const ObjRef& missileBronArea, const std::string& pointName,
+                 const std::string& attackForward) {
+    const MissileChoice c = ChooseFor(i, missileBronArea, areaNPCs, index);
+    LGameObjectManager::CreatObjectOne(launchObjBind, skillCaster, missileCaster, objectName, info, c.position, angle,
+                                       nearPlayerX, nearPlayerY, offset, target, missileBronArea, c.follow, pointName,
+                                       attackForward, 0, c.moveY);
 }
 
 }  // namespace
@@ -203,14 +215,12 @@ void LGameObjectManager::CreateObject(const std::string& launchObjBind, int maxM
                                       const std::shared_ptr<SkillEventAnalysisInfo>& info, float angle, zn::Vec3 offset,
                                       const ObjRef& target, const std::string& pointName,
                                       const std::string& attackForward) {
-    const std::vector<ObjRef> candidates = FollowCandidates(skillCaster, missileCaster, missileBronArea);
+    const std::vector<ObjRef> areaNPCs = FollowCandidates(skillCaster, missileCaster, missileBronArea);
     const int count = MissileCount(missileCaster, maxMissileCount, info->SkillID);
     int index = 0;
-    for (int i = 0; i < count; ++i) {
-        const MissileChoice c = ChooseFor(i, missileBronArea, candidates, index);
-        CreatObjectOne(launchObjBind, skillCaster, missileCaster, objectName, info, c.position, angle, nearPlayerX,
-                       nearPlayerY, offset, target, missileBronArea, c.follow, pointName, attackForward, 0, c.moveY);
-    }
+    for (int i = 0; i < count; ++i)
+        MakeMissile(i, index, areaNPCs, launchObjBind, skillCaster, missileCaster, objectName, info, angle, nearPlayerX,
+                    nearPlayerY, offset, target, missileBronArea, pointName, attackForward);
     // Also when nothing was made: an area left out of the pool would hang on the caster until the gate ends.
     if (missileBronArea) MissilesAreaPoolManager::DestroyArea(missileBronArea);
 }
@@ -221,13 +231,12 @@ zn::Routine LGameObjectManager::CoroutineCreateObject(std::string launchObjBind,
                                                       std::shared_ptr<SkillEventAnalysisInfo> info, float angle,
                                                       zn::Vec3 offset, ObjRef target, std::string pointName,
                                                       std::string attackForward, float delay) {
-    const std::vector<ObjRef> candidates = FollowCandidates(skillCaster, missileCaster, missileBronArea);
+    const std::vector<ObjRef> areaNPCs = FollowCandidates(skillCaster, missileCaster, missileBronArea);
     const int count = MissileCount(missileCaster, maxMissileCount, info->SkillID);
     int index = 0;
     for (int x = 0; x < count; ++x) {
-        const MissileChoice c = ChooseFor(x, missileBronArea, candidates, index);
-        CreatObjectOne(launchObjBind, skillCaster, missileCaster, objectName, info, c.position, angle, nearPlayerX,
-                       nearPlayerY, offset, target, missileBronArea, c.follow, pointName, attackForward, 0, c.moveY);
+        MakeMissile(x, index, areaNPCs, launchObjBind, skillCaster, missileCaster, objectName, info, angle, nearPlayerX,
+                    nearPlayerY, offset, target, missileBronArea, pointName, attackForward);
         co_await zn::WaitSeconds(delay);
     }
     if (missileBronArea) Utility::Destroy(missileBronArea);

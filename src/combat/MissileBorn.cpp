@@ -93,7 +93,9 @@ void MissileBorn::CreateObject() {
     auto* base = missile->GetComponent<GameObjectBase>();
     if (!base) base = &missile->AddComponent<GameObjectBase>();
     base->SkillCaster = owner;
+    // The copy read its template's row when it was switched on; the entry's row is the one it flies.
     base->MissileID = id;
+    base->MissileObj = row;
 }
 
 // r runs from 1 up to but not including the weight sum, so of two entries of weight 1 the first always wins. A

@@ -133,6 +133,8 @@ void SkillEventsAct::Obstacle(const ObjRef& ActChar, const ObjRef& Launcher, flo
                 obstacle->SetPosition(BesideActor(*ActChar, Launcher, *source));
             }
         }
+    // Without an obstacle no sphere is made: it would stand in the world with nothing to end it.
+    if (!obstacle) return events::LogInfo("Don't find SkillArea:" + name);
     zn::SceneObject* ball = nullptr;
     if (!sphere.empty()) {
         ball = zn::Scene::Find(sphere + "(Clone)");
@@ -140,7 +142,6 @@ void SkillEventsAct::Obstacle(const ObjRef& ActChar, const ObjRef& Launcher, flo
             if (const auto source = ZkrvResource::Load("Prefabs/SkillArea/" + sphere))
                 ball = &zn::SceneObject::Clone(*source);
     }
-    if (!obstacle) return events::LogInfo("Don't find SkillArea:" + name);
     if (ball) {
         ball->SetName(sphere + "(Clone)");
         ball->SetLayer(kCharacterLayer);

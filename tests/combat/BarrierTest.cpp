@@ -252,6 +252,24 @@ TEST_F(Barrier, AWallWhoseControllerIsStrippedGoesWithIt) {
     EXPECT_FALSE(ball) << "and its sphere";
 }
 
+TEST_F(Barrier, ASkillObstacleRaisesItsSphereAtTheActorAndNoneWithoutAnObstacle) {
+    Write("Prefabs/SkillArea/Ball.object",
+          R"({"position": [4, 0.5, 0.25], "components": [{"component": "SphereCollider", "IsTrigger": true}]})");
+    log.Expect("no SceneObject asset");
+    SkillEventsAct::Obstacle(monster, monster, 5, "Ball", true, "NoSuchWall", false);
+    EXPECT_TRUE(Logged("Don't find SkillArea:NoSuchWall"));
+    EXPECT_EQ(zn::Scene::Find("Ball(Clone)"), nullptr) << "no sphere is left behind without its obstacle";
+    EXPECT_EQ(zn::Scene::Find("Ball"), nullptr);
+
+    SkillEventsAct::Obstacle(monster, monster, 5, "Ball", true, "Wall", false);
+    SceneObject* ball = zn::Scene::Find("Ball(Clone)");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Position(), Vec3(6, 0.5f, 0.25f)) << "at the actor's x, raised by its own height, at its z";
+    EXPECT_EQ(ball->Layer(), 8);
+    EXPECT_FALSE(ColliderOf(*ball).IsTrigger);
+    EXPECT_EQ(zn::Deref(zn::Scene::FindComponent<SkillObstacleCtr>()).Sphere, ObjRef(ball));
+}
+
 TEST_F(Barrier, ASkillObstacleDefendsWithinItsReachAndStripsOneLongRangeHitAFrame) {
     SkillEventsAct::Obstacle(heroine, heroine, 5, "", false, "Wall", false);
     SkillObstacleCtr& plain = zn::Deref(zn::Scene::FindComponent<SkillObstacleCtr>());

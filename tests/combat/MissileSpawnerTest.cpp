@@ -50,7 +50,8 @@ protected:
         while (zn::Time::FrameCount() % MissileBorn::kRangeCheckFrames != 0);
     }
 
-    // Missile rows 751 and 752 with a pooled template each; 753 names a missile that no pool holds.
+    // Missile rows 751 and 752 with a pooled template each; 753 names a missile that no pool holds; 754 is a
+    // short-lived dart that shares 751's template.
     void Pool() {
         WriteTable("Role",
                    "ID,RoleName,Type,Species,NeedTurn,ActivityRange,MainBodyCanBeHit,LevelMode\n"
@@ -59,7 +60,7 @@ protected:
         WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,8,Body\n");
         WriteTable("GameObject",
                    "ID,ObjectName,LifeFrame,MoveWay,MoveSpeed\n751,Dart,600,None,0\n"
-                   "752,Spike,600,None,0\n753,Nothing,600,None,0\n");
+                   "752,Spike,600,None,0\n753,Nothing,600,None,0\n754,Dart,6,None,0\n");
         WriteTable("GameObjectEvent", "ID,ObjectID,Frame,Index,EventName\n");
         SceneObject& resources = SceneObject::Create("MissilesResourcePool");
         for (const char* name : {"Dart", "Spike"}) {
@@ -209,6 +210,23 @@ TEST_F(MissileSpawner, TheMissileLeavesFromTheSpawnerOwnedByItsCharacterOrTheSha
     own.CreateObject();
     EXPECT_EQ(Flying().size(), 2u);
     EXPECT_EQ(InfoLinesWith("not find missileobj Nothing"), 1);
+}
+
+TEST_F(MissileSpawner, TheEntrysRowWinsOverTheRowItsTemplateCarries) {
+    Pool();
+    MissilesPoolManager::GetTemplate("Dart")->GetComponent<GameObjectBase>()->MissileID = 751;
+    MissileBorn& trap = Spawner(0);
+    trap.ObjectList = {"754:1"};
+    trap.CreateObject();
+    ASSERT_EQ(Flying().size(), 1u);
+    GameObjectBase& dart = *Flying().front();
+    const zn::Ref<SceneObject> obj = dart.OwnerRef();
+    zn::Runtime::Frame();
+    ASSERT_TRUE(dart.GetMissleInfo());
+    EXPECT_EQ(dart.GetMissleInfo()->ID, 754);
+    EXPECT_FLOAT_EQ(dart.TotalLifeTime, 6.f / 60.f);
+    zn::Runtime::Frames(8);
+    EXPECT_TRUE(MissilesPoolManager::pool.IsInPool(obj.Get())) << "it lives the entry's six frames, not 751's 600";
 }
 
 TEST_F(MissileSpawner, LevelMissilesShareOneOwnerOfRoleEight) {

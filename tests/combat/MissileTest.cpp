@@ -1,6 +1,7 @@
 // Missiles: the ten ways of moving, boomerangs, ageing and ending, the events they carry, launching and the pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -403,6 +404,76 @@ TEST_F(Missiles, AMissileWithoutItsCasterRunsNoEndEventsAndAShellCasterLosesItsL
     quiet.DestroySelf();
     EXPECT_EQ(life.m_LifeTime, 0);
     EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
+}
+
+// An area that takes its parent with it destroys the missile; until the frame is over the engine still calls it.
+TEST_F(Missiles, AMissileItsOwnAreaDestroyedDoesNothingMoreThatFrame) {
+    Rows("1,Dart,2,None,0,0,,False,0,False,\n",
+         "1,1,2,1,Slash_Front_Area,5,1,0.1,False,1,True,HPChange,1,1\n"
+         "2,1,-1,1,Slash_Front_Area,5,1,0.1,False,1,True,HPChange,1,1\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& dart = *Fire(caster, "Dart").front();
+    zn::Runtime::Frame();
+    ASSERT_EQ(dart.LastFrameExcuted, 1);
+    SceneObject::Destroy(dart.Owner());
+    // Long enough to reach frame 2 and to outlive its life of 2 frames.
+    zn::Runtime::Frame(3.f / 60.f);
+    EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty())
+        << "neither frame 2's area nor its end area was made";
+    EXPECT_EQ(InfoLinesWith("Can not find"), 0);
+}
+
+// The area pool hands out the copy parked last, which still names its last owner.
+TEST_F(Missiles, AMissileWhoseCasterIsGoneMakesNoAreaThatActsForAnother) {
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n", "1,1,3,1,Slash_Front_Area,5,1,0.1,False,1,True,HPChange,1,1\n");
+    CharCtr& heroine = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& hers = *Fire(heroine, "Dart").front();
+    zn::Runtime::Frames(4);
+    ASSERT_EQ(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().size(), 1u);
+    hers.DestroySelf();
+    ASSERT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
+
+    CharCtr& lamp = Caster(Vec3(3, 0, 0));
+    zn::Runtime::Frames(1);
+    Fire(lamp, "Dart");
+    zn::Runtime::Frame();
+    SceneObject::DestroyNow(lamp.Owner());
+    zn::Runtime::Frames(4);
+    EXPECT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty())
+        << "no area woke up still owned by the heroine";
+}
+
+// Ways of moving that a quick look at the end point does not tell apart.
+TEST_F(Missiles, AWholeTurnGoesRoundAndAHomingAimWithNoFlightTimeKeepsAFiniteVelocity) {
+    Rows(
+        "1,Spin,0,Rotation,0,0,\"1|0,0,360|false\",False,0,False,\n"
+        "2,Star,120,Follow,0,0,8,False,0,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& spin = *Fire(caster, "Spin").front();
+    float farthest = 0;
+    for (int i = 0; i < 75; ++i) {
+        zn::Runtime::Frame();
+        const zn::Vec3 right = spin.Owner().Right();
+        farthest = std::max(farthest, zn::kRad2Deg * std::acos(std::clamp(right.x, -1.f, 1.f)));
+    }
+    EXPECT_GT(farthest, 170) << "it faced back on its way round";
+    EXPECT_NEAR(spin.Owner().Right().x, 1, 1e-3f) << "and came round to where it started";
+    MissilesPoolManager::DestroyAll();
+
+    // The enemy's middle straight above the launch point, within a unit: a level aim with no way across.
+    const ObjRef spore = Enemy(Vec3(2, 0, 0)).OwnerRef();
+    zn::Runtime::Frames(1);
+    GameObjectBase& star = *Fire(caster, "Star").front();
+    ASSERT_EQ(star.FollowTarget, spore);
+    star.Owner().SetPosition(Vec3(AreaDetectionCtr::GetColliderMiddle(spore).x, 0, 0));
+    zn::Runtime::Frames(5);
+    const Vec3 v = star.Owner().GetComponent<zn::Rigidbody>()->Velocity();
+    const Vec3 p = star.Owner().Position();
+    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << v.x << "," << v.y;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
 TEST_F(Missiles, APoolThatWentWithItsGateIsMadeAnewAndAnEndedTurnStopsTurning) {

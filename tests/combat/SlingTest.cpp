@@ -11,6 +11,8 @@
 #include "combat/CutoffCtr.h"
 #include "combat/SkillObjectStage.h"
 #include "combat/SlingCtr.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "skills/SkillEventsAct.h"
 
 namespace {
@@ -188,6 +190,32 @@ TEST_F(Sling, ACasterOrTargetParkedByThePoolIsGoneForTheSling) {
         SceneObject::Destroy(*prey);
         zn::Runtime::Frames(1);
     }
+}
+
+TEST_F(Sling, ADissolveFadesItsOwnBodyOnlyAndEndsItWhenFaded) {
+    // Two characters of one look share the material.
+    const auto shared = zn::Material::Create(zn::ShaderKind::Lit, "Body");
+    shared->SetFloat("_Cutoff", 0.2f);
+    const auto plain = zn::Material::Create(zn::ShaderKind::Lit, "Eyes");
+    SceneObject& body = SceneObject::Create("Monster_Dead");
+    SceneObject& twin = SceneObject::Create("Monster");
+    for (SceneObject* o : {&body, &twin})
+        SceneObject::Create("Mesh", o).AddComponent<zn::MeshRenderer>().materials = {shared, plain};
+    auto& bodyMesh = *body.GetComponentInChildren<zn::MeshRenderer>();
+    auto& twinMesh = *twin.GetComponentInChildren<zn::MeshRenderer>();
+    const auto& fade = body.AddComponent<CutoffCtr>();
+    EXPECT_EQ(fade.StartCutoff, std::vector<float>{0.2f}) << "one value for the one material that has it";
+    const ObjRef b = &body;
+
+    zn::Runtime::Frames(30);
+    EXPECT_NEAR(bodyMesh.materials[0]->GetFloat("_Cutoff"), 0.7f, 0.02f) << "a second of frame time raises it by 1";
+    EXPECT_NE(bodyMesh.materials[0], shared) << "the body fades its own copy";
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Cutoff"), 0.2f) << "the twin's look is untouched";
+    EXPECT_EQ(twinMesh.materials[0], shared);
+    EXPECT_EQ(bodyMesh.materials[1], plain) << "a material without the value is left shared";
+    EXPECT_TRUE(b);
+    zn::Runtime::Frames(25);
+    EXPECT_FALSE(b) << "faded, the dead body goes";
 }
 
 TEST_F(Sling, ADissolveWithoutMaterialsEndsADeadBodyAtOnce) {

@@ -39,7 +39,9 @@
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/pages/BattlePanels.h"
 #include "ui/pages/Control_PropInfo.h"
+#include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/PropsTrigger.h"
 
@@ -169,6 +171,9 @@ TEST_F(PickUpPlay, ATapTakesAHoldSellsForAFifthAndAPriceSheCannotPayIsRed) {
     zn::Input::InjectKey(zn::Key::R, true);
     zn::Runtime::Frames(40);
     Shot("pickup_hold.png");
+    const Control_SplitPropsProcess* bar = AppUI::Instance->GetPage<Page_BattleUI>()->SplitPropsProcess.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Owner().ActiveInHierarchy()) << "the hold bar runs";
     zn::Runtime::Frames(50);
     zn::Input::InjectKey(zn::Key::R, false);
     zn::Runtime::Frames(2);

@@ -11,7 +11,9 @@
 
 #include "Model/Entity/CampType.h"
 #include "Model/Entity/MissileRecords.h"
+#include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 #include "support/PlayFixture.h"
 
@@ -88,16 +91,15 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     EXPECT_GT(wallX, heroine->Owner().Position().x) << "ahead of her";
     ASSERT_GT(spore->Owner().Position().x, wallX) << "the spore is on the other side";
 
-    // A spore's missile flying into the ward is gone.
-    zn::SceneObject& slime = zn::SceneObject::Create("SporeSlime");
-    slime.SetPosition(ward.Root()->Position());
-    auto& body = slime.AddComponent<zn::Rigidbody>();
-    body.IsKinematic = true;
-    slime.AddComponent<zn::SphereCollider>().IsTrigger = true;
-    auto& missile = slime.AddComponent<GameObjectBase>();
-    missile.SkillCaster = spore->OwnerRef();
-    missile.MissileObj = std::make_shared<Model::Entity::EGameObject>();
-    const zn::Ref<zn::SceneObject> slimeRef = &slime;
+    // The spore spits the spitter's slime at her, launched as the spitter's skill launches it.
+    const auto spit = Model::Logic::LBase::Get<Model::Entity::EModelEvents>(702);
+    ASSERT_TRUE(spit);
+    SkillEventsAct::ExecuteEvent(std::make_shared<SkillEventAnalysisInfo>(7001, *spit),
+                                 std::vector<zn::Ref<zn::SceneObject>>{heroine->OwnerRef()}, spore->OwnerRef(),
+                                 zn::Ref<zn::Component>(spore), spore->OwnerRef(), {});
+    ASSERT_EQ(Flying("Missile_SporeBlob").size(), 1u) << "no slime left the spore";
+    const zn::Ref<zn::SceneObject> slimeRef = Flying("Missile_SporeBlob").front()->OwnerRef();
+    float slimeNearest = 1e9f;
 
     // The spore comes for her but stays on its side, and its bites do not reach her.
     const int life = RoleOf(heroine->Owner()).CurHP;
@@ -106,13 +108,15 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
     zn::test::RunUntil(
         [&] {
             nearest = std::min(nearest, spore->Owner().Position().x - wallX);
+            if (slimeRef) slimeNearest = std::min(slimeNearest, slimeRef->Position().x);
             bit = bit || spore->ani->GetCurrentStateInfo().IsName("CS_SporeBite_2001");
             return false;
         },
         200);
     Shot("ward");
     EXPECT_TRUE(bit) << "the spore bit at her over the ward";
-    EXPECT_FALSE(slimeRef) << "the missile was destroyed";
+    EXPECT_FALSE(slimeRef && slimeRef->ActiveInHierarchy()) << "the slime was stopped";
+    EXPECT_GT(slimeNearest, heroine->Owner().Position().x) << "short of her, at the ward";
     EXPECT_GT(nearest, 0) << "the spore never passed the ward";
     EXPECT_EQ(RoleOf(heroine->Owner()).CurHP, life) << "no bite went through";
 
@@ -120,17 +124,24 @@ TEST_F(WardOrbChainPlay, HerWardStopsASporeItsBiteAndItsMissiles) {
 }
 
 TEST_F(WardOrbChainPlay, HerOrbPullsInTheSporesUpToItsLimit) {
-    StandAt(44.6f);
+    // West of the three spores under the old oak: the orb falls among them.
+    StandAt(51);
+    std::vector<CharCtr*> oak;
+    for (const char* name : {"Spore_Oak", "Spore_Oak_2", "Spore_Oak_3"}) oak.push_back(Creature(name));
+    for (CharCtr* spore : oak) ASSERT_NE(spore, nullptr);
     QuarterCircle("K");
     ASSERT_TRUE(zn::test::RunUntil([] { return Find<GravityCtr>() != nullptr; }, 60)) << "no orb";
     GravityCtr& orb = *Find<GravityCtr>();
     EXPECT_EQ(orb.MaxNum, 2);
     const float orbX = orb.Owner().Position().x;
     EXPECT_NEAR(orbX, heroine->Owner().Position().x + 5, 0.5f);
+    int inReach = 0;
+    for (CharCtr* spore : oak) inReach += std::fabs(spore->Owner().Position().x - orbX) < 3 ? 1 : 0;
+    EXPECT_EQ(inReach, 3) << "all three stand in the orb's pull";
     ASSERT_TRUE(zn::test::RunUntil([&] { return !orb.objList.empty(); }, 120)) << "nothing was caught";
     zn::Runtime::Frames(40);
     Shot("orb");
-    EXPECT_LE(orb.objList.size(), 2u);
+    EXPECT_EQ(orb.objList.size(), 2u) << "it holds two and no more";
     for (const auto& caught : orb.objList) {
         ASSERT_TRUE(caught);
         EXPECT_LT(std::fabs(caught->Position().x - orbX), 1.5f) << caught->Name() << " was drawn in";

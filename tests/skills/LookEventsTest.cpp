@@ -299,8 +299,10 @@ TEST(LookEvents, AStatusSwapsTheActorsOwnEffectsAndAMissileKeepsWhatItPlays) {
     LookStage::Run(Event("PlayEffectBindObj", {"Stay", "Slash", "", "0", "0", "0", "1"}), &missile);
     ASSERT_EQ(base.EffectObjManager.size(), 2u);
     for (const auto& fx : base.EffectObjManager) EXPECT_TRUE(fx && fx->GetComponent<EffectCtr>());
-    s.effects.log.Expect("not built yet: GameObjectBase::AddSoundObj");
     LookStage::Run(Event("PlaySoundEffect", {"Swing1", "", "0", "0", "0", "1", "1", "false", "true", "0.3"}), &missile);
+    ASSERT_EQ(base.SoundObjManager.size(), 1u);
+    EXPECT_TRUE(base.SoundObjManager.front().soundObj);
+    EXPECT_FLOAT_EQ(base.SoundObjManager.front().delayDestoryTime, 0.3f) << "it may outlive the missile so long";
 }
 
 TEST(LookEvents, AScreenPointEffectGoesThroughTheGateCamera) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Model/Logic/data/LObjectIndex.h"
 #include "engine/core/Check.h"
@@ -50,11 +51,15 @@ RandomRange RandomRange::Read(std::string_view text) {
 
 float RandomRange::Draw() const { return Min == Max ? Min : zn::Random::Range(Min, Max); }
 
+// x is raised to the lower corner and then held to the upper one in size; y keeps its sign while its size is held
+// between the corners.
 zn::Vec2 ParabolaTarget::LandingOffset(const std::optional<zn::Vec2>& followTargetOffset) const {
     if (!Aim) return {zn::Random::Range(Lower.x, Upper.x), zn::Random::Range(Lower.y, Upper.y)};
     const zn::Vec2 wanted = followTargetOffset.value_or(zn::Vec2(3.0f, 0.5f));
-    return {std::clamp(wanted.x, std::min(Lower.x, Upper.x), std::max(Lower.x, Upper.x)),
-            std::clamp(wanted.y, std::min(Lower.y, Upper.y), std::max(Lower.y, Upper.y))};
+    float x = std::max(wanted.x, Lower.x);
+    if (std::abs(x) > Upper.x) x = x < 0 ? -Upper.x : Upper.x;
+    const float size = std::min(std::max(std::abs(wanted.y), Lower.y), Upper.y);
+    return {x, wanted.y < 0 ? -size : size};
 }
 
 zn::Vec3 BrokenLinePoint::Draw() const {
@@ -106,6 +111,10 @@ GroundRollTarget EGameObject::ReadGroundRoll() const {
 std::vector<BrokenLinePoint> EGameObject::ReadBrokenLine() const {
     std::vector<BrokenLinePoint> points;
     for (const auto& part : Parts(Target)) {
+        if (part == kZeroBreakPoint) {
+            points.push_back({});
+            continue;
+        }
         const auto f = zn::text::Split(part, '*');
         auto at = [&](size_t i) { return Utility::ToFloat(zn::At(f, i)); };
         points.push_back({{at(0), at(2), at(4)}, {at(1), at(3), at(5)}});

@@ -37,7 +37,7 @@ struct ParabolaTarget {
     zn::Vec2 Lower{0};
     zn::Vec2 Upper{0};
     // The landing offset from the caster's middle: with aim, the follow target's offset (3 across and 0.5 up
-    // without one) held per axis between the corners; without aim, drawn between them.
+    // without one) held between the corners, y keeping its sign; without aim, drawn between them.
     zn::Vec2 LandingOffset(const std::optional<zn::Vec2>& followTargetOffset) const;
 };
 struct RotationTarget {
@@ -67,6 +67,8 @@ public:
     MODEL_RECORD(EGameObject)
     // How far a "Line" object with a zero offset aims along its launch angle.
     static constexpr float kLineAimDistance = 100;
+    // A BrokenLine point written as no displacement at all.
+    static constexpr const char* kZeroBreakPoint = "0*0*0*0*0*0";
 
     std::string ObjectName;
     std::string EffectsName;
