@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
@@ -15,6 +17,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "characters/PlayerController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Window.h"
@@ -22,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
+#include "presentation/GlobalSoundSettings.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -56,6 +60,11 @@ protected:
         }
     }
     static std::string Text(const char* key) { return Model::Logic::LLanguageInfo::GetValue(key).value_or(""); }
+    // The name of the music the gate plays now.
+    static std::string Music() {
+        const GlobalSoundSettings* sound = GlobalSoundSettings::GetSoundSettings();
+        return sound && sound->CurrentBackGroundMusicClip ? sound->CurrentBackGroundMusicClip->Name() : "";
+    }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;
@@ -195,6 +204,7 @@ TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     zn::Input::InjectKey(right, false);
     ASSERT_TRUE(closed) << "she never reached the ring";
     zn::Runtime::Frames(30);
+    EXPECT_EQ(Music(), "BGM_Zintel") << "the fight has its own music while the dummy stands";
     EXPECT_TRUE(ring->FindChild("OtherObjsRoot")->ActiveSelf());
     EXPECT_NE(ring->FindChild("cameraStopLeft"), nullptr);
     EXPECT_NE(ring->FindChild("cameraStopRight"), nullptr);
@@ -231,6 +241,11 @@ TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     for (int blow = 0; blow < 120 && !dummy->m_CharStatesParams->m_IsDead; ++blow) zn::test::Tap(attack, 11);
     ASSERT_TRUE(dummy->m_CharStatesParams->m_IsDead) << "the dummy never fell";
     Shot("ring-2-fallen");
+    // With the dummy gone the town's music comes back, though she still stands in the ring.
+    const std::string townMusic = Model::DAL::StatusManager::Instance().GStatus->BackGroundMusic;
+    EXPECT_NE(townMusic, "BGM_Zintel");
+    ASSERT_TRUE(zn::test::RunUntil([&] { return Music() == townMusic; }, 120)) << Music();
+    EXPECT_GT(heroine->Position().x, ringX - 4.5f);
     ASSERT_TRUE(zn::test::RunUntil([&] { return !ringRef; }, 600)) << "the ring stayed closed";
     EXPECT_EQ(zn::Scene::Find("cameraStopLeft"), nullptr);
     EXPECT_EQ(zn::Scene::Find("cameraStopRight"), nullptr);
