@@ -40,7 +40,8 @@ protected:
     }
     static int Keys() {
         int n = 0;
-        for (const auto& p : LPlayerStatus::GetCurrentPlayerStatus()->PropsList) n += p->PropID == kRustyKey ? p->Num : 0;
+        for (const auto& p : LPlayerStatus::GetCurrentPlayerStatus()->PropsList)
+            n += p->PropID == kRustyKey ? p->Num : 0;
         return n;
     }
 };
