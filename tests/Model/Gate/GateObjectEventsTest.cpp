@@ -229,12 +229,17 @@ TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
     };
     const std::vector<std::vector<std::string>> params = {
         {},
+        // Moves of no time and of negative time.
+        {"Crate", "Linear", "1*1*1", "0", "1e40", "-1"},
+        {"Crate", "Linear", "1*1*1", "-5", "", ""},
         {"Crate", "Bouncy", "1*2", "-5", "x", "y"},
         {"Nowhere", "-1", "???", "1e40", "", ""},
     };
-    for (const auto& p : params)
+    for (const auto& p : params) {
+        if (!zn::Scene::Find("Crate")) Obj("Crate");  // each set meets a crate; DestroyObject takes it
         for (const GameEventType type : types) Direct(type, p);
-    Frames(2);
+        Frames(2);
+    }
     // An explosion without a fracture, a move with an unknown ease, and vectors of two parts are failures.
     EXPECT_GT(Failures(), 0);
     // With no gate loaded the handlers that need it fail or fall back; none crashes.
