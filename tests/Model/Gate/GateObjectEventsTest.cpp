@@ -214,6 +214,25 @@ TEST_F(GateObjectEvents, ObjectPositionPlacesByVectorOrTargetAndAMissingTargetMo
     EXPECT_EQ(zn::Scene::Find("Marker"), nullptr);
 }
 
+TEST_F(GateObjectEvents, PlayAnimatorWakesTheObjectsAnimatorAndQESwitchOpensHerExchange) {
+    zn::SceneObject& lever = Obj("Old_Lever");
+    auto& animator = lever.AddComponent<zn::Animator>();
+    animator.SetController(zn::Assets::Load<zn::AnimatorController>("Animation/Steps"));
+    animator.SetEnabled(false);
+    Frames(1);
+    Row(GameEventType::PlayAnimator, {"Old_Lever", "Step_1"});
+    EXPECT_TRUE(animator.Enabled());
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Step_1"));
+
+    zn::SceneObject& heroine = zn::SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer);
+    auto record = std::make_shared<Model::InstanceModel::IMRole>();
+    record->CanExcutorQE = false;
+    heroine.AddComponent<CharInstanceModel>().RoleStatus = record;
+    Row(GameEventType::QESwitch, {});
+    EXPECT_TRUE(record->CanExcutorQE);
+}
+
 // Every handler of world objects with no parameters, then with absurd ones: no crash, no hang, at most the
 // logged failure of that event.
 TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
