@@ -235,5 +235,43 @@ TEST_F(ItemEvents, AKillStreakRewardsTheHighestThresholdReachedAndStartsTheCount
     EXPECT_EQ(failures, 1);
 }
 
+// Every item and task handler with no parameters, then with absurd ones, with no sender: no crash, no hang, at
+// most the logged failure of that event.
+TEST_F(ItemEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
+    log.Expect(kFailed);
+    log.Expect("units cut to 999");
+    WriteTable("DropModel", "ID,ModelName,PropsID,MinNum,MaxNum,Weight\n1,Crate,106,1,2,1\n");
+    const GameEventType types[] = {
+        GameEventType::ReceiveTasks,
+        GameEventType::PickProps,
+        GameEventType::GetProps,
+        GameEventType::GetGold,
+        GameEventType::DeductionProps,
+        GameEventType::HandoverTask,
+        GameEventType::TasksFailed,
+        GameEventType::FinishTask,
+        GameEventType::OpenStore,
+        GameEventType::TreasureBox,
+        GameEventType::BuyBuffer,
+        GameEventType::OpenFormulaStore,
+        GameEventType::BuyItem,
+        GameEventType::KillCharStatusTrigger,
+        GameEventType::FilledWithBloodBottles,
+        GameEventType::DropProps,
+    };
+    const std::vector<std::vector<std::string>> params = {
+        {}, {"-5", "-1", "Shiny"}, {"106", "2147483647", ""}, {"a|b", "Crate|Crate", "x"}, {"3", "Crate"},
+    };
+    for (const auto& p : params)
+        for (const GameEventType type : types) Direct(type, p);
+    Runtime::Frames(2);
+    EXPECT_LT(Owned(kPotion), 2 * 999) << "a huge count is cut";
+    // Without a record of hers, the handlers that need one fail or do nothing.
+    Game().RoleStatusList.clear();
+    for (const auto& p : params)
+        for (const GameEventType type : types) Direct(type, p);
+    Runtime::Frames(2);
+}
+
 }  // namespace
 }  // namespace zn::test
