@@ -477,6 +477,78 @@ TEST_F(Missiles, APausedMissileNeitherMovesNorAgesAndALongerLifeKeepsOneFlying) 
     EXPECT_EQ(star.Owner().GetComponent<zn::Rigidbody>()->Velocity(), Vec3(0)) << "a paused homing missile stops";
 }
 
+TEST_F(Missiles, WhatTheLauncherAndTheCasterGiveAMissileAtItsSetUpAndInFlight) {
+    Rows(
+        "1,Dart,30,None,0,0,,False,0,False,\n"
+        "2,Ray,0,Line,10,0,\"0,0,0\",False,0,False,\n"
+        "3,Roller,0,GroundRoll,0,0,2|0.25,False,0,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+
+    // A level object's stand-in caster lives as long as its missile.
+    SceneObject& shell = SceneObject::Create("Lamp_Caster");
+    LGameObjectManager::CreatObjectMultiple(shell, shell, Launch({"", "Dart", "1", "0", "0"}), {}, {});
+    zn::Runtime::Frame();
+    ASSERT_NE(shell.GetComponent<LifeTimeCtr>(), nullptr);
+    EXPECT_NEAR(shell.GetComponent<LifeTimeCtr>()->m_LifeTime, 0.5f, 1.01f / 60) << "its life of 30 frames";
+    MissilesPoolManager::DestroyAll();
+
+    // A barrier that launches faces the missile its own way, whatever the caster faces.
+    for (const float turn : {0.f, 180.f}) {
+        SceneObject& barrier = SceneObject::Create("Barrier");
+        barrier.SetLayer(25);
+        barrier.SetLocalEuler(Vec3(0, turn, 0));
+        LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), barrier, Launch({"", "Dart", "1", "0", "0"}), {},
+                                                {});
+        GameObjectBase& m = *Flying().front();
+        zn::Runtime::Frame();
+        EXPECT_EQ(m.StartForward, turn == 0) << turn;
+        MissilesPoolManager::DestroyAll();
+    }
+
+    // A straight flight with no end point given goes 100 units along its launch angle.
+    LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), caster.OwnerRef(), Launch({"", "Ray", "1", "30", "0"}),
+                                            {}, {});
+    GameObjectBase& ray = *Flying().front();
+    const Vec3 from = ray.Owner().Position();
+    zn::Runtime::Frames(10);
+    EXPECT_GT(glm::dot(glm::normalize(ray.Owner().Position() - from), glm::normalize(Vec3(86.6f, 50, 0))), 0.9999f);
+    EXPECT_TRUE(zn::NearlyEqual(ray.lineNewTargetPosition, Vec3(86.6f, 50, 0), 0.05f));
+    MissilesPoolManager::DestroyAll();
+
+    // A roll that rises above the caster's height ends.
+    GameObjectBase& roller = *Fire(caster, "Roller").front();
+    const ObjRef rollerObj = roller.OwnerRef();
+    zn::Runtime::Frames(5);
+    ASSERT_FALSE(Parked(rollerObj));
+    rollerObj->SetPosition(rollerObj->Position() + Vec3(0, 3, 0));
+    zn::Runtime::Frames(2);
+    EXPECT_TRUE(Parked(rollerObj));
+
+    // A gravity field riding on a missile is carried along.
+    GameObjectBase& carrier = *Fire(caster, "Dart").front();
+    SceneObject& field = SceneObject::Create("Kessra_Gravity");
+    field.SetPosition(Vec3(10, 10, 0));
+    const Vec3 at = carrier.Owner().Position();
+    carrier.Owner().SetParent(&field, true);
+    zn::Runtime::Frame();
+    EXPECT_TRUE(zn::NearlyEqual(field.Position(), at, 1e-3f));
+    MissilesPoolManager::DestroyAll();
+
+    // Without its caster a straight flight cannot know its way; a missile with neither caster nor character is
+    // never set up.
+    GameObjectBase& lost = *Fire(caster, "Ray").front();
+    zn::Runtime::Frame();
+    const Vec3 stopped = lost.Owner().Position();
+    lost.SkillCaster = {};
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(lost.Owner().Position(), stopped);
+    EXPECT_EQ(InfoLinesWith("直线运动的目标位置，是相对技能施放者的，缺少技能施放者！"), 3);
+    ASSERT_TRUE(MissilesPoolManager::Create("Dart", Vec3(0), zn::Quat(1, 0, 0, 0)));
+    zn::Runtime::Frame();
+    EXPECT_EQ(InfoLinesWith("弹道上没有CharCtr"), 1);
+}
+
 // ---- Life, events and the end ----
 
 TEST_F(Missiles, AMissileThatAgesOutRunsItsLastFramesThereAndThenEndsWithItsAreas) {
