@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/scene/Component.h"
+#include "presentation/SpringBone.h"
 #include "world/ObjStatus.h"
 
 namespace Model::Entity {
@@ -42,13 +43,6 @@ public:
 };
 
 class BlockArtRoot : public zn::Component {
-public:
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
-};
-
-// A spring-bone plant; the gate switches the ones on layer 10 off far from the camera.
-class SpringBone : public zn::Component {
 public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}

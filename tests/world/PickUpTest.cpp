@@ -3,6 +3,7 @@
 // not-enough note of the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Model/DAL/StatusManager.h"
@@ -18,11 +19,14 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
+#include "ui/SignalObjectManager.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 #include "world/GateController.h"
+#include "world/GateMapMarkCtr.h"
 #include "world/ObjStatus.h"
 #include "world/PropsTrigger.h"
 #include "world/RegisterWorld.h"
@@ -36,7 +40,7 @@ using Model::Logic::TouchManager;
 
 namespace {
 
-constexpr int kHerb = 501, kShopGem = 502, kCoin = 503, kShard = 504, kChip1 = 505, kChip2 = 506;
+constexpr int kHerb = 501, kShopGem = 502, kCoin = 503, kShard = 504, kChip1 = 505, kChip2 = 506, kKnife = 507;
 
 class PickUp : public CharacterFixture {
 protected:
@@ -50,7 +54,8 @@ protected:
                    "503,Coin,Gold,0,false,true,,1,0\n"
                    "504,Shard,Props,10,true,false,,1,0\n"
                    "505,Chip,Equipment,120,true,false,Chip_Power,1,MChip\n"
-                   "506,Chip,Equipment,200,true,false,Chip_Power,2,MChip\n");
+                   "506,Chip,Equipment,200,true,false,Chip_Power,2,MChip\n"
+                   "507,Knife,OtherWeapon,80,true,false,Knife_Throw,1,0\n");
         Floor(-20, 20);
         c = &MakeChar(kHeroine, {0, 0, 0});
         heroine = c->model->RoleStatus;
@@ -210,6 +215,35 @@ TEST_F(PickUp, TakingAnItemRunsItsPickUpEventsOnceAndOnlyAShopItemShowsItsPrice)
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
 }
 
+// The gate map keeps a record of the items lying about, except those that pick themselves up and those that a
+// conditional-object row keeps off while its conditions fail.
+TEST_F(PickUp, TheMapRecordsAnItemUnlessItPicksItselfUpOrItsConditionsFail) {
+    WriteTable("GateObject", "ID,GateID,Name,Type\n30,1,Guarded,ObjStatus\n");
+    WriteTable("GateGameCondition",
+               "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue\n1,GateObj,30,PlayerGold,GreaterAndEqual,100\n");
+    const struct {
+        const char* name;
+        int props;
+        double gold;
+        bool recorded;
+    } cases[] = {{"Plain", kHerb, 0, true},
+                 {"Coin", kCoin, 0, false},
+                 {"Guarded", kHerb, 0, false},
+                 {"Guarded", kHerb, 100, true}};
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << " " << k.gold);
+        heroine->Gold = k.gold;
+        marks.canPickUpProps.clear();
+        PropsTrigger& t = Item(k.name, k.props, {15, 5, 0});
+        Runtime::Frame();
+        ASSERT_FALSE(t.IsDestroyed());
+        EXPECT_EQ(marks.canPickUpProps.size(), k.recorded ? 1u : 0u);
+        SceneObject::Destroy(t.Owner());
+        Runtime::Frame();
+    }
+}
+
 TEST_F(PickUp, TakingADroppedItemRemovesItsDropRecord) {
     auto& drops = LMapStatus::CurrentGateState->DropPropsList;
     for (const char* name : {"Drop1", "Drop2"}) {
@@ -243,6 +277,9 @@ protected:
         bar->ProssImage = &SceneObject::Create("Fill", &barObject).AddComponent<zn::Image>();
         barObject.SetActive(false);
         page.AddComponent<Page_BattleUI>().SplitPropsProcess = bar;
+        // The page stack and its holder, which has none of the pages that take chips and side weapons.
+        SceneObject::Create("PagesWindow", &ui).AddComponent<PagesWindow>();
+        SceneObject::Create("SignalObjectManager", &ui).AddComponent<SignalObjectManager>();
         Runtime::Frame();
     }
     bool BarShown() const { return bar->Owner().ActiveSelf(); }
@@ -434,6 +471,30 @@ TEST_F(ItemCard, AShopItemSheCannotPayShowsTheNotEnoughNoteWhileTheBoxStands) {
         EXPECT_FALSE(tips->Owner().ActiveSelf());
         EXPECT_FALSE(box->isShowTipsBox);
         box->Hide();
+        Runtime::Frame();
+    }
+}
+
+// A chip or a side weapon is taken on the page that lets her choose its slot; while the game has no such page the
+// tap says so once and the item stays where it lies.
+TEST_F(ItemCard, ATapOnAChipOrASideWeaponOpensItsPageAndAMissingPageIsReported) {
+    const struct {
+        int props;
+        const char* page;
+    } cases[] = {{kChip1, "Page_MchipChage"}, {kKnife, "Page_WeaponChage"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.page);
+        const std::string warning = std::string("no page \"") + k.page + "\" to open";
+        log.Expect(warning);
+        PropsTrigger& t = Item("Thing", k.props, {0.3f, 0, 0});
+        Runtime::Frame();
+        box->ShowProps(&t.Owner(), k.props);
+        HoldFor(0.1f);
+        HoldFor(0.1f);
+        EXPECT_FALSE(t.IsDestroyed());
+        EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), warning), 1);
+        box->Hide();
+        SceneObject::Destroy(t.Owner());
         Runtime::Frame();
     }
 }
