@@ -623,6 +623,41 @@ TEST_F(Missiles, TheEventsOfAFrameRunGroupedByAreaThenTheDirectOnes) {
     EXPECT_FALSE(dart.StartForward) << "and the direct event";
 }
 
+// Where on the missile an area hangs: on the missile, on each b under the first a, or on each of a name.
+TEST_F(Missiles, AnAreaHangsWhereItsParentSettingSays) {
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n");
+    WriteTable("GameObjectEvent",
+               "ID,ObjectID,Frame,Index,RangeName,RangeLifeTime,RangeRetriggerTimes,RangeRetriggerInterval,"
+               "RangeDestroyParent,RangeTriggerCountLimit,RangeRayJudge,RangeParent,EventName,EventParam1,EventParam2\n"
+               "1,1,1,1,Slash_Front_Area,5,1,0.1,False,1,True,,HPChange,1,1\n"
+               "2,1,1,2,Slash_Front_Area,5,1,0.1,False,1,True,WING#TIP,HPChange,2,1\n"
+               "3,1,1,3,Slash_Front_Area,5,1,0.1,False,1,True,Tip,HPChange,3,1\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& dart = *Fire(caster, "Dart").front();
+    SceneObject& body = SceneObject::Create("Body", &dart.Owner());
+    SceneObject& wing = SceneObject::Create("wing", &body);
+    wing.SetActive(false);
+    SceneObject& upper = SceneObject::Create("Tip", &wing);
+    SceneObject& lower = SceneObject::Create("tip", &wing);
+    SceneObject& nose = SceneObject::Create("Tip", &dart.Owner());
+    zn::Runtime::Frame();
+    auto areasUnder = [](SceneObject& place) {
+        std::vector<std::string> amounts;
+        for (SceneObject* child : place.Children())
+            if (auto* area = child->GetComponent<AreaDetectionCtr>())
+                amounts.push_back(area->m_FullEventInfoList.front()->EventParams.at(0));
+        return amounts;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(areasUnder(dart.Owner()), Names{"1"});
+    EXPECT_EQ(areasUnder(upper), (Names{"2", "3"})) << "the first wing, hidden or not, any case";
+    EXPECT_EQ(areasUnder(lower), Names{"2"});
+    EXPECT_EQ(areasUnder(nose), Names{"3"}) << "a plain name: every one so named";
+    SceneObject::DestroyNow(body);
+    SceneObject::DestroyNow(nose);
+}
+
 TEST_F(Missiles, EventsOfEveryFramePassedRunInOrderAndAnEndedSkillSkipsThemButNotTheEndEvents) {
     Rows("1,Dart,0,None,0,0,,False,0,False,\n",
          "1,1,1,1,,0,0,0,False,0,True,SetMissileForward,True,\n"
