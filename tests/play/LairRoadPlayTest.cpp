@@ -47,9 +47,8 @@ class LairRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         zn::test::ExpectUnbuiltOfAGateRun(log);
-        // Neighbours that later work builds: the hints of the bells and the save point, the queen's bar and sounds.
-        for (const char* later :
-             {"LGuide::IsGuide", "LGuide::MeetGuide", "Control_BossHP::Show", "EventProcessor::PlaySoundEffect"})
+        // Neighbours that later work builds: the queen's bar and sounds.
+        for (const char* later : {"Control_BossHP::Show", "EventProcessor::PlaySoundEffect"})
             log.Expect(std::string("not built yet: ") + later);
         // The second run is handed the first run's user folder.
         if (const char* shared = std::getenv("ZN_LAIR_USER_DIR")) {

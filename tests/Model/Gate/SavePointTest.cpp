@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
@@ -26,7 +27,7 @@ class SavePoints : public zn::test::GateFixture {
 protected:
     void SetUp() override {
         GateFixture::SetUp();
-        log.Expect("not built yet: LGuide::Guide");
+        Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         // Item 1 holds only in a challenge gate, item 2 always; item 3 names no row.
         WriteTable("GateGameCondition",
                    "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue,Parameters\n"
@@ -63,12 +64,13 @@ TEST_F(SavePoints, APointSavedBelowZeroOpensOnceWhenItsDoorFirstStandsAtOne) {
     Frames(3);
     EXPECT_FALSE(point.isActivePoint);
     EXPECT_EQ(point.CurrentStatus, -1);
-    EXPECT_FALSE(log.Saw("LGuide::Guide"));
+    const auto& met = Model::DAL::StatusManager::Instance().GStatus->GuideAlreadyList;
+    EXPECT_TRUE(met.empty());
     door->Step(1);
     Frames(1);
     EXPECT_TRUE(point.isActivePoint);
     EXPECT_EQ(point.CurrentStatus, 1);
-    EXPECT_TRUE(log.Saw("LGuide::Guide")) << "the first meeting asks for its hint";
+    EXPECT_EQ(met, std::vector<std::string>{"FirstMeetBalcony"}) << "the first meeting records its hint";
 }
 
 // Without a saved state (its door keeps none) a point whose door starts at 0 is never opened by its door.
