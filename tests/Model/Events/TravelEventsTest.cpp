@@ -78,10 +78,10 @@ TEST_F(TravelEvents, LeavingAChallengeTakesOneTaskPerIdAndClearsTheState) {
         const char* tasks;
         std::vector<std::string> left;
     } cases[] = {
-        {"5|7", {"b", "d"}},         // the first task of each id goes
-        {"", {"a", "b", "c", "d"}},      // no tasks: nothing goes, the state still clears
-        {"5||x|7", {"b", "d"}},      // empty and unreadable ids are passed over
-        {"9", {"a", "b", "c", "d"}},     // an id she does not hold
+        {"5|7", {"b", "d"}},          // the first task of each id goes
+        {"", {"a", "b", "c", "d"}},   // no tasks: nothing goes, the state still clears
+        {"5||x|7", {"b", "d"}},       // empty and unreadable ids are passed over
+        {"9", {"a", "b", "c", "d"}},  // an id she does not hold
     };
     for (const auto& c : cases) {
         role->TaskList.clear();
