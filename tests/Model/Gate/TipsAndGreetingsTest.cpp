@@ -306,6 +306,22 @@ TEST_F(NearTriggers, SceneTriggersReactToTheHeroineOnly) {
         weather.OnTriggerExit(part);
         Frames(1);
     }
+    // Another body that leaves while she stays clears the entry: once a frame has seen that, her next contact
+    // report applies the set again.
+    weather.OnTriggerEnter(part);
+    Frames(1);
+    zn::SceneObject& moth = zn::SceneObject::Create("Moth");
+    zn::Contact other;
+    other.other = &moth;
+    weather.OnTriggerExit(other);
+    Frames(1);
+    zn::RenderSettings::SetAmbientIntensity(1);
+    weather.OnTriggerStay(part);
+    Frames(1);
+    EXPECT_FLOAT_EQ(zn::RenderSettings::AmbientIntensity(), 0.3f) << "applied again after another body left";
+    weather.OnTriggerExit(part);
+    Frames(1);
+
     // A part of her without the tag does nothing.
     zn::RenderSettings::SetAmbientIntensity(1);
     c.other = hero;
