@@ -9,12 +9,12 @@
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
-#include "Model/Entity/GateRecords.h"
 #include "Model/Status/StatusFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
