@@ -64,11 +64,16 @@ protected:
     void SetUp() override {
         // Neighbours that later work builds, met on the way into the lair, at a death and on the way to town.
         zn::test::ExpectUnbuiltOfAGateRun(log);
-        for (const char* later :
-             {"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "LOperationalEvent::OpenResurrection",
-              "LOperationalEvent::ClickPlayAdButton", "LOperationalEvent::AdResurrectionSuccess",
-              "LOperationalEvent::AdLoadComplated", "TeachUI::Close", "StatManager::SetStringStat",
-              "Control_BossHP::Show", "Control_BossHP::Hide"})
+        for (const char* later : {
+                 "EventProcessor::PlaySoundEffect",
+                 "PropInfoBoxWindow::Hide",
+                 "LOperationalEvent::OpenResurrection",
+                 "LOperationalEvent::ClickPlayAdButton",
+                 "LOperationalEvent::AdResurrectionSuccess",
+                 "LOperationalEvent::AdLoadComplated",
+                 "TeachUI::Close",
+                 "StatManager::SetStringStat",
+             })
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);

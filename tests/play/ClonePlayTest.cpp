@@ -74,8 +74,8 @@ protected:
         quitRuntime = true;
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "Control_BossHP::Show",
-                       "Control_BossHP::Hide", "StatManager::SetStringStat", "PropInfoBoxWindow::Hide"});
+        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "StatManager::SetStringStat",
+                       "PropInfoBoxWindow::Hide"});
     }
 
     static zn::SceneObject& HerObject() { return Heroine().Owner(); }

@@ -55,8 +55,8 @@ protected:
         log.Expect("Materials/");
         zn::test::ExpectUnbuiltOfAGateRun(log);
         // Neighbours that later work builds: hints, the queen's bar, sounds and rewards of the fallen.
-        for (const char* later : {"LGuide::IsGuide", "LGuide::MeetGuide", "Control_BossHP::Show",
-                                  "EventProcessor::PlaySoundEffect", "EventProcessor::GetProps"})
+        for (const char* later :
+             {"LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::PlaySoundEffect", "EventProcessor::GetProps"})
             log.Expect(std::string("not built yet: ") + later);
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));

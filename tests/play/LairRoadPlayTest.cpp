@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         zn::test::ExpectUnbuiltOfAGateRun(log);
         // Neighbours that later work builds: the queen's bar and sounds.
-        for (const char* later : {"Control_BossHP::Show", "EventProcessor::PlaySoundEffect"})
+        for (const char* later : {"EventProcessor::PlaySoundEffect"})
             log.Expect(std::string("not built yet: ") + later);
         // The second run is handed the first run's user folder.
         if (const char* shared = std::getenv("ZN_LAIR_USER_DIR")) {

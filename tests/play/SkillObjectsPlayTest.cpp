@@ -36,8 +36,7 @@ class SkillObjectsPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        ExpectUnbuilt({"Control_BossHP::Show", "Control_BossHP::Hide", "EventProcessor::ScreenShake",
-                       "EventProcessor::PlaySoundEffect"});
+        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect"});
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
     }
     // The beam that shows, if any.

@@ -74,9 +74,7 @@ bool EnterGateAsNewGame(const std::string& gate) {
 }
 
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
-    for (const char* op :
-         {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut",
-          "Control_TiaoZhanBoChi::Close", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
+    for (const char* op : {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
         log.Expect(std::string("not built yet: ") + op + " (");
 }
 

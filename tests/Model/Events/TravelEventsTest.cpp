@@ -38,8 +38,11 @@ protected:
         player = &Player();
         role = Holder(player).RoleStatus;
         Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.push_back(role);
-        // Warps and saves run their own checks on the gate flow; only the events' own work is looked at here.
-        log.Expect("");
+        // This small world has no warp motions, no cover window and no other gate's scene.
+        log.Expect("has no motion \"Warp_in\"");
+        log.Expect("no scene-transition window");
+        log.Expect("cannot warp to gate");
+        log.Expect("not built yet: LOperationalEvent::GoZintel");
     }
     static void Run(GameEventType type, std::vector<std::string> params) {
         auto e = std::make_shared<OneEvent>();
@@ -103,6 +106,7 @@ TEST_F(TravelEvents, LeavingAChallengeTakesOneTaskPerIdAndClearsTheState) {
 }
 
 TEST_F(TravelEvents, TheDifficultyTakesOnlyItsOwnNames) {
+    log.Expect(kFailed);
     Run(GameEventType::ChangeDifficultyType, {"B"});
     EXPECT_EQ(Game().NewDifficultyType, DifficultType::B);
     for (const char* bad : {"b", "5", "", "Z"}) {
@@ -122,6 +126,7 @@ TEST_F(TravelEvents, TheMagicZintelWarpsAFirstRunWithTheTransmitAction) {
 }
 
 TEST_F(TravelEvents, BossAndWaveEventsWithoutTheirGateOrPageFailQuietly) {
+    log.Expect(kFailed);
     Game().InBoosBattle = false;
     for (auto type : {GameEventType::BossBattleStart, GameEventType::BossBattleTimeEnd, GameEventType::ShowTiaoZhanEnd,
                       GameEventType::ShowTiaoZhanBoCi})
