@@ -1,0 +1,156 @@
+// Scripted events on the creek as its rows would raise them: the story save tells of a save only once it is
+// stored, the battle page hides and comes back, the screen goes black in a colour, time slows for a while, the
+// game pauses for its own sender only, and the heroine is turned, made to walk, put back and held still.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/EventRecords.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharStatesParams.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "support/PlayFixture.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+
+namespace zn::test {
+namespace {
+
+using Model::Entity::EGateGameEvent;
+using Model::Entity::GameEventType;
+using Model::Logic::EventManager;
+using Model::Logic::LGame;
+
+class ScriptedScreenPlay : public PlayFixture {
+protected:
+    static void Run(GameEventType type, const std::vector<std::string>& params = {}) {
+        auto row = std::make_shared<EGateGameEvent>();
+        row->EventName = type;
+        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4};
+        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params[i];
+        EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
+    }
+    static bool NoticeShows() {
+        auto* notice = AppUI::Instance->GetWindow<GameSaveArchiveTips>();
+        return notice && notice->Owner().ActiveInHierarchy();
+    }
+};
+
+TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(record);
+    // The tutorial's stand-in record is never saved: no notice either.
+    record->IsTeachCopy = true;
+    Run(GameEventType::SaveStoryGame);
+    Runtime::Frames(30);
+    EXPECT_FALSE(NoticeShows());
+    record->IsTeachCopy = false;
+    Run(GameEventType::SaveStoryGame);
+    EXPECT_TRUE(RunUntil(NoticeShows, 240));
+}
+
+TEST_F(ScriptedScreenPlay, PageScreenAndTimeEvents) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    auto* battle = AppUI::Instance->GetPage<Page_BattleUI>();
+    ASSERT_TRUE(battle);
+    Run(GameEventType::HideUI);
+    EXPECT_FALSE(battle->Owner().ActiveSelf());
+    Run(GameEventType::StopHideUI);
+    EXPECT_TRUE(battle->Owner().ActiveSelf());
+
+    // The colour counts only when asked for.
+    auto* curtain = AppUI::Instance->GetWindow<SceneTransitionWindow>();
+    ASSERT_TRUE(curtain);
+    Run(GameEventType::BlackScreen, {"0.5", "true", "255*0*0"});
+    Runtime::Frames(40);
+    EXPECT_TRUE(curtain->Owner().ActiveSelf());
+    EXPECT_NEAR(curtain->ImageBody->GetColor().r, 1, 1e-3);
+    EXPECT_NEAR(curtain->ImageBody->GetColor().g, 0, 1e-3);
+    EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
+    Run(GameEventType::BlackScreen, {"0.2", "false", "255*0*0"});
+    Runtime::Frames(40);
+    EXPECT_NEAR(curtain->ImageBody->GetColor().r, 0, 1e-3);
+    EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
+
+    // Slow time for a second of play, then back to full speed.
+    Run(GameEventType::TimeChange, {"0.5", "1"});
+    Runtime::Frames(3);
+    EXPECT_NEAR(Time::Scale(), 0.5f, 1e-3);
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() > 0.99f; }, 400));
+
+    // A pause without a sender ends with a resume without one; a pause of another sender outlasts it.
+    Run(GameEventType::GamePause);
+    EXPECT_TRUE(LGame::IsPaused);
+    Run(GameEventType::GameResume);
+    EXPECT_FALSE(LGame::IsPaused);
+    SceneObject& other = SceneObject::Create("Elder");
+    LGame::Pause(Ref<SceneObject>(&other), true, true);
+    Run(GameEventType::GameResume);
+    EXPECT_TRUE(LGame::IsPaused);
+    LGame::Resume(Ref<SceneObject>(&other), true, false);
+
+    Run(GameEventType::EnableAutoSave, {"false"});
+    EXPECT_FALSE(LGame::EnableAutoSave);
+    Run(GameEventType::EnableAutoSave, {"true"});
+    EXPECT_TRUE(LGame::EnableAutoSave);
+}
+
+TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    CharCtr& kessra = Heroine();
+    CharStatesParams& state = *kessra.GetCharStateParams();
+    const struct {
+        const char* move;
+        bool walking;
+    } moves[] = {{"Walk", true}, {"Run", false}, {"Walk", true}, {"None", false}};
+    for (const auto& m : moves) {
+        Run(GameEventType::ChangePlayerMoveType, {m.move});
+        EXPECT_EQ(state.m_IsWalk, m.walking) << m.move;
+    }
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ChangePlayerMoveType, {"Walk"});
+    Run(GameEventType::ChangePlayerMoveType, {"Fly"});  // no such way of moving: nothing changes
+    EXPECT_TRUE(state.m_IsWalk);
+    Run(GameEventType::ChangePlayerMoveType, {"Run"});
+
+    Run(GameEventType::ChangePlayerForword, {"false"});
+    EXPECT_FALSE(state.IsCharForword);
+    Run(GameEventType::ChangePlayerForword, {"true"});
+    EXPECT_TRUE(state.IsCharForword);
+
+    auto* controls = kessra.Owner().GetComponent<PlayerController>();
+    ASSERT_TRUE(controls);
+    Run(GameEventType::EnablePlayerController, {"false"});
+    EXPECT_FALSE(controls->Enabled());
+    Run(GameEventType::EnablePlayerController, {"true"});
+    EXPECT_TRUE(controls->Enabled());
+
+    // Put back after no delay: on the next frame, not at once.
+    const Vec3 start = kessra.Owner().LocalPosition();
+    const Vec3 target = start + Vec3(-3, 2, 0);
+    Run(GameEventType::PlayerBack, {"-3*2*0", "0"});
+    Run(GameEventType::PlayerBack, {fmt::format("{}*{}*{}", target.x, target.y, target.z), "0"});
+    EXPECT_EQ(kessra.Owner().LocalPosition(), start);
+    Runtime::Frame();
+    EXPECT_NEAR(kessra.Owner().LocalPosition().x, target.x, 0.2f);
+    EXPECT_NEAR(kessra.Owner().LocalPosition().y, target.y, 0.2f);
+}
+
+}  // namespace
+}  // namespace zn::test
