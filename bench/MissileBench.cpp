@@ -25,9 +25,14 @@ using creek_bench::KeepHerStanding;
 using Model::Logic::LPlayerStatus;
 
 constexpr int kMonsters = 50;
+constexpr int kStarSkill = 700;
+constexpr int kBladeSkill = 701;
 
-std::shared_ptr<SkillEventAnalysisInfo> Launch(const std::string& missile) {
+// Her throw as her skill makes it: the launch carries the skill that throws that kind (star volley, boomerang
+// blade), which her hits need.
+std::shared_ptr<SkillEventAnalysisInfo> Launch(const std::string& missile, int skill) {
     auto info = std::make_shared<SkillEventAnalysisInfo>();
+    info->SkillID = skill;
     info->EventName = "LaunchMissile";
     info->EventParams = {"", missile, "1", "0", "0"};
     return info;
@@ -66,8 +71,10 @@ public:
         if (!her) return;
         for (int live = LiveMissiles(); live < wanted; ++live) {
             her->m_CharStatesParams->IsCharForword = (thrown & 1) == 0;
-            const char* kind = thrown % 4 < 3 ? "Missile_Boomerang" : "Missile_Star";
-            LGameObjectManager::CreatObjectMultiple(her->OwnerRef(), her->OwnerRef(), Launch(kind), {}, {});
+            const bool blade = thrown % 4 < 3;
+            LGameObjectManager::CreatObjectMultiple(
+                her->OwnerRef(), her->OwnerRef(),
+                blade ? Launch("Missile_Boomerang", kBladeSkill) : Launch("Missile_Star", kStarSkill), {}, {});
             ++thrown;
         }
         her->m_CharStatesParams->m_EndSkillStatus = false;

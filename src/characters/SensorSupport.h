@@ -14,6 +14,7 @@ namespace Layer {
 constexpr int Level = 0;
 constexpr int SkillObstacle = 2;
 constexpr int Character = 8;
+constexpr int AttackArea = 9;
 constexpr int Ladder = 11;
 constexpr int Breakable = 13;
 constexpr int Wall = 15;
@@ -27,8 +28,9 @@ constexpr int CharacterSensor = 20;
 constexpr int GroundSensor = 23;
 }  // namespace Layer
 
-// Puts a sensor on its layer and keeps the sensor layers from meeting what no sensor reacts to: another sensor, and
-// for the ground sensors the bodies of characters. A crowd would otherwise pay for every such pair.
+// Puts a sensor on its layer and keeps the sensor layers from meeting what no sensor reacts to: another sensor,
+// attack areas and missiles (which pass sensors by as well), and for the ground sensors the bodies of characters.
+// A crowd, or a volley flying through one, would otherwise pay for every such pair.
 void PutOnSensorLayer(zn::SceneObject& sensor, int layer);
 
 inline bool IsGroundLayer(int layer) {

@@ -68,17 +68,10 @@ bool Remove(ObjList& list, const ObjRef& obj) {
     return true;
 }
 
-bool Blocks(zn::Vec3 from, zn::Vec3 to, int mask) {
-    const zn::Vec3 delta = to - from;
-    const float length = glm::length(delta);
-    return zn::Physics::Raycast(from, delta, length, mask);
-}
+constexpr int kSideBarrierLayer = 25;
 
-// The heroine's mirror barrier on the way answers the skills it lists: those blows stop at it.
-bool MirrorTakes(const AreaDetectionCtr& area, zn::Vec3 from, zn::Vec3 to) {
-    const zn::Vec3 delta = to - from;
-    zn::RaycastHit hit;
-    if (!zn::Physics::Raycast(from, delta, hit, glm::length(delta), kSideBarrierMask)) return false;
+// The heroine's mirror barrier answers the skills it lists: those blows stop at it.
+bool MirrorTakes(const AreaDetectionCtr& area, const zn::RaycastHit& hit) {
     const auto* barrier = hit.object ? hit.object->GetComponent<ObstacleBaseOnSideCtr>() : nullptr;
     if (!barrier || !barrier->m_IsMirror || area.m_FullEventInfoList.empty()) return false;
     const auto& first = area.m_FullEventInfoList.front();
@@ -118,23 +111,36 @@ int AreaDetectionCtr::SortObjectComparer(const ObjRef& a, const ObjRef& b) {
 
 namespace {
 
-// The line of sight from the owner (or from the missile the area hangs under) to a candidate.
+// The line of sight from the owner (or from the missile the area hangs under) to a candidate. Blockers of the
+// player's attacks stop the player's blows; side barriers stop those of monsters, and of the heroine's only the
+// skills that the nearest barrier mirrors; level geometry stops everyone's. One ray answers all three: its hits come
+// nearest first, so the first side barrier among them is the one a blow meets.
 bool InSight(const AreaDetectionCtr& area, const ObjRef& candidate) {
     const ObjRef& owner = area.m_Father;
     zn::SceneObject* parent = area.Owner().Parent();
     const zn::Vec3 from = parent && parent->GetComponent<GameObjectBase>() ? AreaDetectionCtr::GetColliderMiddle(parent)
                                                                            : AreaDetectionCtr::GetColliderMiddle(owner);
     const zn::Vec3 to = AreaDetectionCtr::GetColliderMiddle(candidate);
-    if (!area.m_IsIgnoreMirror) {
-        if (owner->CompareTag("Player") && (Blocks(from, to, kPlayerBlockerMask) || MirrorTakes(area, from, to)))
-            return false;
-        if (owner->CompareTag("NPC") && Blocks(from, to, kSideBarrierMask)) return false;
+    const bool player = !area.m_IsIgnoreMirror && owner->CompareTag("Player");
+    const bool npc = !area.m_IsIgnoreMirror && owner->CompareTag("NPC");
+    int mask = kSightMask;
+    if (player) mask |= kPlayerBlockerMask | kSideBarrierMask;
+    if (npc) mask |= kSideBarrierMask;
+    const zn::Vec3 delta = to - from;
+    bool barrierMet = false;
+    for (const zn::RaycastHit& hit : zn::Physics::RaycastAll(from, delta, glm::length(delta), mask)) {
+        if (!hit.object || hit.object->Layer() != kSideBarrierLayer) return false;  // a blocker or the level
+        if (barrierMet) continue;
+        barrierMet = true;
+        if (npc || MirrorTakes(area, hit)) return false;
     }
-    return !Blocks(from, to, kSightMask);
+    return true;
 }
 
 void CollectCharacter(AreaDetectionCtr& area, const ObjRef& candidate) {
     if (!candidate) return;
+    // A character listed already stays as it is: every physics step brings its contact again.
+    if (Contains(area.m_IsFriendlyEvent ? area.m_InAreaFriendlyChar : area.m_InAreaChar, candidate)) return;
     auto* ctr = candidate->GetComponent<CharCtr>();
     if (!ctr || !ctr->roleEntity) return;
     const ObjRef& owner = area.m_Father;

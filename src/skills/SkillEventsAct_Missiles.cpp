@@ -139,10 +139,11 @@ void BindBallisticLauncher(const EventInput& in) {
     const auto& info = *in.info;
     const ObjRef holder = in.skillCaster ? in.skillCaster : in.ActChar;
     if (!holder) return;
-    const std::string name = info.GetEventParams<std::string>(11, std::string());
-    const float lifeTime = info.GetEventParams<float>(12, 0.f);
-    const bool lookAtEnemies = info.GetEventParams<bool>(13, false);
-    const float fireInterval = info.GetEventParams<float>(14, 0.f);
+    // These four have no default of their own: a row without them is told of in the log.
+    const std::string name = info.GetEventParams<std::string>(11);
+    const float lifeTime = info.GetEventParams<float>(12);
+    const bool lookAtEnemies = info.GetEventParams<bool>(13);
+    const float fireInterval = info.GetEventParams<float>(14);
     zn::SceneObject* object = holder->FindChild(name);
     if (!object) object = zn::Scene::Find(name);
     if (!object || object->GetComponent<BallisticLauncher>()) return;
@@ -173,7 +174,7 @@ void ClearMissile(const EventInput& in) {
 
 // Only a boomerang or a homing missile holds still.
 void PauseMissleMove(const EventInput& in) {
-    const float pause = in.info->GetEventParams<float>(0, 0.f);
+    const float pause = in.info->GetEventParams<float>(0);
     GameObjectBase* missile = Get<GameObjectBase>(in.ActChar);
     if (!missile) return;
     const std::shared_ptr<Model::Entity::EGameObject> row = missile->GetMissleInfo();
@@ -182,8 +183,8 @@ void PauseMissleMove(const EventInput& in) {
 
 // Turns the missile around, or to the side asked, keeping its other angles.
 void SetMissileForward(const EventInput& in) {
-    const bool turnAround = in.info->GetEventParams<bool>(0, false);
-    const bool faceRight = in.info->GetEventParams<bool>(1, false);
+    const bool turnAround = in.info->GetEventParams<bool>(0);
+    const bool faceRight = in.info->GetEventParams<bool>(1);
     GameObjectBase* missile = Get<GameObjectBase>(in.ActChar);
     if (!missile) return;
     missile->StartForward = turnAround ? !missile->StartForward : faceRight;
@@ -212,8 +213,8 @@ void GenerateReplisome(const EventInput& in) {
     }
     const zn::Vec3 at = actor ? actor->Position() : launcher->Position();
     // The table gives the damage share before the end motion; the clone maker takes them the other way round.
-    ReplisomeObj::GenerateReplisome(launcher, at, target, zn::Vec3(info.GetEventParams<float>(0, 0.f), 0, 0),
-                                    info.GetEventParams<float>(1, 0.f), TextOr(info, 2, ""), TextOr(info, 3, ""),
+    ReplisomeObj::GenerateReplisome(launcher, at, target, zn::Vec3(info.GetEventParams<float>(0), 0, 0),
+                                    info.GetEventParams<float>(1), TextOr(info, 2, ""), TextOr(info, 3, ""),
                                     TextOr(info, 4, ""), BoolOr(info, 5, false), IntOr(info, 6, 1), TextOr(info, 7, ""),
                                     IntOr(info, 8, 100), FloatOr(info, 9, 0.1f), BoolOr(info, 11, false),
                                     FloatOr(info, 10, 10), TextOr(info, 12, ""), BoolOr(info, 13, false));
@@ -224,7 +225,7 @@ void AbsorbReplisome(const EventInput& in) {
     const ObjRef& actor = in.ActChar;
     auto* model = actor ? actor->GetComponent<CharInstanceModel>() : nullptr;
     if (!model) return;
-    const int statusID = info.GetEventParams<int>(0, 0);
+    const int statusID = info.GetEventParams<int>(0);
     const std::string effect = info.EventParams.size() >= 2 ? info.GetEventParams<std::string>(1) : std::string();
     const std::vector<ObjRef> clones = model->GetSpecialReplisomeList();
     for (const ObjRef& clone : clones) {

@@ -60,7 +60,7 @@ public:
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         using T = BreakItemCtr;
         f("IsIgnoreCharCollider", &T::IsIgnoreCharCollider)("EntityID", &T::EntityID)("SaveStatus", &T::SaveStatus);
-        f("HP", &T::HP)("ShakeTime", &T::ShakeTime)("ShakeRange", &T::ShakeRange);
+        f("HP", &T::HP)("EffectName", &T::EffectName)("ShakeTime", &T::ShakeTime)("ShakeRange", &T::ShakeRange);
         f("ShakeLostParam", &T::ShakeLostParam)("HitSound", &T::HitSound)("BreakSound", &T::BreakSound);
         f("BreakPow", &T::BreakPow)("BreakRadius", &T::BreakRadius);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Model/Entity/TaskExcuteType.h"
 #include "Model/InstanceModel/IMObjectBase.h"
@@ -40,31 +42,50 @@ void DoorObj::OnEnable() {
     if (IsStarted) InitStep(false);
 }
 
+// A door that wakes (it was switched off, or culled far from the camera) at a step that a switch or an event left in
+// its record while it slept moves there as if it were seen: the before-open and opened events run as for any other
+// arrival. A wake at the step it had, and every first initialisation, take the record as it stands, silently.
 void DoorObj::InitStep(bool initStep) {
     const std::string& name = Owner().Name();
-    if (LMapStatus::IsHaveObjectStatus(name, SaveStatus)) {
+    std::optional<int> stepWhileAsleep;
+    const bool haveSaved = LMapStatus::IsHaveObjectStatus(name, SaveStatus);
+    if (haveSaved) {
         if (auto saved = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(name, "")) {
             saved->Type = "Door";
             saved->Value = Tag.value_or("");
-            CurrentStep = saved->Tag;
-            // A door restored open does not run its opened events again.
-            if (CurrentStep == MaxSetp) IsOpened = true;
+            if (!initStep && saved->Tag != CurrentStep) {
+                stepWhileAsleep = saved->Tag;
+            } else {
+                CurrentStep = saved->Tag;
+                // A door restored open does not run its opened events again.
+                if (CurrentStep == MaxSetp) IsOpened = true;
+            }
         }
     } else if (initStep) {
         CurrentStep = DefaultStep;
     }
-    if (zn::Animator* anim = Anim()) {
-        try {
-            anim->SetInt(APNH::StepNum, CurrentStep);
-            anim->Play("Step_" + std::to_string(CurrentStep), 1.f);
-        } catch (const std::exception& e) {
-            if (LGame::ShowLogError) zn::Log::Error("{}: {}", name, e.what());
-        }
-    } else if (LGame::ShowLogInfo) {
-        zn::Log::Info("{} has no animation controller", name);
+    if (initStep) StartedFromSave = haveSaved;
+    ShowStepAtOnce();
+    if (stepWhileAsleep) {
+        Step(*stepWhileAsleep);
+        return;
     }
     Record();
     SweepTask();
+}
+
+void DoorObj::ShowStepAtOnce() {
+    zn::Animator* anim = Anim();
+    if (!anim) {
+        if (LGame::ShowLogInfo) zn::Log::Info("{} has no animation controller", Owner().Name());
+        return;
+    }
+    anim->SetInt(APNH::StepNum, CurrentStep);
+    const std::string state = "Step_" + std::to_string(CurrentStep);
+    if (anim->HasState(zn::Animator::StringToHash(state)))
+        anim->Play(state, 1.f);
+    else if (LGame::ShowLogError)
+        zn::Log::Error("door {} cannot show its step: its animation has no state {}", Owner().Name(), state);
 }
 
 void DoorObj::Step(int step) {

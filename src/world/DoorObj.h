@@ -35,6 +35,9 @@ public:
     // Seconds left after a step change before the opening may count as finished.
     float OpendMinLastTime = 0.1f;
     bool IsStarted = false;
+    // The first initialisation found a saved state, one made before this load: what the save point beside the door
+    // asks, since the door records its own state at once.
+    bool StartedFromSave = false;
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
@@ -58,5 +61,6 @@ public:
 private:
     zn::Animator* Anim() const;
     void Record();
+    void ShowStepAtOnce();
     void OpenByRules();
 };

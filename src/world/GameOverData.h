@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Model/Entity/LicenseCupType.h"
+#include "engine/core/Fields.h"
 
 class GameOverData {
 public:
@@ -11,8 +12,16 @@ public:
     std::string UseTime;          // hours:minutes:seconds, no leading zeros
     int KilledNum = 0;
     int CurrentGold = 0;
-    Model::Entity::LicenseCupType LicenseCupType = Model::Entity::LicenseCupType::None;
     std::string LicenseName;
+    Model::Entity::LicenseCupType LicenseCupType = Model::Entity::LicenseCupType::None;
     int LoseGold = 0;
     int LoseChip = 0;
+
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        using T = GameOverData;
+        f("ArrivalsAddress", &T::ArrivalsAddress)("UseTime", &T::UseTime)("KilledNum", &T::KilledNum);
+        f("CurrentGold", &T::CurrentGold)("LicenseName", &T::LicenseName)("LicenseCupType", &T::LicenseCupType);
+        f("LoseGold", &T::LoseGold)("LoseChip", &T::LoseChip);
+    }
 };

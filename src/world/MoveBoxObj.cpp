@@ -151,8 +151,7 @@ void MoveBoxObj::CancelBoxMove(CharCtr& player) {
     const CharStatesParams& s = *player.m_CharStatesParams;
     const bool rests = !body_ || body_->Velocity() == zn::Vec3(0);
     if (!rests && player.NearMoveBox && (s.PushBox || s.PullBox)) return;
-    IsPlayMoveSound = false;
-    if (auto* source = Owner().GetComponent<zn::AudioSource>()) source->Stop();
+    StopMoveSound();
 }
 
 void MoveBoxObj::OnStep() {
@@ -166,7 +165,9 @@ void MoveBoxObj::OnStep() {
     const float reach = box_->Size.y * Owner().LossyScale().y * 1.1f;
     if (zn::Physics::Raycast(from, {0, -1, 0}, reach, 1)) {
         IsFloating = false;
-        body_->Constraints = (s.PushBox || s.PullBox) ? kFreeConstraints : kRestingConstraints;
+        // The glide after a push moves the box along x, so x stays free until it has run out.
+        const bool moving = s.PushBox || s.PullBox || ExitPushBoxContinueTime > 0;
+        body_->Constraints = moving ? kFreeConstraints : kRestingConstraints;
     } else {
         IsFloating = true;
         body_->Constraints = kFreeConstraints;
@@ -244,12 +245,21 @@ void MoveBoxObj::SetParent(const std::string& parentName) {
         saved->ParentName = parent->Name();
     SetEnabled(false);
     CharCtr* player = CurrentPlayer();
-    if (!player) return;
+    if (!player) {
+        // Nobody pushes it any more, but its move sound must not loop on under its new parent.
+        StopMoveSound();
+        return;
+    }
     player->NearMoveBox = {};
     CharStatesParams& s = *player->m_CharStatesParams;
     ClearPushState(s);
     s.SetMoving(Model::Entity::MoveType::None);
     CancelBoxMove(*player);
+}
+
+void MoveBoxObj::StopMoveSound() {
+    IsPlayMoveSound = false;
+    if (auto* source = Owner().GetComponent<zn::AudioSource>()) source->Stop();
 }
 
 void MoveBoxObj::PlayLoop(const std::string& soundName) {

@@ -62,6 +62,7 @@ private:
 
     // Stops the box, or after a push starts its glide (a running glide is kept when keepGlide).
     void Settle(bool wasPushing, bool keepGlide);
+    void StopMoveSound();
     void PlayLoop(const std::string& soundName);
     void PlayOnce(const std::string& soundName);
 };

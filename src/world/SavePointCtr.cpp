@@ -1,6 +1,9 @@
 #include "world/SavePointCtr.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/StoryRecords.h"
@@ -29,11 +32,14 @@ namespace {
 constexpr const char* kPromptEffect = "Scene_SavePoint_Prompt";
 constexpr const char* kFirstMeetGuide = "FirstMeetBalcony";
 
-std::optional<int> WholeNumber(const std::string& text) {
+// Table authors write "1| 2": the spaces around an id are not part of it.
+std::optional<int> WholeNumber(std::string_view text) {
+    text = zn::text::Trim(text);
+    if (text.empty()) return std::nullopt;
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [at, err] = std::from_chars(text.data(), end, value);
-    if (err != std::errc() || at != end || text.empty()) return std::nullopt;
+    if (err != std::errc() || at != end) return std::nullopt;
     return value;
 }
 
@@ -46,7 +52,11 @@ void SavePointCtr::ReadState() {
     doorInfo = zn::Ref<DoorObj>(door);
     if (!door) return;
     const std::string& name = Owner().Name();
-    if (LMapStatus::IsHaveObjectStatus(name, door->SaveStatus)) {
+    // The door records its state at its own first frame, which may run before this one; whether the point had a
+    // saved state is what the door found then.
+    const bool haveSaved =
+        door->IsStarted ? door->StartedFromSave : LMapStatus::IsHaveObjectStatus(name, door->SaveStatus);
+    if (haveSaved) {
         if (auto saved = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(name, "")) {
             CurrentStatus = saved->Tag;
             if (saved->Tag >= 0) isActivePoint = true;
@@ -102,13 +112,17 @@ void SavePointCtr::ShowPrompt() {
         if (!effect->ActiveSelf()) effect->SetActive(true);
         return;
     }
+    if (promptMissing_) return;
     effectObj =
         EffectPoolManager::CreateEffect(kPromptEffect, zn::Ref<zn::SceneObject>(&Owner()), Owner().Position(), false);
-    if (zn::SceneObject* made = effectObj.Get()) {
-        made->SetLocalScale({0.5f, 0.5f, 0.5f});
-        made->SetLocalRotation(zn::Quat(1, 0, 0, 0));
-        made->SetActive(true);
+    zn::SceneObject* made = effectObj.Get();
+    if (!made) {
+        promptMissing_ = true;
+        return;
     }
+    made->SetLocalScale({0.5f, 0.5f, 0.5f});
+    made->SetLocalRotation(zn::Quat(1, 0, 0, 0));
+    made->SetActive(true);
 }
 
 namespace {

@@ -43,6 +43,9 @@ private:
     void ReadState();
     void TestPrompt();
     void ShowPrompt();
+
+    // The prompt's template could not be had: it is not asked for again each frame.
+    bool promptMissing_ = false;
 };
 
 // The volume of a rest point: the player standing in it is resting, and the gate stops her play time.

@@ -39,6 +39,8 @@ constexpr float kDefaultDisableDistance = 25, kDefaultDisableDistanceY = 8;
 // A lair entry without a place of its own comes this far from the player, where she looks.
 constexpr float kNearPlayerOffset = 10;
 constexpr float kClockFrame = zn::Time::kFrame;
+// Clock frames that a lair stays after its last batch.
+constexpr int kLairLingerFrames = 60;
 
 // A clock frame number from seconds; the small margin keeps float sums from losing a frame.
 int ClockFrames(float seconds) { return static_cast<int>(std::floor(seconds / kClockFrame + 1e-3f)); }
@@ -359,9 +361,12 @@ void MonsterLairObj::OnFrame() {
         ExcuteEvent(i);
     }
 
+    // The lair goes a second after its last batch, and never while a batch is still coming out: its routine
+    // would die with it and the rest of the batch with it.
     int last = 0;
     for (const MonsterObj& m : MonsterObjs) last = std::max(last, m.BornFrame);
-    if (LastFrameExcuted >= last + 60) zn::SceneObject::Destroy(Owner());
+    if (batchesRunning_ == 0 && LastFrameExcuted >= std::max(last, lastBatchDoneFrame_) + kLairLingerFrames)
+        zn::SceneObject::Destroy(Owner());
 }
 
 void MonsterLairObj::ExcuteEvent(int frameID) {
@@ -373,8 +378,27 @@ void MonsterLairObj::ExcuteEvent(int frameID) {
 }
 
 zn::Routine MonsterLairObj::CreateMonster(std::vector<MonsterObj> monsters) {
+    // The batch counts as coming out until its last creature is made, or until the routine is stopped.
+    struct Running {
+        MonsterLairObj* lair;
+        explicit Running(MonsterLairObj& l) : lair(&l) { ++l.batchesRunning_; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        void Done() {
+            if (!lair) return;
+            --lair->batchesRunning_;
+            lair->lastBatchDoneFrame_ = std::max(lair->lastBatchDoneFrame_, ClockFrames(lair->CurrentLifeTime));
+            lair = nullptr;
+        }
+        ~Running() { Done(); }
+    };
+    int left = 0;
+    for (const MonsterObj& entry : monsters) left += std::max(entry.Count, 0);
+    if (left == 0) co_return;
+    Running running(*this);
     for (const MonsterObj& entry : monsters) {
         for (int k = 0; k < entry.Count; ++k) {
+            if (--left == 0) running.Done();
             const zn::Ref<zn::SceneObject> made = LMapStatus::CreateChar(
                 LMapStatus::GetCurrentGateController(), entry.CharName, std::nullopt, DifficultyLevel(), "StandBy");
             if (zn::SceneObject* obj = made.Get()) {

@@ -169,4 +169,7 @@ public:
 
 private:
     bool FieldIsClear() const;
+
+    int batchesRunning_ = 0;      // creation routines still making their batch
+    int lastBatchDoneFrame_ = 0;  // clock frame at which the last of them finished
 };

@@ -14,9 +14,12 @@ constexpr int kCharacterLayer = 8;
 constexpr float kSplashFallSpeed = -1;
 constexpr int kFramesBetweenSplashes = 10;
 
+// The controller of a character whose body touches the water. Her sensors are children of the body on layers of
+// their own: they cross the surface before and after the body does and must not say whether she is in the water.
 CharCtr* CharacterOf(const zn::Contact& contact) {
     zn::SceneObject* other = contact.other.Get();
-    return other ? other->GetComponentInParent<CharCtr>() : nullptr;
+    if (!other || other->Layer() != kCharacterLayer) return nullptr;
+    return other->GetComponentInParent<CharCtr>();
 }
 
 }  // namespace

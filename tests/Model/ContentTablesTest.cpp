@@ -123,7 +123,7 @@ TEST(ContentTables, EveryShippedTextTagIsTranslated) {
     }
     // Tags the game asks for by name, and the speaker plates of the dialogue.
     for (const char* tag : {"FirstGetEquipment", "FirstGetBook", "FirstGetBurnsProps", "FirstUpgrade", "findallmagic",
-                            "item_1", "ui_1675"})
+                            "FirstMeetBalcony", "FirstMeetMultistepSwitch", "item_1", "ui_1675"})
         EXPECT_TRUE(tags.contains(tag)) << tag;
     for (const char* attr : {"LifeLimitScale",
                              "AttackScale",

@@ -628,9 +628,11 @@ TEST_F(Sensors, SensorsFeelTheLevelAndTheBodiesTheyUseButNeverEachOther) {
     EXPECT_EQ(logs[2].first->touched.count("Floor"), 1u);
     EXPECT_TRUE(S(*pair[0]).m_LandingTriggerState);
     EXPECT_TRUE(pair[0]->IsCrashToNpc);
-    // Everything else still meets the sensors: the level, walls, ladders, edges, platforms, breakables, player
-    // stops, attack areas, skill obstacles and trigger volumes.
-    for (int layer : {0, 2, 9, 11, 13, 15, 16, 19, 21, 22, 24}) {
+    // Attack areas and missiles pass the sensors by; everything else still meets them: the level, walls, ladders,
+    // edges, platforms, breakables, player stops, skill obstacles and trigger volumes.
+    EXPECT_FALSE(zn::Physics::GetLayerCollision(20, 9));
+    EXPECT_FALSE(zn::Physics::GetLayerCollision(23, 9));
+    for (int layer : {0, 2, 11, 13, 15, 16, 19, 21, 22, 24}) {
         EXPECT_TRUE(zn::Physics::GetLayerCollision(20, layer)) << layer;
         EXPECT_TRUE(zn::Physics::GetLayerCollision(23, layer)) << layer;
     }

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/StatusFuncType.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -16,6 +18,7 @@
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
+#include "characters/StatusRecord.h"
 #include "combat/LifeTimeCtr.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/core/Random.h"
@@ -24,6 +27,8 @@
 #include "presentation/EffectPoolManager.h"
 #include "presentation/EffectStage.h"
 #include "skills/CharSkillCtr.h"
+#include "skills/SkillEventAnalysisInfo.h"
+#include "skills/SkillEventsAct.h"
 
 // The requests name only what differs from the usual clone.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -429,6 +434,13 @@ TEST_F(Clones, TurnsToTheNearestEnemyInSight) {
     friendly.model->RoleStatus->SideNum = heroine.model->RoleStatus->SideNum;
     zn::Runtime::Frames(2);
     EXPECT_EQ(rep.AttackTarget, far.OwnerRef()) << "its own side is no enemy";
+
+    CharCtr& warded = MakeChar(kMonster, Vec3(-3, 0, 0), 3000, "Warded");
+    warded.model->RoleStatus->SideNum = Model::Entity::CampType::Monster;
+    warded.model->m_CharStatusResList.push_back(
+        chartest::OneRowStatus(Model::Entity::StatusFuncType::Invincible, 990, 100));
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(rep.AttackTarget, far.OwnerRef()) << "an invincible enemy is passed over, near as it is";
 }
 
 // A clone whose missiles still fly ends as an invisible caster; that caster goes back to the pool one second after
@@ -508,6 +520,93 @@ TEST_F(Clones, EndingTwiceEndsOnce) {
     EXPECT_FALSE(InPlay(clone));
     ASSERT_EQ(heroine.model->allReplisomeList.size(), 1u);
     EXPECT_EQ(heroine.model->allReplisomeList.front(), other);
+}
+
+// The clone event: who launches and whom the clone copies, and its row read in the table's order (the damage share
+// before the wait for the end motion).
+class CloneEvent : public Clones {
+protected:
+    static std::shared_ptr<SkillEventAnalysisInfo> Row(bool onArea = false) {
+        auto info = std::make_shared<SkillEventAnalysisInfo>();
+        info->EventName = "GenerateReplisome";
+        info->SkillID = 1001;
+        info->EventParams = {"1", "5", "", "", "", "False", "4", "101", "100", "0.5", "3", "True"};
+        info->BaseOnArea = onArea;
+        return info;
+    }
+    static std::vector<ObjRef> ClonesInPlay() {
+        std::vector<ObjRef> out;
+        for (CharCtr* c : zn::Scene::FindComponents<CharCtr>())
+            if (c->GetComponent<ReplisomeObj>() && InPlay(c->OwnerRef())) out.push_back(c->OwnerRef());
+        return out;
+    }
+};
+
+TEST_F(CloneEvent, ACharacterClonesItselfWithTheRowsSharesAndWait) {
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    SkillEventsAct::ExecuteEvent(Row(), std::nullopt, heroine.OwnerRef(), {}, heroine.OwnerRef(), {});
+    ASSERT_EQ(ClonesInPlay().size(), 1u) << "the control: a character's event makes a clone";
+    const ReplisomeObj& rep = *Rep(ClonesInPlay().front());
+    EXPECT_EQ(rep.ReplisomeLauncher, heroine.OwnerRef());
+    EXPECT_EQ(rep.ReplisomeType, ReplisomeObj::kChainClone);
+    EXPECT_FLOAT_EQ(rep.LifeTime, 5);
+    EXPECT_FLOAT_EQ(rep.attackDeratePer, 0.5f);
+    EXPECT_FLOAT_EQ(rep.damagePer, 3) << "parameter 10 is the damage share";
+    EXPECT_TRUE(rep.isExcuteEndMotion) << "parameter 11 is the wait for the end motion";
+    zn::Runtime::Frames(1);
+    EXPECT_NEAR(ClonesInPlay().front()->Position().x, 1, 0.1f) << "born at the offset of parameter 0";
+}
+
+TEST_F(CloneEvent, TheLauncherIsTheActorTheBehavioursCharacterOrNobody) {
+    CharCtr& heroine = Heroine();
+    CharCtr& foe = MakeChar(kHeroine, Vec3(4, 0, 0), 3000, "Rival");
+    CharCtr& ghost = MakeChar(kHeroine, Vec3(-4, 0, 0), 3000, "Zirireve_Goust");
+    foe.model->RoleStatus->FightAttribute->Attack = 77;
+    SceneObject& stone = SceneObject::Create("Stone");
+    zn::Runtime::Frames(1);
+    const zn::Ref<zn::Component> heroineCtr(&heroine);
+    const zn::Ref<zn::Component> ghostCtr(&ghost);
+    struct Case {
+        const char* what;
+        ObjRef actor;
+        bool onArea;
+        std::optional<SkillEventsAct::ObjList> receivers;
+        zn::Ref<zn::Component> behaviour;
+        CharCtr* launcher;  // none: no clone
+        CharCtr* target;
+    } cases[] = {
+        {"a clone's own event", ghost.OwnerRef(), false, std::nullopt, heroineCtr, nullptr, nullptr},
+        {"an area event copies its receiver",
+         heroine.OwnerRef(),
+         true,
+         SkillEventsAct::ObjList{foe.OwnerRef()},
+         {},
+         &heroine,
+         &foe},
+        {"an area event without receivers", heroine.OwnerRef(), true, SkillEventsAct::ObjList{}, {}, nullptr, nullptr},
+        {"an actor that is no character falls back to the behaviour", &stone, false, std::nullopt, heroineCtr, &heroine,
+         &heroine},
+        {"a behaviour that is a clone", &stone, false, std::nullopt, ghostCtr, nullptr, nullptr},
+        {"neither", &stone, false, std::nullopt, {}, nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        SkillEventsAct::ExecuteEvent(Row(k.onArea), k.receivers, k.actor, k.behaviour, k.actor, {});
+        zn::Runtime::Frames(1);
+        const std::vector<ObjRef> made = ClonesInPlay();
+        if (!k.launcher) {
+            EXPECT_TRUE(made.empty()) << k.what;
+            EXPECT_TRUE(heroine.model->allReplisomeList.empty()) << k.what;
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1u) << k.what;
+        EXPECT_EQ(Rep(made.front())->ReplisomeLauncher, k.launcher->OwnerRef()) << k.what;
+        const auto base = Rep(made.front())->GetBaseFightAttribute();
+        ASSERT_TRUE(base) << k.what;
+        EXPECT_EQ(base->Attack, k.target->model->RoleStatus->FightAttribute->Attack) << k.what << ": copies its target";
+        Rep(made.front())->DestoryObj();
+        zn::Runtime::Frames(1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/Entity/RoleRecords.h"
 #include "Model/Entity/StatusFuncType.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/PlayerStopCtr.h"
@@ -14,6 +15,8 @@
 #include "combat/SkillObjectStage.h"
 #include "combat/SkillObstacleCtr.h"
 #include "combat/TriggerObstacleEffectCtr.h"
+#include "engine/physics/Physics.h"
+#include "npc/CharPartCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
 
@@ -93,6 +96,47 @@ TEST_F(Barrier, ASideBarrierIsARootAndTwoCopiesOnTheLayerOfItsCastersSide) {
     log.Expect("no SceneObject asset");
     SkillEventsAct::ObstacleBaseOnSide(heroine, heroine, 5, true, "NoWall", false, false, "", "", "", 0, 0, "");
     EXPECT_TRUE(Logged("Don't find SkillArea:NoWall"));
+}
+
+// Bodies meet the root and no one meets the solid copy; those the barrier may not stop (breaking mirrors, a main
+// body that cannot be hit, a plant) pass the root too, and so do their body parts and stops. A following barrier
+// never stops its launcher.
+TEST_F(Barrier, WhoPassesASideBarrierAndWhoIsStoppedByIt) {
+    const ObjRef plain = Fighter(kMonster, 8, CampType::Monster, "Plain");
+    const ObjRef breaker = Fighter(kMonster, 9, CampType::Monster, "Breaker");
+    GiveStatus(breaker, StatusFuncType::InvalidMirror);
+    const ObjRef ghost = Fighter(kGhost, 10, CampType::Monster, "Ghost");
+    const ObjRef sprout = Fighter(kMonster, 11, CampType::Monster, "Sprout");
+    SceneObject& leaf = SceneObject::Create("Leaf", sprout.Get());
+    leaf.AddComponent<zn::BoxCollider>();
+    leaf.AddComponent<CharPartCtr>().CharObj = sprout;
+    zn::Runtime::Frames(1);
+    {
+        // A scarecrow of a plant's kind.
+        CharCtr& c = *sprout->GetComponent<CharCtr>();
+        auto plant = std::make_shared<Model::Entity::ERole>(*c.roleEntity);
+        plant->Species = Model::Entity::SpeciesType::Plant;
+        c.roleEntity = plant;
+    }
+
+    const ObstacleBaseOnSideCtr& ward = Side(heroine, 5, true, false, "", 0, 0, "", true);
+    const zn::Collider& root = ColliderOf(*ward.Root());
+    const zn::Collider& solid = ColliderOf(*ward.Root()->Children()[1]);
+    EXPECT_TRUE(zn::Physics::IsIgnoringCollision(ColliderOf(*heroine), root)) << "it follows her: she is not stopped";
+    const struct {
+        const char* what;
+        ObjRef who;
+        bool passes;
+    } cases[] = {{"an ordinary monster", plain, false},
+                 {"one that breaks mirrors", breaker, true},
+                 {"a main body that cannot be hit", ghost, true},
+                 {"a plant", sprout, true}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(zn::Physics::IsIgnoringCollision(ColliderOf(*k.who), root), k.passes) << k.what;
+        EXPECT_TRUE(zn::Physics::IsIgnoringCollision(ColliderOf(*k.who), solid)) << k.what;
+    }
+    EXPECT_TRUE(zn::Physics::IsIgnoringCollision(ColliderOf(leaf), root)) << "the plant's part";
+    EXPECT_TRUE(zn::Physics::IsIgnoringCollision(ColliderOf(leaf), solid));
 }
 
 TEST_F(Barrier, ABarrierDestroysOnlyTheOtherSidesMissilesThatMayNotPass) {

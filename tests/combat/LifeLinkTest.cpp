@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharacterFixture.h"
 #include "combat/LifeConnectionCtr.h"
+#include "combat/StandingCharacters.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
@@ -19,13 +19,11 @@ namespace {
 
 using zn::SceneObject;
 using zn::Vec3;
-using ObjRef = zn::Ref<SceneObject>;
-using ObjList = std::vector<ObjRef>;
 
-class LifeLink : public zn::test::CharacterFixture {
+class LifeLink : public zn::test::StandingCharacters {
 protected:
     void SetUp() override {
-        CharacterFixture::SetUp();
+        StandingCharacters::SetUp();
         RegisterPresentationComponents();
         zn::Paths::SetContent(root);
         zn::Assets::ClearCache();
@@ -33,19 +31,17 @@ protected:
         std::filesystem::create_directories(node.parent_path());
         std::ofstream(node) << R"({"components": [{"component": "LineRenderer"},
                                  {"component": "LinkLineEffect", "LineScale": 1}]})";
-        Floor(-20, 20);
         zn::Time::SetScale(1);
     }
 
     // A character with `life` HP and a bone point up its body.
     ObjRef Char(float x, int life, const char* name) {
-        CharCtr& c = MakeChar(kMonster, Vec3(x, 0, 0), 3000, name);
-        c.model->RoleStatus->CurHP = life;
-        SceneObject& bone = SceneObject::Create("Bip001 Spine2", &c.Owner());
+        const ObjRef c = Stand(kMonster, x, name);
+        c->GetComponent<CharInstanceModel>()->RoleStatus->CurHP = life;
+        SceneObject& bone = SceneObject::Create("Bip001 Spine2", c.Get());
         bone.SetLocalPosition({0, 1.2f, 0});
-        return c.OwnerRef();
+        return c;
     }
-    static int HP(const ObjRef& o) { return o->GetComponent<CharInstanceModel>()->RoleStatus->CurHP; }
     static LifeConnectionCtr& Link(const ObjRef& owner, const ObjList& linked, float time = 0) {
         auto& link = owner->AddComponent<LifeConnectionCtr>();
         link.Init(owner, linked, "", time);

@@ -9,31 +9,27 @@
 #include "Model/Entity/StatusRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/status/CharStatusRes.h"
-#include "characters/CharacterFixture.h"
 #include "combat/AreaDetectionCtr.h"
 #include "combat/CopyStatusBaseAreaCtr.h"
+#include "combat/StandingCharacters.h"
 
 namespace {
 
 using zn::SceneObject;
 using zn::Vec3;
-using ObjRef = zn::Ref<SceneObject>;
-using ObjList = std::vector<ObjRef>;
 
-class StatusCopy : public zn::test::CharacterFixture {
+class StatusCopy : public zn::test::StandingCharacters {
 protected:
     void SetUp() override {
-        CharacterFixture::SetUp();
+        StandingCharacters::SetUp();
         WriteTable("CharStatusModel",
                    "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff,IsOverlying,MaxTriggerLayer\n"
                    "1,Burn,8,100,100,false,true,5\n2,Mark,8,100,100,false,true,5\n");
         WriteTable("FightRoleAttribute", "ID,Type,OwnerID,ArmorType\n1,Role,540,Body\n2,Role,541,Body\n");
-        Floor(-20, 20);
-        caster = MakeChar(kHeroine, Vec3(0, 0, 0), 3000, "Zirireve_Player").OwnerRef();
+        caster = Stand(kHeroine, 0, "Zirireve_Player");
         // Of the heroine's role, whose level rows the status engine finds; the copier asks for no side.
         for (const char* name : {"Foe_A", "Foe_B", "Foe_C"})
-            foes.push_back(
-                MakeChar(kHeroine, Vec3(1.f + static_cast<float>(foes.size()), 0, 0), 3000, name).OwnerRef());
+            foes.push_back(Stand(kHeroine, 1.f + static_cast<float>(foes.size()), name));
         zn::Runtime::Frames(1);
         SceneObject& o = SceneObject::Create("Slash_Front_Area");
         area = &o.AddComponent<AreaDetectionCtr>();
@@ -42,7 +38,7 @@ protected:
     }
 
     static std::shared_ptr<Model::Logic::CharStatusRes> StatusOf(const ObjRef& obj, int id) {
-        for (const auto& res : obj->GetComponent<CharInstanceModel>()->m_CharStatusResList)
+        for (const auto& res : Statuses(obj))
             if (res && res->MoldeID == id && res->m_CurLastTime > 0) return res;
         return nullptr;
     }
@@ -53,7 +49,7 @@ protected:
         res->MaxTriggerLayer = 5;
         res->m_CurLastTime = left;
         res->resModel = Model::Logic::LBase::Get<Model::Entity::ECharStatusModel>(id);
-        o->GetComponent<CharInstanceModel>()->m_CharStatusResList.push_back(res);
+        Statuses(o).push_back(res);
         return res;
     }
     static int Layers(const ObjRef& o, int id) {
@@ -62,7 +58,7 @@ protected:
     }
     static int Count(const ObjRef& o, int id) {
         int n = 0;
-        for (const auto& res : o->GetComponent<CharInstanceModel>()->m_CharStatusResList)
+        for (const auto& res : Statuses(o))
             if (res && res->MoldeID == id) ++n;
         return n;
     }

@@ -75,8 +75,7 @@ protected:
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
         ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "Control_BossHP::Show",
-                       "Control_BossHP::Hide", "StatManager::SetStringStat", "EventProcessor::GetProps",
-                       "PropInfoBoxWindow::Hide"});
+                       "Control_BossHP::Hide", "StatManager::SetStringStat", "PropInfoBoxWindow::Hide"});
     }
 
     static zn::SceneObject& HerObject() { return Heroine().Owner(); }

@@ -27,6 +27,7 @@
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/GateMapBlockCtr.h"
@@ -46,9 +47,8 @@ class LairRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         zn::test::ExpectUnbuiltOfAGateRun(log);
-        // Neighbours that later work builds: the hints of the bells and the save point, the queen's bar and sounds.
-        for (const char* later :
-             {"LGuide::IsGuide", "LGuide::MeetGuide", "Control_BossHP::Show", "EventProcessor::PlaySoundEffect"})
+        // Neighbours that later work builds: the queen's bar and sounds.
+        for (const char* later : {"Control_BossHP::Show", "EventProcessor::PlaySoundEffect"})
             log.Expect(std::string("not built yet: ") + later);
         // The second run is handed the first run's user folder.
         if (const char* shared = std::getenv("ZN_LAIR_USER_DIR")) {
@@ -62,10 +62,16 @@ protected:
         zn::Paths::SetUser(user);
         PlatformSdk::WriteAblePath = user.string() + "/";
         Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+        // A picture to look at: set ZN_SHOT_DIR to keep them.
+        shots = std::getenv("ZN_SHOT_DIR");
+        if (shots) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (shots) zn::Window::Close();
         if (keep && !HasFailure()) std::ofstream(user / kPassed) << "passed";
         zn::Runtime::Quit();
         if (!keep) std::filesystem::remove_all(user);
@@ -135,7 +141,14 @@ protected:
         EXPECT_EQ(stage.BlockList[2]->OutName, "");
     }
 
+    void Shot(const std::string& name) {
+        if (!shots) return;
+        zn::Runtime::Frame(1.0 / 60.0, true);
+        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
+    }
+
     std::filesystem::path user;
+    const char* shots = nullptr;
     bool keep = false;
     zn::test::LogWatch log;
 };
@@ -151,6 +164,9 @@ TEST_F(LairRoad, TheBellsOpenTheSealOnceAndEverythingStaysSoAfterASaveAndANewPro
     ASSERT_TRUE(zn::test::RunUntil([&] { return balcony.isActivePoint; }, 120));
     EXPECT_EQ(Of<DoorObj>("SavePoint_Zintel01").CurrentStep, 1);
     EXPECT_TRUE(Heroine().GetComponent<PlayerController>()->InRestPoint);
+    EXPECT_FALSE(balcony.effectObj) << "nothing calls her there yet";
+    zn::test::RunUntil([] { return false; }, 60);
+    Shot("lair_save_point");
     Put(2);
     zn::test::RunUntil([] { return false; }, 10);
     EXPECT_FALSE(Heroine().GetComponent<PlayerController>()->InRestPoint);
@@ -170,8 +186,16 @@ TEST_F(LairRoad, TheBellsOpenTheSealOnceAndEverythingStaysSoAfterASaveAndANewPro
     EXPECT_EQ(seal.CurrentStep, 0) << "the second bell has not rung out yet";
     ASSERT_TRUE(zn::test::RunUntil([&] { return seal.IsOpened; }, 300));
     EXPECT_EQ(seal.CurrentStep, 1);
+    Shot("lair_seal_open");
     zn::test::RunUntil([] { return false; }, 240);
     EXPECT_EQ(lamp.CurrentStep, 1) << "the seal's opened events ran once";
+
+    // With the seal open, the save point calls her back to rest before the queen.
+    ASSERT_TRUE(zn::test::RunUntil([&] { return balcony.effectObj && balcony.effectObj->ActiveInHierarchy(); }, 60));
+    EXPECT_EQ(balcony.effectObj->Parent(), &balcony.Owner());
+    Put(-4);
+    zn::test::RunUntil([] { return false; }, 90);
+    Shot("lair_save_point_calls");
 
     const auto& stage = *LMapStatus::CurrentGateState;
     ASSERT_FALSE(stage.MapGridList.empty());

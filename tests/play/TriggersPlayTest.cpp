@@ -112,8 +112,6 @@ TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTw
 }
 
 TEST_F(TriggersPlay, TheQuaysTaleLandsHerPlaysItsStoryAndGivesTheControlBack) {
-    // The story's end asks the guide, which comes later.
-    log.Expect("not built yet: LGuide::IsGuide");
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     zn::SceneObject* heroine = LPlayerStatus::GetCurrentPlayer().Get();
     ASSERT_NE(heroine, nullptr);

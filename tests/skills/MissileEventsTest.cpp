@@ -1,12 +1,15 @@
 // Missile, launcher, clone and summoning events: what each hands on, and the summons' counts, places and lives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/MissileRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LGame.h"
 #include "characters/CharPoolManager.h"
 #include "characters/CharStatesParams.h"
 #include "characters/CharacterFixture.h"
@@ -140,6 +143,64 @@ TEST_F(MissileEvents, AMissileTurnsAroundOrToTheSideAsked) {
     EXPECT_TRUE(zn::NearlyEqual(heroine.Owner().Euler(), Vec3(0), 1e-3f)) << "not a missile";
 }
 
+// A pause holds a boomerang or a homing missile only; a straight missile, or anything that is no missile, is left.
+TEST_F(MissileEvents, OnlyABoomerangOrAHomingMissileHoldsStill) {
+    using Model::Entity::MoveWay;
+    const struct {
+        const char* what;
+        bool missile;
+        MoveWay way;
+        bool boomerang;
+        float held;
+    } cases[] = {
+        {"a boomerang", true, MoveWay::Line, true, 0.7f},
+        {"a homing missile", true, MoveWay::Follow, false, 0.7f},
+        {"a straight missile", true, MoveWay::Line, false, 0},
+        {"no missile", false, MoveWay::Line, false, 0},
+    };
+    for (const auto& k : cases) {
+        SceneObject& o = SceneObject::Create("Missile");
+        GameObjectBase* m = nullptr;
+        if (k.missile) {
+            m = &o.AddComponent<GameObjectBase>();
+            m->MissileObj = std::make_shared<Model::Entity::EGameObject>();
+            m->MissileObj->MoveWay = k.way;
+            m->MissileObj->IsBoomerang = k.boomerang;
+        }
+        Run(Event("PauseMissleMove", {"0.7"}), ObjRef(&o));
+        if (m) {
+            EXPECT_FLOAT_EQ(m->PauseMoveTime, k.held) << k.what;
+        }
+    }
+    EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
+}
+
+// Parameters without a default of their own are read by the reader that tells of a missing one.
+TEST_F(MissileEvents, AMissingParameterWithoutADefaultIsLogged) {
+    Model::Logic::LGame::ShowLogInfo = true;
+    CharCtr& heroine = MakeChar(kHeroine, Vec3(0, 0, 0));
+    SceneObject& o = SceneObject::Create("Missile");
+    o.AddComponent<GameObjectBase>().MissileObj = std::make_shared<Model::Entity::EGameObject>();
+    const struct {
+        const char* kind;
+        std::vector<std::string> params;
+        int index;
+        bool onMissile;
+    } cases[] = {
+        {"PauseMissleMove", {}, 0, true},
+        {"SetMissileForward", {"false"}, 1, true},
+        {"AbsorbReplisome", {}, 0, false},
+        {"BindBallisticLauncher", std::vector<std::string>(11, ""), 11, false},
+    };
+    for (const auto& k : cases) {
+        const std::string line =
+            "Invalid Event Params in Event:" + std::string(k.kind) + " index:" + std::to_string(k.index);
+        const int before = InfoLinesWith(line);
+        Run(Event(k.kind, k.params), k.onMissile ? ObjRef(&o) : heroine.OwnerRef());
+        EXPECT_EQ(InfoLinesWith(line), before + 1) << k.kind;
+    }
+}
+
 // Special clones nearer than 12 are absorbed, each giving the status once; the effect plays while any special
 // clone exists, near or not.
 TEST_F(MissileEvents, NearSpecialClonesAreAbsorbedAndTheEffectPlaysForAnyClone) {
@@ -205,6 +266,37 @@ TEST_F(MissileEvents, NetherImpSendsTheOldestBackBeyondTheMostAllowed) {
 
     Run(Event("NetherImp", {"Ghoul", "1", "2", "1", "1", "1"}), witch.OwnerRef());
     EXPECT_EQ(InfoLinesWith("召唤角色失败！角色名：Ghoul"), 1);
+}
+
+// A wall closer than half the summon's width puts the summon beside it on the summoner's side; a farther one lets
+// it walk out from the summoner.
+TEST_F(MissileEvents, ASummonBeforeANearWallStandsBesideItOnTheSummonersSide) {
+    ImpPool();
+    CharCtr& witch = MakeChar(kMonster, Vec3(0, 0, 0), 3000, "Witch");
+    witch.SetCharForword(true, true, true, true);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(0);
+    wall.AddComponent<zn::BoxCollider>().Size = Vec3(0.2f, 4, 4);
+    log.Expect("has no state Born");
+    const struct {
+        float wallX;
+        float lo, hi;  // where the summon stands once it is made
+    } cases[] = {
+        {0.3f, -0.42f, -0.38f},  // beside the wall's face at 0.2, half its width and 0.2 back
+        {1.5f, 0.5f, 1.41f},     // sent out toward its point, as far as the wall lets it
+    };
+    for (const auto& k : cases) {
+        wall.SetPosition(Vec3(k.wallX, 1, 0));
+        zn::Runtime::Frames(1);
+        const std::vector<SceneObject*> before = Imps();
+        Run(Event("NetherImp", {"Imp", "1", "5", "1", "2", "2"}), witch.OwnerRef());
+        SceneObject* made = nullptr;
+        for (SceneObject* imp : Imps())
+            if (std::find(before.begin(), before.end(), imp) == before.end()) made = imp;
+        ASSERT_NE(made, nullptr) << "wall at " << k.wallX;
+        EXPECT_GE(made->Position().x, k.lo) << "wall at " << k.wallX;
+        EXPECT_LE(made->Position().x, k.hi) << "wall at " << k.wallX;
+    }
 }
 
 // "NetherImp2" counts its summons under the key of its skill, event line and role, or, by limits, by role name.

@@ -1,5 +1,6 @@
-// World-object, missile and clone events that stand on their own: body-part stops, clearing areas and missiles,
-// removing named objects, after-images, and what a clone may not do.
+// World-object and missile events that stand on their own: body-part stops, clearing areas and missiles, removing
+// named objects and after-images. The clone event, which needs a pool to make clones from, is tested with the
+// clones.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -149,18 +150,14 @@ TEST_F(WorldObjectEvents, AnAfterImageNeedsSevenParametersAndACharacter) {
     EXPECT_EQ(InfoLinesWith("Invaild Illusion Params"), 1);
     Run("Illusion", {"1.5", "4", "0.3", "", "", "", ""}, c.OwnerRef(), true);
     EXPECT_EQ(c.m_CharStatesParams->m_LaunchIllusionFreamInterval, 0) << "an area's event does nothing";
+    c.Owner().SetLayer(12);
+    Run("Illusion", {"1.5", "4", "0.3", "", "", "", ""}, c.OwnerRef());
+    EXPECT_EQ(c.m_CharStatesParams->m_LaunchIllusionFreamInterval, 0) << "only on the character layer";
+    c.Owner().SetLayer(8);
     Run("Illusion", {"1.5", "4", "0.3", "", "", "", ""}, c.OwnerRef());
     EXPECT_FLOAT_EQ(c.m_CharStatesParams->m_LaunchIllusionLastTime, 1.5f);
     EXPECT_EQ(c.m_CharStatesParams->m_LaunchIllusionFreamInterval, 4);
     EXPECT_FLOAT_EQ(c.m_CharStatesParams->m_IllusionLifeTime, 0.3f);
-}
-
-// A clone's own clone event stops before anything is made: no clone maker is reached, whatever it does.
-TEST_F(WorldObjectEvents, AClonesOwnCloneEventDoesNothing) {
-    CharCtr& clone = MakeChar(kHeroine, Vec3(0, 0, 0), 3000, "Zirireve_Goust");
-    Run("GenerateReplisome", {"1", "5"}, clone.OwnerRef());
-    EXPECT_FALSE(LoggedWith("ReplisomeObj::GenerateReplisome"));
-    EXPECT_EQ(zn::Runtime::CaughtErrors(), 0);
 }
 
 // Kinds that need a few parameters say so and make nothing.

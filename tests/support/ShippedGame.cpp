@@ -75,9 +75,8 @@ bool EnterGateAsNewGame(const std::string& gate) {
 
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
     for (const char* op :
-         {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut", "LGuide::Guide",
-          "LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::ShowPickPropTag", "Control_TiaoZhanBoChi::Close",
-          "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
+         {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut",
+          "Control_TiaoZhanBoChi::Close", "Control_BossBattleBegin::Close", "Control_BossBattleEnd::Close"})
         log.Expect(std::string("not built yet: ") + op + " (");
 }
 

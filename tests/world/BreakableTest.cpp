@@ -2,14 +2,20 @@
 // what a reload brings back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMObjectBase.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "characters/CharacterFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -58,8 +64,69 @@ protected:
         if (!LMapStatus::IsHaveObjectStatus(name, true)) return nullptr;
         return LMapStatus::FindObjectStatus<IMObjectBase>(name, "");
     }
+    void WriteContent(const std::string& relative, const std::string& text) {
+        const auto file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
     Ref<SceneObject> heroine;
 };
+
+// The crate's row owns one gate event, a camera shake; without a camera rig it tells so in the info log, once for
+// each time it runs.
+class BreakableEvents : public Breakable {
+protected:
+    void SetUp() override {
+        Breakable::SetUp();
+        WriteTable("GateGameEvent",
+                   "ID,IndexID,Type,OwnerID,EventName,Paramet1,Paramet2,Paramet3,Paramet4\n"
+                   "1,1,GateObj,77,ScreenShake,0.25,0.2,0.1,0.5\n");
+        Model::Logic::LGame::ShowLogInfo = true;
+    }
+    void TearDown() override {
+        Model::Logic::LGame::ShowLogInfo = false;
+        Breakable::TearDown();
+    }
+    int Shakes() const { return InfoLinesWith("CameraCtr"); }
+};
+
+TEST_F(BreakableEvents, ABrokenItemRunsItsRowsEventsOnceAsItGoes) {
+    BreakItemCtr& crate = Crate(1);
+    crate.EntityID = 77;
+    Runtime::Frame();
+    crate.ExplodeBreak(heroine, {});
+    Runtime::Frames(4);
+    EXPECT_EQ(Shakes(), 0) << "not before the pieces have flown a moment";
+    Runtime::Frames(20);
+    EXPECT_EQ(Shakes(), 1);
+    EXPECT_TRUE(crate.IsDestroyed());
+}
+
+// The children's collision volumes move to a layer that characters pass through; the item's own stays.
+TEST_F(Breakable, AnItemThatIgnoresCharactersMovesItsChildrensVolumesOnly) {
+    SceneObject& o = SceneObject::Create("Cart");
+    o.SetLayer(13);
+    o.AddComponent<BoxCollider>();
+    SceneObject& wheel = SceneObject::Create("Wheel", &o);
+    wheel.AddComponent<BoxCollider>();
+    SceneObject& plank = SceneObject::Create("Plank", &o);
+    auto& item = o.AddComponent<BreakItemCtr>();
+    item.IsIgnoreCharCollider = true;
+    item.HP = 2;
+    Runtime::Frame();
+    EXPECT_EQ(o.Layer(), 13);
+    EXPECT_EQ(wheel.Layer(), 23);
+    EXPECT_EQ(plank.Layer(), 0) << "no volume, no move";
+}
+
+// A crate placed in a scene keeps the effect that it shows while it shakes.
+TEST_F(Breakable, TheShakeEffectIsPartOfTheItemsSettings) {
+    BreakItemCtr& crate = Crate(3);
+    crate.EffectName = "eff_crate_dust";
+    const BreakItemCtr* copy = SceneObject::Clone(crate.Owner()).GetComponent<BreakItemCtr>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->EffectName, std::optional<std::string>("eff_crate_dust"));
+}
 
 TEST_F(Breakable, AnItemOfThreeHitsShakesTwiceBreaksAtTheThirdAndGoesAMomentLater) {
     BreakItemCtr& crate = Crate(3);
@@ -138,6 +205,58 @@ TEST_F(Breakable, AnObjectBreaksOnceAndStaysBrokenAfterAReload) {
     SceneObject::Create("Barrel").AddComponent<BreakObject>();
     Runtime::Frame();
     EXPECT_EQ(Scene::Find("Barrel"), nullptr) << "the next load leaves it broken";
+}
+
+// With a broken state to show it stays and shows it; a missing state name or animator removes it.
+TEST_F(Breakable, AnObjectWithABrokenStateStaysAndShowsIt) {
+    const auto states = AnimatorController::FromText(
+        R"({"defaultState": "Whole", "states": [{"name": "Whole", "clip": null}, {"name": "Broken", "clip": null}]})",
+        "test/Barrel");
+    const struct {
+        const char* name;
+        bool animator;
+        const char* state;
+        bool stays;
+    } cases[] = {
+        {"Barrel_1", true, "Broken", true}, {"Barrel_2", true, "", false}, {"Barrel_3", false, "Broken", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneObject& o = SceneObject::Create(k.name);
+        Animator* a = nullptr;
+        if (k.animator) {
+            a = &o.AddComponent<Animator>();
+            a->SetController(states);
+        }
+        auto& barrel = o.AddComponent<BreakObject>();
+        barrel.BreakAnimationName = k.state;
+        Runtime::Frame();
+        barrel.ExplodeBreak(heroine, {});
+        Runtime::Frame();
+        EXPECT_EQ(Scene::Find(k.name) != nullptr, k.stays);
+        if (k.stays) {
+            EXPECT_TRUE(a->GetCurrentStateInfo().IsName("Broken"));
+        }
+    }
+}
+
+TEST_F(Breakable, AnObjectDropsTheItemsOfItsDropModel) {
+    WriteTable("DropModel",
+               "ID,ModelName,PropsID,Weight,MaxNum,MinNum,MaxQuality,IsMustDrop\n1,BarrelDrop,1,1,1,1,0,false\n");
+    WriteTable("Props",
+               "ID,Name,Model,Icon,Type,EquippedPart,SignName,Level,IsAutoPickup\n1,Gem,Gem,gem,Props,Body,,0,false\n");
+    WriteContent("Prefabs/Props/Gem.object", R"({"name": "Gem", "children": [{"name": "PropIcon"}]})");
+    SceneObject& o = SceneObject::Create("Barrel");
+    o.SetPosition({4, 0, 0});
+    auto& barrel = o.AddComponent<BreakObject>();
+    barrel.DropModelName = "BarrelDrop";
+    Runtime::Frame();
+    barrel.ExplodeBreak(heroine, {});
+    const auto& drops = LMapStatus::CurrentGateState->DropPropsList;
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->PropsID, 1);
+    EXPECT_FLOAT_EQ(drops[0]->PositionX, 4);
+    barrel.ExplodeBreak(heroine, {});
+    EXPECT_EQ(drops.size(), 1u) << "it breaks once";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "GateStage.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/events/LGuide.h"
 #include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -87,7 +88,6 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         {"Brook", 119, {119}},
         {"Camp", 0, {}},
     };
-    EXPECT_FALSE(log.Saw("EventProcessor::ShowPickPropTag"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gate) + " " + std::to_string(c.worn));
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
@@ -105,10 +105,8 @@ TEST_F(GateLoading, AnUnarmedHeroineGetsItem118OutsideTheTutorialOnly) {
         zn::Runtime::Frames(30);
         EXPECT_FALSE(LMapStatus::InGateChange);
         EXPECT_EQ(Worn(*record), c.after);
-        // A new item, not yet initialised: she is told what she picked up (the first case is the first item).
-        if (&c == &cases[0]) {
-            EXPECT_TRUE(log.Saw("EventProcessor::ShowPickPropTag"));
-        }
+        // A new item, not yet initialised, is met as a first piece of equipment; one she wears already is not.
+        EXPECT_EQ(Model::Logic::LGuide::IsGuide("FirstGetEquipment"), &c == &cases[0]);
     }
 }
 

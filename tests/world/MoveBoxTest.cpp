@@ -8,6 +8,8 @@
 #include "characters/BodyStage.h"
 #include "characters/CourseFixture.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "world/MoveBoxObj.h"
 #include "world/MovePlatform.h"
@@ -92,17 +94,25 @@ TEST_F(MoveBox, LettingGoGlidesAfterAPushAndStopsAfterAPull) {
     }
 }
 
-TEST_F(MoveBox, TheGlideRunsHalfASecondThenTheBoxStops) {
+// The glide moves the box: its x stays free until the glide has run out, then the box rests where it came to.
+TEST_F(MoveBox, TheGlideCarriesTheBoxHalfASecondThenItStops) {
     Grip(true, 1.5f);
     Hold(false);
     box->OnFrame();
+    const float released = box->Owner().Position().x;
     Frames(15);  // a quarter of a second, still at the box
     EXPECT_NEAR(box->ExitPushBoxContinueTime, 0.25f, 0.02f);
     EXPECT_FLOAT_EQ(box->ExitPushBoxSD.x, 3);
+    EXPECT_EQ(BoxBody().Constraints, kFree);
+    EXPECT_NEAR(box->Owner().Position().x - released, 0.75f, 0.1f) << "at 3 a second for a quarter of a second";
     Frames(30);
     EXPECT_LE(box->ExitPushBoxContinueTime, 0);
     EXPECT_FLOAT_EQ(BoxBody().Velocity().x, 0);
     EXPECT_EQ(BoxBody().Constraints, kResting);
+    const float stopped = box->Owner().Position().x;
+    EXPECT_NEAR(stopped - released, 1.5f, 0.1f) << "half a second of glide";
+    Frames(30);
+    EXPECT_FLOAT_EQ(box->Owner().Position().x, stopped);
 }
 
 TEST_F(MoveBox, HoldingTheInputAtTheBoxGripsIt) {
@@ -181,6 +191,23 @@ TEST_F(MoveBox, HangingUnderAnotherObjectEndsItsWorkAndHerGrip) {
     EXPECT_FALSE(player->NearMoveBox);
     EXPECT_EQ(S(*player).MoveBoxPrepare, 0);
     EXPECT_FALSE(S(*player).PushBox);
+}
+
+// Hung under another object by a scripted event while nobody is at it, the box still falls silent.
+TEST_F(MoveBox, HangingItWithNoHeroineAboutStopsItsMoveSound) {
+    zn::SceneObject& cart = zn::SceneObject::Create("Cart");
+    auto& source = box->Owner().AddComponent<zn::AudioSource>();
+    source.clip = zn::AudioClip::FromSamples(std::vector<float>(16000, 0.25f), 1, 8000, "SoundClips/Scene/box_drag");
+    source.loop = true;
+    source.Play();
+    ASSERT_TRUE(source.IsPlaying());
+    box->IsPlayMoveSound = true;
+    zn::SceneObject::DestroyNow(player->Owner());
+    Model::Logic::LPlayerStatus::ClearCurrentPlayer();
+    box->SetParent("Cart");
+    EXPECT_EQ(box->Owner().Parent(), &cart);
+    EXPECT_FALSE(box->IsPlayMoveSound);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 class CourseObjects : public coursetest::Stage {};

@@ -155,6 +155,35 @@ TEST_F(Spawner, LeavingRangePutsCulledCreaturesAwayButKillingThemSpendsTheSpawne
     EXPECT_FALSE(Exhausted("Den"));
 }
 
+// Her range is 50 units in space; the creatures are switched on within their role's reach of her, 25 across and
+// 8 up or down when their role has no row.
+TEST_F(Spawner, RangeIsFiftyUnitsAndCreaturesWakeWithinTheirReach) {
+    NPCBorn& point = Point("Den", {0, 0, 0});
+    Runtime::Frame();
+    const struct {
+        Vec3 at;
+        bool inRange;
+    } ranges[] = {{{49.9f, 0, 0}, true}, {{30, 30, 30}, false}, {{0, 0, 49}, true}};
+    for (const auto& k : ranges) {
+        SCOPED_TRACE(k.at.x);
+        point.Owner().SetPosition(heroine->Owner().Position() + k.at);
+        point.CheckRange();
+        EXPECT_EQ(point.EnterOrExitRange, k.inRange);
+    }
+    CharCtr& m = Creature(point);
+    m.m_RoleName = "NoSuchRole";
+    const struct {
+        Vec3 offset;
+        bool awake;
+    } reach[] = {{{25, 0, 0}, true}, {{-25.5f, 0, 0}, false}, {{3, 8, 0}, true}, {{3, -8.5f, 0}, false}};
+    for (const auto& k : reach) {
+        SCOPED_TRACE(testing::Message() << k.offset.x << "," << k.offset.y);
+        m.Owner().SetPosition(heroine->Owner().Position() + k.offset);
+        point.DisableCreatedNPC();
+        EXPECT_EQ(m.Owner().ActiveSelf(), k.awake);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -40,6 +40,131 @@ bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
     return World::Get().Collides(*ca, *cb);
 }
 
+// ---- Trigger pairs ----
+
+namespace {
+
+// Separating axes of two oriented boxes given by their poses and half sizes; touching faces overlap. The small
+// allowance keeps nearly parallel edges from giving a cross axis out of rounding noise.
+bool BoxesOverlap(const btTransform& pa, const btVector3& ha, const btTransform& pb, const btVector3& hb) {
+    constexpr float kParallel = 1e-6f;
+    const btMatrix3x3& A = pa.getBasis();
+    const btMatrix3x3& B = pb.getBasis();
+    const btVector3 d = pb.getOrigin() - pa.getOrigin();
+    btVector3 t;
+    float r[3][3], ar[3][3];
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 ai = A.getColumn(i);
+        t[i] = ai.dot(d);
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = ai.dot(B.getColumn(j));
+            ar[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) > ha[i] + hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2]) return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) >
+            ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j] + hb[j])
+            return false;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j];
+            const float rb = hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+btVector3 HalfOf(const ColliderData& d) { return ToBt(d.half); }
+
+bool SphereMeetsBox(const btVector3& center, float radius, const btTransform& box, const btVector3& half) {
+    const btVector3 local = box.invXform(center);
+    const btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+                            std::clamp(local.z(), -half.z(), half.z()));
+    return (local - nearest).length2() <= radius * radius;
+}
+
+bool CollidersOverlap(const ColliderData& a, const btTransform& pa, const ColliderData& b, const btTransform& pb) {
+    if (a.isBox && b.isBox) return BoxesOverlap(pa, HalfOf(a), pb, HalfOf(b));
+    if (a.isBox) return SphereMeetsBox(pb.getOrigin(), b.worldRadius, pa, HalfOf(a));
+    if (b.isBox) return SphereMeetsBox(pa.getOrigin(), a.worldRadius, pb, HalfOf(b));
+    const float reach = a.worldRadius + b.worldRadius;
+    return (pa.getOrigin() - pb.getOrigin()).length2() <= reach * reach;
+}
+
+}  // namespace
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* x = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* y = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Only trigger leaves go without contact response.
+    if (x->hasContactResponse() && y->hasContactResponse()) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (pair.m_algorithm) {
+        // Contact points a trigger pair may still hold would be read as touches.
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+    if (dispatcher.needsCollision(x, y)) World::Get().TriggerPair(x, y);
+}
+
+// What a trigger reports is whether its collider and the other overlap, so trigger pairs skip the contact points
+// that Bullet would compute for them: a volley of attack areas through a crowd makes hundreds of such pairs a step.
+// The colliders of a body are tested one by one, with the filter that Bullet applies to compound children.
+void World::TriggerPair(const btCollisionObject* x, const btCollisionObject* y) {
+    // A leaf is its one collider; a body holds its solids.
+    struct Side {
+        ColliderData* leaf = nullptr;
+        ColliderData* const* first = nullptr;
+        size_t count = 0;
+        explicit Side(const btCollisionObject* o) {
+            if (o->getUserIndex() == kLeafObject) {
+                leaf = static_cast<ColliderData*>(o->getUserPointer());
+                first = &leaf;
+                count = 1;
+            } else {
+                const auto& solids = static_cast<const BodyData*>(o->getUserPointer())->solids;
+                first = solids.data();
+                count = solids.size();
+            }
+        }
+        Side(const Side&) = delete;
+    };
+    const Side sx(x), sy(y);
+    ColliderData* const* xs = sx.first;
+    ColliderData* const* ys = sy.first;
+    const size_t nx = sx.count, ny = sy.count;
+    for (size_t i = 0; i < nx; ++i) {
+        const ColliderData& a = *xs[i];
+        const btTransform pa = a.WorldPose();
+        btVector3 minA, maxA;
+        a.shape->getAabb(pa, minA, maxA);
+        for (size_t j = 0; j < ny; ++j) {
+            const ColliderData& b = *ys[j];
+            if (&a == &b) continue;
+            if (!(a.SoleOfItsObject() && b.SoleOfItsObject()) && !Collides(a, b)) continue;
+            const btTransform pb = b.WorldPose();
+            btVector3 minB, maxB;
+            b.shape->getAabb(pb, minB, maxB);
+            if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB) || !CollidersOverlap(a, pa, b, pb)) continue;
+            // The middle of the region where their bounds meet; the normal along the line between their centres.
+            btVector3 low = minA, high = maxA;
+            low.setMax(minB);
+            high.setMin(maxB);
+            const Vec3 between = ToVec(pa.getOrigin() - pb.getOrigin());
+            const Vec3 normal = glm::dot(between, between) > 1e-12f ? Normalized(between) : Vec3(0, 1, 0);
+            triggerTouches_.push_back({&a, &b, normal, ToVec((low + high) * 0.5f)});
+        }
+    }
+}
+
 // Characters slide over floors made of many boxes. Where two static boxes meet, the body's box touches the side
 // face of the next box just below its top, and the solver would stop the body at the seam as if at a wall. Such a
 // point lies on a face that the neighbouring box covers, which no body can reach from outside, so it is dropped:
@@ -101,9 +226,11 @@ void DynamicsWorld::FilterContacts() {
 // ---- Filtering ----
 
 bool World::Collides(const ColliderData& a, const ColliderData& b) const {
+    // The layers first: the broadphase asks of every pair of bounds that overlap, and in a volley most are pairs of
+    // attack areas, which the layers keep apart.
+    if (!(layerMasks[a.layer] & (1u << b.layer))) return false;
     if (a.body && a.body == b.body) return false;
     if (&a.collider->Owner() == &b.collider->Owner()) return false;
-    if (!(layerMasks[a.layer] & (1u << b.layer))) return false;
     return !IsIgnored(a.id, b.id);
 }
 
@@ -233,6 +360,13 @@ void World::CollectTouches() {
             touchPoints_.push_back({firstIs0 ? n : -n, ToVec((cp.m_positionWorldOnA + cp.m_positionWorldOnB) * 0.5f)});
             ++touchRuns_.back().count;
         }
+    }
+    for (const TriggerTouch& t : triggerTouches_) {
+        const bool firstIsA = t.a->id < t.b->id;
+        const PairKey key{std::min(t.a->id, t.b->id), std::max(t.a->id, t.b->id), true};
+        touchRuns_.push_back(
+            {key, firstIsA ? t.a : t.b, firstIsA ? t.b : t.a, static_cast<int>(touchPoints_.size()), 1});
+        touchPoints_.push_back({firstIsA ? t.normal : -t.normal, t.point});
     }
     // Runs of one pair stay in the order they were found.
     std::sort(touchRuns_.begin(), touchRuns_.end(), [](const TouchRun& x, const TouchRun& y) {

@@ -136,6 +136,10 @@ public:
     btRigidBody* BodyOf(const Rigidbody& rb);
 
     void Sync();
+    // A broadphase pair of which at least one side is a trigger: records the overlaps of its colliders for the
+    // step's touches, in place of contact points.
+    void TriggerPair(const btCollisionObject* x, const btCollisionObject* y);
+    void BeginTriggerPairs() { triggerTouches_.clear(); }
     // For queries: a sync when anything was registered, moved or re-filtered since the last one. Fields written
     // without a transform change reach the world at the next step.
     void SyncForQuery() {
@@ -232,6 +236,14 @@ private:
     };
     std::vector<TouchPoint> touchPoints_;
     std::vector<TouchRun> touchRuns_;
+    // The overlaps of trigger pairs found in the step, in the order their pairs were processed.
+    struct TriggerTouch {
+        const ColliderData* a = nullptr;
+        const ColliderData* b = nullptr;
+        Vec3 normal{0};  // from b towards a
+        Vec3 point{0};
+    };
+    std::vector<TriggerTouch> triggerTouches_;
     struct Report {
         PairKey key;
         Touch touch;
@@ -260,6 +272,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void performDiscreteCollisionDetection() override {
+        World::Get().BeginTriggerPairs();
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
         FilterContacts();
     }
@@ -268,6 +281,8 @@ private:
     void FilterContacts();
 };
 
+// Bullet's narrow phase for pairs of solids; trigger pairs go to World::TriggerPair. Installed on the dispatcher.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 // Layers and ignored pairs between the children of compounds; installed as Bullet's child pair callbacks.
 bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b);
 // Whether a rotation only swaps or flips axes, so that bounding boxes are exact.

@@ -19,52 +19,74 @@ bool Passes(const ColliderData& d, int layerMask, bool hitTriggers) {
     return hitTriggers || !d.trigger;
 }
 
-void AddColliders(const btCollisionObject* o, std::vector<ColliderData*>& out) {
+// The colliders of a collision object that a query with this mask and trigger choice can meet.
+void AddColliders(const btCollisionObject* o, int layerMask, bool hitTriggers, std::vector<ColliderData*>& out) {
     if (o->getUserIndex() == physics::kLeafObject) {
-        out.push_back(static_cast<ColliderData*>(o->getUserPointer()));
+        auto* d = static_cast<ColliderData*>(o->getUserPointer());
+        if (Passes(*d, layerMask, hitTriggers)) out.push_back(d);
     } else if (o->getUserIndex() == physics::kBodyObject) {
-        auto& solids = static_cast<const physics::BodyData*>(o->getUserPointer())->solids;
-        out.insert(out.end(), solids.begin(), solids.end());
+        for (ColliderData* d : static_cast<const physics::BodyData*>(o->getUserPointer())->solids)
+            if (Passes(*d, layerMask, hitTriggers)) out.push_back(d);
     }
 }
 
-std::vector<ColliderData*> Candidates(const btVector3& min, const btVector3& max) {
-    struct Cb : btBroadphaseAabbCallback {
-        std::vector<ColliderData*> out;
-        bool process(const btBroadphaseProxy* p) override {
-            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), out);
-            return true;
-        }
-    } cb;
-    World::Get().Broadphase()->aabbTest(min, max, cb);
-    std::sort(cb.out.begin(), cb.out.end(), [](auto* a, auto* b) { return a->id < b->id; });
-    cb.out.erase(std::unique(cb.out.begin(), cb.out.end()), cb.out.end());
-    return cb.out;
+// The candidates of one query in id order, each once. Crowded places hold hundreds of objects that a query's mask
+// leaves out (attack areas round a fight); they are dropped as they are found. The buffer is shared: queries do not
+// nest, and their loops over the candidates call nothing that queries.
+struct CandidateSearch {
+    int layerMask;
+    bool hitTriggers;
+    std::vector<ColliderData*>& out;
+    std::vector<ColliderData*>& Finish() {
+        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id < b->id; });
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+};
+
+std::vector<ColliderData*>& CandidateBuffer() {
+    static std::vector<ColliderData*> buffer;
+    buffer.clear();
+    return buffer;
 }
 
-std::vector<ColliderData*> RayCandidates(const btVector3& from, const btVector3& to) {
+std::vector<ColliderData*>& Candidates(const btVector3& min, const btVector3& max, int layerMask, bool hitTriggers) {
+    struct Cb : btBroadphaseAabbCallback {
+        explicit Cb(CandidateSearch s) : search(s) {}
+        CandidateSearch search;
+        bool process(const btBroadphaseProxy* p) override {
+            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), search.layerMask, search.hitTriggers,
+                         search.out);
+            return true;
+        }
+    } cb(CandidateSearch{layerMask, hitTriggers, CandidateBuffer()});
+    World::Get().Broadphase()->aabbTest(min, max, cb);
+    return cb.search.Finish();
+}
+
+std::vector<ColliderData*>& RayCandidates(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers) {
     // Short probes are most rays; the box around them finds their candidates faster than a walk along the ray.
     if ((to - from).length2() < 20 * 20) {
         btVector3 min = from, max = from;
         min.setMin(to);
         max.setMax(to);
-        return Candidates(min, max);
+        return Candidates(min, max, layerMask, hitTriggers);
     }
     struct Cb : btBroadphaseRayCallback {
-        std::vector<ColliderData*> out;
+        explicit Cb(CandidateSearch s) : search(s) {}
+        CandidateSearch search;
         bool process(const btBroadphaseProxy* p) override {
-            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), out);
+            AddColliders(static_cast<const btCollisionObject*>(p->m_clientObject), search.layerMask, search.hitTriggers,
+                         search.out);
             return true;
         }
-    } cb;
+    } cb(CandidateSearch{layerMask, hitTriggers, CandidateBuffer()});
     btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) cb.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
     for (int i = 0; i < 3; ++i) cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0;
     cb.m_lambda_max = dir.dot(to - from);
     World::Get().Broadphase()->rayTest(from, to, cb);
-    std::sort(cb.out.begin(), cb.out.end(), [](auto* a, auto* b) { return a->id < b->id; });
-    cb.out.erase(std::unique(cb.out.begin(), cb.out.end()), cb.out.end());
-    return cb.out;
+    return cb.search.Finish();
 }
 
 // The entry of a ray into one collider, in its own frame. False when it misses or starts inside.
@@ -222,8 +244,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     if (dir == Vec3(0) || !(maxDistance >= 0)) return hits;
     World::Get().SyncForQuery();
     const float length = std::min(maxDistance, kLongestRay);
-    for (ColliderData* d : RayCandidates(ToBt(origin), ToBt(origin + dir * length))) {
-        if (!Passes(*d, layerMask, hitTriggers)) continue;
+    for (ColliderData* d : RayCandidates(ToBt(origin), ToBt(origin + dir * length), layerMask, hitTriggers)) {
         float t;
         Vec3 n;
         if (RayEnters(*d, origin, dir, length, t, n)) hits.push_back(MakeHit(*d, origin, dir, t, n));
@@ -253,8 +274,7 @@ std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat r
     const glm::mat3 r = glm::mat3_cast(glm::normalize(rotation));
     const Vec3 h = glm::abs(halfExtents);
     const Vec3 e = glm::abs(r[0]) * h.x + glm::abs(r[1]) * h.y + glm::abs(r[2]) * h.z;
-    for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e))) {
-        if (!Passes(*d, layerMask, hitTriggers)) continue;
+    for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e), layerMask, hitTriggers)) {
         const btTransform pose = d->WorldPose();
         bool hit;
         if (d->isBox) {
@@ -272,9 +292,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int lay
     World::Get().SyncForQuery();
     std::vector<Collider*> out;
     const Vec3 e(std::abs(radius));
-    for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e)))
-        if (Passes(*d, layerMask, hitTriggers) && SphereTouches(*d, center, std::abs(radius)))
-            out.push_back(d->collider);
+    for (ColliderData* d : Candidates(ToBt(center - e), ToBt(center + e), layerMask, hitTriggers))
+        if (SphereTouches(*d, center, std::abs(radius))) out.push_back(d->collider);
     return out;
 }
 

@@ -574,11 +574,16 @@ std::vector<std::shared_ptr<TweenCore>> Snapshot() {
     return out;
 }
 
+// The top-level tweens of one target, taken before any of them is touched. Only those are copied: objects that end
+// (a floating number each time one fades) ask this of hundreds of running tweens every frame.
 template <class Fn>
 int ForTarget(const Ref<Object>& target, Fn fn) {
+    std::vector<std::shared_ptr<TweenCore>> own;
+    for (auto& t : detail::World().active)
+        if (!t->killed && !t->inSequence && t->hasTarget && t->target == target) own.push_back(t);
     int n = 0;
-    for (auto& t : Snapshot())
-        if (t->hasTarget && t->target == target && !t->killed) n += fn(t) ? 1 : 0;
+    for (auto& t : own)
+        if (!t->killed && t->target == target) n += fn(t) ? 1 : 0;
     return n;
 }
 }  // namespace

@@ -220,6 +220,53 @@ TEST_F(DoorsAndSwitches, AnUnloadedDoorTakesTheSwitchStepFromItsSavedState) {
     EXPECT_EQ(loaded.CurrentStep, 1);
 }
 
+// A door switched off (culled far from the camera) while a switch steps it takes the step when it wakes, the
+// normal way: an arrival at the last step runs the opened events once it has played out, a departure runs the
+// before-open events; a wake at the step it had runs nothing.
+TEST_F(DoorsAndSwitches, ADoorSteppedWhileAsleepRunsItsEventsWhenItWakes) {
+    DoorObj& door = Door("FarDoor");
+    SwitchObjCtr& s = Switch("A", 1);
+    s.DoorListName = "FarDoor";
+    Frames(2);
+    const auto stepWhileAsleep = [&](int step) {
+        door.Owner().SetActive(false);
+        s.Step(step);
+        EXPECT_EQ(Saved("FarDoor")->Tag, step);
+        door.Owner().SetActive(true);
+    };
+
+    stepWhileAsleep(1);
+    EXPECT_EQ(door.CurrentStep, 1);
+    EXPECT_FALSE(door.IsOpened);
+    Frames(60);
+    EXPECT_EQ(opened->CurrentStep, 1) << "the opening seen on waking ran its events";
+    EXPECT_EQ(closing->CurrentStep, 0);
+
+    door.Owner().SetActive(false);
+    door.Owner().SetActive(true);
+    Frames(60);
+    EXPECT_EQ(opened->CurrentStep, 1) << "a wake at the same step is silent";
+    EXPECT_EQ(closing->CurrentStep, 0);
+
+    stepWhileAsleep(0);
+    EXPECT_EQ(door.CurrentStep, 0);
+    EXPECT_EQ(closing->CurrentStep, 1) << "leaving the open step while asleep ran the before-open events";
+    Frames(60);
+    EXPECT_EQ(opened->CurrentStep, 1);
+    EXPECT_EQ(Saved("FarDoor")->Type, "Door");
+    EXPECT_EQ(Saved("FarDoor")->Value, "seal");
+}
+
+// A step that the door's animation cannot show is written to the error log, and the door goes on at that step.
+TEST_F(DoorsAndSwitches, AStepWithoutItsAnimationStateIsLoggedAsAnError) {
+    log.Expect("door Door cannot show its step: its animation has no state Step_2");
+    DoorObj& door = Door("Door", 2, 2);
+    Frames(2);
+    EXPECT_EQ(door.CurrentStep, 2);
+    EXPECT_EQ(Saved("Door")->Tag, 2);
+    EXPECT_TRUE(log.Saw("no state Step_2"));
+}
+
 // A focusing switch shows its doors with the camera first: they move only when the camera has arrived, while the
 // switch itself takes the new step at once.
 TEST_F(DoorsAndSwitches, AFocusingSwitchMovesItsDoorsOnlyOnceTheCameraHasArrived) {

@@ -2,6 +2,7 @@
 // saved state, and the marks' kinds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
 #include "world/GateMapBlockCtr.h"
 #include "world/GateMapMarkCtr.h"
 #include "world/MapBlockCtr.h"
@@ -210,6 +213,60 @@ TEST_F(GateMapMarks, WarpPointsGlowByTheGameModelAndTheRegionSheStandsIn) {
     EXPECT_FALSE(Mark(marks, "TransmissionPoint_Far")->FindChild("UI_Select")->ActiveSelf());
     marks.ClearAllWarpSelected();
     EXPECT_FALSE(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_Select")->ActiveSelf());
+}
+
+// The heroine's mark stands beside her on the side she faces, turned that way, in the plane of the mark root; a
+// turn moves the same mark.
+TEST_F(GateMapMarks, TheHeroineMarkFlipsWithTheWaySheFaces) {
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    marks.Owner().SetPosition({0, 0, -4.9f});
+    marks.playerOffset1.z = 0.25f;
+    const zn::Ref<zn::SceneObject> heroine = Model::Logic::LPlayerStatus::GetCurrentPlayer();
+    ASSERT_TRUE(heroine);
+    bool& forward = heroine->GetComponent<CharCtr>()->m_CharStatesParams->IsCharForword;
+    zn::SceneObject* first = nullptr;
+    for (const bool facing : {true, false}) {
+        SCOPED_TRACE(facing ? "forward" : "back");
+        forward = facing;
+        Frames(2);
+        const auto found = marks.markCache.find(heroine->InstanceId());
+        ASSERT_NE(found, marks.markCache.end());
+        zn::SceneObject* mark = found->second.obj.Get();
+        ASSERT_NE(mark, nullptr);
+        if (!first) first = mark;
+        EXPECT_EQ(mark, first);
+        EXPECT_EQ(mark->Name(), "Maplogo_KESSRA");
+        EXPECT_EQ(mark->Position(), facing ? zn::Vec3(5 + 1.7f, 3, -4.9f + 0.25f) : zn::Vec3(5 - 1.7f, 3, -4.9f));
+        const zn::Quat turned = zn::FromEuler(facing ? marks.playerAngles1 : marks.playerAngles2);
+        EXPECT_NEAR(std::abs(glm::dot(mark->LocalRotation(), turned)), 1, 1e-5);
+    }
+}
+
+// A tracked object's mark of another kind gives way to a mark of the new kind; the mark of an object that is gone
+// goes too, while its entry stays.
+TEST_F(GateMapMarks, AMarkOfAnotherKindIsReplacedAndTheMarkOfAGoneObjectGoes) {
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    Frames(2);
+    const int far = gate->FindObj("TransmissionPoint_Far")->InstanceId();
+    const zn::Ref<zn::SceneObject> warp(Mark(marks, "TransmissionPoint_Far"));
+    ASSERT_TRUE(warp);
+    zn::SceneObject* other = marks.ShowOneMark(MarkType::Maplogo_in, far, {1, 2, 0}, {0, 1, 0});
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, warp.Get());
+    EXPECT_EQ(other->Name(), "Maplogo_in");
+    EXPECT_EQ(marks.markCache.at(far).marktype, MarkType::Maplogo_in);
+    EXPECT_EQ(marks.markCache.at(far).obj.Get(), other);
+    EXPECT_EQ(other->Position(), zn::Vec3(1, 3, marks.Owner().Position().z));
+    Frames(1);
+    EXPECT_FALSE(warp) << "the mark of the old kind is gone";
+
+    const int road = gate->FindObj("TransmissionPoint_Road")->InstanceId();
+    const zn::Ref<zn::SceneObject> roadMark(Mark(marks, "TransmissionPoint_Road"));
+    ASSERT_TRUE(roadMark);
+    zn::SceneObject::DestroyNow(*gate->FindObj("TransmissionPoint_Road"));
+    Frames(2);
+    EXPECT_FALSE(roadMark);
+    EXPECT_EQ(marks.markCache.count(road), 1u) << "the entry stays";
 }
 
 }  // namespace

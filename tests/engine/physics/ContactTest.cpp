@@ -114,6 +114,46 @@ TEST(Contacts, TwoTriggersWithoutBodiesReportEnterStayAndExit) {
     EXPECT_TRUE(wall.reports.empty());
 }
 
+// A trigger meets the shapes that reach into it, not their bounds: a turned box or a ball whose bounds overlap the
+// trigger's corner touches it only once the shape itself does, and of a body's colliders only those inside count.
+TEST(Contacts, TriggersMeetShapesNotTheirBounds) {
+    LogWatch log;
+    const struct {
+        const char* shape;
+        float diagonal;  // the partner's centre sits this far along both axes from the trigger's centre
+        bool meets;
+    } cases[] = {{"turned box", 0.8f, true}, {"turned box", 0.9f, false}, {"ball", 0.8f, true}, {"ball", 0.9f, false}};
+    std::vector<ContactRecorder*> logs;
+    float x = 0;
+    for (const auto& c : cases) {
+        logs.push_back(&MakeBox("Trigger", {x, 0, 0}, {1, 1, 1}, true).AddComponent<ContactRecorder>());
+        SceneObject& partner = SceneObject::Create("Partner");
+        partner.SetPosition({x + c.diagonal, c.diagonal, 0});
+        partner.AddComponent<Rigidbody>().IsKinematic = true;
+        if (c.shape == std::string("ball")) {
+            partner.AddComponent<SphereCollider>().Radius = 0.5f;
+        } else {
+            partner.SetEuler({0, 0, 45});
+            partner.AddComponent<BoxCollider>().Size = {1, 1, 1};
+        }
+        x += 10;
+    }
+    // A body with two colliders, of which only the one on the child reaches into the trigger.
+    auto& bodyLog = MakeBox("Trigger", {x, 0, 0}, {1, 1, 1}, true).AddComponent<ContactRecorder>();
+    SceneObject& body = MakeBox("Far", {x + 3, 0, 0}, {1, 1, 1});
+    body.AddComponent<Rigidbody>().IsKinematic = true;
+    MakeBox("Near", {-2.6f, 0, 0}, {1, 1, 1}, false, &body);
+    Runtime::Frames(2);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(!logs[i]->reports.empty(), cases[i].meets) << cases[i].shape << " at " << cases[i].diagonal;
+        if (cases[i].meets) {
+            EXPECT_EQ(logs[i]->Kinds().front(), "trigger enter");
+        }
+    }
+    ASSERT_FALSE(bodyLog.reports.empty());
+    for (const Report& r : bodyLog.reports) EXPECT_EQ(r.other, "Near");
+}
+
 TEST(Contacts, IgnoredPairsNeitherCollideNorReport) {
     LogWatch log;
     Drop d(3);

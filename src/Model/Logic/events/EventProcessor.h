@@ -64,7 +64,7 @@ public:
     static void HandoverTask(const Event& oneEvent);
     static void TasksFailed(const Event& oneEvent);
     static void FinishTask(const Event& oneEvent);
-    static void OpenStore(const Event& oneEvent);
+    static void OpenStore(const Event& oneEvent);  // has no effect
     static void TreasureBox(const Event& oneEvent);
     static void BuyBuffer(const Event& oneEvent);
     static void OpenFormulaStore(const Event& oneEvent);  // has no effect
@@ -72,6 +72,8 @@ public:
     static void KillCharStatusTrigger(const Event& oneEvent);
     static void FilledWithBloodBottles(const Event& oneEvent);
     static void DropProps(const Event& oneEvent);
+    // The kill-streak reward: the count starts again and the drop model, when named, spills at the heroine.
+    static void TriggerKillCharStatus(const std::string& dropModel);
 
     // Switches, doors and world objects.
     // The loaded object of a gate-object row of that name and kind; none (logged) when there is no such row or the

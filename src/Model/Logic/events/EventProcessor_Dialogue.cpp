@@ -1,26 +1,143 @@
-#include "Model/Logic/events/EventProcessor.h"
+#include <string>
+#include <vector>
 
+#include "Model/Entity/EventRecords.h"
+#include "Model/Entity/MoveType.h"
+#include "Model/Entity/StoryRecords.h"
+#include "Model/Logic/data/LBase.h"
+#include "Model/Logic/events/ConditionsManager.h"
+#include "Model/Logic/events/EventProcessor.h"
 #include "Model/Logic/events/OneEvent.h"
-#include "utility/NotBuilt.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "engine/core/Check.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
+#include "presentation/Sound.h"
+#include "ui/AppUI.h"
+#include "ui/pages/SpeakBoxWindow.h"
+#include "ui/pages/StoryBoxWindow.h"
+#include "utility/Utility.h"
+#include "world/SharedBattleCtr.h"
+#include "world/StoryObj.h"
 
 namespace Model::Logic {
 
-void EventProcessor::TipsEventSay(const Event&) { NotBuilt("EventProcessor::TipsEventSay"); }
+namespace {
 
-void EventProcessor::StoryAction(const Event&) { NotBuilt("EventProcessor::StoryAction"); }
+// One id of a "|" list, drawn at random; an empty list is one empty id, which fails like any text that is not a
+// number.
+int RandomId(const std::string& list) {
+    const std::vector<std::string> ids = zn::text::Split(list, '|');
+    return Utility::ToInt(ids[static_cast<size_t>(zn::Random::Range(0, static_cast<int>(ids.size())))]);
+}
 
-void EventProcessor::StorySay(const Event&) { NotBuilt("EventProcessor::StorySay"); }
+void ShowDramaTip(int dramaID) {
+    LGame::CurrentTargetObj = LPlayerStatus::GetCurrentPlayer();
+    const auto drama = LBase::Get<Entity::EDrama>(dramaID);
+    if (!drama) {
+        if (LGame::ShowLogInfo) zn::Log::Info("TipsEventSay DramaID {} is not find!", dramaID);
+        return;
+    }
+    const auto& rows = drama->Conditions();
+    if (!ConditionsManager::AllConditionsAgreedEx({rows.begin(), rows.end()}, {})) return;
+    if (SpeakBoxWindow* box = AppUI::Instance ? AppUI::Instance->GetWindow<SpeakBoxWindow>() : nullptr)
+        box->Show(drama);
+}
 
-void EventProcessor::EscPlot(const Event&) { NotBuilt("EventProcessor::EscPlot"); }
+// The hub starts the story now, or once after the delay in game time; it reads the id when it starts.
+void StartStory(int storyID, float delay) {
+    SharedBattleCtr& hub = zn::Deref(SharedBattleCtr::GetSharedBattleCtr(), "gate hub");
+    hub.BeginStoryID = storyID;
+    if (delay != 0)
+        hub.CallLater("BeginStory", delay, [&hub] { hub.BeginStory(); });
+    else
+        hub.BeginStory();
+}
 
-void EventProcessor::BeginStory(const Event&) { NotBuilt("EventProcessor::BeginStory"); }
+float DelayParam(const OneEvent& e) { return e.Params.size() < 2 ? 0.f : e.GetParamsValue<float>(1); }
+
+}  // namespace
+
+void EventProcessor::TipsEventSay(const Event& oneEvent) {
+    ShowDramaTip(zn::Deref(oneEvent.get(), "event").GetParamsValue<int>(0));
+}
+
+void EventProcessor::StoryAction(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    const std::string name = e.GetParamsValue<std::string>(0);
+    zn::SceneObject* obj = zn::Scene::Find(name);
+    if (!obj) {
+        if (LGame::ShowLogInfo) zn::Log::Info("StoryAction Can not find Obj {}", name);
+        return;
+    }
+    const std::string moveName = e.GetParamsValue<std::string>(3);
+    Entity::MoveType moveType = Entity::MoveType::None;
+    if (!moveName.empty() && !zn::ParseEnumName(moveName, moveType)) zn::Fail("no move type is named \"{}\"", moveName);
+    // An empty last flag sends the actor back to standing.
+    const bool toStandby = e.GetParamsValue<std::string>(5).empty() || e.GetParamsValue<bool>(5);
+    AIContorller::ObjAction(*obj, e.GetParamsValue<std::string>(1), e.GetParamsValue<std::string>(2), moveType, e.ID,
+                            e.GetParamsValue<bool>(4), toStandby, nullptr);
+}
+
+void EventProcessor::StorySay(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    zn::SceneObject& caption = zn::SceneObject::Create("TextStory");
+    TextStory& story = caption.AddComponent<TextStory>();
+    story.SayObj = zn::Ref<zn::SceneObject>(&caption);
+    story.SayContent = e.GetParamsValue<std::string>(0);
+    story.SaySound = e.GetParamsValue<std::string>(1);
+    story.SayObjName = e.GetParamsValue<std::string>(2);
+    story.OneEventID = e.ID;
+}
+
+void EventProcessor::EscPlot(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    // Only an event without parameters leaves the drama by default; an empty cell of a row reads false.
+    const bool leave = e.Params.empty() || e.GetParamsValue<bool>(0);
+    LGame::Resume({}, true, true);
+    if (leave) LGame::SetDrama(false);
+}
+
+void EventProcessor::BeginStory(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    StartStory(e.GetParamsValue<int>(0), DelayParam(e));
+}
 
 // Has no effect.
 void EventProcessor::BeginStoryAfterMove(const Event&) {}
 
-void EventProcessor::ErrorTips(const Event&) { NotBuilt("EventProcessor::ErrorTips"); }
+void EventProcessor::ErrorTips(const Event& oneEvent) {
+    LPlayerStatus::ShowErrorTip(zn::Deref(oneEvent.get(), "event").GetParamsValue<std::string>(0));
+}
 
-void EventProcessor::LookAtSomeOneTalk(const Event&) { NotBuilt("EventProcessor::LookAtSomeOneTalk"); }
+void EventProcessor::LookAtSomeOneTalk(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    const std::string talkerName = e.GetParamsValue<std::string>(0);
+    const std::string listenerName = e.GetParamsValue<std::string>(1);
+    zn::SceneObject* talker = zn::Scene::Find(talkerName);
+    if (!talker) {
+        if (LGame::ShowLogInfo) zn::Log::Info("LookAtSomeOneTalk事件，没找到onePerson:{}", talkerName);
+        return;
+    }
+    zn::SceneObject* listener = zn::Scene::Find(listenerName);
+    if (!listener) {
+        if (LGame::ShowLogInfo) zn::Log::Info("LookAtSomeOneTalk事件，没找到targetPerson:{}", listenerName);
+        return;
+    }
+    CharCtr* ctr = talker->GetComponent<CharCtr>();
+    if (!ctr) {
+        if (LGame::ShowLogInfo) zn::Log::Info("LookAtSomeOneTalk事件，onePerson不是角色:{}", talkerName);
+        return;
+    }
+    ctr->LookAtSomeOneTalk(zn::Ref<zn::SceneObject>(listener), e.GetParamsValue<bool>(2));
+}
 
 // Has no effect.
 void EventProcessor::NpcSay(const Event&) {}
@@ -28,7 +145,15 @@ void EventProcessor::NpcSay(const Event&) {}
 // Has no effect.
 void EventProcessor::OpenBook(const Event&) {}
 
-void EventProcessor::CloseBook(const Event&) { NotBuilt("EventProcessor::CloseBook"); }
+void EventProcessor::CloseBook(const Event&) {
+    zn::SceneObject* book = zn::Scene::Find("BookByEventOpen");
+    if (!book) return;
+    zn::SceneObject::Destroy(*book);
+    LGame::Run();
+    if (const zn::SceneObject* camera = LWeather::GateCameraObj.Get())
+        Sound::PlaySoundEffect("OpenCloseBook", camera->Position() + zn::Vec3(0, 0, 9), true,
+                               "SoundClips/UISoundClips/", 1, 0, -1);
+}
 
 // Has no effect.
 void EventProcessor::ShowPrompt(const Event&) {}
@@ -45,15 +170,26 @@ void EventProcessor::HideImageBox(const Event&) {}
 // Has no effect.
 void EventProcessor::HideGifBox(const Event&) {}
 
-void EventProcessor::AddPicture(const Event&) { NotBuilt("EventProcessor::AddPicture"); }
+// The picture's name is read and not used.
+void EventProcessor::AddPicture(const Event& oneEvent) {
+    (void)zn::Deref(oneEvent.get(), "event").GetParamsValue<std::string>(0);
+}
 
 // Has no effect.
 void EventProcessor::ShowCommunication(const Event&) {}
 
-void EventProcessor::BeginEvents(const Event&) { NotBuilt("EventProcessor::BeginEvents"); }
+void EventProcessor::BeginEvents(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    zn::SceneObject::Create("EventsObj").AddComponent<EventsObj>().SetStory(e.GetParamsValue<int>(0));
+}
 
-void EventProcessor::BeginRandomStory(const Event&) { NotBuilt("EventProcessor::BeginRandomStory"); }
+void EventProcessor::BeginRandomStory(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    StartStory(RandomId(e.GetParamsValue<std::string>(0)), DelayParam(e));
+}
 
-void EventProcessor::RandomTipsEventSay(const Event&) { NotBuilt("EventProcessor::RandomTipsEventSay"); }
+void EventProcessor::RandomTipsEventSay(const Event& oneEvent) {
+    ShowDramaTip(RandomId(zn::Deref(oneEvent.get(), "event").GetParamsValue<std::string>(0)));
+}
 
 }  // namespace Model::Logic

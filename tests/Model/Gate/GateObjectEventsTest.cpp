@@ -1,0 +1,245 @@
+// The scripted events that act on the gate's objects: doors and switches, loaded or not (a door of another gate
+// keeps its step in that gate's own saved state), keys, placing, turning and removing objects, and every one of
+// them with missing or absurd parameters, which at worst fails the event in the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/GameSettingManager.h"
+#include "Model/Entity/EventRecords.h"
+#include "Model/Entity/PropsType.h"
+#include "Model/Gate/GateFixture.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Visual.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "world/DoorObj.h"
+
+using Model::Entity::EGateGameEvent;
+using Model::Entity::GameEventType;
+using Model::InstanceModel::IMObjectBase;
+using Model::Logic::EventManager;
+using Model::Logic::LMapStatus;
+using Model::Logic::OneEvent;
+
+namespace {
+
+constexpr const char* kFailed = "执行游戏事件出错:";
+
+class GateObjectEvents : public zn::test::GateFixture {
+protected:
+    void SetUp() override {
+        GateFixture::SetUp();
+        const auto dir = TableFixture::root / "Animation";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "Steps.controller") << R"({"parameters": [{"name": "StepNum", "type": "Int"}],
+                   "states": [{"name": "Step_0", "loop": false}, {"name": "Step_1", "loop": false}],
+                   "transitions": [
+                     {"from": "*", "to": "Step_0", "conditions": [{"parameter": "StepNum", "mode": "Equals", "threshold": 0}]},
+                     {"from": "*", "to": "Step_1", "conditions": [{"parameter": "StepNum", "mode": "Equals", "threshold": 1}]}],
+                   "clips": {"Step_0": {"length": 0.5}, "Step_1": {"length": 0.5}}})";
+        // Gate 1 is the current gate, gate 2 ("Deep_Wood") is not loaded.
+        WriteGateObjects("ID,GateID,Name,Type,Paramet1,Paramet2,Paramet3,Paramet4,Paramet5,Paramet6,Paramet7,Paramet8",
+                         "1,1,Gate_Door,Door,true,,,,,,,\n2,1,Kept_Door,Door,true,,,,,,,\n"
+                         "3,1,Loose_Door,Door,false,,,,,,,\n4,1,Lever,Swtich,true,,,,,,,2\n"
+                         "5,2,Wood_Door,Door,true,,,,,,,\n6,2,Wood_Lever,Swtich,true,,,,,,,\n");
+        stage = std::make_shared<Model::InstanceModel::IMStage>();
+        stage->Name = "silent_creek";
+        LMapStatus::CurrentGateState = stage;
+        Game().MapStatusList = {stage};
+    }
+
+    static void Row(GameEventType type, std::vector<std::string> cells, zn::SceneObject* sender = nullptr) {
+        auto row = std::make_shared<EGateGameEvent>();
+        row->EventName = type;
+        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
+                                   &row->Paramet4, &row->Paramet5, &row->Paramet6};
+        for (size_t i = 0; i < cells.size() && i < 6; ++i) *paramets[i] = cells[i];
+        EventManager::ExcuteAllEvent(std::vector{row}, zn::Ref<zn::SceneObject>(sender));
+    }
+    static void Direct(GameEventType type, std::vector<std::string> params) {
+        auto e = std::make_shared<OneEvent>();
+        e->Name = type;
+        e->Params = std::move(params);
+        EventManager::ExcuteEvent(e);
+    }
+
+    DoorObj& Door(const std::string& name) {
+        zn::SceneObject& o = Obj(name);
+        o.AddComponent<zn::Animator>().SetController(zn::Assets::Load<zn::AnimatorController>("Animation/Steps"));
+        return o.AddComponent<DoorObj>();
+    }
+    static std::shared_ptr<IMObjectBase> SavedIn(const Model::InstanceModel::IMStage& s, const std::string& name) {
+        for (const auto& r : s.ObjectStatusList)
+            if (r->Name == name) return r;
+        return nullptr;
+    }
+    std::shared_ptr<Model::InstanceModel::IMStage> Stage(const std::string& name) {
+        for (const auto& s : Game().MapStatusList)
+            if (s->Name == name) return s;
+        return nullptr;
+    }
+    int Failures() const {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.find(kFailed) != std::string::npos;
+        return n;
+    }
+
+    std::shared_ptr<Model::InstanceModel::IMStage> stage;
+};
+
+TEST_F(GateObjectEvents, DoorsAndSwitchesThatAreNotLoadedTakeTheStepInTheirOwnGatesSavedState) {
+    Row(GameEventType::OpenTheDoor, {"Kept_Door", "2"});
+    Row(GameEventType::OpenTheDoor, {"Gate_Door", ""});  // an empty cell of a row is step 0
+    Direct(GameEventType::OpenTheDoor, {"Loose_Door"});  // keeps no state
+    Row(GameEventType::OpenTheSwitch, {"Lever"});        // its default step 2, plus one
+    ASSERT_TRUE(SavedIn(*stage, "Kept_Door"));
+    EXPECT_EQ(SavedIn(*stage, "Kept_Door")->Type, "Door");
+    EXPECT_EQ(SavedIn(*stage, "Kept_Door")->Tag, 2);
+    EXPECT_EQ(SavedIn(*stage, "Gate_Door")->Tag, 0);
+    EXPECT_EQ(SavedIn(*stage, "Loose_Door"), nullptr);
+    EXPECT_EQ(SavedIn(*stage, "Lever")->Tag, 3);
+    Row(GameEventType::OpenTheSwitchTo, {"Lever", "5"});
+    EXPECT_EQ(SavedIn(*stage, "Lever")->Tag, 5);
+    Direct(GameEventType::OpenTheDoor, {"Gate_Door"});  // an event of the name alone is step 1
+    EXPECT_EQ(SavedIn(*stage, "Gate_Door")->Tag, 1);
+
+    // The other gate's objects go to that gate's state, made for it, where it reads them when it loads.
+    Direct(GameEventType::OpenTheDoor, {"Wood_Door"});
+    Direct(GameEventType::OpenTheSwitchTo, {"Wood_Lever"});
+    const auto wood = Stage("deep_wood");
+    ASSERT_NE(wood, nullptr);
+    EXPECT_EQ(SavedIn(*wood, "Wood_Door")->Tag, 1);
+    EXPECT_EQ(SavedIn(*wood, "Wood_Lever")->Tag, 1);
+    EXPECT_EQ(SavedIn(*stage, "Wood_Door"), nullptr);
+    Direct(GameEventType::OpenTheSwitch, {"Wood_Lever"});
+    EXPECT_EQ(SavedIn(*wood, "Wood_Lever")->Tag, 1);  // default 0 plus one, whatever was saved
+    EXPECT_EQ(Game().MapStatusList.size(), 2u);
+}
+
+TEST_F(GateObjectEvents, ALoadedDoorStepsAndAnEmptyNameTakesTheSendersDoor) {
+    DoorObj& door = Door("Gate_Door");
+    Frames(1);
+    Row(GameEventType::OpenTheDoor, {"Gate_Door", "1"});
+    EXPECT_EQ(door.CurrentStep, 1);
+    zn::SceneObject& lever = zn::SceneObject::Create("Lever_Base");
+    Row(GameEventType::OpenTheDoor, {"", "0"}, &door.Owner());
+    EXPECT_EQ(door.CurrentStep, 0);
+    // A sender without a door below it names no door: nothing changes.
+    Row(GameEventType::OpenTheDoor, {"", "1"}, &lever);
+    EXPECT_EQ(door.CurrentStep, 0);
+    EXPECT_EQ(SavedIn(*stage, ""), nullptr);
+}
+
+TEST_F(GateObjectEvents, AKeyOpensALoadedDoorOnceAndIsRefusedWithTheHintWithoutStock) {
+    WriteTable("Props", "ID,Name,Type,SignName\n301,Key A,Key,CellarKey\n302,Key B,Key,CellarKey\n");
+    WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1448,You need a key\n");
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
+    zn::SceneObject& ui = zn::SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    zn::SceneObject& box = zn::SceneObject::Create("HintBox", &ui);
+    box.AddComponent<zn::UiRect>();
+    box.SetActive(false);
+    auto& hint = box.AddComponent<HintBoxWindow>();
+    zn::SceneObject& label = zn::SceneObject::Create("Label", &box);
+    label.AddComponent<zn::UiRect>();
+    hint.LbMsg = zn::Ref<zn::Text>(&label.AddComponent<zn::Text>());
+    hint._CanvasGroup = zn::Ref<zn::CanvasGroup>(&box.AddComponent<zn::CanvasGroup>());
+    auto player = std::make_shared<Model::InstanceModel::IMRole>();
+    player->RoleID = kPlayer;
+    Game().RoleStatusList.push_back(player);
+    const auto key = [&](int id, int num) {
+        auto p = std::make_shared<Model::InstanceModel::IMRoleProps>();
+        p->PropID = id;
+        p->Num = num;
+        p->Type = Model::Entity::PropsType::Key;
+        player->PropsList.push_back(p);
+        return p;
+    };
+    key(301, 0);
+    const auto stocked = key(302, 2);
+    DoorObj& door = Door("Gate_Door");
+    Frames(1);
+
+    // The first key of the sign has none left: refused, though a later one has stock.
+    Row(GameEventType::UseKey, {"CellarKey", "Gate_Door", "1"});
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(hint.LbMsg->text, "You need a key");
+    EXPECT_EQ(door.CurrentStep, 0);
+    player->PropsList.erase(player->PropsList.begin());
+    Row(GameEventType::UseKey, {"CellarKey", "Gate_Door", "1"});
+    EXPECT_EQ(door.CurrentStep, 1);
+    EXPECT_EQ(stocked->Num, 1);
+    // A door that is not loaded takes its saved step and the key stays.
+    Row(GameEventType::UseKey, {"CellarKey", "Kept_Door", "1"});
+    EXPECT_EQ(SavedIn(*stage, "Kept_Door")->Tag, 1);
+    EXPECT_EQ(stocked->Num, 1);
+}
+
+TEST_F(GateObjectEvents, ObjectPositionPlacesByVectorOrTargetAndAMissingTargetMovesNothing) {
+    zn::SceneObject& crate = Obj("Crate", {1, 2, 3});
+    Obj("Marker", {7, 8, 9});
+    zn::SceneObject& npc = Obj("Villager", {0, 0, 0});
+    npc.SetLayer(8);
+    auto villager = std::make_shared<Model::InstanceModel::IMRole>();
+    villager->Name = "Villager";
+    Game().RoleStatusList.push_back(villager);
+
+    Row(GameEventType::ObjectPosition, {"Crate", "4*5*6", ""});
+    EXPECT_EQ(crate.Position(), zn::Vec3(4, 5, 6));
+    Row(GameEventType::ObjectPosition, {"Crate", "", "Marker"});
+    EXPECT_EQ(crate.Position(), zn::Vec3(7, 8, 9));
+    Row(GameEventType::ObjectPosition, {"Crate", "1*1*1", "Nowhere"});
+    EXPECT_EQ(crate.Position(), zn::Vec3(7, 8, 9));
+    Row(GameEventType::ObjectPosition, {"Villager", "2*0*-1", ""});
+    EXPECT_EQ(npc.Position(), zn::Vec3(2, 0, -1));
+    EXPECT_DOUBLE_EQ(villager->PositionX, 2);
+    EXPECT_DOUBLE_EQ(villager->PositionZ, -1);
+
+    Row(GameEventType::ObjectRotating, {"Crate", "0*90*0"});
+    EXPECT_NEAR(crate.LocalEuler().y, 90, 1e-3);
+    Row(GameEventType::DestroyObject, {"Marker"});
+    EXPECT_EQ(zn::Scene::Find("Marker"), nullptr);
+}
+
+// Every handler of world objects with no parameters, then with absurd ones: no crash, no hang, at most the
+// logged failure of that event.
+TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
+    log.Expect(kFailed);
+    Obj("Crate");
+    const GameEventType types[] = {
+        GameEventType::OpenTheSwitch,   GameEventType::PlayAnimator,    GameEventType::OpenTheDoor,
+        GameEventType::ObjectExplode,   GameEventType::ObjectMove,      GameEventType::ObjectPosition,
+        GameEventType::OpenLock,        GameEventType::ObstacleTrigger, GameEventType::QESwitch,
+        GameEventType::OpenTheSwitchTo, GameEventType::DestroyObject,   GameEventType::ChangeMoveBoxParent,
+        GameEventType::OpenCodeLock,    GameEventType::ObjectRotating,  GameEventType::UseKey,
+        GameEventType::ResetAllNPCBorn,
+    };
+    const std::vector<std::vector<std::string>> params = {
+        {},
+        {"Crate", "Bouncy", "1*2", "-5", "x", "y"},
+        {"Nowhere", "-1", "???", "1e40", "", ""},
+    };
+    for (const auto& p : params)
+        for (const GameEventType type : types) Direct(type, p);
+    Frames(2);
+    // An explosion without a fracture, a move with an unknown ease, and vectors of two parts are failures.
+    EXPECT_GT(Failures(), 0);
+    // With no gate loaded the handlers that need it fail or fall back; none crashes.
+    LMapStatus::GateObjController = {};
+    for (const GameEventType type : types) Direct(type, {"Crate", "1", "1*1*1"});
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The spore nest on the lair road, in the shipped game: walking in past its mouth closes vines behind and ahead of
+// Kessra and holds the camera between them; the nest sends out its spores and then its moths, and the vines go with
+// the last of them. Past the nest, the step into the antechamber wakes the spawner by the seal once: after its
+// creature dies, a save and a new process, it stays empty. A spawner that is not spent for good wakes again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/OtherStatusManager.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMObjectBase.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
+#include "characters/CharStatesParams.h"
+#include "engine/core/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/PlatformSdk.h"
+#include "skills/SkillEventsAct.h"
+#include "support/LogWatch.h"
+#include "support/ShippedGame.h"
+#include "support/TestWindow.h"
+#include "world/GateController.h"
+#include "world/LevelTriggers.h"
+#include "world/Spawners.h"
+
+using Model::Logic::LMapStatus;
+using Model::Logic::LPlayerStatus;
+
+namespace {
+
+constexpr const char* kLair = "Zintel_01";
+constexpr const char* kArchive = "SaveGameStatus_Nest";
+constexpr const char* kPassed = "second-run-passed";
+
+class Nest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zn::Window::RequestResolution(1280, 720, false);
+        log.Expect("Materials/");
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        // Neighbours that later work builds: hints, the queen's bar, sounds and rewards of the fallen.
+        for (const char* later : {"LGuide::IsGuide", "LGuide::MeetGuide", "Control_BossHP::Show",
+                                  "EventProcessor::PlaySoundEffect", "EventProcessor::GetProps"})
+            log.Expect(std::string("not built yet: ") + later);
+        if (std::getenv("ZN_SHOT_DIR")) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
+        // The second run is handed the first run's user folder.
+        if (const char* shared = std::getenv("ZN_NEST_USER_DIR")) {
+            user = shared;
+            keep = true;
+        } else {
+            user = std::filesystem::temp_directory_path() / ("zn-nest-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(user);
+            std::filesystem::create_directories(user);
+        }
+        zn::Paths::SetUser(user);
+        PlatformSdk::WriteAblePath = user.string() + "/";
+        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+        ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
+    }
+    void TearDown() override {
+        zn::Input::InjectKey(zn::Input::KeyFromName("A"), false);
+        zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (keep && !HasFailure()) std::ofstream(user / kPassed) << "passed";
+        zn::Runtime::Quit();
+        if (!keep) std::filesystem::remove_all(user);
+    }
+
+    bool EnterSavedLair() {
+        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
+        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
+        others->InitMapping();
+        others->SetHandlePlan(0);
+        LMapStatus::EnterGate(kLair, zn::Vec3(0), std::string(kArchive), false, true, false);
+        return zn::test::RunUntil(
+            [] {
+                return zn::Scene::CurrentName() == kLair && LPlayerStatus::GetCurrentPlayer() &&
+                       !Model::Logic::LGame::IsUIOpen;
+            },
+            900);
+    }
+    bool RunSecondProcess(const std::string& test) const {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = "ZN_NEST_USER_DIR='" + user.string() + "' '" + self +
+                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
+        std::filesystem::remove(user / kPassed);
+        return std::system(command.c_str()) == 0 && std::filesystem::exists(user / kPassed);
+    }
+
+    static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }
+    static void Put(float x, bool facingRight) {
+        Heroine().Owner().SetPosition({x, 0.1f, 0});
+        Heroine().SetCharForword(facingRight, true, true, false);
+    }
+    static void KeepHerAlive() {
+        auto& role = *Heroine().model->RoleStatus;
+        role.CurHP = role.FightAttribute->LifeLimit;
+    }
+    // Her blow takes all of a creature's life at once.
+    static void Fell(zn::SceneObject& creature) {
+        auto* model = creature.GetComponent<CharInstanceModel>();
+        if (!model || !model->RoleStatus) return;
+        SkillEventsAct::HPChange(Heroine().Owner(), creature, model->RoleStatus->CurHP + 100000, 0, 1, 1, "Blade",
+                                 "Default#None", {}, nullptr, 0, 0, false, false, 0, false, 0, false, {}, false);
+    }
+    static bool Dead(const zn::Ref<zn::SceneObject>& creature) {
+        if (!creature) return true;
+        const auto* ctr = creature->GetComponent<CharCtr>();
+        return !ctr || !ctr->m_CharStatesParams || ctr->m_CharStatesParams->m_IsDead;
+    }
+    // A gate object by its name, asleep or awake.
+    template <class T>
+    static T& Of(const char* name) {
+        zn::SceneObject* o = LMapStatus::GateObjController->FindObj(name).Get();
+        if (!o || !o->GetComponent<T>()) throw std::runtime_error(std::string("no ") + name);
+        return *o->GetComponent<T>();
+    }
+    static bool Spent() {
+        const auto s = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>("SporeBorn_01", "_npcborn");
+        return s && s->IsDead;
+    }
+    // She walks east from x into the antechamber's step.
+    static void WalkIntoTheAmbush() {
+        Put(12.5f, true);
+        const zn::Key right = zn::Input::KeyFromName("D");
+        zn::Input::InjectKey(right, true);
+        zn::test::RunUntil([] { return Heroine().Owner().Position().x > 14.2f; }, 120);
+        zn::Input::InjectKey(right, false);
+    }
+    static void Shot(const char* name) {
+        const char* dir = std::getenv("ZN_SHOT_DIR");
+        if (!dir) return;
+        zn::Runtime::Frames(1, true);
+        zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
+
+    std::filesystem::path user;
+    bool keep = false;
+    zn::test::LogWatch log;
+};
+
+TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
+    auto& arena = Of<ObstacleTrigger>("Arena_Nest");
+    auto& nest = Of<MonsterLairObj>("Lair_01");
+    ASSERT_EQ(nest.MonsterObjs.size(), 3u) << "the row's three batches";
+    zn::SceneObject& vines = arena.Owner();
+    const float leftBar = vines.FindChild("ObstacleLift")->Position().x;
+    const float rightBar = vines.FindChild("ObstacleRight")->Position().x;
+    EXPECT_FALSE(vines.FindChild("OtherObjsRoot")->ActiveSelf()) << "no vines before she comes";
+
+    // From the cave mouth she walks east along the road and in past the nest's mouth.
+    Put(2, true);
+    const zn::Key right = zn::Input::KeyFromName("D"), left = zn::Input::KeyFromName("A");
+    zn::Input::InjectKey(right, true);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return arena.IsTriggered; }, 300)) << "she never reached the nest";
+    zn::Runtime::Frames(10);
+    zn::Input::InjectKey(right, false);
+    EXPECT_TRUE(nest.m_IsTriggered);
+    EXPECT_TRUE(vines.FindChild("OtherObjsRoot")->ActiveSelf());
+    ASSERT_NE(vines.FindChild("cameraStopLeft"), nullptr);
+    ASSERT_NE(vines.FindChild("cameraStopRight"), nullptr);
+    EXPECT_FLOAT_EQ(vines.FindChild("cameraStopLeft")->LocalScale().x, rightBar - leftBar);
+
+    // Back west she cannot pass the vine.
+    zn::Input::InjectKey(left, true);
+    zn::Runtime::Frames(120);
+    const float pressed = Heroine().Owner().Position().x;
+    zn::Input::InjectKey(left, false);
+    EXPECT_GT(pressed, leftBar);
+    EXPECT_LT(pressed, leftBar + 1);
+    zn::Runtime::Frames(30);
+    Shot("nest-0-closed");
+
+    // The nest sends out its first batch a second after she came in; she fells each creature as it comes, and the
+    // next batch comes at once when the field is clear.
+    size_t felled = 0;
+    bool shotFight = false;
+    const bool cleared = zn::test::RunUntil(
+        [&] {
+            KeepHerAlive();
+            if (!zn::Scene::Find("Arena_Nest")) return true;
+            if (!nest.IsDestroyed()) {
+                for (const zn::Ref<zn::SceneObject>& m : nest.BornMonsters) {
+                    if (!m || Dead(m) || !m->ActiveInHierarchy()) continue;
+                    if (!shotFight && felled == 0) {
+                        Shot("nest-1-spores");
+                        shotFight = true;
+                    }
+                    // Inside the nest, at most pressed against its east vine.
+                    EXPECT_GT(m->Position().x, leftBar);
+                    EXPECT_LT(m->Position().x, rightBar + 0.5f);
+                    Fell(*m);
+                    ++felled;
+                }
+            }
+            return false;
+        },
+        60 * 30);
+    ASSERT_TRUE(cleared) << "the vines still stand after " << felled << " creatures";
+    EXPECT_EQ(felled, 5u) << "two spores, two moths, then a spitter";
+
+    // The road is open again: she walks back west past where the vine stood.
+    EXPECT_EQ(zn::Scene::Find("cameraStopLeft"), nullptr);
+    zn::Input::InjectKey(left, true);
+    zn::test::RunUntil([&] { return Heroine().Owner().Position().x < leftBar - 0.5f; }, 120);
+    zn::Input::InjectKey(left, false);
+    EXPECT_LT(Heroine().Owner().Position().x, leftBar - 0.5f);
+    Shot("nest-2-open");
+}
+
+TEST_F(Nest, TheAmbushWakesItsSpawnerOnceAndItStaysEmptyAfterASaveAndANewProcess) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
+    auto& ambush = Of<NPCBornTrigger>("Ambush_Antechamber");
+    auto& spawner = Of<NPCBorn>("SporeBorn_01");
+    EXPECT_TRUE(spawner.sureDestory);
+    EXPECT_FALSE(spawner.AutoBorn) << "only the step wakes it";
+    zn::Runtime::Frames(60);
+    EXPECT_TRUE(spawner.npc.empty());
+
+    WalkIntoTheAmbush();
+    EXPECT_EQ(ambush.CurrentTriggerCount, 1);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !spawner.npc.empty(); }, 120)) << "nothing woke";
+    ASSERT_EQ(spawner.npc.size(), 1u);
+    zn::SceneObject& creature = spawner.npc[0]->Owner();
+    EXPECT_NEAR(creature.Position().x, spawner.Owner().Position().x, 1.5f) << "by the seal";
+    Shot("nest-3-ambush");
+
+    Fell(creature);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Spent(); }, 60 * 5)) << "its death did not spend the spawner";
+
+    // Back out and in again after the step's cooldown: the spawner is spent, nothing comes.
+    ambush.CurrentCoolingTime = 0;
+    WalkIntoTheAmbush();
+    EXPECT_EQ(ambush.CurrentTriggerCount, 2);
+    zn::Runtime::Frames(120);
+    EXPECT_TRUE(spawner.npc.empty());
+
+    LMapStatus::SaveGame(kArchive, kLair);
+    ASSERT_TRUE(LMapStatus::WaitForArchiveSave(kArchive));
+    EXPECT_TRUE(RunSecondProcess("Nest.DISABLED_ANewProcessFindsTheSpentSpawnerEmpty"));
+}
+
+TEST_F(Nest, DISABLED_ANewProcessFindsTheSpentSpawnerEmpty) {
+    ASSERT_TRUE(EnterSavedLair());
+    auto& ambush = Of<NPCBornTrigger>("Ambush_Antechamber");
+    auto& spawner = Of<NPCBorn>("SporeBorn_01");
+    EXPECT_TRUE(Spent());
+    WalkIntoTheAmbush();
+    EXPECT_EQ(ambush.CurrentTriggerCount, 1) << "the step fires in the new process";
+    zn::Runtime::Frames(120);
+    EXPECT_TRUE(spawner.npc.empty()) << "but the spent spawner stays empty";
+}
+
+// The spawner by the seal, were it not spent for good, would wake again at the step's second firing.
+TEST_F(Nest, ASpawnerThatIsNotSpentForGoodWakesAgainAtTheSecondFiring) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
+    auto& ambush = Of<NPCBornTrigger>("Ambush_Antechamber");
+    auto& spawner = Of<NPCBorn>("SporeBorn_01");
+    spawner.sureDestory = false;
+    for (int firing = 1; firing <= 2; ++firing) {
+        SCOPED_TRACE(firing);
+        ambush.CurrentCoolingTime = 0;
+        WalkIntoTheAmbush();
+        EXPECT_EQ(ambush.CurrentTriggerCount, firing);
+        ASSERT_TRUE(zn::test::RunUntil([&] { return !spawner.npc.empty(); }, 120));
+        const zn::Ref<zn::SceneObject> creature(&spawner.npc[0]->Owner());
+        Fell(*creature);
+        ASSERT_TRUE(zn::test::RunUntil([&] { return spawner.npc.empty(); }, 60 * 5));
+    }
+    EXPECT_FALSE(Spent());
+    EXPECT_FALSE(ambush.IsEnable) << "two firings are all it has";
+}
+
+}  // namespace
