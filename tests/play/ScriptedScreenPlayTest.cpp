@@ -1,6 +1,7 @@
 // Scripted events on the creek as its rows would raise them: the story save tells of a save only once it is
 // stored, the battle page hides and comes back, the screen goes black in a colour, time slows for a while, the
-// game pauses for its own sender only, and the heroine is turned, made to walk, put back and held still.
+// game pauses for its own sender only, the rest and strengthen pages start their story on closing in their own
+// mode, and the heroine is turned, made to walk, put back and held still.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/GameModelType.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/events/EventManager.h"
@@ -26,7 +28,10 @@
 #include "ui/AppUI.h"
 #include "ui/Windows/SceneTransitionWindow.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_Rest.h"
+#include "ui/pages/Page_StrengthenDetail.h"
 #include "ui/pages/PropInfoBoxWindow.h"
+#include "world/SharedBattleCtr.h"
 
 namespace zn::test {
 namespace {
@@ -109,6 +114,39 @@ TEST_F(ScriptedScreenPlay, PageScreenAndTimeEvents) {
     EXPECT_FALSE(LGame::EnableAutoSave);
     Run(GameEventType::EnableAutoSave, {"true"});
     EXPECT_TRUE(LGame::EnableAutoSave);
+}
+
+TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInTheirOwnMode) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    // Neither page ships yet: the page stack says so once for each.
+    log.Expect("no page \"Page_Rest\" to open");
+    log.Expect("no page \"Page_StrengthenDetail\" to open");
+    auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(record && !record->ShortcutKeyList.empty());
+    record->MaxTreatmentPotionNum = 4;
+    record->ShortcutKeyList.front()->Num = 1;
+    auto& game = *Model::DAL::StatusManager::Instance().GStatus;
+    auto* hub = SharedBattleCtr::GetSharedBattleCtr();
+    ASSERT_TRUE(hub);
+
+    game.GameModel = Model::Entity::GameModelType::Story;
+    Run(GameEventType::OpenRestMenu, {"1000"});
+    EXPECT_EQ(record->ShortcutKeyList.front()->Num, 4);
+    hub->BeginStoryID = 0;
+    ASSERT_TRUE(Page_StrengthenDetail::OnPageClosed);
+    Page_StrengthenDetail::OnPageClosed();  // opened later from the rest page: starts nothing in this mode
+    EXPECT_EQ(hub->BeginStoryID, 0);
+    ASSERT_TRUE(Page_Rest::OnPageClosed);
+    Page_Rest::OnPageClosed();
+    EXPECT_EQ(hub->BeginStoryID, 1000);
+
+    // The second strengthen page's story replaces the first.
+    hub->BeginStoryID = 0;
+    Run(GameEventType::OpenStrengthenPage, {"5"});
+    Run(GameEventType::OpenStrengthenPage, {"1000"});
+    Page_StrengthenDetail::OnPageClosed();
+    EXPECT_EQ(hub->BeginStoryID, 1000);
+    Runtime::Frames(5);
 }
 
 TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {

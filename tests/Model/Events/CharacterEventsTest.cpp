@@ -1,5 +1,6 @@
 // Character events run from rows: forced motions and what follows them, holding a character still, clearing one
-// cooldown, the shared launcher of scripted missiles and the names of enumerations that must parse.
+// cooldown, the shared launcher of scripted missiles, the names of enumerations that must parse, and the tutorial's
+// borrowed record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,9 @@
 
 #include "Model/Entity/EventRecords.h"
 #include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/LTeachGate.h"
 #include "Model/StatusHandlers/StatusHandlerFixture.h"
+#include "characters/CharHPLock.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -121,6 +124,22 @@ TEST_F(CharacterEvents, AnUnknownNameOfAnEnumerationFailsTheEventAndChangesNothi
     EXPECT_TRUE(log.Saw("ChangePlayerMoveType"));
     Run(GameEventType::SetInteractionCooling, {"Elder", "Chat", "5"});
     EXPECT_TRUE(log.Saw("SetInteractionCooling"));
+}
+
+TEST_F(CharacterEvents, TheTutorialRowsLendHerABoostedRecordAndGiveHersBack) {
+    SceneObject& player = MakePlayer();
+    const auto own = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(own);
+    Run(GameEventType::PlayerTeachData, {"1", "", "55"});
+    const auto lent = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(lent);
+    EXPECT_TRUE(lent->IsTeachCopy);
+    EXPECT_EQ(Model::Logic::LTeachGate::Instance()._TaskID, 55);
+    EXPECT_TRUE(player.GetComponent<CharHPLock>());
+    Run(GameEventType::PlayerBeforeTeachData, {});
+    const auto back = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->IsTeachCopy);
 }
 
 }  // namespace

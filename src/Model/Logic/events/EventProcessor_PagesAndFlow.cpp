@@ -27,7 +27,6 @@
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 #include "ui/pages/PropInfoBoxWindow.h"
-#include "utility/NotBuilt.h"
 #include "utility/Utility.h"
 #include "world/DoorObj.h"
 #include "world/SharedBattleCtr.h"
@@ -86,9 +85,13 @@ zn::Routine NoticeWhenStored(std::string archiveID) {
 
 void EventProcessor::OpenSaveGame(const Event&) { TaskCtr::OpenSaveGame(); }
 
-void EventProcessor::PlayerTeachData(const Event&) { NotBuilt("EventProcessor::PlayerTeachData"); }
+void EventProcessor::PlayerTeachData(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    LTeachGate::Instance().TeachBegin(e.GetParamsValue<int>(0), e.GetParamsValue<std::string>(1),
+                                      e.GetParamsValue<int>(2));
+}
 
-void EventProcessor::PlayerBeforeTeachData(const Event&) { NotBuilt("EventProcessor::PlayerBeforeTeachData"); }
+void EventProcessor::PlayerBeforeTeachData(const Event&) { LTeachGate::Instance().TeachEnd(); }
 
 void EventProcessor::AutoSaveGame(const Event&) {
     if (!StorePlayerPlace()) return;
