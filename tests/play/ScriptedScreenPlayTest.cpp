@@ -22,6 +22,7 @@
 #include "characters/CharStatesParams.h"
 #include "characters/PlayerController.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "support/PlayFixture.h"
@@ -60,6 +61,8 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_TRUE(record);
+    // What the new game stored on entering is done first.
+    Worker::Drain();
     // The tutorial's stand-in record is never saved: no notice either.
     record->IsTeachCopy = true;
     Run(GameEventType::SaveStoryGame);
