@@ -17,6 +17,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
+#include "ui/Windows/HintBoxWindow.h"
 #include "ui/Windows/SceneTransitionWindow.h"
 #include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/Page_Rest.h"
@@ -47,8 +49,9 @@ protected:
     static void Run(GameEventType type, const std::vector<std::string>& params = {}) {
         auto row = std::make_shared<EGateGameEvent>();
         row->EventName = type;
-        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4};
-        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params[i];
+        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
+                                &row->Paramet4, &row->Paramet5, &row->Paramet6};
+        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params.at(i);
         EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
     }
     static bool NoticeShows() {
@@ -150,6 +153,29 @@ TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInT
     Page_StrengthenDetail::OnPageClosed();
     EXPECT_EQ(hub->BeginStoryID, 1000);
     Runtime::Frames(5);
+}
+
+TEST_F(ScriptedScreenPlay, SceneSoundsAreHeardAtTheListenerAndTheMapNeedsTwoPlacesToGo) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    SceneObject* listener = Model::Logic::LWeather::SoundListener.Get();
+    ASSERT_TRUE(listener);
+    // At a position or on an object, the sound ends up just above the listener.
+    for (const std::vector<std::string>& at :
+         {std::vector<std::string>{"", "Crate_Crack", "", "0", "0", "1"},
+          std::vector<std::string>{Model::Logic::LPlayerStatus::CurrentPlayer, "Crate_Knock1", "", "0", "0", "0"}}) {
+        const int before = listener->ChildCount();
+        Run(GameEventType::PlaySoundEffect, at);
+        ASSERT_EQ(listener->ChildCount(), before + 1) << at[1];
+        SceneObject& sound = listener->Child(listener->ChildCount() - 1);
+        EXPECT_EQ(sound.LocalPosition(), Vec3(0, 0.5f, 0)) << at[1];
+    }
+
+    // The creek offers no two places to travel between: a hint, and no map.
+    auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
+    ASSERT_TRUE(hint);
+    Run(GameEventType::OpenPage, {"Page_MaxMap"});
+    EXPECT_TRUE(hint->Owner().ActiveSelf());
+    EXPECT_NE(TopPage(), "Page_MaxMap");
 }
 
 TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {
