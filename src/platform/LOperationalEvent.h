@@ -10,6 +10,8 @@ public:
     static void Regist();
     static void OpenPay(const std::string& name);
     static void AdLoadComplated();
+    // The heroine enters the magic Zintel.
+    static void GoZintel();
 
     // ---- The resurrection page ----
     static void OpenResurrection();

@@ -11,6 +11,7 @@ void LOperationalEvent::Pay(int, const std::string&) { NotBuilt("LOperationalEve
 void LOperationalEvent::Regist() { NotBuilt("LOperationalEvent::Regist"); }
 void LOperationalEvent::OpenPay(const std::string&) { NotBuilt("LOperationalEvent::OpenPay"); }
 void LOperationalEvent::AdLoadComplated() { NotBuilt("LOperationalEvent::AdLoadComplated"); }
+void LOperationalEvent::GoZintel() { NotBuilt("LOperationalEvent::GoZintel"); }
 void StatManager::SetStringStat(const std::string&, const std::string&, const std::string&) {
     NotBuilt("StatManager::SetStringStat");
 }

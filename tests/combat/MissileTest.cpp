@@ -555,6 +555,29 @@ TEST_F(Missiles, ALaunchFromACasterFacingLeftMirrorsTheTemplatesPlaceAndANamedPo
     EXPECT_EQ(left.m_CastedMissileList.back(), fromHand.OwnerRef());
 }
 
+// The missile event of an attack area hands its first receiver to the missiles as their target; a skill frame's
+// event gives them none.
+TEST_F(Missiles, TheMissileEventAimsAtTheAreasFirstReceiverAndASkillFramesAtNone) {
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n");
+    CharCtr& heroine = Caster();
+    CharCtr& first = Enemy(Vec3(4, 0, 0));
+    CharCtr& second = Enemy(Vec3(6, 0, 0));
+    zn::Runtime::Frames(1);
+    SkillEventsAct::ExecuteEvent(Launch({"", "Dart", "1", "0", "0"}),
+                                 SkillEventsAct::ObjList{first.OwnerRef(), second.OwnerRef()}, heroine.OwnerRef(), {},
+                                 heroine.OwnerRef(), {});
+    ASSERT_EQ(Flying().size(), 1u);
+    GameObjectBase* aimed = Flying().front();
+    EXPECT_EQ(aimed->AttackTarget, first.OwnerRef());
+    SkillEventsAct::ExecuteEvent(Launch({"", "Dart", "1", "0", "0"}), std::nullopt, heroine.OwnerRef(), {},
+                                 heroine.OwnerRef(), {});
+    ASSERT_EQ(Flying().size(), 2u);
+    for (GameObjectBase* m : Flying())
+        if (m != aimed) {
+            EXPECT_FALSE(m->AttackTarget);
+        }
+}
+
 TEST_F(Missiles, ADelayedLaunchMakesOneMissileAtEachWaitAndAnEmptyOrUnknownLaunchMakesNone) {
     Rows("1,Dart,0,None,0,0,,False,0,False,\n");
     CharCtr& caster = Caster();
