@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/CampType.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GameModelType.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -26,6 +28,7 @@
 #include "engine/core/Worker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "npc/AIContorller.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
@@ -34,6 +37,7 @@
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 #include "ui/pages/PropInfoBoxWindow.h"
+#include "world/GateController.h"
 #include "world/SharedBattleCtr.h"
 
 namespace zn::test {
@@ -49,9 +53,10 @@ protected:
     static void Run(GameEventType type, const std::vector<std::string>& params = {}) {
         auto row = std::make_shared<EGateGameEvent>();
         row->EventName = type;
-        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
-                                &row->Paramet4, &row->Paramet5, &row->Paramet6};
-        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params.at(i);
+        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4,
+                                &row->Paramet5, &row->Paramet6, &row->Paramet7, &row->Paramet8};
+        ASSERT_LE(params.size(), std::size(cells));
+        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params[i];
         EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
     }
     static bool NoticeShows() {
@@ -176,6 +181,30 @@ TEST_F(ScriptedScreenPlay, SceneSoundsAreHeardAtTheListenerAndTheMapNeedsTwoPlac
     Run(GameEventType::OpenPage, {"Page_MaxMap"});
     EXPECT_TRUE(hint->Owner().ActiveSelf());
     EXPECT_NE(TopPage(), "Page_MaxMap");
+}
+
+TEST_F(ScriptedScreenPlay, AScriptedCharacterTakesItsNameInTheGateAndItsBossBarSetting) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    GateController* gate = Model::Logic::LMapStatus::GateObjController.Get();
+    ASSERT_TRUE(gate);
+    Run(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "2*1*0", "0*0*0", "true"});
+    const Ref<SceneObject> first = gate->FindObj("Moth_Scripted");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->CompareTag("NPC"));
+    EXPECT_NEAR(first->Position().x, 2, 1e-3);
+    auto* ai = first->GetComponent<AIContorller>();
+    ASSERT_TRUE(ai);
+    EXPECT_FALSE(ai->ShowBossBloodVolume);
+    EXPECT_FALSE(ai->SaveStatus);
+    EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::Monster);
+    // The same name again: the gate's entry is the new one, the first stays in the scene; an empty cell shows the bar.
+    Run(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "4*1*0", "0*0*0", ""});
+    const Ref<SceneObject> second = gate->FindObj("Moth_Scripted");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), first.Get());
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second->GetComponent<AIContorller>()->ShowBossBloodVolume);
+    Runtime::Frames(10);
 }
 
 TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {

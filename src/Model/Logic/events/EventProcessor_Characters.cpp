@@ -262,8 +262,10 @@ void EventProcessor::CreateChar(const Event& oneEvent) {
     made->SetTag("NPC");
     if (gate) made->SetParent(&gate->Owner().Root());
     AIContorller* ai = made->GetComponent<AIContorller>();
-    if (!ai) ai = &made->AddComponent<AIContorller>();
-    ai->SetEnabled(true);
+    if (!ai) {
+        ai = &made->AddComponent<AIContorller>();
+        ai->SetEnabled(true);
+    }
     ai->AppointModel = e.GetParamsValue<std::string>(2);
     ai->SaveStatus = false;
     ai->InitSideNum = side;
