@@ -78,6 +78,8 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     EXPECT_FALSE(NoticeShows());
     record->IsTeachCopy = false;
     Run(GameEventType::SaveStoryGame);
+    // The store runs on the worker, at the disk's pace: the notice waits for it, however long it takes.
+    Worker::Drain();
     EXPECT_TRUE(RunUntil(NoticeShows, 240));
 }
 

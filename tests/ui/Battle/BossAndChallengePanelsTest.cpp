@@ -73,8 +73,9 @@ protected:
 };
 
 TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
-    WriteTable("License", "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
-                          "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
+    WriteTable("License",
+               "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
+               "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
     WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1594,within 2 min\n2,ui_1595,within 1 min\n3,ui_1591,Time \n");
     auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
     auto& box = Ui<Image>("Box", &end.Owner());
@@ -116,13 +117,14 @@ TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
     for (Image* m : marks) EXPECT_EQ(m->Owner().LocalScale(), Vec3(1));
     EXPECT_EQ(end.CupObj->sprite, end.sliverSprite);
     EXPECT_EQ(UiRect::Of(end.CupObj->Owner()).AnchoredPosition(), Vec2(424, 421));
-    EXPECT_EQ(sounds.names, (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong",
-                                                      "UI_wrong", "UI_Cup"}));
+    EXPECT_EQ(sounds.names,
+              (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong", "UI_wrong", "UI_Cup"}));
 }
 
 TEST_F(Panels, TheGoalTextsTakeTheLicencesMinutes) {
-    WriteTable("License", "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
-                          "1,t,n,TraineeVarnikLicense,f,i,3,2\n");
+    WriteTable("License",
+               "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
+               "1,t,n,TraineeVarnikLicense,f,i,3,2\n");
     WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1594,2 min (2)\n2,ui_1595,1 min\n");
     auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
     end.SilverText = Ref<Text>(&Ui<Text>("SilverGoal", &end.Owner()));
