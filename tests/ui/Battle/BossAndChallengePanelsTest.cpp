@@ -73,8 +73,9 @@ protected:
 };
 
 TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
-    WriteTable("License", "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
-                          "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
+    WriteTable("License",
+               "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
+               "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
     WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1594,within 2 min\n2,ui_1595,within 1 min\n3,ui_1591,Time \n");
     auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
     auto& box = Ui<Image>("Box", &end.Owner());
@@ -116,13 +117,44 @@ TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
     for (Image* m : marks) EXPECT_EQ(m->Owner().LocalScale(), Vec3(1));
     EXPECT_EQ(end.CupObj->sprite, end.sliverSprite);
     EXPECT_EQ(UiRect::Of(end.CupObj->Owner()).AnchoredPosition(), Vec2(424, 421));
-    EXPECT_EQ(sounds.names, (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong",
-                                                      "UI_wrong", "UI_Cup"}));
+    EXPECT_EQ(sounds.names,
+              (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong", "UI_wrong", "UI_Cup"}));
+}
+
+TEST_F(Panels, TheBannerPausesForASecondThenItsClockCountsTheFight) {
+    auto& begin = Ui<Control_BossBattleBegin>("BossBattleBegin");
+    SceneObject& banner = SceneObject::Create("Banner", &begin.Owner());
+    SceneObject& clock = Ui<Image>("Clock", &begin.Owner()).Owner();
+    begin.BeginTransform = Ref<SceneObject>(&banner);
+    begin.TimePanelRectTransform = Ref<SceneObject>(&clock);
+    begin.TimeMText = Ref<Text>(&Ui<Text>("M", &clock));
+    begin.TimeSText = Ref<Text>(&Ui<Text>("S", &clock));
+    auto& game = *Model::DAL::StatusManager::Instance().GStatus;
+    game.InBoosBattle = true;
+    game.BossBattleTime = 3600 + 125;
+    begin.Play();
+    EXPECT_TRUE(Model::Logic::LGame::IsPaused);
+    EXPECT_TRUE(banner.ActiveSelf());
+    EXPECT_FALSE(clock.ActiveSelf());
+    Runtime::Frames(50);
+    EXPECT_TRUE(Model::Logic::LGame::IsPaused);
+    EXPECT_EQ(begin.TimeMText->text, "");
+    Runtime::Frames(70);
+    EXPECT_FALSE(Model::Logic::LGame::IsPaused);
+    EXPECT_TRUE(begin.isBeginTrunTime);
+    Runtime::Frames(61);
+    EXPECT_EQ(begin.TimeMText->text, "2");
+    EXPECT_EQ(begin.TimeSText->text, "5");
+    EXPECT_FALSE(banner.ActiveSelf());
+    EXPECT_TRUE(clock.ActiveSelf());
+    begin.Close();
+    EXPECT_FALSE(begin.Owner().ActiveSelf());
 }
 
 TEST_F(Panels, TheGoalTextsTakeTheLicencesMinutes) {
-    WriteTable("License", "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
-                          "1,t,n,TraineeVarnikLicense,f,i,3,2\n");
+    WriteTable("License",
+               "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
+               "1,t,n,TraineeVarnikLicense,f,i,3,2\n");
     WriteTable("LanguageInfo", "ID,Tag,en\n1,ui_1594,2 min (2)\n2,ui_1595,1 min\n");
     auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
     end.SilverText = Ref<Text>(&Ui<Text>("SilverGoal", &end.Owner()));
