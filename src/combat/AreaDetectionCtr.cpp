@@ -102,6 +102,20 @@ void AreaDetectionCtr::Init(const ObjRef& Father, bool needRemoveParent) {
     if (auto* copier = GetComponent<CopyStatusBaseAreaCtr>()) copier->Forget();
 }
 
+void AreaDetectionCtr::TakeSettings(const AreaParamsInfo& settings) {
+    m_LifeTime = settings.m_LifeTime;
+    m_EffCountLimit = settings.m_LimitEffCount;
+    m_EffInterval = settings.m_EffInterval;
+    m_SceneBreakID = settings.m_SceneBreakParam;
+    m_IsDestroyParent = settings.m_IsDestroyParent;
+    m_TriggerCountLimit = settings.m_TriggerCountLimit;
+    m_IsFriendlyEvent = settings.m_IsFriendlyEvent;
+    m_IsKnockDownEvent = settings.m_IsKnockDownEvent;
+    m_IsContainsSelfByFriendly = settings.m_IsContainsSelfByFriendly;
+    m_IsOneObjTriggerOnce = settings.m_IsOneObjTriggerOnce;
+    m_UnscaledTime = settings.m_UnscaledTime;
+}
+
 void AreaDetectionCtr::DestoryArea() {
     if (m_IsDestroyParent)
         if (zn::SceneObject* parent = Owner().Parent();

@@ -17,6 +17,7 @@
 
 class BreakItemCtr;
 class BreakObject;
+class AreaParamsInfo;
 class CharCtr;
 class SkillEventAnalysisInfo;
 
@@ -80,6 +81,9 @@ public:
 
     // Binds the area to its owner and resets it; the creator then sets the settings and the events.
     void Init(const ObjRef& Father, bool needRemoveParent);
+    // Life, ticks, limits and the kinds of target of an event's area settings (sight and mirroring are the
+    // maker's to set).
+    void TakeSettings(const AreaParamsInfo& settings);
     // Ends the area: it stops hitting and goes back to its pool, or is destroyed when no pool holds it.
     void DestoryArea();
     const ObjRef& GetFather() const { return m_Father; }

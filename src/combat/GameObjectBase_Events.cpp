@@ -206,21 +206,11 @@ void GameObjectBase::CreateArea(const zn::Ref<zn::SceneObject>& skillCaster, con
     auto* area = obj->GetComponent<AreaDetectionCtr>();
     if (!area) area = &obj->AddComponent<AreaDetectionCtr>();
     area->Init(skillCaster, false);
-    area->m_LifeTime = settings.m_LifeTime;
-    area->m_EffCountLimit = settings.m_LimitEffCount;
-    area->m_EffInterval = settings.m_EffInterval;
-    area->m_SceneBreakID = settings.m_SceneBreakParam;
-    area->m_IsDestroyParent = settings.m_IsDestroyParent;
-    area->m_TriggerCountLimit = settings.m_TriggerCountLimit;
+    area->TakeSettings(settings);
     area->m_NeedRayJudge = settings.m_IsNeedRayJudge;
-    area->m_IsFriendlyEvent = settings.m_IsFriendlyEvent;
-    area->m_IsKnockDownEvent = settings.m_IsKnockDownEvent;
-    area->m_IsContainsSelfByFriendly = settings.m_IsContainsSelfByFriendly;
     area->m_IsIgnoreMirror = MissileObj && MissileObj->IsIgnoreMirror;
     area->m_FullEventInfoList = paramsInfos.empty() ? EventList{paramsinfo} : paramsInfos;
     area->CreateFromPool = true;
-    area->m_IsOneObjTriggerOnce = settings.m_IsOneObjTriggerOnce;
-    area->m_UnscaledTime = settings.m_UnscaledTime;
 }
 
 // ---- The end ----

@@ -86,17 +86,7 @@ ObjRef Run(const EventPtr& paramsinfo, bool isRange, const EventList& paramsInfo
     auto* area = obj.GetComponent<AreaDetectionCtr>();
     if (!area) area = &obj.AddComponent<AreaDetectionCtr>();
     area->Init(owner, false);
-    area->m_LifeTime = settings.m_LifeTime;
-    area->m_EffCountLimit = settings.m_LimitEffCount;
-    area->m_EffInterval = settings.m_EffInterval;
-    area->m_SceneBreakID = settings.m_SceneBreakParam;
-    area->m_IsDestroyParent = settings.m_IsDestroyParent;
-    area->m_TriggerCountLimit = settings.m_TriggerCountLimit;
-    area->m_IsFriendlyEvent = settings.m_IsFriendlyEvent;
-    area->m_IsKnockDownEvent = settings.m_IsKnockDownEvent;
-    area->m_IsContainsSelfByFriendly = settings.m_IsContainsSelfByFriendly;
-    area->m_IsOneObjTriggerOnce = settings.m_IsOneObjTriggerOnce;
-    area->m_UnscaledTime = settings.m_UnscaledTime;
+    area->TakeSettings(settings);
     area->m_NeedRayJudge = false;
     area->m_FullEventInfoList = paramsInfos.empty() ? EventList{paramsinfo} : paramsInfos;
     return ObjRef(&obj);

@@ -26,6 +26,9 @@ void RayLineEffectCtr::Init() {
     CurStartLastTime = CurRunLastTime = CurStopLastTime = 0;
     PreFrame = 0;
     CurOffsetX = CurOffsetY = 0;
+    // A pooled effect played once in real time must not stay on real time: the effect manager marks the beams of
+    // each real-time use again.
+    IsNegativeRealTime = false;
     if (zn::LineRenderer* line = LineRenderer.Get()) line->SetWidth(0, 0);
     if (zn::SceneObject* parent = Owner().Parent()) parent->SetActive(true);
 }

@@ -141,8 +141,9 @@ void NormalTriger::OnFrame() {
 void NormalTriger::TriggerEvent() {
     isTriggerEvent = true;
     const zn::Ref<zn::SceneObject> body = TriggerObj;
-    if (HoldsPlayer() && !LGame::IsPaused && !LGame::InStory) {
-        if (auto* control = body->GetComponent<PlayerController>()) control->SetEnabled(true);
+    // Paused, she gets the control back when the pause ends; a story that runs keeps her.
+    if (HoldsPlayer() && (LGame::IsPaused || !LGame::InStory)) {
+        if (auto* control = body->GetComponent<PlayerController>()) LGame::GiveControlBack(*control);
     }
 
     --CurrentTrigerTimes;

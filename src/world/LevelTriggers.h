@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/ObstacleEffectCtr.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -89,6 +90,11 @@ public:
     // Opens the drama line when its conditions hold.
     void ExcuteTask();
     void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    // Gives back the control this trigger holds, once.
+    void ReleaseControl(PlayerController* control);
 };
 
 // Sets up its volume and its saved life; the dialogue it names is opened by the scripted events.
@@ -202,25 +208,6 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnTriggerEnter(const zn::Contact& contact) override;
-};
-
-// The hit effect of a raised barrier.
-class ObstacleEffectCtr : public zn::Component {
-public:
-    std::optional<std::string> LiftEffectName, RightEffectName;
-    zn::Ref<zn::SceneObject> Father;
-    // The left barrier's cool-down.
-    float time = 0;
-    bool GoTime = false;
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnContactEnter(const zn::Contact& contact) override;
-    void OnContactStay(const zn::Contact& contact) override;
-
-private:
-    void ShowEffect(const zn::Contact& contact, bool enter);
 };
 
 // A volume under an arena that removes the arena two seconds after every NPC seen in it lies dead.

@@ -8,6 +8,7 @@
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/PlayerStopCtr.h"
@@ -31,6 +32,8 @@ constexpr int kTriggerLayer = 21;
 constexpr int kStaleFrames = 10;
 // Camera stops stand this far in front of the play plane and are never wider than this.
 constexpr float kCameraStopZ = -8.5f, kCameraStopWidth = 15;
+// The gameplay camera finds its stops by looking this far forward from where it would stand.
+constexpr float kCameraLook = 2.5f;
 // The rescue of NPCs that the geometry hides from her runs this seldom.
 constexpr int kRescueFrames = 600;
 
@@ -164,7 +167,16 @@ void ObstacleTrigger::Trigger() {
         const float half = std::abs(left->Position().x - right->Position().x) * 0.5f;
         width = half < kCameraStopWidth * 0.5f ? half * 2 : kCameraStopWidth;
     }
-    auto makeStop = [width](zn::SceneObject& barrier, const char* name, const char* tag) {
+    // The stops stand in front of the play plane, where a camera up close looks into them. A camera that stands
+    // farther back than its look reaches would never meet them: there they stand near the far end of its look,
+    // beyond the gate's own stops in front of it, so that the arena's hold is the one it keeps.
+    auto stopDepth = [](const zn::SceneObject* parent) {
+        const zn::SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get();
+        if (!camera) return kCameraStopZ;
+        const float cameraZ = camera->Position().z - (parent ? parent->Position().z : 0);
+        return cameraZ < kCameraStopZ - kCameraLook ? cameraZ + kCameraLook * 0.8f : kCameraStopZ;
+    };
+    auto makeStop = [width, &stopDepth](zn::SceneObject& barrier, const char* name, const char* tag) {
         zn::SceneObject& stop = zn::SceneObject::Create(name, barrier.Parent());
         stop.SetTag(tag);
         stop.SetLayer(0);
@@ -173,7 +185,7 @@ void ObstacleTrigger::Trigger() {
         stop.AddComponent<zn::BoxCollider>();
         stop.SetLocalScale({width, 10, 0.1f});
         const zn::Vec3 at = barrier.LocalPosition();
-        stop.SetLocalPosition({at.x, at.y, kCameraStopZ});
+        stop.SetLocalPosition({at.x, at.y, stopDepth(barrier.Parent())});
     };
     // Each stop is tagged for the side of the camera that it holds.
     if (useLeft) makeStop(*left, "cameraStopLeft", "CameraBlockXStopRight");

@@ -364,17 +364,21 @@ void StoryTrigger::OnFrame() {
                 story.AddComponent<StoryObj>().SetStory(m_StoryID);
                 // From here the story's own pause holds her, and its end gives her back. A pause takes only the
                 // controllers that are on, so hers is handed over to it, not left off where no one would turn it on.
+                // Under another pause she goes back with that pause's end, and the story then takes her.
                 if (control && !LGame::IsPaused) {
                     control->SetEnabled(true);
                     LGame::Pause(zn::Ref<zn::SceneObject>(&story), true, false);
+                } else if (control) {
+                    LGame::GiveControlBack(*control);
                 }
                 if (++m_CurrentTriggerTimes >= m_CanTriggerTimes) {
                     if (auto* status = GetComponent<ObjStatus>()) status->Die();
                     zn::SceneObject::Destroy(*this);
                 }
-            } else if (control && !LGame::IsPaused && !LGame::InStory) {
-                // No story holds her, so nothing else would give the control back.
-                control->SetEnabled(true);
+            } else if (control && (LGame::IsPaused || !LGame::InStory)) {
+                // No story of this trigger holds her, so nothing else would give the control back: now, or at the
+                // end of the pause that holds the game.
+                LGame::GiveControlBack(*control);
             }
             break;
         default:
@@ -388,27 +392,34 @@ void DramaTrigger::OnFrame() {
     if (!LGame::IsStop) TaskDramaTrigger();
 }
 
+void DramaTrigger::ReleaseControl(PlayerController* control) {
+    if (!m_HoldsControl) return;
+    m_HoldsControl = false;
+    if (control) LGame::GiveControlBack(*control);
+}
+
 void DramaTrigger::TaskDramaTrigger() {
     zn::SceneObject* player = zn::Scene::FindWithTag("Player");
-    if (!player || zn::Scene::Find("PlotRoot(Clone)")) return;
-    const zn::Ref<zn::SceneObject> playerRef(player);
-    if (!SidesAgree(SideOf(CharCtr::GetCharInstanceModel(playerRef)), SideOf(GetComponent<CharInstanceModel>())))
-        return;
+    if (!player) return;
     auto* control = player->GetComponent<PlayerController>();
+    const zn::Ref<zn::SceneObject> playerRef(player);
+    // A trigger that stops watching her lets go of her first.
+    if (zn::Scene::Find("PlotRoot(Clone)") ||
+        !SidesAgree(SideOf(CharCtr::GetCharInstanceModel(playerRef)), SideOf(GetComponent<CharInstanceModel>()))) {
+        ReleaseControl(control);
+        return;
+    }
     CharCtr* ctr = player->GetComponent<CharCtr>();
     if (!(glm::distance(player->Position(), Owner().Position()) < m_DetectionDistance)) {
         SwitchBlur(false);
         m_IsTaskTrigger = false;
         // She left while this trigger held her in the air: she gets the control back once.
-        if (m_HoldsControl) {
-            m_HoldsControl = false;
-            if (control && !LGame::IsPaused) control->SetEnabled(true);
-        }
+        ReleaseControl(control);
         return;
     }
     if (!ctr || OnGround(*ctr)) {
         if (control && !LGame::IsPaused) control->SetEnabled(true);
-        m_HoldsControl = false;
+        ReleaseControl(control);
         if (!m_IsTaskTrigger) {
             m_IsTaskTrigger = true;
             ExcuteTask();
@@ -425,6 +436,12 @@ void DramaTrigger::TaskDramaTrigger() {
     ctr->CancelForceMove(true, true);
     ctr->SetVelocity(zn::Vec3(0));
     ctr->SetVelocity(zn::Vec3(0, -50, 0));
+}
+
+void DramaTrigger::OnDestroy() {
+    if (!m_HoldsControl) return;
+    zn::SceneObject* player = zn::Scene::FindWithTag("Player");
+    ReleaseControl(player ? player->GetComponent<PlayerController>() : nullptr);
 }
 
 void DramaTrigger::ExcuteTask() {

@@ -280,6 +280,29 @@ TEST_F(Clones, TheTargetsCloneStatusLowersItsAttackAndTheLaunchersBonusRaisesIts
     EXPECT_EQ(record->CurMP, 100);
 }
 
+// A target that sets off every enemy in an area passes that on to its clone as the passive skill 201.
+TEST_F(Clones, ACloneOfATargetThatSetsOffAllInAnAreaGetsThePassiveSkill) {
+    WriteTable("CharStatusModel", "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n77,Echo,8,100,100,true\n");
+    WriteTable("PassiveSkills", "ID,Name,CharStatusIDs\n201,Echo,77\n");
+    CharCtr& heroine = Heroine();
+    zn::Runtime::Frames(1);
+    auto has201 = [](const ObjRef& clone) {
+        for (const auto& res : clone->GetComponent<CharInstanceModel>()->m_CharStatusResList)
+            if (res && res->MoldeID == 77 && res->PassiveSkillID == 201) return true;
+        return false;
+    };
+    const ObjRef plain = Make(heroine, {.type = 9});
+    ASSERT_TRUE(plain);
+    zn::Runtime::Frames(1);
+    EXPECT_FALSE(has201(plain));
+    heroine.model->m_CharStatusResList.push_back(
+        chartest::OneRowStatus(Model::Entity::StatusFuncType::AllEnemyTriggerInArea, 990, 100));
+    const ObjRef echoing = Make(heroine, {.type = 9});
+    ASSERT_TRUE(echoing);
+    zn::Runtime::Frames(1);
+    EXPECT_TRUE(has201(echoing));
+}
+
 // Without skills of its own a clone of the heroine plays the ground skill 10014, or in the air 10041 without
 // falling.
 TEST_F(Clones, AHeroineCloneWithoutSkillsPlaysTheGroundOrTheAirSkill) {

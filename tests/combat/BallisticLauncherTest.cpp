@@ -173,10 +173,13 @@ TEST_F(Launcher, ItFiresAtOnceWithATargetThenAtItsIntervalWhileItsCasterFights) 
     EXPECT_GT(idle.CurrentInterval, 0.9f);
 }
 
-TEST_F(Launcher, ItRemovesItselfAtTheEndOfItsLifeAndTheObjectStays) {
+TEST_F(Launcher, OneThatDoesNotLookNeverFiresAndRemovesItselfAtTheEndOfItsLifeLeavingTheObject) {
+    Pool();
     const ObjRef heroine = Fighter(kHeroine, 0, CampType::Player, "Zirireve_Player");
+    Fighter(kMonster, 4, CampType::Monster, "Spore");
     zn::Runtime::Frames(1);
-    BallisticLauncher& l = Bind(heroine, {0, 1, 0}, false, 0.5f);
+    BallisticLauncher& l = Bind(heroine, {0, 1, 0}, false, 0.5f, 0.1f);
+    ASSERT_TRUE(l.FindFirstTarget()) << "an enemy in sight";
     const zn::Ref<BallisticLauncher> held(&l);
     const ObjRef turret = l.OwnerRef();
     zn::Runtime::Frames(20);
@@ -185,6 +188,7 @@ TEST_F(Launcher, ItRemovesItselfAtTheEndOfItsLifeAndTheObjectStays) {
     zn::Runtime::Frames(12);
     EXPECT_FALSE(held);
     EXPECT_TRUE(turret);
+    EXPECT_EQ(Flying(), 0) << "not a shot in its whole life";
 }
 
 }  // namespace

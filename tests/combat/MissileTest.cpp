@@ -312,6 +312,243 @@ TEST_F(Missiles, ABoomerangTurnsAtHalfItsLifeComesHomeAndEndsThereNotByAge) {
     EXPECT_TRUE(caster.m_CastedMissileList.empty());
 }
 
+// ---- Turning and homing ----
+
+// The angle of the missile's +x axis against the direction it flies, in degrees.
+float OffCourse(GameObjectBase& m) {
+    const Vec3 v = m.Owner().GetComponent<zn::Rigidbody>()->Velocity();
+    const float c = glm::dot(glm::normalize(m.Owner().Right()), glm::normalize(v));
+    return zn::kRad2Deg * std::acos(std::clamp(c, -1.f, 1.f));
+}
+
+TEST_F(Missiles, AnAutoTurningMissileFacesItsFlightWhicheverWayItFlies) {
+    Rows(
+        "1,Lob,0,Parabola,0,-10,\"8|false|4,1|4,1\",False,0,True,\n"
+        "2,Slant,0,Line,10,0,\"3,-3,0\",False,0,True,\n"
+        "3,Zig,0,BrokenLine,6,0,2*2*0*0*0*0|0*0*3*3*0*0,False,0,True,6\n");
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "facing right" : "facing left");
+        CharCtr& caster = Caster(Vec3(0, 2, 0), right);
+        zn::Runtime::Frames(1);
+        // Rising, then falling past its top: its nose follows the arc, down on the far side too.
+        GameObjectBase& lob = *Fire(caster, "Lob").front();
+        zn::Runtime::Frames(10);
+        EXPECT_GT(lob.Owner().GetComponent<zn::Rigidbody>()->Velocity().y, 0);
+        EXPECT_LT(OffCourse(lob), 3);
+        zn::Runtime::Frames(50);
+        EXPECT_LT(lob.Owner().GetComponent<zn::Rigidbody>()->Velocity().y, -2);
+        EXPECT_LT(OffCourse(lob), 3);
+
+        // A straight way down and away starts turned to it.
+        MissilesPoolManager::DestroyAll();
+        GameObjectBase& slant = *Fire(caster, "Slant").front();
+        zn::Runtime::Frames(1);
+        const Vec3 along = glm::normalize(Vec3(right ? 3.f : -3.f, -3, 0));
+        EXPECT_GT(glm::dot(slant.Owner().Right(), along), 0.999f);
+
+        // A broken line turns from one leg to the next the short way, five degrees at a time: after its move and in
+        // the physics step, so ten a frame.
+        MissilesPoolManager::DestroyAll();
+        GameObjectBase& zig = *Fire(caster, "Zig").front();
+        zn::Runtime::Frames(1);
+        EXPECT_GT(glm::dot(zig.Owner().Right(), Vec3(right ? 1.f : -1.f, 0, 0)), 0.999f) << "along its first leg";
+        float biggestStep = 0, lowest = 1;
+        Vec3 before = zig.Owner().Right();
+        for (int i = 0; i < 90; ++i) {
+            zn::Runtime::Frame();
+            const Vec3 now = zig.Owner().Right();
+            biggestStep = std::max(biggestStep, zn::kRad2Deg * std::acos(std::clamp(glm::dot(now, before), -1.f, 1.f)));
+            lowest = std::min(lowest, now.y);
+            before = now;
+        }
+        EXPECT_LE(biggestStep, 10.01f);
+        EXPECT_GT(lowest, -0.01f) << "never round by way of down";
+        EXPECT_GT(glm::dot(zig.Owner().Right(), Vec3(0, 1, 0)), 0.999f) << "up its second leg";
+        MissilesPoolManager::DestroyAll();
+        SceneObject::Destroy(caster.Owner());
+        zn::Runtime::Frames(1);
+    }
+}
+
+TEST_F(Missiles, AHomingMissileChoosesItsWayByWhereItsTargetIsAndDropsOneBehindARightLaunch) {
+    Rows("1,Star,0,Follow,0,0,8,False,0,False,\n");
+    const struct {
+        const char* name;
+        Vec3 enemy;
+        int way, xForward;
+    } cases[] = {{"level", {5, 0, 0}, 3, 1},
+                 {"overhead", {0.3f, 4, 0}, 1, 1},
+                 {"overhead behind", {-0.3f, 4, 0}, 1, -1},
+                 {"high and far", {6, 3, 0}, 2, -1},
+                 {"low and far", {6, -3, 0}, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharCtr& caster = Caster(Vec3(0, 0, 0));
+        CharCtr& spore = Enemy(c.enemy);
+        spore.Owner().GetComponent<zn::Rigidbody>()->IsKinematic = true;
+        zn::Runtime::Frames(1);
+        GameObjectBase& star = *Fire(caster, "Star").front();
+        zn::Runtime::Frame();
+        ASSERT_EQ(star.FollowTarget, spore.OwnerRef());
+        EXPECT_EQ(star.followMoveWay, c.way);
+        EXPECT_EQ(star.followXForward, c.xForward);
+        MissilesPoolManager::DestroyAll();
+        SceneObject::Destroy(caster.Owner());
+        SceneObject::Destroy(spore.Owner());
+        zn::Runtime::Frames(1);
+    }
+
+    // An arc's start angle is drawn within 40 degrees below and 39 above the way across.
+    CharCtr& caster = Caster(Vec3(0, 0, 0));
+    CharCtr& spore = Enemy(Vec3(6, 3, 0));
+    spore.Owner().GetComponent<zn::Rigidbody>()->IsKinematic = true;
+    zn::Runtime::Frames(1);
+    const auto arcs = Fire(caster, "Star", 30);
+    zn::Runtime::Frame();
+    float lowest = 90, highest = -90;
+    for (GameObjectBase* m : arcs) {
+        const float a = zn::kRad2Deg * std::asin(std::clamp(m->speed.y / m->randFollowSpeedX, -1.f, 1.f));
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+    }
+    EXPECT_GE(lowest, -40.01f);
+    EXPECT_LE(highest, 39.01f);
+    EXPECT_GT(highest - lowest, 20) << "drawn, not fixed";
+    MissilesPoolManager::DestroyAll();
+
+    // Launched to the right with its only target behind: no target, the arc without one.
+    SceneObject::Destroy(spore.Owner());
+    Enemy(Vec3(-5, 0, 0));
+    zn::Runtime::Frames(1);
+    LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), caster.OwnerRef(),
+                                            Launch({"", "Star", "1", "0", "0", "", "False", "False", "", "Right"}), {},
+                                            {});
+    GameObjectBase& lone = *Flying().front();
+    EXPECT_TRUE(lone.FollowTarget) << "the launch gave it the one behind";
+    const Vec3 from = lone.Owner().Position();
+    zn::Runtime::Frames(30);
+    EXPECT_FALSE(lone.FollowTarget);
+    EXPECT_NEAR(lone.Owner().Position().x - from.x, 2, 0.05f) << "4 units a second to the right";
+}
+
+// A paused missile holds still, ages not and runs no events; a boomerang whose pause runs out turns for home.
+TEST_F(Missiles, APausedMissileNeitherMovesNorAgesAndALongerLifeKeepsOneFlying) {
+    Rows(
+        "1,Dart,30,None,0,0,,False,0,False,\n"
+        "2,Blade,120,Line,6,0,\"6,0,0\",True,0.2,False,\n"
+        "3,Star,0,Follow,0,0,8,False,0,False,\n",
+        "1,1,1,1,,0,0,0,False,0,True,SetMissileForward,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& dart = *Fire(caster, "Dart").front();
+    dart.PauseMoveTime = 0.5f;
+    zn::Runtime::Frames(20);
+    EXPECT_EQ(dart.CurrentLifeTime, 0);
+    EXPECT_EQ(dart.LastFrameExcuted, 0) << "its frame-1 event waits";
+    EXPECT_TRUE(dart.StartForward);
+    zn::Runtime::Frames(20);
+    EXPECT_GT(dart.CurrentLifeTime, 0);
+    EXPECT_FALSE(dart.StartForward) << "its event ran once the pause was over";
+    // Half a second more than its life of 30 frames.
+    dart.ExtraLifeTime = 0.5f;
+    const ObjRef dartObj = dart.OwnerRef();
+    zn::Runtime::Frames(30);
+    EXPECT_FALSE(Parked(dartObj));
+    zn::Runtime::Frames(40);
+    EXPECT_TRUE(Parked(dartObj));
+
+    GameObjectBase& blade = *Fire(caster, "Blade").front();
+    zn::Runtime::Frames(10);
+    blade.PauseMoveTime = 0.3f;
+    const Vec3 held = blade.Owner().Position();
+    zn::Runtime::Frames(15);
+    EXPECT_EQ(blade.Owner().Position(), held) << "a paused boomerang holds still";
+    EXPECT_EQ(blade.MoveForward, 1);
+    zn::Runtime::Frames(10);
+    EXPECT_EQ(blade.MoveForward, -1) << "its pause over, it turns for home at once";
+    EXPECT_LT(blade.CurrentLifeTime, blade.TotalLifeTime / 2 + 0.2f);
+
+    Enemy(Vec3(6, 0, 0));
+    zn::Runtime::Frames(1);
+    GameObjectBase& star = *Fire(caster, "Star").front();
+    zn::Runtime::Frames(2);
+    star.PauseMoveTime = 1;
+    zn::Runtime::Frames(2);
+    EXPECT_EQ(star.Owner().GetComponent<zn::Rigidbody>()->Velocity(), Vec3(0)) << "a paused homing missile stops";
+}
+
+TEST_F(Missiles, WhatTheLauncherAndTheCasterGiveAMissileAtItsSetUpAndInFlight) {
+    Rows(
+        "1,Dart,30,None,0,0,,False,0,False,\n"
+        "2,Ray,0,Line,10,0,\"0,0,0\",False,0,False,\n"
+        "3,Roller,0,GroundRoll,0,0,2|0.25,False,0,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+
+    // A level object's stand-in caster lives as long as its missile.
+    SceneObject& shell = SceneObject::Create("Lamp_Caster");
+    LGameObjectManager::CreatObjectMultiple(shell, shell, Launch({"", "Dart", "1", "0", "0"}), {}, {});
+    zn::Runtime::Frame();
+    ASSERT_NE(shell.GetComponent<LifeTimeCtr>(), nullptr);
+    EXPECT_NEAR(shell.GetComponent<LifeTimeCtr>()->m_LifeTime, 0.5f, 1.01f / 60) << "its life of 30 frames";
+    MissilesPoolManager::DestroyAll();
+
+    // A barrier that launches faces the missile its own way, whatever the caster faces.
+    for (const float turn : {0.f, 180.f}) {
+        SceneObject& barrier = SceneObject::Create("Barrier");
+        barrier.SetLayer(25);
+        barrier.SetLocalEuler(Vec3(0, turn, 0));
+        LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), barrier, Launch({"", "Dart", "1", "0", "0"}), {},
+                                                {});
+        GameObjectBase& m = *Flying().front();
+        zn::Runtime::Frame();
+        EXPECT_EQ(m.StartForward, turn == 0) << turn;
+        MissilesPoolManager::DestroyAll();
+    }
+
+    // A straight flight with no end point given goes 100 units along its launch angle.
+    LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), caster.OwnerRef(), Launch({"", "Ray", "1", "30", "0"}),
+                                            {}, {});
+    GameObjectBase& ray = *Flying().front();
+    const Vec3 from = ray.Owner().Position();
+    zn::Runtime::Frames(10);
+    EXPECT_GT(glm::dot(glm::normalize(ray.Owner().Position() - from), glm::normalize(Vec3(86.6f, 50, 0))), 0.9999f);
+    EXPECT_TRUE(zn::NearlyEqual(ray.lineNewTargetPosition, Vec3(86.6f, 50, 0), 0.05f));
+    MissilesPoolManager::DestroyAll();
+
+    // A roll that rises above the caster's height ends.
+    GameObjectBase& roller = *Fire(caster, "Roller").front();
+    const ObjRef rollerObj = roller.OwnerRef();
+    zn::Runtime::Frames(5);
+    ASSERT_FALSE(Parked(rollerObj));
+    rollerObj->SetPosition(rollerObj->Position() + Vec3(0, 3, 0));
+    zn::Runtime::Frames(2);
+    EXPECT_TRUE(Parked(rollerObj));
+
+    // A gravity field riding on a missile is carried along.
+    GameObjectBase& carrier = *Fire(caster, "Dart").front();
+    SceneObject& field = SceneObject::Create("Kessra_Gravity");
+    field.SetPosition(Vec3(10, 10, 0));
+    const Vec3 at = carrier.Owner().Position();
+    carrier.Owner().SetParent(&field, true);
+    zn::Runtime::Frame();
+    EXPECT_TRUE(zn::NearlyEqual(field.Position(), at, 1e-3f));
+    MissilesPoolManager::DestroyAll();
+
+    // Without its caster a straight flight cannot know its way; a missile with neither caster nor character is
+    // never set up.
+    GameObjectBase& lost = *Fire(caster, "Ray").front();
+    zn::Runtime::Frame();
+    const Vec3 stopped = lost.Owner().Position();
+    lost.SkillCaster = {};
+    zn::Runtime::Frames(3);
+    EXPECT_EQ(lost.Owner().Position(), stopped);
+    EXPECT_EQ(InfoLinesWith("直线运动的目标位置，是相对技能施放者的，缺少技能施放者！"), 3);
+    ASSERT_TRUE(MissilesPoolManager::Create("Dart", Vec3(0), zn::Quat(1, 0, 0, 0)));
+    zn::Runtime::Frame();
+    EXPECT_EQ(InfoLinesWith("弹道上没有CharCtr"), 1);
+}
+
 // ---- Life, events and the end ----
 
 TEST_F(Missiles, AMissileThatAgesOutRunsItsLastFramesThereAndThenEndsWithItsAreas) {
@@ -356,6 +593,69 @@ TEST_F(Missiles, AnEndedMissileIsHandedOutAgainCleanInTheSameFrameAndAnAreaThatT
     zn::Runtime::Frames(2);
     EXPECT_TRUE(again.IsSetUp());
     EXPECT_EQ(again.LastFrameExcuted, 2);
+}
+
+// The events of one frame go by area name in the order the names first come, the direct ones last.
+TEST_F(Missiles, TheEventsOfAFrameRunGroupedByAreaThenTheDirectOnes) {
+    Write("Prefabs/SkillArea/Slash_Air_Area.object",
+          R"({"layer": 9, "scale": [0.5, 0.5, 1], "components": [{"component": "BoxCollider", "IsTrigger": true}]})");
+    SkillAreaPoolManager::LoadToPools();
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n",
+         "1,1,5,1,Slash_Front_Area,5,1,0.1,False,1,True,HPChange,1,1\n"
+         "2,1,5,2,Slash_Air_Area,5,1,0.1,False,1,True,HPChange,2,1\n"
+         "3,1,5,3,Slash_Front_Area,5,1,0.1,False,1,True,HPChange,3,1\n"
+         "4,1,5,4,,0,0,0,False,0,True,SetMissileForward,False,\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& dart = *Fire(caster, "Dart").front();
+    zn::Runtime::Frames(4);
+    ASSERT_TRUE(dart.StartForward);
+    ASSERT_TRUE(SkillAreaPoolManager::SkillAreaPool.ListAllNotDespawnObject().empty());
+    // Frame 5 hangs its areas under the missile in the order made; each one's event names its amount.
+    zn::Runtime::Frame();
+    std::vector<std::string> made;
+    for (const auto& obj : dart.Owner().Children()) {
+        auto* area = obj->GetComponent<AreaDetectionCtr>();
+        if (!area || area->m_FullEventInfoList.empty()) continue;
+        made.push_back(area->m_FullEventInfoList.front()->EventParams.at(0));
+    }
+    EXPECT_EQ(made, (std::vector<std::string>{"1", "3", "2"})) << "Front's two, then Air's";
+    EXPECT_FALSE(dart.StartForward) << "and the direct event";
+}
+
+// Where on the missile an area hangs: on the missile, on each b under the first a, or on each of a name.
+TEST_F(Missiles, AnAreaHangsWhereItsParentSettingSays) {
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n");
+    WriteTable("GameObjectEvent",
+               "ID,ObjectID,Frame,Index,RangeName,RangeLifeTime,RangeRetriggerTimes,RangeRetriggerInterval,"
+               "RangeDestroyParent,RangeTriggerCountLimit,RangeRayJudge,RangeParent,EventName,EventParam1,EventParam2\n"
+               "1,1,1,1,Slash_Front_Area,5,1,0.1,False,1,True,,HPChange,1,1\n"
+               "2,1,1,2,Slash_Front_Area,5,1,0.1,False,1,True,WING#TIP,HPChange,2,1\n"
+               "3,1,1,3,Slash_Front_Area,5,1,0.1,False,1,True,Tip,HPChange,3,1\n");
+    CharCtr& caster = Caster();
+    zn::Runtime::Frames(1);
+    GameObjectBase& dart = *Fire(caster, "Dart").front();
+    SceneObject& body = SceneObject::Create("Body", &dart.Owner());
+    SceneObject& wing = SceneObject::Create("wing", &body);
+    wing.SetActive(false);
+    SceneObject& upper = SceneObject::Create("Tip", &wing);
+    SceneObject& lower = SceneObject::Create("tip", &wing);
+    SceneObject& nose = SceneObject::Create("Tip", &dart.Owner());
+    zn::Runtime::Frame();
+    auto areasUnder = [](SceneObject& place) {
+        std::vector<std::string> amounts;
+        for (SceneObject* child : place.Children())
+            if (auto* area = child->GetComponent<AreaDetectionCtr>())
+                amounts.push_back(area->m_FullEventInfoList.front()->EventParams.at(0));
+        return amounts;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(areasUnder(dart.Owner()), Names{"1"});
+    EXPECT_EQ(areasUnder(upper), (Names{"2", "3"})) << "the first wing, hidden or not, any case";
+    EXPECT_EQ(areasUnder(lower), Names{"2"});
+    EXPECT_EQ(areasUnder(nose), Names{"3"}) << "a plain name: every one so named";
+    SceneObject::DestroyNow(body);
+    SceneObject::DestroyNow(nose);
 }
 
 TEST_F(Missiles, EventsOfEveryFramePassedRunInOrderAndAnEndedSkillSkipsThemButNotTheEndEvents) {
@@ -555,6 +855,29 @@ TEST_F(Missiles, ALaunchFromACasterFacingLeftMirrorsTheTemplatesPlaceAndANamedPo
     EXPECT_EQ(left.m_CastedMissileList.back(), fromHand.OwnerRef());
 }
 
+// The missile event of an attack area hands its first receiver to the missiles as their target; a skill frame's
+// event gives them none.
+TEST_F(Missiles, TheMissileEventAimsAtTheAreasFirstReceiverAndASkillFramesAtNone) {
+    Rows("1,Dart,0,None,0,0,,False,0,False,\n");
+    CharCtr& heroine = Caster();
+    CharCtr& first = Enemy(Vec3(4, 0, 0));
+    CharCtr& second = Enemy(Vec3(6, 0, 0));
+    zn::Runtime::Frames(1);
+    SkillEventsAct::ExecuteEvent(Launch({"", "Dart", "1", "0", "0"}),
+                                 SkillEventsAct::ObjList{first.OwnerRef(), second.OwnerRef()}, heroine.OwnerRef(), {},
+                                 heroine.OwnerRef(), {});
+    ASSERT_EQ(Flying().size(), 1u);
+    GameObjectBase* aimed = Flying().front();
+    EXPECT_EQ(aimed->AttackTarget, first.OwnerRef());
+    SkillEventsAct::ExecuteEvent(Launch({"", "Dart", "1", "0", "0"}), std::nullopt, heroine.OwnerRef(), {},
+                                 heroine.OwnerRef(), {});
+    ASSERT_EQ(Flying().size(), 2u);
+    for (GameObjectBase* m : Flying())
+        if (m != aimed) {
+            EXPECT_FALSE(m->AttackTarget);
+        }
+}
+
 TEST_F(Missiles, ADelayedLaunchMakesOneMissileAtEachWaitAndAnEmptyOrUnknownLaunchMakesNone) {
     Rows("1,Dart,0,None,0,0,,False,0,False,\n");
     CharCtr& caster = Caster();
@@ -577,7 +900,7 @@ TEST_F(Missiles, ADelayedLaunchMakesOneMissileAtEachWaitAndAnEmptyOrUnknownLaunc
     EXPECT_EQ(InfoLinesWith("弹道Dart创建失败！"), 1) << "an unknown facing is a table error";
 }
 
-TEST_F(Missiles, ALaunchAreaScattersTheStartPointsAndGoesBackToItsPool) {
+TEST_F(Missiles, ALaunchAreaScattersTheStartPointsLeavesTheAngleAndGoesOnceTheLaunchIsOver) {
     Rows("1,Dart,0,None,0,0,,False,0,False,\n");
     SceneObject& areas = SceneObject::Create("MissilesAreaResourcePool");
     SceneObject& box = SceneObject::Create("Cloud", &areas);
@@ -595,6 +918,30 @@ TEST_F(Missiles, ALaunchAreaScattersTheStartPointsAndGoesBackToItsPool) {
         EXPECT_EQ(p.z, 0);
     }
     EXPECT_TRUE(MissilesAreaPoolManager::MissilesAreaPool.ListAllNotDespawnObject().empty());
+    MissilesPoolManager::DestroyAll();
+
+    // With an area, a named point or a bound object leaves the angle as asked.
+    SceneObject& hand = SceneObject::Create("Hand", &caster.Owner());
+    hand.SetEuler(Vec3(0, 0, 40));
+    SceneObject::Create("Banner").SetEuler(Vec3(0, 0, 70));
+    LGameObjectManager::CreatObjectMultiple(
+        caster.OwnerRef(), caster.OwnerRef(),
+        Launch({"Banner", "Dart", "2", "5", "0", "Cloud", "False", "False", "Hand"}), {}, {});
+    ASSERT_EQ(Flying().size(), 2u);
+    for (GameObjectBase* m : Flying()) EXPECT_FLOAT_EQ(m->BirthAngle, 5);
+    MissilesPoolManager::DestroyAll();
+
+    // A slow launch keeps its area until a wait after its last missile, then the area goes for good.
+    LGameObjectManager::CreatObjectMultiple(caster.OwnerRef(), caster.OwnerRef(),
+                                            Launch({"", "Dart", "4", "0", "0.5", "Cloud"}),
+                                            zn::Ref<zn::Component>(&caster), {});
+    ASSERT_EQ(MissilesAreaPoolManager::MissilesAreaPool.ListAllNotDespawnObject().size(), 1u);
+    const ObjRef cloud = MissilesAreaPoolManager::MissilesAreaPool.ListAllNotDespawnObject().front();
+    zn::Runtime::Frames(115);
+    EXPECT_EQ(Flying().size(), 4u);
+    EXPECT_TRUE(cloud && !cloud->IsDestroyed()) << "still there at 1.9 seconds";
+    zn::Runtime::Frames(10);
+    EXPECT_FALSE(cloud && !cloud->IsDestroyed()) << "gone at 2 seconds";
 }
 
 }  // namespace

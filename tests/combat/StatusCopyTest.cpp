@@ -73,13 +73,14 @@ protected:
 };
 
 TEST_F(StatusCopy, EachTargetGetsTheStatusesOnceAtTheHighestLayerCount) {
-    const auto weak = Give(foes[1], 1, 1, 2);  // fewer layers than the caster marked
-    Give(foes[2], 1, 4, 2);                    // as many or more
+    const auto weak = Give(foes[1], 1, 1, 2);    // fewer layers than the caster marked
+    const auto strong = Give(foes[2], 1, 4, 2);  // as many or more
     Copy({foes[0], foes[1], foes[2]}, {{1, 3}}, {1});
     EXPECT_EQ(Layers(foes[0], 1), 3) << "an absent status is added and raised";
     EXPECT_EQ(Layers(foes[1], 1), 3) << "a weaker one is raised";
     EXPECT_FLOAT_EQ(weak->m_CurLastTime, 8) << "and lasts its full time again";
-    EXPECT_GE(Layers(foes[2], 1), 4) << "a stronger one gets an ordinary add";
+    EXPECT_EQ(Layers(foes[2], 1), 5) << "a stronger one gets an ordinary add: one layer more";
+    EXPECT_FLOAT_EQ(strong->m_CurLastTime, 8) << "and its full time";
     EXPECT_EQ(copier->CopyedObj, (ObjList{foes[0], foes[1], foes[2]}));
 
     // The area runs its events twice more: nobody gets them again, however the layers grew.

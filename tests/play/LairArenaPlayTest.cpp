@@ -134,6 +134,7 @@ protected:
         if (!o || !o->GetComponent<T>()) throw std::runtime_error(std::string("no ") + name);
         return *o->GetComponent<T>();
     }
+    static float CameraX() { return Model::Logic::LWeather::GateCameraObj->Position().x; }
     static bool Spent() {
         const auto s = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>("SporeBorn_01", "_npcborn");
         return s && s->IsDead;
@@ -181,7 +182,7 @@ TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
     ASSERT_NE(vines.FindChild("cameraStopRight"), nullptr);
     EXPECT_FLOAT_EQ(vines.FindChild("cameraStopLeft")->LocalScale().x, rightBar - leftBar);
 
-    // Back west she cannot pass the vine.
+    // Back west she cannot pass the vine, and the camera holds in the middle of the nest, both vines in sight.
     zn::Input::InjectKey(left, true);
     zn::Runtime::Frames(120);
     const float pressed = Heroine().Owner().Position().x;
@@ -189,6 +190,7 @@ TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
     EXPECT_GT(pressed, leftBar);
     EXPECT_LT(pressed, leftBar + 1);
     zn::Runtime::Frames(30);
+    EXPECT_NEAR(CameraX(), (leftBar + rightBar) / 2, 0.5f) << "she stands at " << pressed;
     Shot("nest-0-closed");
 
     // The nest sends out its first batch a second after she came in; she fells each creature as it comes, and the

@@ -1,16 +1,23 @@
 // The triggers of the sample world, played: the quay's tale takes Kessra's control, plays and gives it back; the
-// fisherman on StarRiver's quay talks when Kessra comes near (his
-// words type out, a tap completes them, a tap goes on, a choice takes two taps), and the practice ring on the
-// town's east gate bars her in with its dummy and holds the camera between its bars.
+// fisherman on StarRiver's quay talks when Kessra comes near (his words type out, a tap completes them, a tap goes
+// on, a choice takes two taps); the inn's doorstep holds a dialogue-box volume; and the practice ring on the
+// town's east gate bars her in with its dummy, holds the camera between its bars and opens when the dummy falls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharStatesParams.h"
 #include "characters/PlayerController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Window.h"
@@ -18,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
+#include "presentation/GlobalSoundSettings.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -52,6 +60,11 @@ protected:
         }
     }
     static std::string Text(const char* key) { return Model::Logic::LLanguageInfo::GetValue(key).value_or(""); }
+    // The name of the music the gate plays now.
+    static std::string Music() {
+        const GlobalSoundSettings* sound = GlobalSoundSettings::GetSoundSettings();
+        return sound && sound->CurrentBackGroundMusicClip ? sound->CurrentBackGroundMusicClip->Name() : "";
+    }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;
@@ -95,6 +108,10 @@ TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTw
     EXPECT_FALSE(choices.Child(2).ActiveSelf());
     EXPECT_EQ(choices.Child(0).Name(), "1000");
     ASSERT_TRUE(zn::test::RunUntil([&] { return words.text == Text("ui_7502"); }, 300));
+    // The camera shows him while he talks, not at the screen's edge (the view is some nine units either side).
+    zn::SceneObject* fisherman = zn::Scene::Find("Fisherman");
+    ASSERT_NE(fisherman, nullptr);
+    EXPECT_LT(std::abs(fisherman->Position().x - Model::Logic::LWeather::GateCameraObj->Position().x), 7.f);
     Shot("fisherman-2-question");
 
     // One tap on an answer selects it, the second takes it and the talk ends; she can move again.
@@ -109,6 +126,24 @@ TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTw
     EXPECT_FALSE(LGame::IsPaused);
     zn::Runtime::Frames(2);
     EXPECT_TRUE(control->Enabled());
+}
+
+// The inn's doorstep carries a dialogue-box volume of its own: mounted from its row, on the trigger layer, keeping
+// its saved life by its group.
+TEST_F(TriggersPlay, TheInnsDoorstepHoldsADialogueBoxVolume) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    // She walks up to the inn (far objects wake as the camera comes near).
+    LPlayerStatus::GetCurrentPlayer()->SetPosition({-21, 0, 0});
+    zn::SceneObject* step = nullptr;
+    ASSERT_TRUE(zn::test::RunUntil([&] { return (step = zn::Scene::Find("DialogBox_Inn")) != nullptr; }, 300));
+    zn::Runtime::Frames(2);
+    auto* trigger = step->GetComponent<DialogBoxTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->groupName, "Guests");
+    EXPECT_TRUE(trigger->SaveStatus);
+    EXPECT_EQ(step->Layer(), 21);
+    EXPECT_TRUE(step->GetComponent<zn::BoxCollider>()->IsTrigger);
+    EXPECT_EQ(trigger->player.Get(), LPlayerStatus::GetCurrentPlayer().Get());
 }
 
 TEST_F(TriggersPlay, TheQuaysTaleLandsHerPlaysItsStoryAndGivesTheControlBack) {
@@ -167,18 +202,59 @@ TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     zn::Input::InjectKey(right, false);
     ASSERT_TRUE(closed) << "she never reached the ring";
     zn::Runtime::Frames(30);
+    EXPECT_EQ(Music(), "BGM_Zintel") << "the fight has its own music while the dummy stands";
     EXPECT_TRUE(ring->FindChild("OtherObjsRoot")->ActiveSelf());
     EXPECT_NE(ring->FindChild("cameraStopLeft"), nullptr);
     EXPECT_NE(ring->FindChild("cameraStopRight"), nullptr);
     Shot("ring-0-closed");
 
-    // She cannot walk out west past the bar, and she keeps her control in the ring.
+    // She cannot walk out west past the bar, and she keeps her control in the ring. The camera stays between the
+    // bars: its stops are as wide as the bars stand apart, so it stands over the ring's middle wherever she goes.
+    const zn::SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get();
+    ASSERT_NE(camera, nullptr);
+    const float heldAt = ring->Position().x;
     zn::Input::InjectKey(left, true);
     zn::Runtime::Frames(150);
     zn::Input::InjectKey(left, false);
-    EXPECT_GT(heroine->Position().x, ring->Position().x - 4.5f);
+    const float west = heroine->Position().x;
+    EXPECT_GT(west, ring->Position().x - 4.5f);
     EXPECT_TRUE(heroine->GetComponent<PlayerController>()->Enabled());
+    EXPECT_NEAR(camera->Position().x, heldAt, 0.3f) << "the camera stays while she walks to the west bar";
     Shot("ring-1-barred");
+    zn::Input::InjectKey(right, true);
+    zn::Runtime::Frames(90);
+    zn::Input::InjectKey(right, false);
+    EXPECT_GT(heroine->Position().x, west + 4) << "she crossed the ring";
+    EXPECT_NEAR(camera->Position().x, heldAt, 0.3f) << "the camera stays while she walks to the east bar";
+
+    // Her blows fell the dummy: the bars, the camera's stops and the ring's props go, and the road is open.
+    CharCtr* dummy = ring->FindChild("Dummy_Gate")->GetComponent<CharCtr>();
+    ASSERT_NE(dummy, nullptr);
+    const zn::Ref<zn::SceneObject> ringRef(ring);
+    const float ringX = ring->Position().x;
+    heroine->SetPosition(dummy->Owner().Position() - zn::Vec3(1.0f, 0, 0));
+    heroine->GetComponent<CharCtr>()->SetCharForword(true, true, true, false);
+    zn::Runtime::Frames(10);
+    const zn::Key attack = zn::Input::KeyFromName("J");
+    for (int blow = 0; blow < 120 && !dummy->m_CharStatesParams->m_IsDead; ++blow) zn::test::Tap(attack, 11);
+    ASSERT_TRUE(dummy->m_CharStatesParams->m_IsDead) << "the dummy never fell";
+    Shot("ring-2-fallen");
+    // With the dummy gone the town's music comes back, though she still stands in the ring.
+    const std::string townMusic = Model::DAL::StatusManager::Instance().GStatus->BackGroundMusic;
+    EXPECT_NE(townMusic, "BGM_Zintel");
+    ASSERT_TRUE(zn::test::RunUntil([&] { return Music() == townMusic; }, 120)) << Music();
+    EXPECT_GT(heroine->Position().x, ringX - 4.5f);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !ringRef; }, 600)) << "the ring stayed closed";
+    EXPECT_EQ(zn::Scene::Find("cameraStopLeft"), nullptr);
+    EXPECT_EQ(zn::Scene::Find("cameraStopRight"), nullptr);
+    EXPECT_EQ(zn::Scene::Find("Bars_L"), nullptr);
+    zn::Input::InjectKey(left, true);
+    const bool out = zn::test::RunUntil([&] { return heroine->Position().x < ringX - 4.5f - 1; }, 200);
+    zn::Input::InjectKey(left, false);
+    EXPECT_TRUE(out) << "she walks out west past where the bar stood";
+    zn::Runtime::Frames(20);
+    EXPECT_LT(camera->Position().x, heldAt - 2) << "the camera follows her again";
+    Shot("ring-3-open");
 }
 
 }  // namespace

@@ -152,6 +152,12 @@ TEST_F(Beam, InitShowsItAgainFromTheStartAndRealTimeRunsItWhileTheGameStands) {
     EXPECT_GT(ray.CurOffsetX, 0) << "the texture scrolls";
     zn::Runtime::Frames(80);
     EXPECT_FALSE(Shown());
+
+    // Played again on the game clock, it follows the game clock.
+    ray.Init();
+    EXPECT_FALSE(ray.IsNegativeRealTime);
+    zn::Runtime::Frames(15);
+    EXPECT_FLOAT_EQ(line->startWidth, 0) << "the game still stands";
 }
 
 }  // namespace

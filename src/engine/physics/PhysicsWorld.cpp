@@ -171,11 +171,13 @@ btRigidBody* World::BodyOf(const Rigidbody& rb) {
     return b->body.get();
 }
 
-// The nearest enabled body at or above the collider's object.
+// The nearest enabled body at or above the collider's object. Asked whenever a collider moves, so the bodies are
+// found by their component type rather than by a cast of every component of every object above.
 void World::UpdateMembership(ColliderData& d) {
+    static const ComponentType& bodyType = ComponentType::Of<Rigidbody>();
     BodyData* found = nullptr;
     for (const SceneObject* o = &d.collider->Owner(); o && !found; o = o->Parent())
-        if (auto* rb = o->GetComponent<Rigidbody>()) found = Find(*rb);
+        if (auto* rb = static_cast<Rigidbody*>(o->GetComponent(bodyType))) found = Find(*rb);
     if (found != d.body) {
         RemoveFromWorld(d);
         d.body = found;

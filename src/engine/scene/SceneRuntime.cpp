@@ -16,12 +16,20 @@ void InsertOrdered(std::vector<T*>& list, T* item) {
     list.insert(it, item);
 }
 
+// The lists are in instance-id order, so an item is looked up by its id rather than compared with every entry:
+// pooled effects and areas leave lists of thousands many times a frame.
 template <class K, class T>
 void EraseFrom(std::unordered_map<K, std::vector<T*>>& map, const K& key, T* item) {
     auto it = map.find(key);
     if (it == map.end()) return;
-    std::erase(it->second, item);
-    if (it->second.empty()) map.erase(it);
+    std::vector<T*>& list = it->second;
+    auto at = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
+    if (at != list.end() && *at == item)
+        list.erase(at);
+    else
+        std::erase(list, item);
+    if (list.empty()) map.erase(it);
 }
 
 }  // namespace

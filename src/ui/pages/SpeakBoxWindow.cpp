@@ -64,6 +64,7 @@ void Typewriter::ReStart() {
 
 void Typewriter::Begin() {
     CancelInvoke("Step");
+    begun_ = true;
     // A text given from outside is typed anew: it is not finished until it is all shown.
     isFinished = false;
     curPos = 0;
@@ -148,13 +149,14 @@ void SpeakBoxWindow::UpdateByData() {
             } else {
                 typeWriter = zn::Ref<Typewriter>(&content->Owner().AddComponent<Typewriter>());
                 typeWriter->Showtext = zn::Ref<zn::Text>(content);
+                // Typing starts now: a confirm before its first frame completes this line, not an empty one.
+                typeWriter->ReStart();
             }
             ShowNext(false);
-            // A line with choices waits for one of them, not for a tap: no arrow there.
+            // The arrow shows that the line is typed out; with choices, a tap still waits for one of them.
             zn::Ref<SpeakBoxWindow> self(this);
-            const bool choices = !d.DramaItems().empty();
-            typeWriter->OnFinished = [self, choices] {
-                if (SpeakBoxWindow* box = self.Get(); box && !choices) box->ShowNext(true);
+            typeWriter->OnFinished = [self] {
+                if (SpeakBoxWindow* box = self.Get()) box->ShowNext(true);
             };
         }
     }

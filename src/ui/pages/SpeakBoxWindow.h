@@ -39,7 +39,10 @@ public:
     void SetFinished();
     bool GetIsFinished() const { return isFinished; }
 
-    void OnFirstFrame() override { ReStart(); }
+    // Typing begins when it first runs, unless it was started already.
+    void OnFirstFrame() override {
+        if (!begun_) ReStart();
+    }
     void OnFrame() override;
 
 private:
@@ -47,6 +50,7 @@ private:
     void Step();
     void Finish();
     std::u32string content_;
+    bool begun_ = false;
 };
 
 class SpeakBoxWindow : public WindowBase, public zn::PointerDownHandler, public zn::PointerUpHandler {

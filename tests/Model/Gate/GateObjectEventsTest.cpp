@@ -214,6 +214,25 @@ TEST_F(GateObjectEvents, ObjectPositionPlacesByVectorOrTargetAndAMissingTargetMo
     EXPECT_EQ(zn::Scene::Find("Marker"), nullptr);
 }
 
+TEST_F(GateObjectEvents, PlayAnimatorWakesTheObjectsAnimatorAndQESwitchOpensHerExchange) {
+    zn::SceneObject& lever = Obj("Old_Lever");
+    auto& animator = lever.AddComponent<zn::Animator>();
+    animator.SetController(zn::Assets::Load<zn::AnimatorController>("Animation/Steps"));
+    animator.SetEnabled(false);
+    Frames(1);
+    Row(GameEventType::PlayAnimator, {"Old_Lever", "Step_1"});
+    EXPECT_TRUE(animator.Enabled());
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Step_1"));
+
+    zn::SceneObject& heroine = zn::SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer);
+    auto record = std::make_shared<Model::InstanceModel::IMRole>();
+    record->CanExcutorQE = false;
+    heroine.AddComponent<CharInstanceModel>().RoleStatus = record;
+    Row(GameEventType::QESwitch, {});
+    EXPECT_TRUE(record->CanExcutorQE);
+}
+
 // Every handler of world objects with no parameters, then with absurd ones: no crash, no hang, at most the
 // logged failure of that event.
 TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
@@ -229,12 +248,17 @@ TEST_F(GateObjectEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
     };
     const std::vector<std::vector<std::string>> params = {
         {},
+        // Moves of no time and of negative time.
+        {"Crate", "Linear", "1*1*1", "0", "1e40", "-1"},
+        {"Crate", "Linear", "1*1*1", "-5", "", ""},
         {"Crate", "Bouncy", "1*2", "-5", "x", "y"},
         {"Nowhere", "-1", "???", "1e40", "", ""},
     };
-    for (const auto& p : params)
+    for (const auto& p : params) {
+        if (!zn::Scene::Find("Crate")) Obj("Crate");  // each set meets a crate; DestroyObject takes it
         for (const GameEventType type : types) Direct(type, p);
-    Frames(2);
+        Frames(2);
+    }
     // An explosion without a fracture, a move with an unknown ease, and vectors of two parts are failures.
     EXPECT_GT(Failures(), 0);
     // With no gate loaded the handlers that need it fail or fall back; none crashes.

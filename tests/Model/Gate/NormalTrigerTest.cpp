@@ -29,7 +29,7 @@ protected:
         GateFixture::SetUp();
         WriteTable("GateGameEvent",
                    "ID,IndexID,Type,OwnerID,EventName\n1,1,GateObj,5,ChoosableRewards\n"
-                   "2,1,GateObj,6,ChoosableRewards\n3,1,GateObj,8,ChoosableRewards\n");
+                   "2,1,GateObj,6,ChoosableRewards\n3,1,GateObj,8,ChoosableRewards\n4,1,GateObj,9,ChoosableRewards\n");
         // Row 6 holds only while story 99 plays.
         WriteTable("GateGameCondition",
                    "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue,Parameters\n"
@@ -40,7 +40,8 @@ protected:
             "5,1,WarpTo_StarRiver,NormalTriger,Player,8,2,false,1,,,,\n"
             "6,1,StoryGate,NormalTriger,Player,8,1,false,,,,Zirireve,\n"
             "7,1,Broken,NormalTriger,Player,,4,false,,,,,\n"
-            "8,1,Counted,NormalTriger,Player,8,3,true,,,true,,\n");
+            "8,1,Counted,NormalTriger,Player,8,3,true,,,true,,\n"
+            "9,1,Spaced,NormalTriger,Player,8,3,false,,,,,5\n");
         gate->IsAllLoadComplated = true;
         log.Expect(kFired);
     }
@@ -171,6 +172,26 @@ TEST_F(GeneralTrigger, TheHeroineIsHeldDuringTheDelayAndGetsHerControlBackUnless
     Stay(trigger, hero, 61);
     EXPECT_EQ(Firings(), 2u);
     EXPECT_TRUE(control.Enabled());
+}
+
+// With an interval of 5 s, an entry within 5 s of the last is refused, however often she comes back.
+TEST_F(GeneralTrigger, AnEntryWithinTheIntervalOfTheLastIsRefused) {
+    Obj("Spaced");
+    LMapStatus::MountAllWithOutNPCScript(*gate, GateFixture::Mounted());
+    NormalTriger& trigger = Trigger("Spaced");
+    zn::SceneObject& hero = Body("Zirireve_Player");
+    Frames(1);
+    Stay(trigger, hero, 2);
+    EXPECT_EQ(Firings(), 1u);
+    Frames(12);
+    ASSERT_FALSE(trigger.TriggerObj);
+    for (int visit = 0; visit < 5; ++visit) {
+        Stay(trigger, hero, 30);
+        Frames(25);
+    }
+    EXPECT_EQ(Firings(), 1u) << "all within 5 s of the first";
+    Stay(trigger, hero, 30);
+    EXPECT_EQ(Firings(), 2u);
 }
 
 // With its count saved, a trigger of three firings keeps the firings left in the gate's state under its object's

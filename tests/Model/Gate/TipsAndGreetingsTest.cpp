@@ -11,14 +11,18 @@
 #include "Model/Entity/KeyPressType.h"
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/input/TouchManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "characters/CharInstanceModel.h"
 #include "characters/PlayerController.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "engine/scene/Scene.h"
 #include "world/LevelTriggers.h"
 #include "world/SceneTriggers.h"
@@ -39,7 +43,8 @@ protected:
                    "IntervalTime\n"
                    "1,Quick,Go,,,Tips,0,,0,true,false,0\n"
                    "2,Scope,Go,,,Tips,0,,2,true,true,3\n"
-                   "3,Once,Dialog,,,Tips,0,,5,false,false,0\n");
+                   "3,Once,Dialog,,,Tips,0,,5,false,false,0\n"
+                   "4,Glow,OpenBox,,,Tips,0,Chest_Body|Chest_Lid,0,true,true,0\n");
         WriteTable("GateGameEvent", "ID,IndexID,Type,OwnerID,EventName\n1,1,Tips,3,ChoosableRewards\n");
         WriteTable("Greeting", "ID,OwnerID,CharName,GreetTime,Context,Sound\n1,4,NPC_Smith,2,hello,\n");
         WriteGateObjects("ID,GateID,Name,Type,Paramet1", "");
@@ -129,6 +134,76 @@ TEST_F(NearTriggers, TheInteractionRunsTheEventsOnceAndNotInTheAir) {
     EXPECT_NE(zn::Scene::Find("Tip_3"), nullptr) << "its object stays";
 }
 
+// A tip on a character opens only for one of the same side, unless either side takes no stand.
+TEST_F(NearTriggers, ATipOnACharacterOfAnotherSideNeverOpens) {
+    using Model::Entity::CampType;
+    // The role records stand on objects of their own: a record on her would want its whole role.
+    auto sideOf = [](zn::SceneObject&, CharCtr& c, CampType side) {
+        auto& model = zn::SceneObject::Create("Record").AddComponent<CharInstanceModel>();
+        model.RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
+        model.RoleStatus->SideNum = side;
+        c.model = &model;
+    };
+    struct Case {
+        CampType hers, his;
+        bool opens;
+    };
+    for (const Case c :
+         {Case{CampType::Player, CampType::Player, true}, Case{CampType::Player, CampType::Monster, false},
+          Case{CampType::NonStandPoint, CampType::Monster, true},
+          Case{CampType::Player, CampType::NonStandPoint, true}}) {
+        sideOf(*hero, *ctr, c.hers);
+        zn::SceneObject& npc = Obj("Guard");
+        CharCtr& his = npc.AddComponent<CharCtr>();
+        sideOf(npc, his, c.his);
+        auto& tip = npc.AddComponent<TipsTrigger>();
+        tip.m_TipsID = 2;
+        tip.m_DetectionDistance = 2;
+        Frames(2);
+        EXPECT_EQ(tip.m_IsShowTips, c.opens) << static_cast<int>(c.hers) << " meets " << static_cast<int>(c.his);
+        zn::SceneObject::DestroyNow(npc);
+    }
+}
+
+// While the tip is open its objects glow: up and down by 0.015 a frame to just over 0.3, three pulses, then a
+// rest of 7 s; closing it puts the glow out.
+TEST_F(NearTriggers, AnOpenTipGlowsInThreePulsesThenRestsSevenSeconds) {
+    std::vector<std::shared_ptr<zn::Material>> lit;
+    for (const char* name : {"Chest_Body", "Chest_Lid"}) {
+        auto& mesh = zn::SceneObject::Create(name).AddComponent<zn::MeshRenderer>();
+        lit.push_back(zn::Material::Create(zn::ShaderKind::Lit));
+        mesh.materials = {lit.back()};
+    }
+    const auto glow = [&] { return lit[1]->GetColor("_EmissionColor").r; };
+    TipsTrigger& tip = Tip(4);
+    // Frame by frame: the peaks of the glow and the frame where it first stood still.
+    int peaks = 0, stillAt = -1;
+    float last = 0, prev = 0;
+    for (int frame = 1; frame <= 200 && stillAt < 0; ++frame) {
+        zn::Runtime::Frame();
+        const float now = glow();
+        if (frame > 2 && now < last && last >= prev) ++peaks;
+        if (frame > 2 && now == last) stillAt = frame;
+        prev = last;
+        last = now;
+    }
+    ASSERT_TRUE(tip.m_IsShowTips);
+    EXPECT_EQ(peaks, 3);
+    EXPECT_NEAR(stillAt, 3 * 42, 3) << "three pulses of 21 steps up and 21 down";
+    EXPECT_NEAR(glow(), 0, 0.016f);
+    EXPECT_FLOAT_EQ(lit[0]->GetColor("_EmissionColor").r, glow()) << "every named object glows alike";
+    Frames(410);
+    EXPECT_FLOAT_EQ(glow(), last) << "resting";
+    Frames(20);
+    EXPECT_GT(glow(), last) << "after 7 s it glows again";
+
+    hero->SetPosition({5, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(tip.m_IsShowTips);
+    EXPECT_EQ(lit[1]->GetColor("_EmissionColor"), zn::Color(0, 0, 0, 1));
+    EXPECT_EQ(tip.CurrentColor, 0);
+}
+
 // A greeting without sound lasts 2 s; another needs her to step out of the horizontal range and back.
 TEST_F(NearTriggers, AGreetingLastsTwoSecondsAndAnotherNeedsHerToComeBack) {
     auto& greet = Obj("Greet").AddComponent<GreetingTrigger>();
@@ -149,6 +224,45 @@ TEST_F(NearTriggers, AGreetingLastsTwoSecondsAndAnotherNeedsHerToComeBack) {
     Frames(1);
     EXPECT_TRUE(greet.isGreeting);
     EXPECT_GT(greet.waitTime, 1.9f);
+
+    // While a dialogue is on, the greeting counts as made but is not picked: its time stays the last one's.
+    greet.greetTime = 0.5f;
+    zn::SceneObject::Create("DialogBox(Clone)");
+    hero->SetPosition({3, 0, 0});
+    Frames(130);
+    hero->SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(greet.isGreeting);
+    EXPECT_FLOAT_EQ(greet.greetTime, 0.5f) << "no greeting was picked";
+}
+
+// A transform trigger puts her where it says when she walks in, not for her ghost; a transport trigger takes its
+// "Target" child, and says so when it has none.
+TEST_F(NearTriggers, ATransformTriggerMovesHerAndATransportTriggerFindsItsTarget) {
+    auto& lift = Obj("Lift").AddComponent<TransformTrigger>();
+    lift.playerTransformVect3 = {4, 2, 0};
+    zn::SceneObject& ferry = Obj("Ferry");
+    zn::SceneObject& target = zn::SceneObject::Create("Target", &ferry);
+    auto& transport = ferry.AddComponent<TransportTrigger>();
+    Frames(1);
+    EXPECT_EQ(transport.m_TargetPoint.Get(), &target);
+
+    zn::SceneObject& ghost = zn::SceneObject::Create("Zirireve_Goust");
+    ghost.SetTag("Player");
+    zn::Contact c;
+    c.other = &ghost;
+    lift.OnTriggerEnter(c);
+    EXPECT_EQ(hero->Position(), zn::Vec3(0));
+    c.other = hero;
+    lift.OnTriggerEnter(c);
+    EXPECT_EQ(hero->Position(), zn::Vec3(4, 2, 0));
+
+    auto& lost = Obj("Lost").AddComponent<TransportTrigger>();
+    Frames(1);
+    EXPECT_FALSE(lost.m_TargetPoint);
+    EXPECT_EQ(InfoLinesWith("Faild to find transport target, if you want to transport to other maps, please make "
+                            "the [SameStage] false "),
+              1);
 }
 
 // A fighting clone changes no camera offset; the heroine does. A weather trigger applies its set once per entry.
@@ -192,6 +306,22 @@ TEST_F(NearTriggers, SceneTriggersReactToTheHeroineOnly) {
         weather.OnTriggerExit(part);
         Frames(1);
     }
+    // Another body that leaves while she stays clears the entry: once a frame has seen that, her next contact
+    // report applies the set again.
+    weather.OnTriggerEnter(part);
+    Frames(1);
+    zn::SceneObject& moth = zn::SceneObject::Create("Moth");
+    zn::Contact other;
+    other.other = &moth;
+    weather.OnTriggerExit(other);
+    Frames(1);
+    zn::RenderSettings::SetAmbientIntensity(1);
+    weather.OnTriggerStay(part);
+    Frames(1);
+    EXPECT_FLOAT_EQ(zn::RenderSettings::AmbientIntensity(), 0.3f) << "applied again after another body left";
+    weather.OnTriggerExit(part);
+    Frames(1);
+
     // A part of her without the tag does nothing.
     zn::RenderSettings::SetAmbientIntensity(1);
     c.other = hero;

@@ -9,11 +9,13 @@
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/PropsRecords.h"
+#include "Model/Entity/StatusRecords.h"
 #include "Model/Items/ItemsFixture.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/EventProcessor.h"
 #include "Model/Logic/events/OneEvent.h"
+#include "Model/Logic/status/CharStatusRes.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -191,6 +193,84 @@ TEST_F(ItemEvents, BloodBottlesRefillTheFirstSlotAndBuyItemRunsTheOutcomeForTheP
         Row(GameEventType::BuyItem, {"30", "10", "11"});
         EXPECT_DOUBLE_EQ(record->Gold, c.after) << c.gold;
     }
+}
+
+// The kill-streak reward reads the first of the sender's settings: from the highest threshold down, the first not
+// above the count; a single entry only above it. A reward starts the count again.
+TEST_F(ItemEvents, AKillStreakRewardsTheHighestThresholdReachedAndStartsTheCountAgain) {
+    log.Expect(kFailed);
+    WriteTable("DropModel", "ID,ModelName,PropsID,MinNum,MaxNum,Weight\n");
+    const auto settings = [this](const std::string& text) {
+        auto row = std::make_shared<Model::Entity::EStatusFuncEvent>();
+        row->EventName = Model::Entity::StatusFuncType::StatisticsKillCharByCamp;
+        row->Paramet1 = text;
+        auto res = std::make_shared<Model::Logic::CharStatusRes>();
+        res->statusFuncEventList[row->EventName] = {row};
+        auto& holder = *player->GetComponent<CharInstanceModel>();
+        holder.m_CharStatusResList = {res};
+    };
+    const struct {
+        const char* settings;
+        int count;
+        bool rewarded;
+    } cases[] = {
+        {"10#B|5#A", 12, true}, {"5#A|10#B", 7, true}, {"5#A|10#B", 4, false}, {"5#A|10#B", 5, true},
+        {"5#A", 6, true},       {"5#A", 5, false},     {"5#", 9, true},        {"5", 9, false},
+    };
+    for (const auto& c : cases) {
+        settings(c.settings);
+        record->KilledCharByCampStateCount = c.count;
+        auto kill = std::make_shared<Model::InstanceModel::KillCharCampInfo>();
+        record->KilledCharCampList = {kill};
+        auto e = std::make_shared<OneEvent>();
+        e->Name = GameEventType::KillCharStatusTrigger;
+        e->Sender = Ref<SceneObject>(player);
+        EventManager::ExcuteEvent(e);
+        EXPECT_EQ(record->KilledCharByCampStateCount, c.rewarded ? 0 : c.count) << c.settings << " " << c.count;
+        EXPECT_EQ(record->KilledCharCampList.empty(), c.rewarded) << c.settings << " " << c.count;
+    }
+    // An entry without its "#" is a failure of the event.
+    int failures = 0;
+    for (const auto& line : log.Lines()) failures += line.find(kFailed) != std::string::npos;
+    EXPECT_EQ(failures, 1);
+}
+
+// Every item and task handler with no parameters, then with absurd ones, with no sender: no crash, no hang, at
+// most the logged failure of that event.
+TEST_F(ItemEvents, MissingOrAbsurdParametersAtWorstFailTheEvent) {
+    log.Expect(kFailed);
+    log.Expect("units cut to 999");
+    WriteTable("DropModel", "ID,ModelName,PropsID,MinNum,MaxNum,Weight\n1,Crate,106,1,2,1\n");
+    const GameEventType types[] = {
+        GameEventType::ReceiveTasks,
+        GameEventType::PickProps,
+        GameEventType::GetProps,
+        GameEventType::GetGold,
+        GameEventType::DeductionProps,
+        GameEventType::HandoverTask,
+        GameEventType::TasksFailed,
+        GameEventType::FinishTask,
+        GameEventType::OpenStore,
+        GameEventType::TreasureBox,
+        GameEventType::BuyBuffer,
+        GameEventType::OpenFormulaStore,
+        GameEventType::BuyItem,
+        GameEventType::KillCharStatusTrigger,
+        GameEventType::FilledWithBloodBottles,
+        GameEventType::DropProps,
+    };
+    const std::vector<std::vector<std::string>> params = {
+        {}, {"-5", "-1", "Shiny"}, {"106", "2147483647", ""}, {"a|b", "Crate|Crate", "x"}, {"3", "Crate"},
+    };
+    for (const auto& p : params)
+        for (const GameEventType type : types) Direct(type, p);
+    Runtime::Frames(2);
+    EXPECT_LT(Owned(kPotion), 2 * 999) << "a huge count is cut";
+    // Without a record of hers, the handlers that need one fail or do nothing.
+    Game().RoleStatusList.clear();
+    for (const auto& p : params)
+        for (const GameEventType type : types) Direct(type, p);
+    Runtime::Frames(2);
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(RoleRecord, AnNPCWithHPStepsSurvivesUntilItsStepsHaveRunOnce) {
     auto& ai = npc.AddComponent<AIContorller>();
     ai.LimitHP = 0.5f;
     auto step = std::make_shared<Model::Entity::EGateGameEvent>();
-    step->EventName = Model::Entity::GameEventType::AddStatus;
+    step->EventName = Model::Entity::GameEventType::ChangeHP;
+    step->Paramet1 = "Nobody";
     ai.HPStepEvents.push_back(step);
     auto record = RecordWithLife(600, 1000);
 
@@ -85,7 +86,7 @@ TEST_F(RoleRecord, AnNPCWithHPStepsSurvivesUntilItsStepsHaveRunOnce) {
     record->AddCurHP(-700, &npc);
     EXPECT_EQ(record->CurHP, 1);
     EXPECT_TRUE(ai.HPStepEvents.empty());
-    EXPECT_TRUE(log.Saw("EventProcessor::AddStatus"));
+    EXPECT_GT(InfoLinesWith("ChangeHP Can not find Obj Nobody"), 0);
     EXPECT_EQ(record->GetWillHP(&ai, -10), 0);
     record->AddCurHP(-10, &npc);
     EXPECT_EQ(record->CurHP, 0);

@@ -34,7 +34,7 @@ constexpr const char* kTemplates =
     "210,Curse,10,false,,0,0,0,false,100,None,1,0,false,Bottom,0,false,0,false,0,,100\n";
 constexpr const char* kFunctions =
     "1,1,1,Decelerate,\n2,1,3,InvalidInvincible,\n3,1,4,Frozen,\n4,1,5,Sleep,\n5,1,6,Decelerate,\n";
-constexpr const char* kEvents = "1,1,StatusTrigger,6,AddStatus,1\n";
+constexpr const char* kEvents = "1,1,StatusTrigger,6,ChangeHP,Nobody\n";
 
 TEST_F(AddingStatuses, WhoReceivesWhat) {
     ZN_NEEDS_FACING_TEST();

@@ -292,19 +292,19 @@ TEST_F(StatusTime, HitEffectsAreRecordedOnTheirRecordByName) {
 TEST_F(StatusTime, LoopEventsRunForTheHighestLayerCountThatHasRows) {
     // A pulse every second with up to three layers; it has loop events for two layers only.
     Statuses("1,Pulse,100,true,,1,0,0,true,100,None,3,0,false,Bottom,0,false,0,false,0,,100\n", "",
-             "1,2,StatusLoopEvent,1,AddStatus,0\n");
-    constexpr const char* kEventsRun = "EventProcessor::AddStatus";
+             "1,2,StatusLoopEvent,1,ChangeHP,Nobody\n");
+    constexpr const char* kEventsRun = "ChangeHP Can not find Obj Nobody";
     const Obj o = &Monster();
     const auto pulse = Give(o, 1, 1);
     Tick(o);  // the first period starts at once: one layer has no events
-    EXPECT_FALSE(log.Saw(kEventsRun));
+    EXPECT_EQ(InfoLinesWith(kEventsRun), 0);
     pulse->m_AddBufferCount = 3;
     pulse->MaxTriggerLayer = 1;  // three layers, but no more than one counts
     TickFor(o, 1);
-    EXPECT_FALSE(log.Saw(kEventsRun));
+    EXPECT_EQ(InfoLinesWith(kEventsRun), 0);
     pulse->MaxTriggerLayer = 3;  // three layers have no events, two do
     TickFor(o, 1);
-    EXPECT_TRUE(log.Saw(kEventsRun));
+    EXPECT_GT(InfoLinesWith(kEventsRun), 0);
 }
 
 }  // namespace

@@ -331,15 +331,15 @@ TEST_F(Reactions, OccasionsReachTheirHandlersWithTheRightCharacters) {
 }
 
 TEST_F(Reactions, PickingAnItemFiresTheHeroinesPickStatus) {
-    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,9,AddStatus,0\n");
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,9,ChangeHP,Nobody\n");
     auto hero = Fighter(Model::Logic::LPlayerStatus::CurrentPlayer, 540);
     hero->SetTag("Player");
     AddRecord(target, 9, {{Kind::PickProp, {}}});  // not hers
     Status::TriggerPickProp();
-    EXPECT_FALSE(log.Saw("EventProcessor::AddStatus"));
+    EXPECT_EQ(InfoLinesWith("ChangeHP Can not find Obj Nobody"), 0);
     AddRecord(hero, 9, {{Kind::PickProp, {}}});
     Status::TriggerStatus(Kind::PickProp, target, attacker, {});
-    EXPECT_TRUE(log.Saw("EventProcessor::AddStatus"));
+    EXPECT_GT(InfoLinesWith("ChangeHP Can not find Obj Nobody"), 0);
 }
 
 TEST_F(Reactions, TheOracleTakesHerLastStandOnlyWithoutHerGuards) {

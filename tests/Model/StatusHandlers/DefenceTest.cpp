@@ -131,11 +131,11 @@ TEST_F(Defence, HitCounterCyclesAndSetsItsDecayOnTheFirstHit) {
     EXPECT_FLOAT_EQ(State(golem).m_CurrentSpecialCountCoolingDeltaTime, 2);
 }
 
-// Trigger events run their rows; the AddStatus handler comes later and logs the first time it is reached.
-constexpr const char* kEventsRun = "EventProcessor::AddStatus";
+// Trigger events run their rows; a row that looks for a missing character says so each time it runs.
+constexpr const char* kEventsRun = "ChangeHP Can not find Obj Nobody";
 
 TEST_F(Defence, SkillEventsTellTheSpecialCommandSlotsFromTheOthers) {
-    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,63,AddStatus,0\n");
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,63,ChangeHP,Nobody\n");
     auto& kessra = MakeCharacter("Kessra");
     ZN_NEEDS_HOLDER(kessra);
     // A row for the ordinary commands only: the slots 3, 4, 9 and 12 stay quiet, slot 5 fires.
@@ -143,13 +143,13 @@ TEST_F(Defence, SkillEventsTellTheSpecialCommandSlotsFromTheOthers) {
     for (int command : {3, 4, 9, 12}) {
         Cast(kessra, 100 + command, 0, command);
         Status::TriggerSkillSpecialEvent(&kessra, 100 + command);
-        EXPECT_FALSE(log.Saw(kEventsRun)) << command;
+        EXPECT_EQ(InfoLinesWith(kEventsRun), 0) << command;
     }
     Status::TriggerSkillSpecialEvent(&kessra, 77);  // a skill without its cast record
-    EXPECT_FALSE(log.Saw(kEventsRun));
+    EXPECT_EQ(InfoLinesWith(kEventsRun), 0);
     Cast(kessra, 105, 0, 5);
     Status::TriggerSkillSpecialEvent(&kessra, 105);
-    EXPECT_TRUE(log.Saw(kEventsRun));
+    EXPECT_GT(InfoLinesWith(kEventsRun), 0);
 }
 
 TEST_F(Defence, KillCloneGoesOnlyToFriendsBelowTheToleranceLimit) {

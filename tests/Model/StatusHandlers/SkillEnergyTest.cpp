@@ -125,11 +125,11 @@ TEST_F(SkillEnergy, LifeShareOfARoleWithoutLifeLimitGivesNoBonus) {
     EXPECT_GT(low->m_CurLastTime, 0);  // not used up
 }
 
-// Trigger events run their rows; the AddStatus handler comes later and logs the first time it is reached.
-constexpr const char* kEventsRun = "EventProcessor::AddStatus";
+// Trigger events run their rows; a row that looks for a missing character says so each time it runs.
+constexpr const char* kEventsRun = "ChangeHP Can not find Obj Nobody";
 
 TEST_F(SkillEnergy, HeavyEnergyUseFiresFromItsThresholdOn) {
-    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,60,AddStatus,0\n");
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,60,ChangeHP,Nobody\n");
     auto& kessra = MakeCharacter("Kessra");
     ZN_NEEDS_HOLDER(kessra);
     Status::TriggerMoreEnergyConsume(&kessra, 80, false, 80);  // no rows
@@ -141,25 +141,25 @@ TEST_F(SkillEnergy, HeavyEnergyUseFiresFromItsThresholdOn) {
     } quiet[] = {{49, false, 49}, {80, true, 60}, {49, true, 40}};
     for (const auto& c : quiet) {
         Status::TriggerMoreEnergyConsume(&kessra, c.spent, c.transform, c.cost);
-        EXPECT_FALSE(log.Saw(kEventsRun)) << c.spent << " " << c.transform << " " << c.cost;
+        EXPECT_EQ(InfoLinesWith(kEventsRun), 0) << c.spent << " " << c.transform << " " << c.cost;
     }
     Status::TriggerMoreEnergyConsume(&kessra, 50, true, 50);
-    EXPECT_TRUE(log.Saw(kEventsRun));
+    EXPECT_GT(InfoLinesWith(kEventsRun), 0);
 }
 
 TEST_F(SkillEnergy, KillsFireTheKillStatusesEvents) {
-    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,61,AddStatus,0\n");
+    WriteTable("StatusEvent", "ID,IndexID,Type,OwnerID,EventName,Paramet1\n1,0,StatusTrigger,61,ChangeHP,Nobody\n");
     auto& kessra = MakeCharacter("Kessra");
     ZN_NEEDS_HOLDER(kessra);
     Give(kessra, 62, Kind::DamageAdd, {{"0", "0.1"}});
     Status::TriggerKillEnemy(&kessra);
-    EXPECT_FALSE(log.Saw(kEventsRun));
+    EXPECT_EQ(InfoLinesWith(kEventsRun), 0);
     auto kill = Give(kessra, 61, Kind::KillEnemy, {{}}, 1, 0);  // ended: not active
     Status::TriggerKillEnemy(&kessra);
-    EXPECT_FALSE(log.Saw(kEventsRun));
+    EXPECT_EQ(InfoLinesWith(kEventsRun), 0);
     kill->m_CurLastTime = 5;
     Status::TriggerKillEnemy(&kessra);
-    EXPECT_TRUE(log.Saw(kEventsRun));
+    EXPECT_GT(InfoLinesWith(kEventsRun), 0);
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 // fisherman's two lines, the second with two answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "Model/DAL/DBase.h"
+#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/data/LLanguageInfo.h"
+#include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "engine/render/Camera.h"
@@ -139,9 +143,9 @@ TEST_F(DialogueBoxes, AConfirmCompletesTheTypingThenGoesOnAndAnAnswerTakesTwoCli
     EXPECT_FALSE(slot.FindChild("Image")->ActiveSelf());
     EXPECT_EQ(box->TextSpeakContent->alignment, zn::TextAlign::UpperLeft);
 
-    // Without a selection a confirm does nothing once the typing is done.
+    // Without a selection a confirm does nothing once the typing is done, though the arrow shows it typed.
     box->typeWriter->SetFinished();
-    EXPECT_FALSE(NextShown()) << "a line with answers waits for one";
+    EXPECT_TRUE(NextShown());
     box->SpeakBoxComplated();
     EXPECT_TRUE(box->Owner().ActiveSelf());
     EXPECT_EQ(box->FindSelectedItem(), nullptr);
@@ -156,17 +160,74 @@ TEST_F(DialogueBoxes, AConfirmCompletesTheTypingThenGoesOnAndAnAnswerTakesTwoCli
     EXPECT_FALSE(LGame::IsPaused);
 }
 
-// A last line that does not end the drama closes the box but leaves the game paused by it.
+// A last line that does not end the drama closes the box but leaves the game paused by it. Its first confirm
+// comes before the typewriter's first frame, and still completes the line with its words.
 TEST_F(DialogueBoxes, ALineThatDoesNotEndTheDramaLeavesTheGamePaused) {
     auto line = std::make_shared<Model::Entity::EDrama>(*Line(1000));
     line->NextID = 0;
     line->NotEndDrama = true;
     box->Show(line);
     box->SpeakBoxComplated();  // completes the typing
+    EXPECT_EQ(Words(), Text("ui_7501"));
+    EXPECT_TRUE(box->Owner().ActiveSelf());
+    Frames(3);
+    EXPECT_EQ(Words(), Text("ui_7501")) << "the typewriter's first frame keeps the completed line";
     box->SpeakBoxComplated();  // closes
     EXPECT_FALSE(box->Owner().ActiveSelf());
     EXPECT_FALSE(LGame::InDrama);
     EXPECT_TRUE(LGame::IsPaused);
+}
+
+// A line opens with its beginning events when their conditions hold, and only then. A chain whose next line is
+// missing ends where it stands.
+TEST_F(DialogueBoxes, ALineRunsItsBeginningEventsWhenTheyHoldAndAChainToNoLineEnds) {
+    using namespace Model::Entity;
+    Model::DAL::DBase::MakeSureToCache<EGateGameEvent>();
+    Model::DAL::DBase::MakeSureToCache<EGateGameCondition>();
+    auto begin = std::make_shared<EGateGameEvent>();
+    begin->ID = 99000;
+    begin->IndexID = 1;
+    begin->Type = "DramaBegin";
+    begin->OwnerID = 1000;
+    begin->EventName = GameEventType::ChoosableRewards;
+    Model::DAL::DBase::RefreshCache(begin, false);
+    auto when = std::make_shared<EGateGameCondition>();
+    when->ID = 99000;
+    when->Type = "DramaBegin";
+    when->OwnerID = 1000;
+    when->SystemVariable = SystemParams::StoryID;
+    when->CompareType = CompareType::Equal;
+    when->TargetValue = "99";
+    Model::DAL::DBase::RefreshCache(when, false);
+    Model::Logic::LObjectIndex::ClearIndex(typeid(EGateGameEvent));
+    Model::Logic::LObjectIndex::ClearIndex(typeid(EGateGameCondition));
+
+    // The event has no handler here: each run logs one failure.
+    constexpr const char* kRan = "执行游戏事件出错";
+    log.Expect(kRan);
+    const auto runs = [&] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [&](const std::string& l) { return l.find(kRan) != std::string::npos; });
+    };
+    LGame::StoryID = 98;
+    box->Show(Line(1000));
+    EXPECT_EQ(runs(), 0);
+    box->Hide();
+    LGame::StoryID = 99;
+    box->Show(Line(1000));
+    EXPECT_EQ(runs(), 1);
+    box->Hide();
+    LGame::StoryID = 0;
+
+    auto line = std::make_shared<Model::Entity::EDrama>(*Line(1000));
+    line->NextID = 424242;
+    box->Show(line);
+    box->SpeakBoxComplated();
+    ASSERT_TRUE(NextShown());
+    box->SpeakBoxComplated();
+    EXPECT_FALSE(box->Owner().ActiveSelf());
+    EXPECT_FALSE(LGame::InDrama);
+    EXPECT_FALSE(LGame::IsPaused);
 }
 
 // A speaker near the left edge: the bubble keeps 400 pixels from the edge, its pointer stays over the speaker.

@@ -8,7 +8,9 @@
 
 #include "Model/Entity/GateObjectType.h"
 #include "Model/Entity/QualityType.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
 
 namespace zn {
 class SceneObject;
@@ -117,6 +119,10 @@ public:
     static void CancelCameraPlay(const Event& oneEvent);
 
     // Life, statuses and deaths.
+    // Heals (with the character's reply bonus) or hurts by changeValue plus that share of the life limit, shows the
+    // number and starts the death at 0 life; an invincible character is not touched and a boss never dies of it.
+    static void ChangeHP(const zn::Ref<zn::SceneObject>& obj, const zn::Ref<zn::SceneObject>& sender, float changeValue,
+                         float changePer, const std::string& attMaterialType, bool isDead);
     static void ChangeHP(const Event& oneEvent);
     static void SelfChangeHP(const Event& oneEvent);
     static void AddStatus(const Event& oneEvent);
@@ -180,6 +186,8 @@ public:
     static void ChangePlayerForword(const Event& oneEvent);
     static void ExcuteOneOtherSkill(const Event& oneEvent);
     static void ResetPlayerStatus(const Event& oneEvent);
+    // Waits lazyTime seconds of game time, then puts obj at the local position; ends early with its controller.
+    static zn::Routine PlayerBackTo(zn::Ref<zn::SceneObject> obj, zn::Vec3 position, float lazyTime);
 
     // Skill unlocks, mastery and licences.
     static void TurnOnLight(const Event& oneEvent);

@@ -1,21 +1,110 @@
 #include "Model/Logic/events/EventProcessor.h"
 
+#include <any>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LLanguageInfo.h"
+#include "Model/Logic/events/LTeachGate.h"
 #include "Model/Logic/events/OneEvent.h"
-#include "utility/NotBuilt.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LGateShare.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharStatesParams.h"
+#include "engine/core/Check.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "ui/pages/BattlePanels.h"
+#include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_Rest.h"
+#include "ui/pages/Page_StrengthenDetail.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "utility/Utility.h"
+#include "world/DoorObj.h"
+#include "world/SharedBattleCtr.h"
+#include "world/TaskCtr.h"
 
 namespace Model::Logic {
 
-void EventProcessor::OpenSaveGame(const Event&) { NotBuilt("EventProcessor::OpenSaveGame"); }
+namespace {
 
-void EventProcessor::PlayerTeachData(const Event&) { NotBuilt("EventProcessor::PlayerTeachData"); }
+AppUI& Ui() { return zn::Deref(AppUI::Instance.Get(), "interface"); }
 
-void EventProcessor::PlayerBeforeTeachData(const Event&) { NotBuilt("EventProcessor::PlayerBeforeTeachData"); }
+PagesWindow& Pages() { return zn::Deref(Ui().GetWindow<PagesWindow>(), "page stack"); }
 
-void EventProcessor::AutoSaveGame(const Event&) { NotBuilt("EventProcessor::AutoSaveGame"); }
+Page_BattleUI& BattlePage() { return zn::Deref(Ui().GetPage<Page_BattleUI>(), "battle page"); }
 
-void EventProcessor::HideUI(const Event&) { NotBuilt("EventProcessor::HideUI"); }
+InstanceModel::IMGame& Archive() { return zn::Deref(DAL::StatusManager::Instance().GStatus.get(), "archive"); }
 
-void EventProcessor::StopHideUI(const Event&) { NotBuilt("EventProcessor::StopHideUI"); }
+// The hub starts the story once the heroine stands on the ground.
+void StartStory(int storyID) {
+    SharedBattleCtr& hub = zn::Deref(SharedBattleCtr::GetSharedBattleCtr(), "gate hub");
+    hub.BeginStoryID = storyID;
+    hub.BeginStory();
+}
+
+// The healing potions sit in her first quick-use slot.
+void RefillPotions() {
+    const auto record = LPlayerStatus::GetCurrentPlayerStatus();
+    InstanceModel::IMRole& role = zn::Deref(record.get(), "player record");
+    auto& slot = zn::Deref(zn::At(role.ShortcutKeyList, 0).get(), "potion slot");
+    slot.Num = role.MaxTreatmentPotionNum;
+}
+
+// Her object when it is in play; before a save her place and facing go into her record.
+zn::Ref<zn::SceneObject> StorePlayerPlace() {
+    const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
+    if (!player || !player->ActiveInHierarchy()) return {};
+    const CharCtr& ctr = zn::Deref(player->GetComponent<CharCtr>(), "character controller");
+    LPlayerStatus::ChangePlayerPosition(player->Name(), player->Position(),
+                                        zn::Deref(ctr.GetCharStateParams().get(), "state").IsCharForword);
+    return player;
+}
+
+void ShowSavedNotice() {
+    if (AppUI* ui = AppUI::Instance.Get())
+        if (auto* notice = ui->GetWindow<GameSaveArchiveTips>()) notice->Show();
+}
+
+// The notice waits for the save to reach the files: a skipped or failed save shows nothing.
+zn::Routine NoticeWhenStored(std::string archiveID) {
+    std::optional<bool> stored;
+    while (!(stored = LMapStatus::ArchiveSaveStored(archiveID))) co_await zn::WaitFrame();
+    if (*stored) ShowSavedNotice();
+}
+
+}  // namespace
+
+void EventProcessor::OpenSaveGame(const Event&) { TaskCtr::OpenSaveGame(); }
+
+void EventProcessor::PlayerTeachData(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    LTeachGate::Instance().TeachBegin(e.GetParamsValue<int>(0), e.GetParamsValue<std::string>(1),
+                                      e.GetParamsValue<int>(2));
+}
+
+void EventProcessor::PlayerBeforeTeachData(const Event&) { LTeachGate::Instance().TeachEnd(); }
+
+void EventProcessor::AutoSaveGame(const Event&) {
+    if (!StorePlayerPlace()) return;
+    Archive().ReStart = false;
+    LMapStatus::SaveCurrentStatus(LMapStatus::CurrentGateName);
+}
+
+void EventProcessor::HideUI(const Event&) {
+    BattlePage().Owner().SetActive(false);
+    if (zn::SceneObject* back = Ui().UIBack.Get()) back->SetActive(false);
+}
+
+void EventProcessor::StopHideUI(const Event&) { BattlePage().Owner().SetActive(true); }
 
 // Has no effect.
 void EventProcessor::OpenStrengthenUI(const Event&) {}
@@ -32,11 +121,14 @@ void EventProcessor::OpenBlackMiniMap(const Event&) {}
 // Has no effect.
 void EventProcessor::CloseBlackMiniMap(const Event&) {}
 
-void EventProcessor::GameEndScene(const Event&) { NotBuilt("EventProcessor::GameEndScene"); }
+void EventProcessor::GameEndScene(const Event&) {
+    LGateShare::Instance().CloseGate();
+    Pages().ShowPage("Page_GamePass", true);
+}
 
-void EventProcessor::GamePause(const Event&) { NotBuilt("EventProcessor::GamePause"); }
+void EventProcessor::GamePause(const Event&) { LGame::Pause({}, true, true, nullptr); }
 
-void EventProcessor::GameResume(const Event&) { NotBuilt("EventProcessor::GameResume"); }
+void EventProcessor::GameResume(const Event&) { LGame::Resume({}, true, false); }
 
 // Has no effect.
 void EventProcessor::DLCGameEnd(const Event&) {}
@@ -47,24 +139,78 @@ void EventProcessor::SetDLCTime(const Event&) {}
 // Has no effect.
 void EventProcessor::OpenDismantleUI(const Event&) {}
 
-void EventProcessor::ShowUI(const Event&) { NotBuilt("EventProcessor::ShowUI"); }
+void EventProcessor::ShowUI(const Event&) { BattlePage().Owner().SetActive(true); }
 
-void EventProcessor::OpenPage(const Event&) { NotBuilt("EventProcessor::OpenPage"); }
+void EventProcessor::OpenPage(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    const std::string page = e.GetParamsValue<std::string>(0);
+    // The map is only worth opening with somewhere to travel to.
+    if (page == "Page_MaxMap" && Utility::GetAllTransmissionPointCount() < 2) {
+        zn::Deref(Ui().GetWindow<HintBoxWindow>(), "hint box")
+            .Show(LLanguageInfo::GetValue("ui_117").value_or("ui_117"), true);
+        return;
+    }
+    Pages().ShowPage(page, false, {std::any(true)});
+}
 
-void EventProcessor::OpenMchipSelect(const Event&) { NotBuilt("EventProcessor::OpenMchipSelect"); }
+void EventProcessor::OpenMchipSelect(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    std::string door = e.GetParamsValue<std::string>(1);
+    if (door.empty())
+        if (const zn::SceneObject* sender = e.Sender.Get())
+            if (const DoorObj* found = sender->GetComponentInChildren<DoorObj>()) door = found->Owner().Name();
+    Pages().ShowPage("Page_MchipSelectOne", false, {std::any(e.GetParamsValue<std::string>(0)), std::any(door)});
+}
 
-void EventProcessor::OpenStrengthenPage(const Event&) { NotBuilt("EventProcessor::OpenStrengthenPage"); }
+void EventProcessor::OpenStrengthenPage(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    RefillPotions();
+    const int story = e.GetParamsValue<int>(0);
+    Page_StrengthenDetail::OnPageClosed = [story] { StartStory(story); };
+    Pages().ShowPage("Page_StrengthenDetail", false);
+}
 
-void EventProcessor::EnableAutoSave(const Event&) { NotBuilt("EventProcessor::EnableAutoSave"); }
+void EventProcessor::EnableAutoSave(const Event& oneEvent) {
+    LGame::EnableAutoSave = zn::Deref(oneEvent.get(), "event").GetParamsValue<bool>(0);
+}
 
-void EventProcessor::OpenRestMenu(const Event&) { NotBuilt("EventProcessor::OpenRestMenu"); }
+void EventProcessor::OpenRestMenu(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    RefillPotions();
+    const int story = e.GetParamsValue<int>(0);
+    // Each page starts the story only in its own mode, as the mode stands when it closes.
+    Page_StrengthenDetail::OnPageClosed = [story] {
+        if (Archive().GameModel == Entity::GameModelType::Roguelike) StartStory(story);
+    };
+    Page_Rest::OnPageClosed = [story] {
+        if (Archive().GameModel == Entity::GameModelType::Story) StartStory(story);
+    };
+    if (Archive().GameModel == Entity::GameModelType::Roguelike)
+        Pages().ShowPage("Page_StrengthenDetail", false);
+    else if (Archive().GameModel == Entity::GameModelType::Story)
+        Pages().ShowPage("Page_Rest", false, {std::any(e.Sender)});
+}
 
-void EventProcessor::SaveStoryGame(const Event&) { NotBuilt("EventProcessor::SaveStoryGame"); }
+void EventProcessor::SaveStoryGame(const Event&) {
+    if (!StorePlayerPlace()) return;
+    const std::string archiveID = Archive().ID;
+    LMapStatus::SaveGame(archiveID, LMapStatus::CurrentGateName);
+    // The notice tells of a save that has been stored, not of one that was asked for.
+    if (const std::optional<bool> stored = LMapStatus::ArchiveSaveStored(archiveID)) {
+        if (*stored) ShowSavedNotice();
+        return;
+    }
+    zn::Deref(SharedBattleCtr::GetSharedBattleCtr(), "gate hub").StartRoutine(NoticeWhenStored(archiveID));
+}
 
-void EventProcessor::GameOver(const Event&) { NotBuilt("EventProcessor::GameOver"); }
+void EventProcessor::GameOver(const Event&) { Pages().ShowPage("Page_GameEnd", true); }
 
-void EventProcessor::OpenTeachUI(const Event&) { NotBuilt("EventProcessor::OpenTeachUI"); }
+void EventProcessor::OpenTeachUI(const Event& oneEvent) {
+    const OneEvent& e = zn::Deref(oneEvent.get(), "event");
+    zn::Deref(TeachUI::Instance.Get(), "tutorial overlay")
+        .Open(e.GetParamsValue<float>(0), e.GetParamsValue<std::string>(1), e.GetParamsValue<std::string>(2));
+}
 
-void EventProcessor::CloseTeachUI(const Event&) { NotBuilt("EventProcessor::CloseTeachUI"); }
+void EventProcessor::CloseTeachUI(const Event&) { zn::Deref(TeachUI::Instance.Get(), "tutorial overlay").Close(); }
 
 }  // namespace Model::Logic

@@ -39,6 +39,16 @@ namespace {
 
 using Entity::PropsType;
 
+// Items are given and dropped one unit at a time: a count beyond this from a row or the console would hold the
+// game for minutes, so it is cut here.
+constexpr int kMostUnitsPerEvent = 999;
+
+int UnitCount(const char* what, int count) {
+    if (count <= kMostUnitsPerEvent) return count;
+    zn::Log::Warn("{}: {} units cut to {}", what, count, kMostUnitsPerEvent);
+    return kMostUnitsPerEvent;
+}
+
 // The ids of a "|" list, in order; an empty list has none. Each is read when its turn comes, so that text which
 // is not a number fails the event after the ids before it have been handled.
 void ForEachId(const std::string& text, const std::function<void(int)>& act) {
@@ -103,7 +113,7 @@ void EventProcessor::PickProps(const Event& oneEvent) {
 
 void EventProcessor::GetProps(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
-    const int count = e.GetParamsValue<std::string>(1).empty() ? 1 : e.GetParamsValue<int>(1);
+    const int count = UnitCount("GetProps", e.GetParamsValue<std::string>(1).empty() ? 1 : e.GetParamsValue<int>(1));
     LPlayerPropsStatus::GetProps(e.GetParamsValue<int>(0), count, true, Entity::QualityType::Ordinary, nullptr, 0,
                                  false);
 }
@@ -256,7 +266,7 @@ void EventProcessor::FilledWithBloodBottles(const Event&) {
 void EventProcessor::DropProps(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
     LPlayerStatus::CreateDropPropsModel(LPlayerStatus::GetCurrentPlayer(), e.GetParamsValue<int>(0),
-                                        e.GetParamsValue<int>(1), "");
+                                        UnitCount("DropProps", e.GetParamsValue<int>(1)), "");
 }
 
 }  // namespace Model::Logic

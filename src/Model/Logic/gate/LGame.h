@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 
 class AIContorller;
+class PlayerController;
 
 namespace Model::Logic {
 
@@ -57,6 +58,10 @@ public:
                       const std::vector<zn::Ref<zn::SceneObject>>* stopObjs = nullptr);
     // Ends the pause when `sender` owns it (a destroyed owner counts as none) or when forced.
     static void Resume(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, bool forceResume);
+    // Gives a character her control back. While a pause holds, she joins the characters that it stopped, so its
+    // Resume switches her on with them: a pause keeps only the controllers that were on when it was taken, and
+    // one handed back during it would otherwise stay off for good.
+    static void GiveControlBack(PlayerController& control);
     // Stops the game (time scale 0, effects paused) and sets IsStop.
     static void Stop();
     // Undoes Stop.

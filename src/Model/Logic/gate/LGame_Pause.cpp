@@ -132,4 +132,13 @@ void LGame::Resume(const zn::Ref<zn::SceneObject>& sender, bool effectFightUI, b
     }
 }
 
+void LGame::GiveControlBack(PlayerController& control) {
+    if (!IsPaused) {
+        control.SetEnabled(true);
+        return;
+    }
+    const zn::Ref<zn::SceneObject> obj = control.OwnerRef();
+    if (std::find(charList.begin(), charList.end(), obj) == charList.end()) charList.push_back(obj);
+}
+
 }  // namespace Model::Logic

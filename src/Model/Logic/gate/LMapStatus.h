@@ -205,6 +205,9 @@ public:
     // when the stored archive now holds it (or nothing was saved of it this run), false when that save was
     // refused or did not reach the files.
     static bool WaitForArchiveSave(const std::string& statusID);
+    // Without waiting: how the last save of this archive made in this run ended. None while it is still being
+    // stored; true once stored; false when it was refused or skipped, did not reach the files, or none was made.
+    static std::optional<bool> ArchiveSaveStored(const std::string& statusID);
 
     // The list that a record kind lives in.
     enum class StatusKind { Object, MoveBox, TreasureBox };

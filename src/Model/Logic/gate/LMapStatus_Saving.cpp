@@ -108,6 +108,13 @@ bool LMapStatus::WaitForArchiveSave(const std::string& statusID) {
     return save->stored;
 }
 
+std::optional<bool> LMapStatus::ArchiveSaveStored(const std::string& statusID) {
+    const auto found = LastSaves().find(statusID);
+    if (found == LastSaves().end() || !found->second) return false;
+    if (!found->second->IsDone()) return std::nullopt;
+    return found->second->stored.load();
+}
+
 bool LMapStatus::SaveGameTask(const std::string& id, const std::string& mapName) {
     auto& store = DAL::StatusManager::Instance();
     LastSaves()[id] = nullptr;

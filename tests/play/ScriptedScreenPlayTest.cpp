@@ -1,0 +1,223 @@
+// Scripted events on the creek as its rows would raise them: the story save tells of a save only once it is
+// stored, the battle page hides and comes back, the screen goes black in a colour, time slows for a while, the
+// game pauses for its own sender only, the rest and strengthen pages start their story on closing in their own
+// mode, and the heroine is turned, made to walk, put back and held still.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/StatusManager.h"
+#include "Model/Entity/EventRecords.h"
+#include "Model/Entity/GameModelType.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "characters/CharStatesParams.h"
+#include "characters/PlayerController.h"
+#include "engine/core/Time.h"
+#include "engine/core/Worker.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "support/PlayFixture.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_Rest.h"
+#include "ui/pages/Page_StrengthenDetail.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "world/SharedBattleCtr.h"
+
+namespace zn::test {
+namespace {
+
+using Model::Entity::EGateGameEvent;
+using Model::Entity::GameEventType;
+using Model::Logic::EventManager;
+using Model::Logic::LGame;
+
+class ScriptedScreenPlay : public PlayFixture {
+protected:
+    static void Run(GameEventType type, const std::vector<std::string>& params = {}) {
+        auto row = std::make_shared<EGateGameEvent>();
+        row->EventName = type;
+        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
+                                &row->Paramet4, &row->Paramet5, &row->Paramet6};
+        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params.at(i);
+        EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
+    }
+    static bool NoticeShows() {
+        auto* notice = AppUI::Instance->GetWindow<GameSaveArchiveTips>();
+        return notice && notice->Owner().ActiveInHierarchy();
+    }
+};
+
+TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(record);
+    // What the new game stored on entering is done first.
+    Worker::Drain();
+    // The tutorial's stand-in record is never saved: no notice either.
+    record->IsTeachCopy = true;
+    Run(GameEventType::SaveStoryGame);
+    Runtime::Frames(30);
+    EXPECT_FALSE(NoticeShows());
+    record->IsTeachCopy = false;
+    Run(GameEventType::SaveStoryGame);
+    EXPECT_TRUE(RunUntil(NoticeShows, 240));
+}
+
+TEST_F(ScriptedScreenPlay, PageScreenAndTimeEvents) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    auto* battle = AppUI::Instance->GetPage<Page_BattleUI>();
+    ASSERT_TRUE(battle);
+    Run(GameEventType::HideUI);
+    EXPECT_FALSE(battle->Owner().ActiveSelf());
+    Run(GameEventType::StopHideUI);
+    EXPECT_TRUE(battle->Owner().ActiveSelf());
+
+    // The colour counts only when asked for.
+    auto* curtain = AppUI::Instance->GetWindow<SceneTransitionWindow>();
+    ASSERT_TRUE(curtain);
+    Run(GameEventType::BlackScreen, {"0.5", "true", "255*0*0"});
+    Runtime::Frames(40);
+    EXPECT_TRUE(curtain->Owner().ActiveSelf());
+    EXPECT_NEAR(curtain->ImageBody->GetColor().r, 1, 1e-3);
+    EXPECT_NEAR(curtain->ImageBody->GetColor().g, 0, 1e-3);
+    EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
+    Run(GameEventType::BlackScreen, {"0.2", "false", "255*0*0"});
+    Runtime::Frames(40);
+    EXPECT_NEAR(curtain->ImageBody->GetColor().r, 0, 1e-3);
+    EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
+
+    // Slow time for a second of play, then back to full speed.
+    Run(GameEventType::TimeChange, {"0.5", "1"});
+    Runtime::Frames(3);
+    EXPECT_NEAR(Time::Scale(), 0.5f, 1e-3);
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() > 0.99f; }, 400));
+
+    // A pause without a sender ends with a resume without one; a pause of another sender outlasts it.
+    Run(GameEventType::GamePause);
+    EXPECT_TRUE(LGame::IsPaused);
+    Run(GameEventType::GameResume);
+    EXPECT_FALSE(LGame::IsPaused);
+    SceneObject& other = SceneObject::Create("Elder");
+    LGame::Pause(Ref<SceneObject>(&other), true, true);
+    Run(GameEventType::GameResume);
+    EXPECT_TRUE(LGame::IsPaused);
+    LGame::Resume(Ref<SceneObject>(&other), true, false);
+
+    Run(GameEventType::EnableAutoSave, {"false"});
+    EXPECT_FALSE(LGame::EnableAutoSave);
+    Run(GameEventType::EnableAutoSave, {"true"});
+    EXPECT_TRUE(LGame::EnableAutoSave);
+}
+
+TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInTheirOwnMode) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    // Neither page ships yet: the page stack says so once for each.
+    log.Expect("no page \"Page_Rest\" to open");
+    log.Expect("no page \"Page_StrengthenDetail\" to open");
+    auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(record && !record->ShortcutKeyList.empty());
+    record->MaxTreatmentPotionNum = 4;
+    record->ShortcutKeyList.front()->Num = 1;
+    auto& game = *Model::DAL::StatusManager::Instance().GStatus;
+    auto* hub = SharedBattleCtr::GetSharedBattleCtr();
+    ASSERT_TRUE(hub);
+
+    game.GameModel = Model::Entity::GameModelType::Story;
+    Run(GameEventType::OpenRestMenu, {"1000"});
+    EXPECT_EQ(record->ShortcutKeyList.front()->Num, 4);
+    hub->BeginStoryID = 0;
+    ASSERT_TRUE(Page_StrengthenDetail::OnPageClosed);
+    Page_StrengthenDetail::OnPageClosed();  // opened later from the rest page: starts nothing in this mode
+    EXPECT_EQ(hub->BeginStoryID, 0);
+    ASSERT_TRUE(Page_Rest::OnPageClosed);
+    Page_Rest::OnPageClosed();
+    EXPECT_EQ(hub->BeginStoryID, 1000);
+
+    // The second strengthen page's story replaces the first.
+    hub->BeginStoryID = 0;
+    Run(GameEventType::OpenStrengthenPage, {"5"});
+    Run(GameEventType::OpenStrengthenPage, {"1000"});
+    Page_StrengthenDetail::OnPageClosed();
+    EXPECT_EQ(hub->BeginStoryID, 1000);
+    Runtime::Frames(5);
+}
+
+TEST_F(ScriptedScreenPlay, SceneSoundsAreHeardAtTheListenerAndTheMapNeedsTwoPlacesToGo) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    SceneObject* listener = Model::Logic::LWeather::SoundListener.Get();
+    ASSERT_TRUE(listener);
+    // At a position or on an object, the sound ends up just above the listener.
+    for (const std::vector<std::string>& at :
+         {std::vector<std::string>{"", "Crate_Crack", "", "0", "0", "1"},
+          std::vector<std::string>{Model::Logic::LPlayerStatus::CurrentPlayer, "Crate_Knock1", "", "0", "0", "0"}}) {
+        const int before = listener->ChildCount();
+        Run(GameEventType::PlaySoundEffect, at);
+        ASSERT_EQ(listener->ChildCount(), before + 1) << at[1];
+        SceneObject& sound = listener->Child(listener->ChildCount() - 1);
+        EXPECT_EQ(sound.LocalPosition(), Vec3(0, 0.5f, 0)) << at[1];
+    }
+
+    // The creek offers no two places to travel between: a hint, and no map.
+    auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
+    ASSERT_TRUE(hint);
+    Run(GameEventType::OpenPage, {"Page_MaxMap"});
+    EXPECT_TRUE(hint->Owner().ActiveSelf());
+    EXPECT_NE(TopPage(), "Page_MaxMap");
+}
+
+TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    CharCtr& kessra = Heroine();
+    CharStatesParams& state = *kessra.GetCharStateParams();
+    const struct {
+        const char* move;
+        bool walking;
+    } moves[] = {{"Walk", true}, {"Run", false}, {"Walk", true}, {"None", false}};
+    for (const auto& m : moves) {
+        Run(GameEventType::ChangePlayerMoveType, {m.move});
+        EXPECT_EQ(state.m_IsWalk, m.walking) << m.move;
+    }
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ChangePlayerMoveType, {"Walk"});
+    Run(GameEventType::ChangePlayerMoveType, {"Fly"});  // no such way of moving: nothing changes
+    EXPECT_TRUE(state.m_IsWalk);
+    Run(GameEventType::ChangePlayerMoveType, {"Run"});
+
+    Run(GameEventType::ChangePlayerForword, {"false"});
+    EXPECT_FALSE(state.IsCharForword);
+    Run(GameEventType::ChangePlayerForword, {"true"});
+    EXPECT_TRUE(state.IsCharForword);
+
+    auto* controls = kessra.Owner().GetComponent<PlayerController>();
+    ASSERT_TRUE(controls);
+    Run(GameEventType::EnablePlayerController, {"false"});
+    EXPECT_FALSE(controls->Enabled());
+    Run(GameEventType::EnablePlayerController, {"true"});
+    EXPECT_TRUE(controls->Enabled());
+
+    // Put back after no delay: on the next frame, not at once.
+    const Vec3 start = kessra.Owner().LocalPosition();
+    const Vec3 target = start + Vec3(-3, 2, 0);
+    Run(GameEventType::PlayerBack, {"-3*2*0", "0"});
+    Run(GameEventType::PlayerBack, {fmt::format("{}*{}*{}", target.x, target.y, target.z), "0"});
+    EXPECT_EQ(kessra.Owner().LocalPosition(), start);
+    Runtime::Frame();
+    EXPECT_NEAR(kessra.Owner().LocalPosition().x, target.x, 0.2f);
+    EXPECT_NEAR(kessra.Owner().LocalPosition().y, target.y, 0.2f);
+}
+
+}  // namespace
+}  // namespace zn::test
