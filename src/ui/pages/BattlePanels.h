@@ -7,6 +7,7 @@
 #include "engine/ui/Visual.h"
 #include "ui/ObjectBase.h"
 #include "ui/controls/Control_ListView.h"
+#include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 class CharCtr;
@@ -143,6 +144,16 @@ public:
     void OnCreate() override;
     void Open(int num);
     void Close();
+};
+
+// A choice of the challenge's end panel, named for what it does ("restart", "backmenu"); the list hands its click
+// to the panel.
+class Control_TiaoZhanMenuItem : public Control_ListViewItem {
+public:
+    template <class C>
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        Control_ListViewItem::DescribeFields(f);
+    }
 };
 
 // The challenge gate's end panel: victory or defeat, then a restart or the way back to the title.

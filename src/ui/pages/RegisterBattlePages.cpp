@@ -29,6 +29,9 @@ void RegisterBattlePageComponents() {
     ComponentType::Register<Control_BossBattleEnd>("Control_BossBattleEnd");
     ComponentType::Register<Control_TiaoZhanBoChi>("Control_TiaoZhanBoChi");
     ComponentType::Register<Control_TiaoZhanEnd>("Control_TiaoZhanEnd");
+    ComponentType::Register<Control_TiaoZhanMenuItem>("Control_TiaoZhanMenuItem")
+        .Operation("SetSelected", &Control_TiaoZhanMenuItem::SetSelected)
+        .Operation("OnClicked", &Control_TiaoZhanMenuItem::OnClicked);
     ComponentType::Register<TeachUI>("TeachUI").Operation("Close", &TeachUI::Close);
     ComponentType::Register<SpeakBoxWindow>("SpeakBoxWindow")
         .Operation("SpeakBoxComplated", &SpeakBoxWindow::SpeakBoxComplated)

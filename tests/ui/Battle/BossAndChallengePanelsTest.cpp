@@ -121,6 +121,36 @@ TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
               (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong", "UI_wrong", "UI_Cup"}));
 }
 
+TEST_F(Panels, TheBannerPausesForASecondThenItsClockCountsTheFight) {
+    auto& begin = Ui<Control_BossBattleBegin>("BossBattleBegin");
+    SceneObject& banner = SceneObject::Create("Banner", &begin.Owner());
+    SceneObject& clock = Ui<Image>("Clock", &begin.Owner()).Owner();
+    begin.BeginTransform = Ref<SceneObject>(&banner);
+    begin.TimePanelRectTransform = Ref<SceneObject>(&clock);
+    begin.TimeMText = Ref<Text>(&Ui<Text>("M", &clock));
+    begin.TimeSText = Ref<Text>(&Ui<Text>("S", &clock));
+    auto& game = *Model::DAL::StatusManager::Instance().GStatus;
+    game.InBoosBattle = true;
+    game.BossBattleTime = 3600 + 125;
+    begin.Play();
+    EXPECT_TRUE(Model::Logic::LGame::IsPaused);
+    EXPECT_TRUE(banner.ActiveSelf());
+    EXPECT_FALSE(clock.ActiveSelf());
+    Runtime::Frames(50);
+    EXPECT_TRUE(Model::Logic::LGame::IsPaused);
+    EXPECT_EQ(begin.TimeMText->text, "");
+    Runtime::Frames(70);
+    EXPECT_FALSE(Model::Logic::LGame::IsPaused);
+    EXPECT_TRUE(begin.isBeginTrunTime);
+    Runtime::Frames(61);
+    EXPECT_EQ(begin.TimeMText->text, "2");
+    EXPECT_EQ(begin.TimeSText->text, "5");
+    EXPECT_FALSE(banner.ActiveSelf());
+    EXPECT_TRUE(clock.ActiveSelf());
+    begin.Close();
+    EXPECT_FALSE(begin.Owner().ActiveSelf());
+}
+
 TEST_F(Panels, TheGoalTextsTakeTheLicencesMinutes) {
     WriteTable("License",
                "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
