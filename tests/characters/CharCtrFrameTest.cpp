@@ -355,6 +355,7 @@ TEST_F(CharFrame, ADeadCasterIsRemovedOnceNoneOfItsMissilesFlies) {
     CharCtr& c = MakeChar("Slime_1_Caster", "Slime");
     auto& life = c.Owner().AddComponent<LifeTimeCtr>();
     life.m_LifeTime = 5;
+    const zn::Ref<LifeTimeCtr> timer(&life);
     c.model->RoleStatus = std::make_shared<Model::InstanceModel::IMRole>();
     c.model->RoleStatus->CurHP = 0;
     zn::SceneObject& missile = zn::SceneObject::Create("Missile");
@@ -366,7 +367,7 @@ TEST_F(CharFrame, ADeadCasterIsRemovedOnceNoneOfItsMissilesFlies) {
     EXPECT_NEAR(life.m_LifeTime, 5, 0.05f);
     missile.SetActive(false);
     zn::Runtime::Frame();
-    EXPECT_NEAR(life.m_LifeTime, -10, 0.02f);
+    EXPECT_FALSE(timer) << "its life is cut to its end at once: the shell ends and its timer goes with it";
 }
 
 TEST_F(CharFrame, TheRolesNamedObjectsNeverCollideWithTheCharacter) {

@@ -156,7 +156,8 @@ TEST_F(Barrier, ABarrierDestroysOnlyTheOtherSidesMissilesThatMayNotPass) {
     for (const Case& k : cases) {
         GameObjectBase& m =
             Missile(k.casterIsPlayer ? heroine : monster, Vec3(2, 1, 0), 1001, k.boomerang, k.ignoreMirror);
-        ObjRef touching = m.OwnerRef();
+        const ObjRef missile = m.OwnerRef();
+        ObjRef touching = missile;
         if (k.throughTrigger) {
             SceneObject& t = SceneObject::Create("Trigger", &m.Owner());
             t.AddComponent<CollisionDestroyTrigger>();
@@ -164,8 +165,8 @@ TEST_F(Barrier, ABarrierDestroysOnlyTheOtherSidesMissilesThatMayNotPass) {
         }
         (k.playerBarrier ? mine : theirs).OnTriggerEnter(Touch(touching));
         zn::Runtime::Frames(1);
-        EXPECT_EQ(!m.OwnerRef(), k.destroyed)
-            << k.playerBarrier << k.casterIsPlayer << k.boomerang << k.ignoreMirror << k.throughTrigger;
+        EXPECT_EQ(!missile, k.destroyed) << k.playerBarrier << k.casterIsPlayer << k.boomerang << k.ignoreMirror
+                                         << k.throughTrigger;
     }
 }
 
@@ -196,10 +197,10 @@ TEST_F(Barrier, TheMirrorAnswersListedSkillsOncePerCoolDownFromTheSideTheyCameFr
     // the mirror spawns while it plays.
     heroine->GetComponent<CharCtr>()->SetEnabled(false);  // she holds the pose
     Play(*heroine->GetComponent<CharCtr>(), "CS_Zirireve_10091");
-    AreaDetectionCtr& blow = Area(heroine, 1.2f);
-    mirror.OnTriggerEnter(Touch(blow.OwnerRef()));
+    const ObjRef blow = Area(heroine, 1.2f).OwnerRef();
+    mirror.OnTriggerEnter(Touch(blow));
     zn::Runtime::Frames(1);
-    EXPECT_FALSE(blow.OwnerRef()) << "the answered area ends";
+    EXPECT_FALSE(blow) << "the answered area ends";
     ASSERT_EQ(mirror.list.size(), 1u);
     EXPECT_FLOAT_EQ(mirror.currBackCoolTime, 3 - zn::Time::kFrame);
     EXPECT_TRUE(mirror.isTrigger);
@@ -234,12 +235,11 @@ TEST_F(Barrier, TheMirrorAnswersListedSkillsOncePerCoolDownFromTheSideTheyCameFr
 TEST_F(Barrier, AtItsEndABarrierRunsItsDestroyEventEndsWhatItSpawnedAndTakesAFollowedMissile) {
     Actions("1,Zirireve,Crumble,\"41\"\n", std::string("41,0,SkillEvent,DestroyObject,Crumbled,") + kNoArea);
     const ObjRef marker = Marker("Crumbled");
-    GameObjectBase& father = Missile(heroine, Vec3(0, 1, 0));
-    SkillEventsAct::ObstacleBaseOnSide(father.OwnerRef(), heroine, 0.1f, true, "Wall", true, false, "", "", "", 0, 0,
-                                       "Crumble");
+    const ObjRef father = Missile(heroine, Vec3(0, 1, 0)).OwnerRef();
+    SkillEventsAct::ObstacleBaseOnSide(father, heroine, 0.1f, true, "Wall", true, false, "", "", "", 0, 0, "Crumble");
     ObstacleBaseOnSideCtr& wall = zn::Deref(zn::Scene::FindComponent<ObstacleBaseOnSideCtr>());
     const ObjRef root = wall.Root();
-    EXPECT_EQ(root->Parent(), &father.Owner());
+    EXPECT_EQ(root->Parent(), father.Get());
     const ObjRef spawned = &SceneObject::Create("Spawned");
     spawned->AddComponent<AreaDetectionCtr>().Init(heroine, false);
     wall.list.push_back(spawned);
@@ -247,7 +247,7 @@ TEST_F(Barrier, AtItsEndABarrierRunsItsDestroyEventEndsWhatItSpawnedAndTakesAFol
     EXPECT_FALSE(root);
     EXPECT_FALSE(marker) << "the destroy event ran";
     EXPECT_FALSE(spawned);
-    EXPECT_FALSE(father.OwnerRef()) << "a followed father that is no character goes too";
+    EXPECT_FALSE(father) << "a followed father that is no character goes too";
 }
 
 // The missiles' pool parks an ended copy (inactive) instead of destroying it, and hands it out again later.

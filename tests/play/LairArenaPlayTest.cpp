@@ -162,8 +162,8 @@ protected:
 TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
     auto& arena = Of<ObstacleTrigger>("Arena_Nest");
-    auto& nest = Of<MonsterLairObj>("Lair_01");
-    ASSERT_EQ(nest.MonsterObjs.size(), 3u) << "the row's three batches";
+    const zn::Ref<MonsterLairObj> nest = &Of<MonsterLairObj>("Lair_01");
+    ASSERT_EQ(nest->MonsterObjs.size(), 3u) << "the row's three batches";
     zn::SceneObject& vines = arena.Owner();
     const float leftBar = vines.FindChild("ObstacleLift")->Position().x;
     const float rightBar = vines.FindChild("ObstacleRight")->Position().x;
@@ -176,7 +176,7 @@ TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
     ASSERT_TRUE(zn::test::RunUntil([&] { return arena.IsTriggered; }, 300)) << "she never reached the nest";
     zn::Runtime::Frames(10);
     zn::Input::InjectKey(right, false);
-    EXPECT_TRUE(nest.m_IsTriggered);
+    EXPECT_TRUE(nest->m_IsTriggered);
     EXPECT_TRUE(vines.FindChild("OtherObjsRoot")->ActiveSelf());
     ASSERT_NE(vines.FindChild("cameraStopLeft"), nullptr);
     ASSERT_NE(vines.FindChild("cameraStopRight"), nullptr);
@@ -201,8 +201,8 @@ TEST_F(Nest, TheVinesBarHerInHoldTheCameraAndGoWithTheNestsLastCreature) {
         [&] {
             KeepHerAlive();
             if (!zn::Scene::Find("Arena_Nest")) return true;
-            if (!nest.IsDestroyed()) {
-                for (const zn::Ref<zn::SceneObject>& m : nest.BornMonsters) {
+            if (nest && !nest->IsDestroyed()) {
+                for (const zn::Ref<zn::SceneObject>& m : nest->BornMonsters) {
                     if (!m || Dead(m) || !m->ActiveInHierarchy()) continue;
                     if (!shotFight && felled == 0) {
                         Shot("nest-1-spores");

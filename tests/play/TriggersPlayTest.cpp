@@ -228,16 +228,19 @@ TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
     EXPECT_NEAR(camera->Position().x, heldAt, 0.3f) << "the camera stays while she walks to the east bar";
 
     // Her blows fell the dummy: the bars, the camera's stops and the ring's props go, and the road is open.
-    CharCtr* dummy = ring->FindChild("Dummy_Gate")->GetComponent<CharCtr>();
-    ASSERT_NE(dummy, nullptr);
+    const zn::Ref<CharCtr> dummy = ring->FindChild("Dummy_Gate")->GetComponent<CharCtr>();
+    ASSERT_TRUE(dummy);
     const zn::Ref<zn::SceneObject> ringRef(ring);
     const float ringX = ring->Position().x;
     heroine->SetPosition(dummy->Owner().Position() - zn::Vec3(1.0f, 0, 0));
     heroine->GetComponent<CharCtr>()->SetCharForword(true, true, true, false);
     zn::Runtime::Frames(10);
     const zn::Key attack = zn::Input::KeyFromName("J");
-    for (int blow = 0; blow < 120 && !dummy->m_CharStatesParams->m_IsDead; ++blow) zn::test::Tap(attack, 11);
-    ASSERT_TRUE(dummy->m_CharStatesParams->m_IsDead) << "the dummy never fell";
+    // The dummy loses its character only when its death ends and the game takes the fallen body away, so a
+    // dummy without its character has fallen.
+    const auto fallen = [&] { return !dummy || dummy->m_CharStatesParams->m_IsDead; };
+    for (int blow = 0; blow < 120 && !fallen(); ++blow) zn::test::Tap(attack, 11);
+    ASSERT_TRUE(fallen()) << "the dummy never fell";
     Shot("ring-2-fallen");
     // With the dummy gone the town's music comes back, though she still stands in the ring.
     const std::string townMusic = Model::DAL::StatusManager::Instance().GStatus->BackGroundMusic;

@@ -92,6 +92,7 @@ protected:
 
 TEST_F(BreakableEvents, ABrokenItemRunsItsRowsEventsOnceAsItGoes) {
     BreakItemCtr& crate = Crate(1);
+    const Ref<BreakItemCtr> crateRef(crate);
     crate.EntityID = 77;
     Runtime::Frame();
     crate.ExplodeBreak(heroine, {});
@@ -99,7 +100,7 @@ TEST_F(BreakableEvents, ABrokenItemRunsItsRowsEventsOnceAsItGoes) {
     EXPECT_EQ(Shakes(), 0) << "not before the pieces have flown a moment";
     Runtime::Frames(20);
     EXPECT_EQ(Shakes(), 1);
-    EXPECT_TRUE(crate.IsDestroyed());
+    EXPECT_FALSE(crateRef) << "the broken crate is gone";
 }
 
 // The children's collision volumes move to a layer that characters pass through; the item's own stays.
@@ -130,6 +131,7 @@ TEST_F(Breakable, TheShakeEffectIsPartOfTheItemsSettings) {
 
 TEST_F(Breakable, AnItemOfThreeHitsShakesTwiceBreaksAtTheThirdAndGoesAMomentLater) {
     BreakItemCtr& crate = Crate(3);
+    const Ref<BreakItemCtr> crateRef(crate);
     Runtime::Frame();
     const Vec3 rest = crate.Owner().Position();
     for (int hit = 1; hit <= 2; ++hit) {
@@ -146,9 +148,10 @@ TEST_F(Breakable, AnItemOfThreeHitsShakesTwiceBreaksAtTheThirdAndGoesAMomentLate
     EXPECT_EQ(Saved("Crate")->Tag, 0);
     EXPECT_NE(Scene::Find("Crate piece"), nullptr) << "the pieces fly";
     Runtime::Frames(4);
-    EXPECT_FALSE(crate.IsDestroyed()) << "the pieces fly a moment first";
+    ASSERT_TRUE(crateRef) << "the pieces fly a moment first";
+    EXPECT_FALSE(crateRef->IsDestroyed()) << "the pieces fly a moment first";
     Runtime::Frames(4);
-    EXPECT_TRUE(crate.IsDestroyed());
+    EXPECT_FALSE(crateRef) << "the broken crate is gone";
 }
 
 TEST_F(Breakable, AHitDuringAShakeDoesNotRestartIt) {
@@ -168,12 +171,12 @@ TEST_F(Breakable, AReloadKeepsTheHitsLeftAndABrokenItemGone) {
     } cases[] = {{2, true}, {0, false}};
     for (const auto& k : cases) {
         LMapStatus::GetOrCreateStatus<IMObjectBase>("Crate")->Tag = k.savedHits;
-        BreakItemCtr& crate = Crate(3);
+        const Ref<BreakItemCtr> crate(Crate(3));
         Runtime::Frame();
-        EXPECT_EQ(!crate.IsDestroyed(), k.present);
-        if (k.present) {
-            EXPECT_EQ(crate.HP, k.savedHits);
-            SceneObject::Destroy(crate.Owner());
+        EXPECT_EQ(static_cast<bool>(crate), k.present);
+        if (k.present && crate) {
+            EXPECT_EQ(crate->HP, k.savedHits);
+            SceneObject::Destroy(crate->Owner());
         }
         Runtime::Frame();
     }

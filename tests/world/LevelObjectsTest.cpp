@@ -246,9 +246,9 @@ TEST_F(LevelObjects, ATriggeredObjectStaysAwayOnlyWhenItsStatusIsSaved) {
             EXPECT_TRUE(saved->SaveGlobalStatus);
         }
 
-        SceneObject* next = make();
+        const Ref<SceneObject> next(make());
         Runtime::Frames(2);
-        EXPECT_EQ(next->IsDestroyed(), save);
+        EXPECT_EQ(!next, save) << "a saved trigger keeps the object away";
     }
 }
 

@@ -86,6 +86,8 @@ protected:
         return LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(name, "");
     }
     static void Interact(KeyPressType press) { TouchManager::SetTouch(InputCode::GameInteraction, press); }
+    // Taken, sold or removed: the pick-up has left the gate, or leaves it at the end of the frame.
+    static bool Gone(const Ref<PropsTrigger>& t) { return !t || t->IsDestroyed(); }
 
     CharCtr* c = nullptr;
     std::shared_ptr<Model::InstanceModel::IMRole> heroine;
@@ -136,10 +138,10 @@ TEST_F(PickUp, AnAutomaticPickUpIsTakenWithinItsRangeUpTo1_7AboveHerFeet) {
                  {{1, -2.1f, 0}, false}, {{2.1f, 0, 0}, false}, {{-2, 0, 0}, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x << " " << k.at.y);
-        PropsTrigger& coin = Item("Coin", kCoin, k.at);
+        const Ref<PropsTrigger> coin = Item("Coin", kCoin, k.at);
         Runtime::Frames(2);
-        EXPECT_EQ(coin.IsDestroyed(), k.taken);
-        if (!coin.IsDestroyed()) SceneObject::Destroy(coin.Owner());
+        EXPECT_EQ(Gone(coin), k.taken);
+        if (!Gone(coin)) SceneObject::Destroy(coin->Owner());
         Runtime::Frame();
     }
 }
@@ -313,18 +315,19 @@ TEST_F(ItemCard, AHoldSellsForAFifthAndOnlyASaleRecordsTheItemGone) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.props);
         heroine->Gold = 100;
-        PropsTrigger& t = Item("Thing", k.props, {0.3f, 0, 0});
-        t.IsItForSale = k.forSale;
-        t.SaveStatus = true;
+        const Ref<PropsTrigger> t = Item("Thing", k.props, {0.3f, 0, 0});
+        t->IsItForSale = k.forSale;
+        t->SaveStatus = true;
+        const std::string id = t->ObjID();
         Runtime::Frame();
-        box->ShowProps(&t.Owner(), k.props);
+        box->ShowProps(&t->Owner(), k.props);
         HoldFor(1.4f);
         EXPECT_DOUBLE_EQ(heroine->Gold, k.goldAfter);
-        EXPECT_EQ(t.IsDestroyed(), k.sold);
-        const auto saved = Saved(t.ObjID());
+        EXPECT_EQ(Gone(t), k.sold);
+        const auto saved = Saved(id);
         EXPECT_EQ(saved && saved->IsTrigger, k.sold);
         box->Hide();
-        if (!t.IsDestroyed()) SceneObject::Destroy(t.Owner());
+        if (!Gone(t)) SceneObject::Destroy(t->Owner());
         LMapStatus::CurrentGateState->ObjectStatusList.clear();
         Runtime::Frame();
     }
@@ -332,13 +335,13 @@ TEST_F(ItemCard, AHoldSellsForAFifthAndOnlyASaleRecordsTheItemGone) {
 
 TEST_F(ItemCard, ATapTakesTheItemAndAHoldThatEndsEarlyDoesNothing) {
     heroine->Gold = 0;
-    PropsTrigger& herb = Item("Herb", kHerb, {0.3f, 0, 0});
+    const Ref<PropsTrigger> herb = Item("Herb", kHerb, {0.3f, 0, 0});
     Runtime::Frame();
-    box->ShowProps(&herb.Owner(), kHerb);
+    box->ShowProps(&herb->Owner(), kHerb);
     HoldFor(0.8f);
-    EXPECT_FALSE(herb.IsDestroyed()) << "released between 0.3 and 1.3 s";
+    EXPECT_FALSE(Gone(herb)) << "released between 0.3 and 1.3 s";
     HoldFor(0.1f);
-    EXPECT_TRUE(herb.IsDestroyed()) << "a tap";
+    EXPECT_TRUE(Gone(herb)) << "a tap";
     EXPECT_DOUBLE_EQ(heroine->Gold, 0);
 }
 
@@ -346,20 +349,20 @@ TEST_F(ItemCard, ATapTakesTheItemAndAHoldThatEndsEarlyDoesNothing) {
 // own, and letting go is no tap.
 TEST_F(ItemCard, ANewItemUnderAHeldInputNeedsAHoldOfItsOwn) {
     heroine->Gold = 0;
-    PropsTrigger& first = Item("First", kHerb, {0.3f, 0, 0});
-    PropsTrigger& second = Item("Second", kShard, {0.4f, 0, 0});
+    const Ref<PropsTrigger> first = Item("First", kHerb, {0.3f, 0, 0});
+    const Ref<PropsTrigger> second = Item("Second", kShard, {0.4f, 0, 0});
     Runtime::Frame();
-    box->ShowProps(&first.Owner(), kHerb);
+    box->ShowProps(&first->Owner(), kHerb);
     Interact(KeyPressType::Press);
     Runtime::Frames(84);
-    ASSERT_TRUE(first.IsDestroyed());
-    box->ShowProps(&second.Owner(), kShard);
+    ASSERT_TRUE(Gone(first));
+    box->ShowProps(&second->Owner(), kShard);
     EXPECT_FLOAT_EQ(box->pressTime, 0.3f);
     Runtime::Frames(3);
-    EXPECT_FALSE(second.IsDestroyed()) << "not sold at once";
+    EXPECT_FALSE(Gone(second)) << "not sold at once";
     Interact(KeyPressType::Up);
     Runtime::Frame();
-    EXPECT_FALSE(second.IsDestroyed()) << "letting go is no tap";
+    EXPECT_FALSE(Gone(second)) << "letting go is no tap";
     EXPECT_DOUBLE_EQ(heroine->Gold, 19);
 }
 
@@ -373,10 +376,10 @@ TEST_F(ItemCard, TheHoldBarShowsFrom0_3sOnlyForAnItemThatCanBeSold) {
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.props << (k.forSale ? " for sale" : ""));
         heroine->Gold = 0;
-        PropsTrigger& t = Item("Thing", k.props, {0.3f, 0, 0});
-        t.IsItForSale = k.forSale;
+        const Ref<PropsTrigger> t = Item("Thing", k.props, {0.3f, 0, 0});
+        t->IsItForSale = k.forSale;
         Runtime::Frame();
-        box->ShowProps(&t.Owner(), k.props);
+        box->ShowProps(&t->Owner(), k.props);
         Interact(KeyPressType::Press);
         Runtime::Frames(15);
         EXPECT_FALSE(BarShown()) << "0.25 s";
@@ -387,16 +390,16 @@ TEST_F(ItemCard, TheHoldBarShowsFrom0_3sOnlyForAnItemThatCanBeSold) {
         if (k.bar) {
             EXPECT_NEAR(bar->ProssImage->FillAmount(), 0.7f / 1.3f, 0.03f) << "draining";
             Runtime::Frames(30);
-            EXPECT_TRUE(t.IsDestroyed()) << "sold";
+            EXPECT_TRUE(Gone(t)) << "sold";
             EXPECT_FALSE(BarShown());
         }
         Interact(KeyPressType::Up);
         Runtime::Frame();
         Interact(KeyPressType::None);
         Runtime::Frame();
-        EXPECT_EQ(t.IsDestroyed(), k.bar) << "a long hold is no tap";
+        EXPECT_EQ(Gone(t), k.bar) << "a long hold is no tap";
         box->Hide();
-        if (!t.IsDestroyed()) SceneObject::Destroy(t.Owner());
+        if (!Gone(t)) SceneObject::Destroy(t->Owner());
         Runtime::Frame();
     }
 }
@@ -432,16 +435,16 @@ TEST_F(ItemCard, InTheTutorialGateAHoldNeverSellsAndLettingGoTakesTheItem) {
     gate.MyGate->IsTeachGate = true;
     LMapStatus::GateObjController = &gate;
     heroine->Gold = 0;
-    PropsTrigger& herb = Item("Herb", kHerb, {0.3f, 0, 0});
+    const Ref<PropsTrigger> herb = Item("Herb", kHerb, {0.3f, 0, 0});
     Runtime::Frame();
-    box->ShowProps(&herb.Owner(), kHerb);
+    box->ShowProps(&herb->Owner(), kHerb);
     EXPECT_EQ(SecondLine(), "");
     Interact(KeyPressType::Press);
     Runtime::Frames(100);
-    EXPECT_FALSE(herb.IsDestroyed());
+    EXPECT_FALSE(Gone(herb));
     EXPECT_FALSE(BarShown());
     HoldFor(0.1f);
-    EXPECT_TRUE(herb.IsDestroyed()) << "taken";
+    EXPECT_TRUE(Gone(herb)) << "taken";
     EXPECT_DOUBLE_EQ(heroine->Gold, 0) << "not sold";
     LMapStatus::GateObjController = nullptr;
 }

@@ -195,6 +195,7 @@ TEST_F(Spawner, ALairSkipsAheadWhenTheFieldIsClearAndGoesAfterItsLastBatch) {
     SceneObject& o = SceneObject::Create("Lair");
     o.SetPosition({40, 0, 0});
     auto& lair = o.AddComponent<MonsterLairObj>();
+    const Ref<MonsterLairObj> lairRef(lair);
     for (int frame : {0, 1, 600}) {
         MonsterObj m;
         m.BornFrame = frame;
@@ -211,9 +212,10 @@ TEST_F(Spawner, ALairSkipsAheadWhenTheFieldIsClearAndGoesAfterItsLastBatch) {
     Runtime::Frame();
     EXPECT_EQ(lair.LastFrameExcuted, 600) << "nothing lives: the next batch comes at once";
     Runtime::Frames(58);
-    EXPECT_FALSE(lair.IsDestroyed());
+    ASSERT_TRUE(lairRef) << "the lair stays a while after its last batch";
+    EXPECT_FALSE(lairRef->IsDestroyed());
     Runtime::Frames(3);
-    EXPECT_TRUE(lair.IsDestroyed());
+    EXPECT_FALSE(lairRef) << "the lair is gone after its last batch";
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(StoryPlayer, TheStatusEffectsItHidesComeBackWhenItEnds) {
 // The event player runs its frames on the same clock, while the game is stopped too, and never holds the game.
 TEST_F(StoryPlayer, TheEventPlayerRunsItsFramesWithoutHoldingTheGame) {
     SceneObject& holder = SceneObject::Create("EventsObj");
+    const Ref<SceneObject> holderRef(holder);
     auto& events = holder.AddComponent<EventsObj>();
     events.SetStory(8);
     EXPECT_FLOAT_EQ(events.MaxLiftTime, 3.f / 60);
@@ -155,7 +156,7 @@ TEST_F(StoryPlayer, TheEventPlayerRunsItsFramesWithoutHoldingTheGame) {
     EXPECT_FALSE(LGame::InStory);
     Runtime::Frames(3);
     LGame::IsStop = false;
-    EXPECT_TRUE(holder.IsDestroyed());
+    EXPECT_FALSE(holderRef) << "the event player goes once its events have run";
     EXPECT_EQ(Ran(), (std::vector<std::string>{"e2", "eEnd"}));
 }
 

@@ -122,11 +122,11 @@ TEST_F(ControlTriggers, AStoryTriggerLandsHerWaitsForTheCameraAndBeginsItsStoryO
     Frames(61);
     EXPECT_EQ(trigger.m_IsTriggered, 0);
 
+    const zn::Ref<StoryTrigger> kept(&trigger);
     Enter(trigger);
     Frames(4);
-    EXPECT_EQ(trigger.m_CurrentTriggerTimes, 2);
-    Frames(1);
-    EXPECT_EQ(owner.GetComponent<StoryTrigger>(), nullptr);
+    EXPECT_FALSE(kept) << "its second story began, and a trigger of two stories then removes itself";
+    EXPECT_EQ(owner.GetComponent<StoryTrigger>(), nullptr) << "its object stays";
 }
 
 // The cooling second is counted once: a new entry made right after it is not reset by stray calls, so the landing

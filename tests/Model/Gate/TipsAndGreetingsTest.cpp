@@ -126,10 +126,11 @@ TEST_F(NearTriggers, TheInteractionRunsTheEventsOnceAndNotInTheAir) {
 
     ctr->m_CharStatesParams->m_FloatPara = 0;
     const zn::Ref<TipsTrigger> kept(&once);
+    const zn::Ref<zn::SceneObject> tip = once.OwnerRef();
     Interact();
     Frames(1);
     EXPECT_EQ(Runs(), 1u);
-    EXPECT_EQ(LGame::CurrentTipsObj.Get(), &once.Owner());
+    EXPECT_EQ(LGame::CurrentTipsObj, tip);
     EXPECT_FALSE(kept) << "a tip that does not repeat goes";
     EXPECT_NE(zn::Scene::Find("Tip_3"), nullptr) << "its object stays";
 }
