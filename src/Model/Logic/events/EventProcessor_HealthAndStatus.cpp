@@ -48,6 +48,14 @@ void LogInfo(const std::string& message) {
     if (LGame::ShowLogInfo) zn::Log::Info("{}", message);
 }
 
+// The character that the event's first parameter names; logs `missing` and the name when the scene has none.
+zn::SceneObject* NamedCharacter(const OneEvent& e, const std::string& missing) {
+    const std::string name = e.GetParamsValue<std::string>(0);
+    zn::SceneObject* character = zn::Scene::Find(name);
+    if (!character) LogInfo(missing + name);
+    return character;
+}
+
 CharInstanceModel& HolderOf(const zn::SceneObject& obj) {
     return zn::Deref(obj.GetComponent<CharInstanceModel>(), "status holder");
 }
@@ -117,12 +125,8 @@ void EventProcessor::ChangeHP(const zn::Ref<zn::SceneObject>& obj, const zn::Ref
 
 void EventProcessor::ChangeHP(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
-    const std::string name = e.GetParamsValue<std::string>(0);
-    zn::SceneObject* character = zn::Scene::Find(name);
-    if (!character) {
-        LogInfo("ChangeHP Can not find Obj " + name);
-        return;
-    }
+    zn::SceneObject* character = NamedCharacter(e, "ChangeHP Can not find Obj ");
+    if (!character) return;
     ChangeHP(Obj(character), e.Sender, e.GetParamsValue<float>(1), e.GetParamsValue<float>(2), "",
              e.GetParamsValue<bool>(3));
 }
@@ -253,12 +257,8 @@ void EventProcessor::StatusHpChange(const Event& oneEvent) {
 
 void EventProcessor::LockCharHP(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
-    const std::string name = e.GetParamsValue<std::string>(0);
-    zn::SceneObject* character = zn::Scene::Find(name);
-    if (!character) {
-        LogInfo("没找到角色对象" + name);
-        return;
-    }
+    zn::SceneObject* character = NamedCharacter(e, "没找到角色对象");
+    if (!character) return;
     if (!character->GetComponent<CharHPLock>()) character->AddComponent<CharHPLock>();
 }
 
@@ -287,12 +287,8 @@ void EventProcessor::ClearDebufferStatus(const Event& oneEvent) {
 
 void EventProcessor::CharDead(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
-    const std::string name = e.GetParamsValue<std::string>(0);
-    zn::SceneObject* character = zn::Scene::Find(name);
-    if (!character) {
-        LogInfo("没找到角色对象" + name);
-        return;
-    }
+    zn::SceneObject* character = NamedCharacter(e, "没找到角色对象");
+    if (!character) return;
     RecordOf(HolderOf(*character)).IsDead = true;
     KillNow(*character);
 }
