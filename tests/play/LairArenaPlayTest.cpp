@@ -33,6 +33,7 @@
 #include "platform/PlatformSdk.h"
 #include "skills/SkillEventsAct.h"
 #include "support/LogWatch.h"
+#include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "world/GateController.h"
@@ -84,26 +85,9 @@ protected:
         if (!keep) std::filesystem::remove_all(user);
     }
 
-    bool EnterSavedLair() {
-        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
-        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
-        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
-        others->InitMapping();
-        others->SetHandlePlan(0);
-        LMapStatus::EnterGate(kLair, zn::Vec3(0), std::string(kArchive), false, true, false);
-        return zn::test::RunUntil(
-            [] {
-                return zn::Scene::CurrentName() == kLair && LPlayerStatus::GetCurrentPlayer() &&
-                       !Model::Logic::LGame::IsUIOpen;
-            },
-            900);
-    }
+    bool EnterSavedLair() { return zn::test::EnterSavedGate(kLair, kArchive); }
     bool RunSecondProcess(const std::string& test) const {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = "ZN_NEST_USER_DIR='" + user.string() + "' '" + self +
-                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
-        std::filesystem::remove(user / kPassed);
-        return std::system(command.c_str()) == 0 && std::filesystem::exists(user / kPassed);
+        return zn::test::RunSecondProcess(user, "ZN_NEST_USER_DIR", test, kPassed);
     }
 
     static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }

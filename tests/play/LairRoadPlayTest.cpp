@@ -26,6 +26,7 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
+#include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "world/DoorObj.h"
@@ -77,26 +78,9 @@ protected:
         if (!keep) std::filesystem::remove_all(user);
     }
 
-    bool EnterSavedLair() {
-        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
-        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
-        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
-        others->InitMapping();
-        others->SetHandlePlan(0);
-        LMapStatus::EnterGate(kLair, zn::Vec3(0), std::string(kArchive), false, true, false);
-        return zn::test::RunUntil(
-            [] {
-                return zn::Scene::CurrentName() == kLair && LPlayerStatus::GetCurrentPlayer() &&
-                       !Model::Logic::LGame::IsUIOpen;
-            },
-            900);
-    }
+    bool EnterSavedLair() { return zn::test::EnterSavedGate(kLair, kArchive); }
     bool RunSecondProcess(const std::string& test) const {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = "ZN_LAIR_USER_DIR='" + user.string() + "' '" + self +
-                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
-        std::filesystem::remove(user / kPassed);
-        return std::system(command.c_str()) == 0 && std::filesystem::exists(user / kPassed);
+        return zn::test::RunSecondProcess(user, "ZN_LAIR_USER_DIR", test, kPassed);
     }
 
     static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }

@@ -30,6 +30,7 @@
 #include "platform/PlatformSdk.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "support/LogWatch.h"
+#include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "world/BreakItemCtr.h"
@@ -79,26 +80,9 @@ protected:
         if (!keep) std::filesystem::remove_all(user);
     }
 
-    bool EnterSavedCreek() {
-        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
-        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
-        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
-        others->InitMapping();
-        others->SetHandlePlan(0);
-        LMapStatus::EnterGate(kCreek, zn::Vec3(0), std::string(kArchive), false, true, false);
-        return zn::test::RunUntil(
-            [] {
-                return zn::Scene::CurrentName() == kCreek && LPlayerStatus::GetCurrentPlayer() &&
-                       !Model::Logic::LGame::IsUIOpen;
-            },
-            900);
-    }
+    bool EnterSavedCreek() { return zn::test::EnterSavedGate(kCreek, kArchive); }
     bool RunSecondProcess(const std::string& test) const {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = "ZN_WEST_BANK_USER_DIR='" + user.string() + "' '" + self +
-                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
-        std::filesystem::remove(user / kPassed);
-        return std::system(command.c_str()) == 0 && std::filesystem::exists(user / kPassed);
+        return zn::test::RunSecondProcess(user, "ZN_WEST_BANK_USER_DIR", test, kPassed);
     }
 
     static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayer()->GetComponent<CharCtr>(); }

@@ -35,6 +35,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
+#include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
@@ -87,26 +88,9 @@ protected:
         zn::Runtime::Quit();
     }
     // The title is up: the saved gate is entered as continuing a game does.
-    static bool EnterSavedGate() {
-        if (!zn::test::RunUntil([] { return Model::Logic::LGame::IsUIOpen; }, 600)) return false;
-        auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
-        others = std::make_shared<Model::InstanceModel::IMOtherStatus>();
-        others->InitMapping();
-        others->SetHandlePlan(0);
-        LMapStatus::EnterGate(kGate, zn::Vec3(0), std::string(kArchive), false, true, false);
-        return zn::test::RunUntil(
-            [] {
-                return zn::Scene::CurrentName() == kGate && LPlayerStatus::GetCurrentPlayer() &&
-                       !Model::Logic::LGame::IsUIOpen;
-            },
-            900);
-    }
+    static bool EnterSavedGate() { return zn::test::EnterSavedGate(kGate, kArchive); }
     bool RunSecondProcess(const std::string& test) const {
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = std::string(kSharedUser) + "='" + user.Path().string() + "' '" + self +
-                                    "' --gtest_also_run_disabled_tests --gtest_filter='" + test + "' >/dev/null 2>&1";
-        std::filesystem::remove(user.Path() / kPassed);
-        return std::system(command.c_str()) == 0 && std::filesystem::exists(user.Path() / kPassed);
+        return zn::test::RunSecondProcess(user.Path(), kSharedUser, test, kPassed);
     }
     // The weapon in her hand, 0 for none.
     int WeaponInHand() const {
