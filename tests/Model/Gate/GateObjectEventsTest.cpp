@@ -29,6 +29,7 @@
 #include "world/DoorObj.h"
 #include "world/LevelTriggers.h"
 #include "world/MoveBoxObj.h"
+#include "world/SceneTriggers.h"
 #include "world/Spawners.h"
 
 using Model::Entity::EGateGameEvent;
@@ -318,6 +319,22 @@ TEST_F(GateObjectEvents, ResettingTheSpawnersRearmsThoseOfTheCurrentGateOutsideT
         // Another gate's row is none of this gate's business.
         EXPECT_FALSE(stranger.canCreate);
     }
+}
+
+// The weather row applies the weather of a trigger that is one of the loaded gate's objects, and nothing else.
+TEST_F(GateObjectEvents, TheWeatherRowAppliesTheNamedGateObjectsWeather) {
+    Game().WeatherStatus = std::make_shared<Model::InstanceModel::IMStageWeather>();
+    const std::string before = Game().WeatherStatus->SunPosition;
+    auto& rain = Obj("Rain_Zone").AddComponent<::WeatherTrigger>();
+    rain.SunPosition = {1, 2, 3};
+    // Not in the gate's registry: the scene object of that name is left alone.
+    zn::SceneObject::Create("Loose_Rain").AddComponent<::WeatherTrigger>().SunPosition = {7, 7, 7};
+    Row(GameEventType::WeatherTrigger, {"Loose_Rain"});
+    Row(GameEventType::WeatherTrigger, {"Nowhere"});
+    EXPECT_EQ(Game().WeatherStatus->SunPosition, before);
+    EXPECT_EQ(Failures(), 0);
+    Row(GameEventType::WeatherTrigger, {"Rain_Zone"});
+    EXPECT_EQ(Game().WeatherStatus->SunPosition, "1*2*3");
 }
 
 // Every handler of world objects with no parameters, then with absurd ones: no crash, no hang, at most the
