@@ -15,6 +15,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/TableFixture.h"
+#include "characters/CharCtr.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -166,6 +167,21 @@ TEST_F(DialogueEvents, AStoryActionIsTheActorsUnderTheEventsIdAndEndsStandingUnl
     EXPECT_EQ(ai.WalkToMoveType, Model::Entity::MoveType::Walk);
     ASSERT_TRUE(ai.WalkToTarget);
     EXPECT_EQ(*ai.WalkToTarget, zn::Vec3(3, 0, 0));
+}
+
+// The talker turns to the listener; a listener that is missing, or a talker that is no character, changes nothing.
+TEST_F(DialogueEvents, ATalkerLooksAtItsListenerWhenBothAreThere) {
+    zn::SceneObject& talker = zn::SceneObject::Create("Elder");
+    auto& ctr = talker.AddComponent<CharCtr>();
+    zn::SceneObject::Create("Kessra").SetPosition({-3, 0, 0});
+    zn::SceneObject::Create("Signpost").SetPosition({3, 0, 0});
+    Row(GameEventType::LookAtSomeOneTalk, {"Elder", "Nobody", "false"});
+    Row(GameEventType::LookAtSomeOneTalk, {"Signpost", "Kessra", "false"});
+    EXPECT_LE(ctr.LookAtSomeOneLastTime, 0);
+    Row(GameEventType::LookAtSomeOneTalk, {"Elder", "Kessra", "false"});
+    EXPECT_FLOAT_EQ(ctr.LookAtSomeOneLastTime, 1);
+    EXPECT_NEAR(ctr.LookAtSomeOneAngle, 180, 1e-3);
+    EXPECT_EQ(Failures(), 0);
 }
 
 TEST_F(DialogueEvents, CloseBookRunsTheGameOnlyWhenABookIsOpen) {
