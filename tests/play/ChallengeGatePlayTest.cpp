@@ -98,7 +98,7 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     Interact();
     SpeakBoxWindow* box = AppUI::Instance->GetWindow<SpeakBoxWindow>();
     ASSERT_TRUE(zn::test::RunUntil([&] { return box->Owner().ActiveInHierarchy(); }, 60)) << "no question";
-    zn::Runtime::Frames(30);              // the box opens
+    zn::Runtime::Frames(30);            // the box opens
     zn::test::TapObject(box->Owner());  // the words complete
     const std::string question = Model::Logic::LLanguageInfo::GetValue("ui_8113").value_or("?");
     ASSERT_TRUE(zn::test::RunUntil([&] { return box->TextSpeakContent->text == question; }, 600));

@@ -145,7 +145,8 @@ TEST_F(ConsolePlay, EveryEventWithMissingOrAbsurdParametersAtWorstLogsAFailure) 
         to.push_back(std::to_string(m.value));
     }
     // Words that name no event, numbers between the events' and beyond them.
-    for (const char* unknown : {"NoSuchEvent", "getgold", "GETGOLD", "0", "23", "30", "169", "-1", "99999999999999999999"})
+    for (const char* unknown :
+         {"NoSuchEvent", "getgold", "GETGOLD", "0", "23", "30", "169", "-1", "99999999999999999999"})
         heads.emplace_back(unknown);
 
     const auto started = std::chrono::steady_clock::now();
