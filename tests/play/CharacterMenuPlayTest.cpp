@@ -25,12 +25,12 @@
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
-#include "utility/ZkrvResource.h"
-#include "ui/controls/Control_ListViewItem.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Page_StrengthenDetail.h"
+#include "utility/ZkrvResource.h"
 
 namespace zn::test {
 namespace {

@@ -55,7 +55,8 @@ protected:
         return reached;
     }
     static SceneObject& Slot(const std::string& name) {
-        SceneObject* slot = Top().FindChild(std::string(TopPage() == "Page_Mchip" ? "Honeycomb/Slots/" : "Panel/Honeycomb/Slots/") + name);
+        SceneObject* slot = Top().FindChild(
+            std::string(TopPage() == "Page_Mchip" ? "Honeycomb/Slots/" : "Panel/Honeycomb/Slots/") + name);
         EXPECT_NE(slot, nullptr) << name;
         return *slot;
     }

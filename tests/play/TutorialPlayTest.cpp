@@ -12,10 +12,10 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateModelType.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
-#include "Model/Entity/GateRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/data/LObjectIndex.h"
@@ -31,9 +31,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "support/PlayFixture.h"
+#include "ui/AppUI.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/TipsBoxWindow.h"
-#include "ui/AppUI.h"
 #include "world/GateController.h"
 
 namespace {
@@ -58,8 +58,8 @@ protected:
     }
     static std::shared_ptr<IMRole> Record() { return LPlayerStatus::GetCurrentPlayerStatus(); }
     static bool InGate(const char* gate) {
-        return zn::Scene::CurrentName() == gate && LPlayerStatus::GetCurrentPlayer() && !Model::Logic::LGame::IsUIOpen &&
-               !LMapStatus::InGateChange;
+        return zn::Scene::CurrentName() == gate && LPlayerStatus::GetCurrentPlayer() &&
+               !Model::Logic::LGame::IsUIOpen && !LMapStatus::InGateChange;
     }
     static int RowID(const std::string& gate) {
         for (const auto& row : Model::Logic::LBase::ListAll<Model::Entity::EGate>())
