@@ -224,6 +224,30 @@ TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughWithTheEndPages) {
     EXPECT_FALSE(LPlayerStatus::GetCurrentPlayer()) << "play is over";
 }
 
+// The root stair behind the queen's court climbs to the town's west quay; leaving by it mid-fight ends the fight
+// without a result, so that no banner or clock follows her into the town.
+TEST_F(BossGatePlay, TheRootStairLeavesTheFightWithoutAResultAndComesOutOnTheTownsQuay) {
+    ASSERT_NO_FATAL_FAILURE(WalkIntoTheHollow());
+    ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
+    ASSERT_TRUE(Game().InBoosBattle);
+    KeepHerAlive();
+    Put(zn::Vec3(46, 0, 0), true);
+    zn::Input::InjectKey(zn::Key::D, true);
+    const bool inTown = zn::test::RunUntil(
+        [] {
+            return zn::Scene::CurrentName() == "StarRiver town" && LPlayerStatus::GetCurrentPlayer() &&
+                   !LGame::IsUIOpen;
+        },
+        60 * 20);
+    zn::Input::InjectKey(zn::Key::D, false);
+    ASSERT_TRUE(inTown) << "the stair leads up to the town";
+    EXPECT_FALSE(Game().InBoosBattle) << "the fight was left";
+    EXPECT_NEAR(Heroine().Owner().Position().x, -52.5f, 1.5f) << "on the west quay";
+    zn::Runtime::Frames(60);
+    EXPECT_FALSE(Battle().BossBattleBegin->Owner().ActiveSelf()) << "no banner or clock in the town";
+    EXPECT_FALSE(Battle().BossBattleEnd->Owner().ActiveSelf());
+}
+
 // The challenge panels of the battle page, as the scripted events call them: the wave banner with its wave, and
 // the end panel, whose defeat offers a new try and whose "back to the title" choice leaves play.
 TEST_F(BossGatePlay, TheWaveBannerAndTheChallengesEndPanelShowTheirWavesAndLeadBackToTheTitle) {
