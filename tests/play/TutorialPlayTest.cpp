@@ -12,10 +12,10 @@
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateModelType.h"
+#include "Model/Entity/GateRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
-#include "Model/Entity/GateRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/data/LObjectIndex.h"
@@ -31,9 +31,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "support/PlayFixture.h"
+#include "ui/AppUI.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/TipsBoxWindow.h"
-#include "ui/AppUI.h"
 #include "world/GateController.h"
 
 namespace {
@@ -58,8 +58,8 @@ protected:
     }
     static std::shared_ptr<IMRole> Record() { return LPlayerStatus::GetCurrentPlayerStatus(); }
     static bool InGate(const char* gate) {
-        return zn::Scene::CurrentName() == gate && LPlayerStatus::GetCurrentPlayer() && !Model::Logic::LGame::IsUIOpen &&
-               !LMapStatus::InGateChange;
+        return zn::Scene::CurrentName() == gate && LPlayerStatus::GetCurrentPlayer() &&
+               !Model::Logic::LGame::IsUIOpen && !LMapStatus::InGateChange;
     }
     static int RowID(const std::string& gate) {
         for (const auto& row : Model::Logic::LBase::ListAll<Model::Entity::EGate>())
@@ -176,6 +176,44 @@ TEST_F(TutorialPlay, TheYardHoldsHerLifeFullAndGivesHerOwnRecordBackAtTheCreek) 
     // Back at the born point, the arch in sight.
     EXPECT_LT(std::abs(Heroine().Owner().Position().x), 1.f);
     Shot("yard-4-back");
+}
+
+// The yard is walked by keys alone: one jump clears the fence, two reach the high step, and the far arch takes her
+// back to the creek.
+TEST_F(TutorialPlay, SheWalksTheYardByKeysOverTheFenceAndTheStepToTheFarArch) {
+    ASSERT_TRUE(Enter(kCreek));
+    ASSERT_TRUE(TakeTheArch());
+    zn::Runtime::Frames(20);
+    auto jump = [] {
+        zn::Input::InjectKey(zn::Key::Space, true);
+        zn::Runtime::Frame();
+        zn::Input::InjectKey(zn::Key::Space, false);
+    };
+    bool jumpedFence = false, climbedStep = false;
+    float highest = 0;
+    zn::Input::InjectKey(zn::Key::D, true);
+    const bool back = zn::test::RunUntil(
+        [&] {
+            if (InGate(kCreek)) return true;
+            if (zn::Scene::CurrentName() != kYard || !LPlayerStatus::GetCurrentPlayer()) return false;
+            const zn::Vec3 at = Heroine().Owner().Position();
+            if (at.x > 9.3f && !jumpedFence) {
+                jumpedFence = true;
+                jump();
+            }
+            if (at.x > 13 && !climbedStep) {
+                climbedStep = true;
+                jump();
+                zn::Runtime::Frames(12);
+                jump();
+            }
+            if (at.x > 14.5f && at.x < 16.5f) highest = std::max(highest, at.y);
+            return false;
+        },
+        1500);
+    zn::Input::InjectKey(zn::Key::D, false);
+    ASSERT_TRUE(back) << "she did not get through the yard";
+    EXPECT_GT(highest, 2.7f) << "she never stood on the high step";
 }
 
 }  // namespace
