@@ -100,7 +100,7 @@ TEST_F(WorldJoins, EveryGateReachesTheOthersThroughItsExits) {
 // potion; when she comes back to the creek it still stands open and gives nothing more.
 TEST_F(WorldJoins, TheMeadowsChestOpensOnceAndStaysOpen) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
-    const auto chest = [] { return Model::Logic::LMapStatus::GateObjController->FindObj("Chest_Meadow"); };
+    const auto chest = [] { return Model::Logic::LMapStatus::GateObjController->FindObj("chest_small_Meadow"); };
     const auto items = [] {
         int n = 0;
         for (const auto& p : PropsTrigger::AllPropsTrigger)

@@ -1,0 +1,156 @@
+// The smaller pieces the gates' scenes carry, met in the shipped game: the camera rises up the creek's old oak and
+// comes down at its foot; the lantern show on the town's east street plays its film only while the camera is
+// near; the road's sections wake their glow caps only near the camera; and the road's warp point counts once the
+// save point beside it has opened.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
+#include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "engine/io/Video.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "support/LogWatch.h"
+#include "support/ShippedGame.h"
+#include "support/TestWindow.h"
+#include "utility/Utility.h"
+#include "world/DoorObj.h"
+#include "world/GateController.h"
+#include "world/SmallLevelObjects.h"
+#include "world/TransmissionPointObj.h"
+
+namespace {
+
+using Model::Logic::LMapStatus;
+using Model::Logic::LPlayerStatus;
+
+class SceneDressing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("ZN_PLAY_SHOTS")) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        log.Expect("Materials/");
+        ASSERT_TRUE(zn::test::LoadShippedMainScene());
+    }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        zn::Runtime::Quit();
+        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
+    }
+    static void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
+            zn::Runtime::Frame(1.0 / 60.0, true);
+            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
+        }
+    }
+    static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
+    static zn::SceneObject* Obj(const char* name) { return LMapStatus::GateObjController->FindObj(name).Get(); }
+    static std::string CameraOffset() { return Model::Logic::LWeather::GetWeatherState()->CameraOffset; }
+    static float CameraAbove() {
+        return Model::Logic::LWeather::GateCameraObj->Position().y - Heroine().Position().y;
+    }
+
+    zn::test::UserFolder user;
+    zn::test::LogWatch log;
+};
+
+TEST_F(SceneDressing, TheCameraRisesUpTheOldOakAndComesDownAtItsFoot) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    Heroine().SetPosition({58, 0.2f, 0});
+    zn::Runtime::Frames(120);
+    const float below = CameraAbove();
+    EXPECT_EQ(CameraOffset(), "0*2.2*0");
+
+    // She tops the ladder onto the shelf in the crown.
+    Heroine().SetPosition({61.6f, 6.4f, 0});
+    ASSERT_TRUE(zn::test::RunUntil([] { return CameraOffset() != "0*2.2*0"; }, 60)) << "the crown changed nothing";
+    zn::Runtime::Frames(180);
+    EXPECT_GT(CameraAbove(), below + 0.8f) << "the camera stands higher over her in the crown";
+    Shot("oak-0-crown");
+
+    Heroine().SetPosition({58, 0.2f, 0});
+    zn::Runtime::Frames(20);
+    Heroine().SetPosition({61, 0.2f, 0});
+    ASSERT_TRUE(zn::test::RunUntil([] { return CameraOffset() == "0.25*2.2*0"; }, 60)) << CameraOffset();
+    zn::Runtime::Frames(180);
+    EXPECT_NEAR(CameraAbove(), below, 0.3f) << "at the foot it comes down again";
+}
+
+TEST_F(SceneDressing, TheLanternShowPlaysItsFilmOnlyWhileTheCameraIsNear) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    zn::SceneObject* show = Obj("Movie_LanternShow");
+    ASSERT_NE(show, nullptr);
+    EXPECT_FALSE(show->ActiveSelf()) << "asleep while she stands on the far quay";
+    auto* movie = show->GetComponent<MovieObj>();
+    ASSERT_NE(movie, nullptr);
+
+    Heroine().SetPosition({9, 0.2f, 0});
+    auto* film = show->FindChild("Screen")->GetComponent<zn::VideoPlayer>();
+    ASSERT_NE(film, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return show->ActiveSelf() && film->IsPlaying(); }, 300))
+        << "the film never started";
+    EXPECT_TRUE(movie->IsStarted);
+    EXPECT_FALSE(movie->IsPlayeComplated());
+    zn::Runtime::Frames(60);
+    Shot("lantern-show");
+
+    Heroine().SetPosition({-40, 0.2f, 0});
+    EXPECT_TRUE(zn::test::RunUntil([&] { return !show->ActiveSelf(); }, 300)) << "the show went on far away";
+}
+
+TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    GateController& gate = *LMapStatus::GateObjController;
+    // Each section laid for the run brings one glow cap, gathered for culling.
+    int caps = 0;
+    for (const StaticObject& plant : gate.animatorPlant)
+        if (plant.obj && plant.obj->Name() == "GlowCap") ++caps;
+    EXPECT_EQ(caps, 3);
+    zn::Runtime::Frames(60);
+    const auto awake = [&](float x0, float x1) {
+        int n = 0;
+        for (const StaticObject& plant : gate.animatorPlant)
+            if (plant.obj && plant.obj->Name() == "GlowCap" && plant.position.x >= x0 && plant.position.x < x1 &&
+                plant.obj->ActiveSelf())
+                ++n;
+        return n;
+    };
+    EXPECT_GT(awake(-100, 100), 0) << "the caps by her glow";
+    // Wherever the camera stands, a cap glows exactly when it is within reach of it.
+    for (float x : {40.f, 0.f}) {
+        Heroine().SetPosition({x, 0.2f, 0});
+        zn::Runtime::Frames(90);
+        const zn::Vec3 cam = Model::Logic::LWeather::GateCameraObj->Position();
+        for (const StaticObject& plant : gate.animatorPlant)
+            if (plant.obj && plant.obj->Name() == "GlowCap") {
+                EXPECT_EQ(plant.obj->ActiveSelf(), glm::distance(plant.position, zn::Vec3(cam.x, cam.y, 0)) <= 30)
+                    << "cap at " << plant.position.x << ", camera at " << cam.x;
+            }
+    }
+
+    zn::SceneObject* point = Obj("TransmissionPoint_Road");
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point->GetComponent<TransmissionPointObj>(), nullptr);
+    auto* door = point->Parent()->GetComponent<DoorObj>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_NE(door->CurrentStep, 1);
+    EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 0) << "the save point is still folded";
+
+    // She walks up to the save point: it opens, and the road's warp point counts.
+    Heroine().SetPosition({-7, 0.2f, 0});
+    ASSERT_TRUE(zn::test::RunUntil([&] { return door->CurrentStep == 1; }, 300)) << "the save point never opened";
+    zn::Runtime::Frames(30);
+    EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 1);
+    Shot("road-warp-point");
+}
+
+}  // namespace
