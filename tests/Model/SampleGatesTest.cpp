@@ -348,7 +348,8 @@ TEST_F(SampleGates, EveryGateObjectKindHasARowAndEveryRowItsObject) {
         walk(*controller);
         for (const auto& row : rows) {
             kinds.insert(row->Type);
-            EXPECT_TRUE(names.contains(row->Name)) << row->Name << " (" << zn::EnumName(row->Type) << ") stands nowhere";
+            EXPECT_TRUE(names.contains(row->Name))
+                << row->Name << " (" << zn::EnumName(row->Type) << ") stands nowhere";
         }
     }
     for (const auto& member : zn::InfoOf<GateObjectType>().Members()) {

@@ -4,6 +4,7 @@
 // save point beside it has opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "combat/GameObjectBase.h"
 #include "engine/io/Video.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -55,9 +57,7 @@ protected:
     static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
     static zn::SceneObject* Obj(const char* name) { return LMapStatus::GateObjController->FindObj(name).Get(); }
     static std::string CameraOffset() { return Model::Logic::LWeather::GetWeatherState()->CameraOffset; }
-    static float CameraAbove() {
-        return Model::Logic::LWeather::GateCameraObj->Position().y - Heroine().Position().y;
-    }
+    static float CameraAbove() { return Model::Logic::LWeather::GateCameraObj->Position().y - Heroine().Position().y; }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;
@@ -105,6 +105,30 @@ TEST_F(SceneDressing, TheLanternShowPlaysItsFilmOnlyWhileTheCameraIsNear) {
 
     Heroine().SetPosition({-40, 0.2f, 0});
     EXPECT_TRUE(zn::test::RunUntil([&] { return !show->ActiveSelf(); }, 300)) << "the show went on far away";
+}
+
+// The festival's sky lantern is a missile placed in the town: asleep while the camera is far, it drifts up and
+// away once the camera comes near, and is gone.
+TEST_F(SceneDressing, TheFestivalsSkyLanternDriftsUpOnceTheCameraComesNear) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    const zn::Ref<zn::SceneObject> lantern = LMapStatus::GateObjController->FindObj("SkyLantern_Plaza");
+    ASSERT_TRUE(lantern);
+    ASSERT_NE(lantern->GetComponent<GameObjectBase>(), nullptr) << "its row makes it a missile";
+    EXPECT_FALSE(lantern->ActiveSelf());
+    const float startY = lantern->Position().y;
+    Heroine().SetPosition({24, 0.2f, 0});
+    ASSERT_TRUE(zn::test::RunUntil([&] { return lantern && lantern->ActiveSelf(); }, 300)) << "it never woke";
+    float highest = startY;
+    zn::test::RunUntil(
+        [&] {
+            if (!lantern) return true;
+            if (highest < startY + 1.5f && lantern->Position().y >= startY + 1.5f) Shot("sky-lantern");
+            highest = std::max(highest, lantern->Position().y);
+            return false;
+        },
+        60 * 10);
+    EXPECT_GT(highest, startY + 1) << "it drifted up";
+    EXPECT_FALSE(lantern) << "and is gone";
 }
 
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
