@@ -76,6 +76,8 @@ protected:
         RegisterWorldComponents();
         RegisterCharacterComponents();
         RegisterPresentationComponents();
+        // The rest of the game's components: the scenes carry world labels and the lair's queen her parts.
+        RegisterGameComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
     }
@@ -330,8 +332,6 @@ TEST_F(SampleGates, EventSoundsShipAndTaskConditionsSitWhereTheyAreRead) {
 // Every kind of gate object stands somewhere in the sample world: some gate has a row of it, and every row's object
 // stands under the controller of its gate's scene, so that mounting it is met in play.
 TEST_F(SampleGates, EveryGateObjectKindHasARowAndEveryRowItsObject) {
-    // Every gate's scene, the lair's queen and her parts included.
-    RegisterGameComponents();
     std::set<GateObjectType> kinds;
     for (const auto& gate : LBase::ListAll<EGate>()) {
         SCOPED_TRACE(gate.Name);

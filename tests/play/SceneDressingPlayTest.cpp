@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/PlayerController.h"
 #include "combat/GameObjectBase.h"
+#include "engine/input/Input.h"
 #include "engine/io/Video.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -129,6 +133,44 @@ TEST_F(SceneDressing, TheFestivalsSkyLanternDriftsUpOnceTheCameraComesNear) {
         60 * 10);
     EXPECT_GT(highest, startY + 1) << "it drifted up";
     EXPECT_FALSE(lantern) << "and is gone";
+}
+
+// Barred in the practice ring, she can yield: its prompt shows while the ring is closed, and holding down and
+// interact has the dummy taken away, so the ring opens.
+TEST_F(SceneDressing, BarredInTheRingSheYieldsByHoldingDownAndInteract) {
+    log.Expect("not built yet: EventProcessor::ChangeHP");
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    Heroine().SetPosition({45, 0.2f, 0});
+    zn::SceneObject* ring = nullptr;
+    ASSERT_TRUE(zn::test::RunUntil([&] { return (ring = zn::Scene::Find("Arena_Gate")) != nullptr; }, 300));
+    zn::SceneObject* prompt = ring->FindChild("OtherObjsRoot/Prompt_Yield");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->ActiveInHierarchy()) << "no prompt while the ring is open";
+    const zn::Ref<zn::SceneObject> ringRef(ring);
+    const zn::Key right = zn::Input::KeyFromName("D");
+    zn::Input::InjectKey(right, true);
+    const bool closed = zn::test::RunUntil([&] { return prompt->ActiveInHierarchy(); }, 400);
+    zn::Runtime::Frames(20);
+    zn::Input::InjectKey(right, false);
+    ASSERT_TRUE(closed) << "the ring never closed";
+    EXPECT_EQ(prompt->GetComponent<zn::TextLabel>()->text,
+              Model::Logic::LLanguageInfo::GetValue("ui_8151").value_or("?"));
+    ASSERT_NE(ring->FindChild("Dummy_Gate"), nullptr);
+    Shot("ring-yield-prompt");
+
+    // Down alone does nothing; down and interact together yield.
+    const zn::Key down = zn::Input::KeyFromName("S"), interact = zn::Input::KeyFromName("R");
+    zn::Input::InjectKey(down, true);
+    zn::Runtime::Frames(10);
+    EXPECT_NE(ring->FindChild("Dummy_Gate"), nullptr);
+    zn::Input::InjectKey(interact, true);
+    zn::Runtime::Frames(5);
+    zn::Input::InjectKey(interact, false);
+    zn::Input::InjectKey(down, false);
+    EXPECT_TRUE(!ringRef || ring->FindChild("Dummy_Gate") == nullptr) << "the dummy stays";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !ringRef; }, 600)) << "the ring stayed closed";
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(Heroine().GetComponent<PlayerController>()->Enabled());
 }
 
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
