@@ -81,8 +81,8 @@ TEST_F(ChallengeAndZintelEvents, AFirstPlayThroughGoesStraightToTheZintelRoad) {
     Game().WeeklyNum = 0;
     Row(GameEventType::EnterMagicZintel, {});
     EXPECT_EQ(Model::Logic::LMapStatus::WarpActionName(), "Transmit");
-    EXPECT_TRUE(RunUntil([] { return Scene::CurrentName() == "Zintel_01" && !Model::Logic::LMapStatus::InGateChange; },
-                         1200));
+    EXPECT_TRUE(
+        RunUntil([] { return Scene::CurrentName() == "Zintel_01" && !Model::Logic::LMapStatus::InGateChange; }, 1200));
 }
 
 }  // namespace
