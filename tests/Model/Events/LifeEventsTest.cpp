@@ -15,6 +15,7 @@
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
+#include "npc/AIContorller.h"
 
 using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
@@ -139,6 +140,28 @@ TEST_F(LifeEvents, StatusAmountsBeyondAnyLifeCountAsTheMostThereIs) {
         EXPECT_EQ(Role(slime).CurHP, c.expected) << c.params[0] << " " << c.params[2];
         SceneObject::DestroyNow(slime);
     }
+}
+
+// A lethal status hurt on a monster with life steps left runs those steps and leaves it at 1 life, alive.
+TEST_F(LifeEvents, ALethalStatusHurtRunsTheLifeStepsLeftAndKeepsTheMonsterStanding) {
+    SceneObject& slime = MakeCharacter("Slime", 0, 60, 100);
+    SceneObject& witness = MakeCharacter("Witness");
+    auto& ai = slime.AddComponent<AIContorller>();
+    ai.LimitHP = 0.5f;
+    auto step = std::make_shared<EGateGameEvent>();
+    step->EventName = GameEventType::LockCharHP;
+    step->Paramet1 = "Witness";
+    ai.HPStepEvents.push_back(step);
+    Give(slime, 30, Kind::Frozen, {{}});
+    RunForStatus(GameEventType::StatusHpChange, {"500", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 1);
+    EXPECT_FALSE(slime.GetComponent<CharCtr>()->IsInDeading);
+    EXPECT_TRUE(witness.GetComponent<CharHPLock>()) << "the life step's events ran";
+    EXPECT_TRUE(ai.HPStepEvents.empty());
+    // With the steps spent the next lethal hurt kills.
+    RunForStatus(GameEventType::StatusHpChange, {"500", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 0);
+    EXPECT_TRUE(slime.GetComponent<CharCtr>()->IsInDeading);
 }
 
 TEST_F(LifeEvents, EnergyStaysWithinItsLimitAndClearStatusEndsOnlyDebuffs) {
