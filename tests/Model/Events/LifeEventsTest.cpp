@@ -273,6 +273,19 @@ TEST_F(LifeEvents, OwnLifeChangesTakeTheirCharacterAndEnergyTurnsIntoLifeWhereAS
     EXPECT_GT(Role(player).CurHP, afterStatus);
 }
 
+// A record without its limits, as a damaged save may give one, fails each life and energy event instead of the game.
+TEST_F(LifeEvents, ARecordWithoutItsLimitsFailsTheEventAndNotTheGame) {
+    SceneObject& slime = MakeCharacter("Slime", 0, 40, 100);
+    Give(slime, 30, Kind::Frozen, {{}});
+    Role(slime).FightAttribute = nullptr;
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ChangeHP, {"Slime", "-5", "0.5"});
+    Run(GameEventType::SelfChangeMP, {"5", "0.5"}, &slime);
+    RunForStatus(GameEventType::StatusHpChange, {"5", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 40);
+    EXPECT_TRUE(log.Saw("fight attributes"));
+}
+
 TEST_F(LifeEvents, ScriptedDeathsAndTheLifeLock) {
     SceneObject& slime = MakeCharacter("Slime", 0, 100, 100);
     Run(GameEventType::LockCharHP, {"Slime"});
