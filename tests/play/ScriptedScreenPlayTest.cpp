@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <memory>
 #include <string>
@@ -77,6 +80,21 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     Runtime::Frames(30);
     EXPECT_FALSE(NoticeShows());
     record->IsTeachCopy = false;
+    // A store that the disk refuses (no byte can be written, as on a full disk; the limit holds for root too)
+    // shows no notice either.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    log.Expect("excute save achievement error:cannot write");
+    log.Expect("excute save game error:the archive");
+    Run(GameEventType::SaveStoryGame);
+    Worker::Drain();
+    Runtime::Frames(30);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(NoticeShows());
     Run(GameEventType::SaveStoryGame);
     // The store runs on the worker, at the disk's pace: the notice waits for it, however long it takes.
     Worker::Drain();
