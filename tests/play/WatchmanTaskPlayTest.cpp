@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Model/Entity/StoryRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LLanguageInfo.h"
@@ -126,6 +127,16 @@ TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatch
         << "the moth's death did not finish the task";
     EXPECT_EQ(Held(kKey), 1);
     EXPECT_GE(LPlayerStatus::GetCurrentPlayerStatus()->Gold, gold + 100);
+
+    // Tam thanks her at his post.
+    ASSERT_TRUE(UseTipAt(37.5f)) << "Tam has nothing to say once the moth is gone";
+    ASSERT_TRUE(zn::test::RunUntil([box] { return box->Owner().ActiveInHierarchy(); }, 60));
+    ASSERT_TRUE(zn::test::RunUntil([box] { return box->dramaData && box->dramaData->Content == "ui_8033"; }, 10));
+    for (int tap = 0; tap < 4 && box->Owner().ActiveInHierarchy(); ++tap) {
+        zn::test::TapObject(box->Owner());
+        zn::Runtime::Frames(30);
+    }
+    EXPECT_FALSE(box->Owner().ActiveInHierarchy());
 
     // Tam's plank lies across the gap and bears her.
     Put({41.5f, 1.5f, 0}, true);
