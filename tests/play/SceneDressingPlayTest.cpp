@@ -173,6 +173,28 @@ TEST_F(SceneDressing, BarredInTheRingSheYieldsByHoldingDownAndInteract) {
     EXPECT_TRUE(Heroine().GetComponent<PlayerController>()->Enabled());
 }
 
+// A slip into the canal or the bridge gap of the town's street puts her back on the near bank at once, instead of
+// a long fall to the bottom of the world.
+TEST_F(SceneDressing, ASlipIntoTheCanalOrTheBridgeGapPutsHerBackOnTheBank) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    const struct {
+        const char* what;
+        float gap, bank;
+    } slips[] = {{"the canal", 5.5f, 3}, {"the bridge gap", 41.5f, 39}};
+    for (const auto& slip : slips) {
+        SCOPED_TRACE(slip.what);
+        Heroine().SetPosition({slip.gap - 3, 0.2f, 0});
+        zn::Runtime::Frames(60);
+        Heroine().SetPosition({slip.gap, 0.5f, 0});
+        float lowest = 0;
+        zn::test::RunUntil([&] { return (lowest = std::min(lowest, Heroine().Position().y)) < -9; }, 120);
+        EXPECT_GT(lowest, -9) << "she fell on";
+        zn::Runtime::Frames(30);
+        EXPECT_NEAR(Heroine().Position().x, slip.bank, 0.5f);
+        EXPECT_NEAR(Heroine().Position().y, 0, 0.3f) << "she stands on the bank";
+    }
+}
+
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
     GateController& gate = *LMapStatus::GateObjController;
