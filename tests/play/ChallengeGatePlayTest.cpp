@@ -173,11 +173,17 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 30));
     TipsTrigger* archTip = Tip("Tips_ExitArch");
     ASSERT_NE(archTip, nullptr);
-    EXPECT_TRUE(archTip->Owner().ActiveInHierarchy()) << "the way back did not open";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->Owner().ActiveInHierarchy(); }, 120))
+        << "the way back did not open";
     Put({129.4f, 34.6f, 0}, true);
     ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->m_IsShowTips; }, 120)) << "the arch offers nothing";
     Shot("trial-3-arch");
-    Interact();
+    // What the waves dropped at the arch is taken up first, one piece a press; then the arch leads her up.
+    for (int press = 0; press < 12 && LGame::InChallengeGate; ++press) {
+        Interact();
+        zn::Runtime::Frames(20);
+    }
+    EXPECT_FALSE(LGame::InChallengeGate) << "the arch never led her up";
 
     // Up in the town again, where she stood when she went down; the trial's tasks are gone and the trial is over.
     ASSERT_TRUE(zn::test::RunUntil([] { return LMapStatus::CurrentGateName == kTown; }, 60 * 10));
