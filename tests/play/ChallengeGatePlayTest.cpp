@@ -196,6 +196,22 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     EXPECT_FALSE(LGame::InChallengeGate);
     EXPECT_EQ(LGame::EnterChallengeGateTasks, "");
     Shot("trial-4-back");
+
+    // With the old tasks gone she may take the trial again from its first wave.
+    hatch = Tip("Tips_TrialHall");  // the town was entered anew
+    ASSERT_NE(hatch, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return hatch->m_IsShowTips; }, 180)) << "the hatch offers nothing now";
+    Interact();
+    ASSERT_TRUE(zn::test::RunUntil([&] { return box->Owner().ActiveInHierarchy(); }, 60));
+    zn::Runtime::Frames(30);
+    zn::test::TapObject(box->Owner());
+    ASSERT_TRUE(zn::test::RunUntil([&] { return box->TextSpeakContent->text == question; }, 600));
+    zn::test::TapObject(choices.Child(0));
+    zn::test::TapObject(choices.Child(0));
+    ASSERT_TRUE(zn::test::RunUntil([] { return InGate(kHall); }, 60 * 20)) << "she never went down again";
+    EXPECT_EQ(Task(1900), IMRoleTaskState::Progress);
+    EXPECT_EQ(Task(1901), std::nullopt);
+    EXPECT_TRUE(zn::test::RunUntil([&] { return Battle().TiaoZhanBoChi->CurrentNum == 1; }, 60));
 }
 
 // A challenge chosen from the title enters the same hall as the slots do; there the first wave's task comes with
