@@ -114,6 +114,28 @@ TEST_F(ConsolePlay, PHeldWithF1OpensTheConsoleAndGetGoldRaisesTheGoldWithItsNoti
     EXPECT_FALSE(LGame::IsStop);
 }
 
+// A pick-up typed with her own object's name would take the heroine herself out of the gate: the line fails in
+// the log, and she stays, with nothing given.
+TEST_F(ConsolePlay, APickUpNamingTheHeroineFailsAndLeavesHerInTheGate) {
+    log.Expect("PickProps cannot pick up the heroine");
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    zn::Runtime::Frames(30);
+    const zn::Ref<zn::SceneObject> her = LPlayerStatus::GetCurrentPlayer();
+    ASSERT_TRUE(her);
+    auto& record = *LPlayerStatus::GetCurrentPlayerStatus();
+    const size_t items = record.PropsList.size();
+    ToggleWithKeys();
+    ASSERT_TRUE(Console().Owner().ActiveInHierarchy());
+    zn::Input::InjectText("PickProps 6 " + her->Name());
+    zn::test::Tap(zn::Key::Return, 2);
+    EXPECT_FALSE(Console().Owner().ActiveInHierarchy());
+    EXPECT_TRUE(her) << "she was picked up";
+    EXPECT_EQ(LPlayerStatus::GetCurrentPlayer().Get(), her.Get());
+    EXPECT_EQ(record.PropsList.size(), items);
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(her && her->ActiveInHierarchy());
+}
+
 // Every event type, by name and by number, as typed lines: no parameters, empty ones, huge and negative numbers,
 // words and separators where numbers go, and the names of things that are not there; once with nobody raising
 // it, as the console does, once raised by the heroine, as her statuses' rows are, and once by a door of the gate.
