@@ -178,4 +178,42 @@ TEST_F(TutorialPlay, TheYardHoldsHerLifeFullAndGivesHerOwnRecordBackAtTheCreek) 
     Shot("yard-4-back");
 }
 
+// The yard is walked by keys alone: one jump clears the fence, two reach the high step, and the far arch takes her
+// back to the creek.
+TEST_F(TutorialPlay, SheWalksTheYardByKeysOverTheFenceAndTheStepToTheFarArch) {
+    ASSERT_TRUE(Enter(kCreek));
+    ASSERT_TRUE(TakeTheArch());
+    zn::Runtime::Frames(20);
+    auto jump = [] {
+        zn::Input::InjectKey(zn::Key::Space, true);
+        zn::Runtime::Frame();
+        zn::Input::InjectKey(zn::Key::Space, false);
+    };
+    bool jumpedFence = false, climbedStep = false;
+    float highest = 0;
+    zn::Input::InjectKey(zn::Key::D, true);
+    const bool back = zn::test::RunUntil(
+        [&] {
+            if (InGate(kCreek)) return true;
+            if (zn::Scene::CurrentName() != kYard || !LPlayerStatus::GetCurrentPlayer()) return false;
+            const zn::Vec3 at = Heroine().Owner().Position();
+            if (at.x > 9.3f && !jumpedFence) {
+                jumpedFence = true;
+                jump();
+            }
+            if (at.x > 13 && !climbedStep) {
+                climbedStep = true;
+                jump();
+                zn::Runtime::Frames(12);
+                jump();
+            }
+            if (at.x > 14.5f && at.x < 16.5f) highest = std::max(highest, at.y);
+            return false;
+        },
+        1500);
+    zn::Input::InjectKey(zn::Key::D, false);
+    ASSERT_TRUE(back) << "she did not get through the yard";
+    EXPECT_GT(highest, 2.7f) << "she never stood on the high step";
+}
+
 }  // namespace
