@@ -302,6 +302,11 @@ TEST_F(BossGatePlay, TheChallengesVictoryShowsItsLaurelAndNoNewTry) {
     EXPECT_FALSE(end.historyText->Owner().ActiveSelf());
     EXPECT_FALSE(end.reStartTiaoZhan->ActiveSelf());
     Shot("challenge_victory");
+    // "Continue" only closes the panel and lets play go on.
+    zn::test::TapObject(*end.Menu->Owner().FindChild("continue"));
+    EXPECT_FALSE(end.Owner().ActiveSelf());
+    EXPECT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 30));
+    EXPECT_TRUE(LPlayerStatus::GetCurrentPlayer()) << "she is still in play";
 }
 
 // The way in: at the end of the lair road she rings both bells, the seal opens, and walking on through it takes
