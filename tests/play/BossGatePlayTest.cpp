@@ -39,6 +39,7 @@
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_GameEndSelect.h"
 #include "ui/pages/StoryBoxWindow.h"
 #include "world/SharedBattleCtr.h"
 
@@ -201,8 +202,8 @@ TEST_F(BossGatePlay, TheFightOpensWithItsBannerAndClockAndEndsWithTheTimeTheGrad
 }
 
 // After the queen's last words the play-through ends: the end card, the archive kept as the next play-through,
-// and the menu that offers a new journey or the title.
-TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughWithTheEndPages) {
+// and the menu that offers a new journey or the title; a new journey starts in the town.
+TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughAndOffersANewJourney) {
     const std::string id = Game().ID;
     const int weeks = Game().WeeklyNum;
     ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
@@ -222,6 +223,25 @@ TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughWithTheEndPages) {
     EXPECT_EQ(Game().WeeklyNum, weeks + 1) << "the finished play-through is counted";
     EXPECT_TRUE(Game().ReStart);
     EXPECT_FALSE(LPlayerStatus::GetCurrentPlayer()) << "play is over";
+
+    // A new journey: the opening gives way to the town, and she is what she was, her licence with her.
+    auto* menu = AppUI::Instance.Checked().GetPage<Page_GameEndSelect>("Page_GameEndSelect");
+    ASSERT_NE(menu, nullptr);
+    zn::SceneObject* newJourney = menu->Owner().FindChild("MenuObj/continue");
+    ASSERT_NE(newJourney, nullptr);
+    zn::test::TapObject(*newJourney);
+    ASSERT_TRUE(zn::test::RunUntil(
+        [] {
+            return zn::Scene::CurrentName() == "StarRiver town" && LPlayerStatus::GetCurrentPlayer() &&
+                   !LGame::IsUIOpen;
+        },
+        60 * 60))
+        << zn::Scene::CurrentName() << " " << zn::test::TopPage();
+    EXPECT_EQ(Game().ID, id);
+    EXPECT_EQ(Game().WeeklyNum, weeks + 1);
+    ASSERT_EQ(RoleOf(Heroine().Owner()).LicenseList.size(), 1u) << "she keeps her licence";
+    zn::Runtime::Frames(120);
+    Shot("new_journey");
 }
 
 // The root stair behind the queen's court climbs to the town's west quay; leaving by it mid-fight ends the fight
