@@ -22,15 +22,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
+#include "play/PageChecks.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
-#include "utility/ZkrvResource.h"
-#include "ui/controls/Control_ListViewItem.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Page_StrengthenDetail.h"
+#include "utility/ZkrvResource.h"
 
 namespace zn::test {
 namespace {
@@ -39,6 +40,9 @@ using Model::Logic::LGame;
 using Model::Logic::LPlayerStatus;
 
 class CharacterMenuPlay : public PlayFixture {
+public:
+    void TakeShot(const std::string& name) const { Shot(name); }
+
 protected:
     static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
 
@@ -63,44 +67,7 @@ protected:
         return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
     }
 
-    // Every shown label of the page carries a real text that fits its box, and every shown picture has one.
-    static void ExpectReadable(SceneObject& page, const std::string& where) {
-        static const std::regex rawKey(R"(^(ui|emph|func|skill|license|props|dn)_\w+$)");
-        for (Text* text : page.GetComponentsInChildren<Text>()) {
-            if (!text->Owner().ActiveInHierarchy() || text->text.empty()) continue;
-            EXPECT_FALSE(std::regex_match(text->text, rawKey)) << where << ": " << text->Owner().Name();
-            const Rect box = UiRect::Of(text->Owner()).LocalRect();
-            // A best-fit label is measured at the size it is drawn in.
-            const int size = text->fontSize;
-            text->fontSize = text->ShownFontSize();
-            const float height = text->PreferredHeightFor(box.width);
-            text->fontSize = size;
-            EXPECT_LE(height, box.height + 2)
-                << where << ": \"" << text->text << "\" in " << text->Owner().Name() << " overflows";
-        }
-        for (Image* image : page.GetComponentsInChildren<Image>()) {
-            if (!image->Owner().ActiveInHierarchy()) continue;
-            // Pictures that are plain colour panels carry no sprite on purpose: only the named ones must have one.
-            const std::string& name = image->Owner().Name();
-            if (name == "Icon" || name.starts_with("Command") || name == "CardBg" || name == "CupImage") {
-                EXPECT_TRUE(image->sprite) << where << ": " << name << " has no picture";
-            }
-        }
-    }
-    void ShotInBothLanguages(const std::string& name) {
-        auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
-        for (const char* language : {"en", "zh_CN"}) {
-            setting.Language = language;
-            Control_TextLanguage::ReloadAll();
-            // Reopening the page rebuilds what the page wrote itself in the new language.
-            Top().GetComponent<ObjectBase>()->ExcuteInit(false);
-            Runtime::Frames(12);
-            ExpectReadable(Top(), name + "/" + language);
-            Shot(name + "_" + language);
-        }
-        setting.Language = "en";
-        Control_TextLanguage::ReloadAll();
-    }
+    void ShotInBothLanguages(const std::string& name) { PageChecks::ShotInBothLanguages(*this, name, Top); }
 };
 
 TEST_F(CharacterMenuPlay, TheMenuKeyOpensHerCardAndItsTabsLeadOnAndBackToPlay) {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "ui/AppUI.h"
-#include "ui/PagesWindow.h"
 #include "ui/Front/FrontPageKit.h"
+#include "ui/PagesWindow.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/pages/CharacterPagesKit.h"

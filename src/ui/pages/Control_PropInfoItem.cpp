@@ -50,9 +50,8 @@ void Control_PropInfoItem::LoadData(std::any data) {
     }
     if (!item) return;
     std::vector<std::string> attrs;
-    const auto sets = LBase::Query<Model::Entity::EPropsFightAttribute>([&](const auto& r) {
-        return r.OwnerID == item->ID && r.Type == Model::Entity::ModelType::Props;
-    });
+    const auto sets = LBase::Query<Model::Entity::EPropsFightAttribute>(
+        [&](const auto& r) { return r.OwnerID == item->ID && r.Type == Model::Entity::ModelType::Props; });
     if (!sets.empty()) attrs = sets.front()->ListAttrValue(item);
     std::string passive;
     if (int skillId = 0; !item->SkillIDs.empty() && Utility::TryToInt(item->SkillIDs, skillId) && skillId != 0)

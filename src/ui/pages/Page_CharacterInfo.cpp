@@ -14,19 +14,20 @@
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/controls/Control_ListView.h"
-#include "ui/controls/Control_TouchTextButton.h"
 #include "ui/controls/Control_PressToMove.h"
+#include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "ui/pages/CharacterPagesKit.h"
 #include "ui/pages/Control_Menu.h"
 #include "ui/pages/Control_TouchOperating.h"
+#include "ui/pages/Page_StrengthenDetail.h"
 
+using charpages::Text;
 using Model::Entity::ELicense;
 using Model::Entity::ESkillEmphasis;
 using Model::Entity::ESkills;
 using Model::InstanceModel::IMRoleSkillCast;
 using Model::Logic::LBase;
-using charpages::Text;
 
 namespace {
 
@@ -126,15 +127,32 @@ void Page_Skill::ShowSkillInfo(const std::string& description) {
 std::string Control_SkillItem::GetSprite(char32_t dir) {
     const char* name = "";
     switch (dir) {
-        case U'\u2190': name = "left"; break;
-        case U'\u2191': name = "up"; break;
-        case U'\u2192': name = "right"; break;
-        case U'\u2193': name = "down"; break;
-        case U'\u2196': name = "leftup"; break;
-        case U'\u2197': name = "rightup"; break;
-        case U'\u2198': name = "rightdown"; break;
-        case U'\u2199': name = "leftdown"; break;
-        default: break;
+        case U'\u2190':
+            name = "left";
+            break;
+        case U'\u2191':
+            name = "up";
+            break;
+        case U'\u2192':
+            name = "right";
+            break;
+        case U'\u2193':
+            name = "down";
+            break;
+        case U'\u2196':
+            name = "leftup";
+            break;
+        case U'\u2197':
+            name = "rightup";
+            break;
+        case U'\u2198':
+            name = "rightdown";
+            break;
+        case U'\u2199':
+            name = "leftdown";
+            break;
+        default:
+            break;
     }
     return std::string("DirectionIcon/") + name;
 }
@@ -165,7 +183,8 @@ void Control_SkillItem::LoadData(std::any data) {
         const char32_t c = chars[i];
         if (c == U'K' || c == U'J') {
             using Model::Entity::InputCode;
-            if (Control_KeyHints* key = Command4.Get()) key->SetInputCode(c == U'K' ? InputCode::Attack2 : InputCode::Attack1);
+            if (Control_KeyHints* key = Command4.Get())
+                key->SetInputCode(c == U'K' ? InputCode::Attack2 : InputCode::Attack1);
             if (i <= 1) {
                 ShowImage(Command2, false);
                 ShowImage(Command3, false);
@@ -204,8 +223,7 @@ void Page_License::BindLicenseData() {
     list.OnItemClick = [self](zn::SceneObject& sender) {
         if (self) self->OnItemClicked(sender);
     };
-    if (Control_ListViewItem* first = list.SetItemSelectedByIndex(0))
-        ShowInfo(RecordOf<ELicense>(first->Data()));
+    if (Control_ListViewItem* first = list.SetItemSelectedByIndex(0)) ShowInfo(RecordOf<ELicense>(first->Data()));
     WireKeys(*this, list);
 }
 
@@ -254,6 +272,8 @@ void Page_PlayerInfo::Init() {
     DifficultType d = game ? game->NewDifficultyType : DifficultType::E;
     if (d == DifficultType::None) d = DifficultType::E;
     charpages::SetText(NanDu, Text("dn_" + zn::EnumName(d)));
+    // Her records beside the card are read afresh each time the card opens.
+    for (Control_GradePanel* records : Owner().GetComponentsInChildren<Control_GradePanel>()) records->UpdateText();
     WireBack(*this);
 }
 

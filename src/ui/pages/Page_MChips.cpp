@@ -39,13 +39,13 @@
 #include "utility/Utility.h"
 #include "world/PropsTrigger.h"
 
+using charpages::Text;
 using Model::Entity::EProps;
 using Model::Entity::EquipmentSlot;
 using Model::Entity::EquipmentType;
 using Model::InstanceModel::IMRoleEquipment;
 using Model::Logic::LBase;
 using Model::Logic::LPlayerStatus;
-using charpages::Text;
 
 namespace {
 
@@ -125,7 +125,10 @@ void HideDialog() {
 // Runs `fn` after `seconds` of unscaled time, unless the object is gone by then.
 void After(float seconds, zn::SceneObject& owner, std::function<void()> fn) {
     auto wait = zn::Tween::Sequence();
-    wait.AppendInterval(seconds).AppendCallback(std::move(fn)).SetTarget(zn::Ref<zn::SceneObject>(owner)).SetUpdate(true);
+    wait.AppendInterval(seconds)
+        .AppendCallback(std::move(fn))
+        .SetTarget(zn::Ref<zn::SceneObject>(owner))
+        .SetUpdate(true);
 }
 
 // Opens the door of the choice page and lets play go on.
@@ -255,13 +258,18 @@ void Page_MChips::OnItemClicked(zn::SceneObject& sender) {
 void Page_MChipsChange::Init() {
     ContentPage::Init();
     changing_ = false;
-    const int pid = GetPar<int>(0);
-    IsItForSale = _Pars.count(2) ? GetPar<bool>(2) : false;
-    zn::Ref<zn::SceneObject> target;
-    if (_Pars.count(1))
-        if (auto box = GetPar<zn::Ref<PropInfoBoxWindow>>(1)) target = box->TargetObj;
-    // Before the window opens: opening it hides the item box, which then forgets its target.
-    ChangeProp(pid, target);
+    if (IsNewOpen) {
+        const int pid = GetPar<int>(0);
+        IsItForSale = _Pars.count(2) ? GetPar<bool>(2) : false;
+        zn::Ref<zn::SceneObject> target;
+        if (_Pars.count(1))
+            if (auto box = GetPar<zn::Ref<PropInfoBoxWindow>>(1)) target = box->TargetObj;
+        // Before the window opens: opening it hides the item box, which then forgets its target.
+        ChangeProp(pid, target);
+    } else {
+        // On top again: the offer stands as it was (after an exchange it is the chip taken off).
+        ChangeProp(TheProps ? TheProps->ID : 0, PropsTriggerObj);
+    }
     UIUtility::OpenWindow(false);
     if (zn::Image* jt = JT.Get()) jt->Owner().SetActive(false);
     if (Control_PropInfo* info = SelectPropInfo.Get()) info->Hide();
@@ -434,8 +442,8 @@ void Page_MChipsChange::UpdataPageUI() {
         zn::SceneObject::Destroy(*pickup);
     }
     PropsTriggerObj = {};
-    auto bagged = Model::Logic::LPlayerPropsStatus::GetProps(TheProps->ID, 1, true, Model::Entity::QualityType::Ordinary,
-                                                             nullptr, 0, false);
+    auto bagged = Model::Logic::LPlayerPropsStatus::GetProps(TheProps->ID, 1, true,
+                                                             Model::Entity::QualityType::Ordinary, nullptr, 0, false);
     if (bagged) LPlayerStatus::ChangeEquipment(bagged->ID, EquipmentSlot::MChip);
     const bool exchange = exchanging_ && slot->Owner().Name() != kFreeSlot;
     exchanging_ = false;

@@ -30,25 +30,25 @@
 #include "ui/UIUtility.h"
 #include "ui/UiSound.h"
 #include "ui/controls/Control_ListView.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
-#include "ui/controls/Control_PressToMove.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "ui/pages/CharacterPagesKit.h"
 
+using charpages::Text;
 using Model::Entity::EFunctionalEnhancement;
 using Model::Entity::EProps;
 using Model::Entity::EPropsFightAttribute;
+using Model::Entity::EquipmentType;
 using Model::Entity::ESkillEmphasis;
 using Model::Entity::ESkills;
 using Model::Entity::EWeaponUpgrade;
-using Model::Entity::EquipmentType;
 using Model::InstanceModel::IMRoleEquipmentUpgrade;
 using Model::InstanceModel::IMRoleFunctional;
 using Model::InstanceModel::IMRoleSkillCast;
 using Model::Logic::LBase;
 using Model::Logic::LUpgradeFunctional;
-using charpages::Text;
 
 namespace {
 
@@ -117,7 +117,6 @@ std::shared_ptr<T> RecordOf(const std::any& data) {
     if (const auto* p = std::any_cast<std::shared_ptr<T>>(&data)) return *p;
     return nullptr;
 }
-
 
 struct CategoryRow {
     const char* name;
@@ -351,12 +350,12 @@ void Page_StrengthenDetail::ShowInfo(const std::string& name, const std::string&
                                      const std::vector<std::string>& currentAttrs, const std::string& nextText,
                                      const std::vector<std::string>& nextAttrs) {
     charpages::SetText(InfoName, name);
-    charpages::SetText(InfoCurrentText,
-                       currentText.empty() ? Text("ui_1718") : Text("ui_1427") + ":" + currentText);
+    charpages::SetText(InfoCurrentText, currentText.empty() ? Text("ui_1718") : Text("ui_1427") + ":" + currentText);
     charpages::SetText(InfoNextText, nextText.empty() ? "" : Text("ui_1428") + ":" + nextText);
     BindAttrs(currentAttrs, CurrentItemTemplate.Get());
     BindAttrs(nextAttrs, NextItemTemplate.Get());
-    if (zn::SceneObject* panel = ItemInfoPanel.Get()) charpages::GrowFromNothing(*panel, kDetailsScale, kDetailsGrowSeconds);
+    if (zn::SceneObject* panel = ItemInfoPanel.Get())
+        charpages::GrowFromNothing(*panel, kDetailsScale, kDetailsGrowSeconds);
 }
 
 void Page_StrengthenDetail::BindAttrs(const std::vector<std::string>& attrs, zn::SceneObject* templateObj) {

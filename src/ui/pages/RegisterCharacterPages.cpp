@@ -3,10 +3,10 @@
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/Control_Menu.h"
-#include "ui/pages/Control_TouchOperating.h"
-#include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Control_PropInfo.h"
 #include "ui/pages/Control_PropInfoItem.h"
+#include "ui/pages/Control_TouchOperating.h"
+#include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Page_MChipsChange.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 
@@ -14,7 +14,9 @@ namespace {
 
 template <class T>
 void RegisterListItem(std::string_view name) {
-    zn::ComponentType::Register<T>(name).Operation("SetSelected", &T::SetSelected).Operation("OnClicked", &T::OnClicked);
+    zn::ComponentType::Register<T>(name)
+        .Operation("SetSelected", &T::SetSelected)
+        .Operation("OnClicked", &T::OnClicked);
 }
 
 }  // namespace
