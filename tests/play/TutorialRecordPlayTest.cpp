@@ -14,6 +14,7 @@
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "Model/Logic/status/Status.h"
 #include "characters/CharCtr.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -26,6 +27,8 @@ namespace {
 using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
 using Model::Logic::LPlayerStatus;
+
+constexpr int kBladeFocus = 300;
 
 class TutorialRecordPlay : public zn::test::PlayFixture {
 protected:
@@ -62,6 +65,9 @@ TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRec
     const int level = real->Level;
     const double gold = real->Gold;
     const size_t casts = real->SkillCastList->size();
+    const zn::Ref<zn::SceneObject> her(&Heroine().Owner());
+    // The first tier's mastery carries the blade focus, a passive status of her object.
+    ASSERT_FALSE(Model::Logic::Status::GetStatus(her, kBladeFocus));
 
     ASSERT_TRUE(Casts({zn::Key::J}, "CS_Slash_1001"));
     zn::Runtime::Frames(60);
@@ -70,6 +76,7 @@ TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRec
     const auto copy = LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_NE(copy, real);
     EXPECT_TRUE(copy->IsTeachCopy);
+    EXPECT_TRUE(Model::Logic::Status::GetStatus(her, kBladeFocus));
     EXPECT_TRUE(Casts({zn::Key::J}, "CS_Slash_1001")) << "she keeps her own attacks";
     zn::Runtime::Frames(60);
     // Up, down and the second attack reach the bound skill among her casts.
@@ -91,6 +98,8 @@ TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRec
     EXPECT_EQ(real->Level, level);
     EXPECT_DOUBLE_EQ(real->Gold, gold);
     EXPECT_EQ(real->SkillCastList->size(), casts);
+    // What the copy's masteries gave her object goes with it, though she stays in the gate.
+    EXPECT_FALSE(Model::Logic::Status::GetStatus(her, kBladeFocus));
     real->CurHP = 1;
     zn::Runtime::Frames(2);
     EXPECT_EQ(real->CurHP, 1) << "the lock goes with the tutorial";

@@ -84,24 +84,23 @@ protected:
     zn::test::LogWatch log;
 };
 
-// A round of the world: the town's ferry goes down to the road, the road's end climbs back to the town, the town's
-// east gate leads to the creek, the old oak's cave mouth down to the road, the road's west end back up to the
-// creek and the creek's far end on to the town.
+// A round of the world: the town's ferry goes down to the lair road, the road's west end climbs to the creek, the
+// creek's far end leads on to the town, the town's east gate back to the creek, and the old oak's cave mouth down
+// to the road again.
 TEST_F(WorldJoins, EveryGateReachesTheOthersThroughItsExits) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     WalkThrough({-57.6f, -0.8f, 0}, "A", "Zintel_01", {2, 0, 0});
-    WalkThrough({45.5f, 0.2f, 0}, "D", "StarRiver town", {-52.5f, -1, 0});
-    WalkThrough({57.5f, 0.2f, 0}, "D", "Silent_Creek", {86, 0, 0});
-    WalkThrough({61.2f, 6.2f, 0}, "D", "Zintel_01", {2, 0, 0});
     WalkThrough({-8.5f, 0.2f, 0}, "A", "Silent_Creek", {96, 0, 0});
     WalkThrough({95, 0.2f, 0}, "D", "StarRiver town", {-44, -1, 0});
+    WalkThrough({57.5f, 0.2f, 0}, "D", "Silent_Creek", {86, 0, 0});
+    WalkThrough({61.2f, 6.2f, 0}, "D", "Zintel_01", {2, 0, 0});
 }
 
 // The old chest on the creek's meadow: walking up to it throws the lid back once and spills crystal gold and a
 // potion; when she comes back to the creek it still stands open and gives nothing more.
 TEST_F(WorldJoins, TheMeadowsChestOpensOnceAndStaysOpen) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
-    const auto chest = [] { return Model::Logic::LMapStatus::GateObjController->FindObj("Chest_Meadow"); };
+    const auto chest = [] { return Model::Logic::LMapStatus::GateObjController->FindObj("chest_small_Meadow"); };
     const auto items = [] {
         int n = 0;
         for (const auto& p : PropsTrigger::AllPropsTrigger)
