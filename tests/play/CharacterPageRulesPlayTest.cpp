@@ -14,6 +14,8 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerPropsStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/input/Input.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
+#include "play/PageChecks.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
@@ -34,6 +37,9 @@
 #include "ui/pages/Page_MChipsChange.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 #include "utility/ZkrvResource.h"
+#include "world/DoorObj.h"
+#include "world/GateController.h"
+#include "world/PropsTrigger.h"
 
 namespace zn::test {
 namespace {
@@ -44,7 +50,11 @@ using Model::InstanceModel::IMRoleSkillCast;
 using Model::Logic::LPlayerStatus;
 
 class CharacterPageRules : public PlayFixture {
+public:
+    void TakeShot(const std::string& name) const { Shot(name); }
+
 protected:
+    static SceneObject& Top() { return *AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage()); }
     void SetUp() override {
         PlayFixture::SetUp();
         ASSERT_TRUE(Enter("Silent_Creek"));
@@ -294,6 +304,60 @@ TEST_F(CharacterPageRules, ATabReplacesTheCharacterPageAndLeavingAsksFirst) {
     log.Expect("frame callback of CharInstanceModel");
     AppUI::Instance->GetWindow<DialogBoxWindow>()->OnSubmit(AppUI::Instance->Owner());
     EXPECT_TRUE(RunUntil([] { return TopPage() == "Page_Main" && Scene::CurrentName() == "main"; }, 600));
+}
+
+TEST_F(CharacterPageRules, TheChoiceBehindADoorDropsAnItemOrInstallsAChipAndOnlyThenOpensTheDoor) {
+    Stack().ClosePage();
+    SceneObject* gate = Model::Logic::LMapStatus::GateObjController->Owner().FindChild("Door_CreekGate");
+    ASSERT_NE(gate, nullptr);
+    auto* door = gate->GetComponent<DoorObj>();
+    ASSERT_NE(door, nullptr);
+    // The door shut (step 0); the choice steps it open (step 1).
+    door->Step(0);
+    ASSERT_EQ(door->CurrentStep, 0);
+    const auto choose = [](int index) {
+        Stack().ShowPage("Page_MchipSelectOne", false,
+                         {std::any(std::string("700|210")), std::any(std::string("Door_CreekGate"))});
+        Runtime::Frames(3);
+        EXPECT_TRUE(Model::Logic::LGame::IsStop);
+        auto* page = AppUI::Instance->GetPage<Page_MchipSelectOne>();
+        SceneObject& item = page->MchipListView->Content->Child(index);
+        EXPECT_EQ(item.FindChild("Content/Name")->GetComponent<Text>()->text, index == 0 ? "Iron Ore" : "Power Chip 1");
+        page->OnItemClicked(item);
+        Runtime::Frames(2);
+    };
+
+    Stack().ShowPage("Page_MchipSelectOne", false,
+                     {std::any(std::string("700|210|466")), std::any(std::string("Door_CreekGate"))});
+    Runtime::Frames(3);
+    PageChecks::ShotInBothLanguages(*this, "chip_choice", Top);
+    AppUI::Instance->GetPage<Page_MchipSelectOne>()->Close();
+    Runtime::Frames(2);
+
+    // The ore drops at her feet and the door opens at once.
+    choose(0);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_EQ(door->CurrentStep, 1);
+    EXPECT_FALSE(Model::Logic::LGame::IsStop);
+    bool dropped = false;
+    for (PropsTrigger* item : Scene::FindComponents<PropsTrigger>()) dropped = dropped || item->PropsID == 700;
+    EXPECT_TRUE(dropped);
+
+    // The chip goes to the change page; given up there, the door stays as it was; installed, it opens.
+    door->Step(0);
+    choose(1);
+    ASSERT_EQ(TopPage(), "Page_MchipChage");
+    AppUI::Instance->GetPage<Page_MChipsChange>()->Close();
+    Runtime::Frames(2);
+    EXPECT_EQ(door->CurrentStep, 0);
+    choose(1);
+    ASSERT_EQ(TopPage(), "Page_MchipChage");
+    auto* change = AppUI::Instance->GetPage<Page_MChipsChange>();
+    change->OnItemClicked(*change->InstallChipsGroupObj->FindChild("new"));
+    Runtime::Frames(20);
+    EXPECT_EQ(Record().ListMChips().size(), 1u);
+    EXPECT_EQ(door->CurrentStep, 1);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
 }
 
 }  // namespace
