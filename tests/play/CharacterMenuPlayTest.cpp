@@ -154,6 +154,17 @@ TEST_F(CharacterMenuPlay, BoughtJumpsLiftHerAndShortGoldIsRefused) {
     SceneObject* twice = entry("Double Jump");
     ASSERT_NE(twice, nullptr);
     ShotInBothLanguages("strengthen");
+    // The other categories read as well: her skills, her weapons and her chips.
+    for (const char* category : {"skills", "equipmen", "mchip"}) {
+        Press(Child(page, std::string("Menu/Content/") + category));
+        EXPECT_EQ(page.GetComponent<Page_StrengthenDetail>()->type, category);
+        Runtime::Frames(12);
+        PageChecks::ExpectReadable(page, category);
+        TakeShot(std::string("strengthen_") + category);
+    }
+    Press(Child(page, "Menu/Content/general"));
+    twice = entry("Double Jump");
+    ASSERT_NE(twice, nullptr);
     Press(*twice);
     Press(*twice->FindChild("BtnUpgrade"));
     EXPECT_TRUE(Record().CanTwiceJump);

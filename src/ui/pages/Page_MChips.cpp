@@ -247,7 +247,8 @@ void Page_MChips::OnItemClicked(zn::SceneObject& sender) {
             if (Control_PropInfo* info = self->PropInfo.Get()) info->Hide();
             After(kDropSoundDelay, self->Owner(), [self] {
                 UiSound::Play("UI_dropitem");
-                if (self) self->UpdataAllData();
+                // The wait outlives a page closed in the meantime; a closed page rebuilds when it opens.
+                if (self && self->Owner().ActiveInHierarchy()) self->UpdataAllData();
             });
         },
         [](zn::SceneObject&, zn::PointerEvent&) { HideDialog(); });
@@ -621,7 +622,7 @@ void Control_MChipItem::OnClicked() {
 void Control_MChipItem::UpdataPageUI() {
     AppUI* ui = AppUI::Instance.Get();
     auto* page = ui ? ui->GetPage<Page_MChips>() : nullptr;
-    if (!page) return;
+    if (!page || !page->Owner().ActiveInHierarchy()) return;
     page->UpdataAllData();
     if (zn::SceneObject* group = page->InstallChipsGroupObj.Get())
         if (auto* keys = group->GetComponent<Control_PressToMove>()) keys->SetFocus(true, newEquipmentID);
