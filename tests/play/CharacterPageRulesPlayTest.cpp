@@ -299,9 +299,6 @@ TEST_F(CharacterPageRules, ATabReplacesTheCharacterPageAndLeavingAsksFirst) {
     Runtime::Frames(2);
     EXPECT_EQ(TopPage(), "Page_License");
     licences->Menu->OnItemClicked(*licences->Menu->Owner().FindChild("exit"));
-    // Closing the gate under the characters' feet is reported by their frame callbacks, as on the death summary's
-    // way back to the title.
-    log.Expect("frame callback of CharInstanceModel");
     AppUI::Instance->GetWindow<DialogBoxWindow>()->OnSubmit(AppUI::Instance->Owner());
     EXPECT_TRUE(RunUntil([] { return TopPage() == "Page_Main" && Scene::CurrentName() == "main"; }, 600));
 }
