@@ -4,8 +4,9 @@
 // missing pictures in English and in Chinese.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 

@@ -4,9 +4,11 @@
 // picture of each when pictures are asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/InstanceModel/IMGameSetting.h"
@@ -19,11 +21,22 @@
 
 namespace zn::test::PageChecks {
 
+// A text key shown as it stands: one of the tables' prefixes, an underscore and a word.
+inline bool LooksLikeTextKey(const std::string& text) {
+    for (const char* prefix : {"ui_", "emph_", "func_", "skill_", "license_", "props_", "dn_"}) {
+        const std::string_view p(prefix);
+        if (text.size() > p.size() && text.starts_with(p) &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(p.size()), text.end(),
+                        [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+            return true;
+    }
+    return false;
+}
+
 inline void ExpectReadable(SceneObject& page, const std::string& where) {
-    static const std::regex rawKey(R"(^(ui|emph|func|skill|license|props|dn)_\w+$)");
     for (Text* text : page.GetComponentsInChildren<Text>()) {
         if (!text->Owner().ActiveInHierarchy() || text->text.empty()) continue;
-        EXPECT_FALSE(std::regex_match(text->text, rawKey)) << where << ": " << text->Owner().Name();
+        EXPECT_FALSE(LooksLikeTextKey(text->text)) << where << ": " << text->Owner().Name();
         const Rect box = UiRect::Of(text->Owner()).LocalRect();
         // A best-fit label is measured at the size it is drawn in.
         const int size = text->fontSize;
