@@ -210,8 +210,16 @@ TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
     const double gold = LPlayerStatus::GetCurrentPlayerStatus()->Gold;
     zn::test::Tap(zn::Input::KeyFromName("J"), 30);
     ASSERT_TRUE(zn::test::RunUntil([&] { return !jar(); }, 60)) << "the jar stood her blow";
-    EXPECT_TRUE(zn::test::RunUntil([&] { return LPlayerStatus::GetCurrentPlayerStatus()->Gold > gold; }, 300))
-        << "no gold spilled to her";
+    // The coins scatter over the ledge: she walks across it to gather them.
+    const auto gathered = [&] { return LPlayerStatus::GetCurrentPlayerStatus()->Gold > gold; };
+    bool got = zn::test::RunUntil(gathered, 120);
+    for (const char* way : {"D", "A"}) {
+        if (got) break;
+        zn::Input::InjectKey(zn::Input::KeyFromName(way), true);
+        got = zn::test::RunUntil(gathered, 40);
+        zn::Input::InjectKey(zn::Input::KeyFromName(way), false);
+    }
+    EXPECT_TRUE(got) << "no gold spilled to her";
     zn::SceneObject* creek = zn::Scene::Find("Silent_Creek");
     ASSERT_NE(creek, nullptr);
     // Over to the town and back: the broken jar is not there again.
