@@ -232,6 +232,32 @@ TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
     EXPECT_FALSE(jar()) << "the jar stands whole again";
 }
 
+// Mist hangs over the creek's ford: the fog closes in as she wades in and lifts again on either bank.
+TEST_F(SceneDressing, TheFordsMistClosesInAsSheWadesInAndLiftsOnTheBanks) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    const auto fogEnd = [] { return Model::Logic::LWeather::GetWeatherState()->FogEndDistance; };
+    const double clear = fogEnd();
+    EXPECT_EQ(clear, 110);
+    const struct {
+        const char* where;
+        float x;
+        double fog;
+    } steps[] = {{"on the ford's first stone", 73, 78},
+                 {"on the east bank", 80.5f, 110},
+                 {"on the ford's second stone", 77, 78},
+                 {"on the west bank", 69.5f, 110}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.where);
+        Heroine().SetPosition({step.x, 1.2f, 0});
+        EXPECT_TRUE(zn::test::RunUntil([&] { return fogEnd() == step.fog; }, 120)) << fogEnd();
+        zn::Runtime::Frames(100);
+        Shot(std::string("ford-") + std::to_string(static_cast<int>(step.x)) + "-" +
+             std::to_string(static_cast<int>(step.fog)));
+        Heroine().SetPosition({step.x, 8, 0});
+        zn::Runtime::Frames(10);
+    }
+}
+
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
     GateController& gate = *LMapStatus::GateObjController;
