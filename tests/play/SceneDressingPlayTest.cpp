@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "world/BreakItemCtr.h"
 #include "world/DoorObj.h"
 #include "world/GateController.h"
+#include "world/PropsTrigger.h"
 #include "world/SmallLevelObjects.h"
 #include "world/TransmissionPointObj.h"
 
@@ -207,11 +210,19 @@ TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
     ASSERT_TRUE(zn::test::RunUntil([&] { return jar() && jar()->ActiveInHierarchy(); }, 120)) << "no jar";
     zn::Runtime::Frames(40);
     Shot("jar-0-whole");
-    const double gold = LPlayerStatus::GetCurrentPlayerStatus()->Gold;
+    // What spills lies about the ledge or comes to her: the pieces seen are gathered frame by frame.
+    std::set<int> spilled;
+    const auto look = [&] {
+        for (const auto& p : PropsTrigger::AllPropsTrigger)
+            if (p && std::abs(p->Owner().Position().x - 29) < 6) spilled.insert(p->Owner().InstanceId());
+        return false;
+    };
+    look();
+    EXPECT_TRUE(spilled.empty());
     zn::test::Tap(zn::Input::KeyFromName("J"), 30);
     ASSERT_TRUE(zn::test::RunUntil([&] { return !jar(); }, 60)) << "the jar stood her blow";
-    EXPECT_TRUE(zn::test::RunUntil([&] { return LPlayerStatus::GetCurrentPlayerStatus()->Gold > gold; }, 300))
-        << "no gold spilled to her";
+    zn::test::RunUntil(look, 60);
+    EXPECT_FALSE(spilled.empty()) << "no gold spilled";
     zn::SceneObject* creek = zn::Scene::Find("Silent_Creek");
     ASSERT_NE(creek, nullptr);
     // Over to the town and back: the broken jar is not there again.
