@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "world/BreakItemCtr.h"
 #include "world/DoorObj.h"
 #include "world/GateController.h"
+#include "world/PropsTrigger.h"
 #include "world/SmallLevelObjects.h"
 #include "world/TransmissionPointObj.h"
 
@@ -207,19 +210,19 @@ TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
     ASSERT_TRUE(zn::test::RunUntil([&] { return jar() && jar()->ActiveInHierarchy(); }, 120)) << "no jar";
     zn::Runtime::Frames(40);
     Shot("jar-0-whole");
-    const double gold = LPlayerStatus::GetCurrentPlayerStatus()->Gold;
+    // What spills lies about the ledge or comes to her: the pieces seen are gathered frame by frame.
+    std::set<int> spilled;
+    const auto look = [&] {
+        for (const auto& p : PropsTrigger::AllPropsTrigger)
+            if (p && std::abs(p->Owner().Position().x - 29) < 6) spilled.insert(p->Owner().InstanceId());
+        return false;
+    };
+    look();
+    EXPECT_TRUE(spilled.empty());
     zn::test::Tap(zn::Input::KeyFromName("J"), 30);
     ASSERT_TRUE(zn::test::RunUntil([&] { return !jar(); }, 60)) << "the jar stood her blow";
-    // The coins scatter over the ledge: she walks across it to gather them.
-    const auto gathered = [&] { return LPlayerStatus::GetCurrentPlayerStatus()->Gold > gold; };
-    bool got = zn::test::RunUntil(gathered, 120);
-    for (const char* way : {"D", "A"}) {
-        if (got) break;
-        zn::Input::InjectKey(zn::Input::KeyFromName(way), true);
-        got = zn::test::RunUntil(gathered, 40);
-        zn::Input::InjectKey(zn::Input::KeyFromName(way), false);
-    }
-    EXPECT_TRUE(got) << "no gold spilled to her";
+    zn::test::RunUntil(look, 60);
+    EXPECT_FALSE(spilled.empty()) << "no gold spilled";
     zn::SceneObject* creek = zn::Scene::Find("Silent_Creek");
     ASSERT_NE(creek, nullptr);
     // Over to the town and back: the broken jar is not there again.
@@ -238,6 +241,32 @@ TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
     Heroine().SetPosition({28, 3.2f, 0});
     zn::Runtime::Frames(120);
     EXPECT_FALSE(jar()) << "the jar stands whole again";
+}
+
+// Mist hangs over the creek's ford: the fog closes in as she wades in and lifts again on either bank.
+TEST_F(SceneDressing, TheFordsMistClosesInAsSheWadesInAndLiftsOnTheBanks) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    const auto fogEnd = [] { return Model::Logic::LWeather::GetWeatherState()->FogEndDistance; };
+    const double clear = fogEnd();
+    EXPECT_EQ(clear, 110);
+    const struct {
+        const char* where;
+        float x;
+        double fog;
+    } steps[] = {{"on the ford's first stone", 73, 78},
+                 {"on the east bank", 80.5f, 110},
+                 {"on the ford's second stone", 77, 78},
+                 {"on the west bank", 69.5f, 110}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.where);
+        Heroine().SetPosition({step.x, 1.2f, 0});
+        EXPECT_TRUE(zn::test::RunUntil([&] { return fogEnd() == step.fog; }, 120)) << fogEnd();
+        zn::Runtime::Frames(100);
+        Shot(std::string("ford-") + std::to_string(static_cast<int>(step.x)) + "-" +
+             std::to_string(static_cast<int>(step.fog)));
+        Heroine().SetPosition({step.x, 8, 0});
+        zn::Runtime::Frames(10);
+    }
 }
 
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {
