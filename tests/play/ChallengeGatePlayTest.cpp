@@ -166,8 +166,7 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
 
     // She goes on from the panel; the arch of light stands open at the back of the hall.
     zn::SceneObject* goOn = end.Menu ? end.Menu->Owner().FindChild("continue") : nullptr;
-    // The end panel's choices come with its art; until then the way back cannot be taken from it.
-    if (!goOn) GTEST_SKIP() << "the end panel has no \"continue\" choice yet";
+    ASSERT_NE(goOn, nullptr) << "the end panel offers no way on";
     zn::test::TapObject(*goOn);
     EXPECT_FALSE(end.Owner().ActiveSelf());
     ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 30));
