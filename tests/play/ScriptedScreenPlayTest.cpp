@@ -251,6 +251,12 @@ TEST_F(ScriptedScreenPlay, AMonsterChangesSideIsHeldInAMotionAndTakesAnotherWayO
 
     Run(GameEventType::ChangeNPCActionModel, {"Moth_Oak", "Monster_Spore01"});
     EXPECT_EQ(ai->AppointModel, std::optional<std::string>("Monster_Spore01"));
+
+    // A story's hand on it is let go by the row that ends every scripted hand.
+    ai->SetHandControl("story-walk", "StandBy", true);
+    EXPECT_EQ(ai->StoryActionID, "story-walk");
+    Run(GameEventType::CancelAllHandControl);
+    EXPECT_TRUE(ai->StoryActionID.empty());
     Runtime::Frames(30);
 }
 
