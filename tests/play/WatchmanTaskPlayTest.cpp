@@ -4,9 +4,13 @@
 // gives what it holds once. Set ZN_SHOT_DIR to keep pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
@@ -16,11 +20,14 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/PlatformSdk.h"
 #include "support/PlayFixture.h"
+#include "support/SecondProcess.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/Windows/NotificationBoxWindow.h"
@@ -37,6 +44,11 @@ using Model::Logic::LPlayerStatus;
 constexpr int kTask = 1800;
 constexpr int kKey = 1800;
 constexpr int kPotion = 6;
+constexpr const char* kTown = "StarRiver town";
+constexpr const char* kArchive = "SaveGameStatus_TamsTask";
+// The second process is handed the first one's user folder and leaves this file behind when it passed.
+constexpr const char* kSharedUser = "ZN_TAMSTASK_USER_DIR";
+constexpr const char* kPassed = "second-run-passed";
 
 class WatchmanTaskPlay : public zn::test::PlayFixture {
 protected:
@@ -78,7 +90,7 @@ protected:
 };
 
 TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatchStore) {
-    ASSERT_TRUE(Enter("StarRiver town"));
+    ASSERT_TRUE(Enter(kTown));
     zn::Runtime::Frames(10);
     auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
     ASSERT_NE(hint, nullptr);
@@ -172,6 +184,48 @@ TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatch
     Put({46.5f, 0.1f, 0}, true);
     zn::Runtime::Frames(40);
     EXPECT_FALSE(Tips().Owner().ActiveInHierarchy());
+
+    // All of it stays so after a save and a new start.
+    Model::Logic::LMapStatus::SaveGame(kArchive, kTown);
+    ASSERT_TRUE(Model::Logic::LMapStatus::WaitForArchiveSave(kArchive));
+    std::ofstream(user.Path() / "potions.txt") << Potions();
+    EXPECT_TRUE(zn::test::RunSecondProcess(
+        user.Path(), kSharedUser, "WatchmanTaskPlay.DISABLED_ANewProcessFindsThePlankAndTheStoreOpen", kPassed));
+}
+
+// The second half, in a new process on the first one's user folder: the task stays rewarded and the key spent, the
+// plank lies across the gap, and the store stands open without giving its potions a second time.
+TEST_F(WatchmanTaskPlay, DISABLED_ANewProcessFindsThePlankAndTheStoreOpen) {
+    const char* shared = std::getenv(kSharedUser);
+    ASSERT_NE(shared, nullptr);
+    const std::filesystem::path second = shared;
+    zn::Paths::SetUser(second);
+    PlatformSdk::WriteAblePath = second.string() + "/";
+    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+    ASSERT_TRUE(zn::test::LoadShippedMainScene());
+    ASSERT_TRUE(zn::test::EnterSavedGate(kTown, kArchive));
+    int potions = -1;
+    std::ifstream(second / "potions.txt") >> potions;
+
+    ASSERT_NE(Task(), nullptr);
+    EXPECT_EQ(Task()->State, IMRoleTaskState::GetRewards);
+    EXPECT_EQ(Held(kKey), 0);
+    // From the near bank she sees the plank, and steps onto it.
+    Put({38, 0.1f, 0}, true);
+    zn::SceneObject* plank = GateObject("Plank_BridgeGap");
+    ASSERT_NE(plank, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil([plank] { return plank->ActiveInHierarchy(); }, 120));
+    Put({41.5f, 1.5f, 0}, true);
+    zn::Runtime::Frames(60);
+    EXPECT_NEAR(Heroine().Owner().Position().y, 0, 0.3f) << "she fell through the gap";
+
+    Put({46.5f, 0.1f, 0}, true);
+    zn::Runtime::Frames(120);
+    const DoorObj& door = *GateObject("Door_WatchStore")->GetComponent<DoorObj>();
+    EXPECT_EQ(door.CurrentStep, 1);
+    EXPECT_EQ(Potions(), potions);
+    EXPECT_FALSE(Tips().Owner().ActiveInHierarchy());
+    if (!HasFailure()) std::ofstream(second / kPassed) << "passed";
 }
 
 }  // namespace

@@ -103,8 +103,12 @@ TEST_F(GateFlow, EnteringTheTutorialGateReadiesTheWayBack) {
     WriteTable("Gate",
                "ID,Name,UIShowName,BackgroundMusic,CanGoGates,IsTeachGate\n5,Brook,ui_5,,,false\n7,Hill,ui_7,,5,false\n"
                "2,Teach01,ui_2,,x|7|5,true\n");
-    WriteGateScene("Teach01");
     auto& teach = Model::Logic::LTeachGate::Instance();
+    // An entry refused for want of its scene readies nothing.
+    log.Expect("cannot enter gate \"Teach01\": there is no scene");
+    LMapStatus::EnterGate("Teach01", zn::Vec3(0), std::nullopt, false, false, false);
+    EXPECT_FALSE(teach.InTeach());
+    WriteGateScene("Teach01");
     struct Step {
         const char* from;
         int back;

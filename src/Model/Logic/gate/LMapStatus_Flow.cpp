@@ -271,6 +271,20 @@ void LMapStatus::SetCurrentStageController() {
     GateObjController = zn::Ref<GateController>(controller);
 }
 
+// Without a row the scene could not be built and the cover would never lift: an entry is refused before anything
+// changes. The same for a row whose scene is missing: the load would keep the old scene under the cover.
+static bool CanEnter(const std::string& stageName) {
+    if (!GateByName(stageName)) {
+        zn::Log::Warn("cannot enter gate \"{}\": the gate table has no such gate", stageName);
+        return false;
+    }
+    if (!zn::Scene::Exists(stageName)) {
+        zn::Log::Warn("cannot enter gate \"{}\": there is no scene of that name", stageName);
+        return false;
+    }
+    return true;
+}
+
 // Entering the tutorial gate from another gate readies the tutorial, whose end takes her back to the gate she came
 // from; entered from no gate, she goes on to the first gate that the tutorial gate reaches. Entering it again from
 // inside keeps what was readied.
@@ -302,17 +316,9 @@ static void GiveBackTheLentRecord(const std::string& stageName) {
 void LMapStatus::EnterGate(const std::string& enteredName, zn::Vec3 targetPosition,
                            const std::optional<std::string>& statusID, bool, bool needToBornPosition, bool isTiaoZhan) {
     std::string stageName = enteredName;
+    if (!CanEnter(stageName)) return;
     ReadyTheTutorial(stageName, statusID);
-    // Without a row the scene could not be built and the cover would never lift: refuse before anything changes.
-    if (!GateByName(stageName)) {
-        zn::Log::Warn("cannot enter gate \"{}\": the gate table has no such gate", stageName);
-        return;
-    }
-    // The same for a row whose scene is missing: the load would keep the old scene under the cover.
-    if (!zn::Scene::Exists(stageName)) {
-        zn::Log::Warn("cannot enter gate \"{}\": there is no scene of that name", stageName);
-        return;
-    }
+    if (stageName != enteredName && !CanEnter(stageName)) return;
     GiveBackTheLentRecord(stageName);
     InGateChange = true;
     WarpGateTargetPosition = targetPosition;
