@@ -140,6 +140,7 @@ TEST_F(BossGatePlay, TheFightOpensWithItsBannerAndClockAndEndsWithTheTimeTheGrad
     Control_BossBattleBegin& begin = *Battle().BossBattleBegin;
     ASSERT_TRUE(begin.Owner().ActiveInHierarchy()) << "the fight opens with its banner";
     EXPECT_TRUE(begin.BeginTransform->ActiveSelf());
+    EXPECT_EQ(begin.BeginTransform->FindChild("Title")->GetComponent<zn::Text>()->text, Text("ui_8067"));
     Shot("boss_banner");
     ASSERT_TRUE(zn::test::RunUntil([&] { return begin.TimePanelRectTransform->ActiveSelf(); }, 180))
         << "the banner gives way to the clock";
