@@ -15,6 +15,7 @@
 #include "Model/Gate/GateFixture.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/events/ConditionsManager.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "engine/animation/Animator.h"
@@ -134,6 +135,17 @@ TEST_F(GateObjectEvents, DoorsAndSwitchesThatAreNotLoadedTakeTheStepInTheirOwnGa
     Direct(GameEventType::OpenTheSwitch, {"Wood_Lever"});
     EXPECT_EQ(SavedIn(*wood, "Wood_Lever")->Tag, 1);  // default 0 plus one, whatever was saved
     EXPECT_EQ(Game().MapStatusList.size(), 2u);
+
+    // Switch states set from afar are a switch's: the switch condition of their step finds them, in either gate.
+    EXPECT_EQ(SavedIn(*stage, "Lever")->Type, "Switch");
+    EXPECT_EQ(SavedIn(*wood, "Wood_Lever")->Type, "Switch");
+    Direct(GameEventType::OpenTheSwitchTo, {"Wood_Lever", "5"});
+    auto condition = std::make_shared<Model::Entity::EGameCondition>();
+    condition->SystemVariable = Model::Entity::SystemParams::OpenSwitchs;
+    condition->CompareType = Model::Entity::CompareType::Equal;
+    condition->TargetValue = "Lever|Wood_Lever";
+    condition->Parameters = "5";
+    EXPECT_TRUE(Model::Logic::ConditionsManager::AllConditionsAgreedEx({condition}, {}));
 }
 
 TEST_F(GateObjectEvents, ALoadedDoorStepsAndAnEmptyNameTakesTheSendersDoor) {

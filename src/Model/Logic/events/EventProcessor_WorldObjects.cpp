@@ -97,10 +97,14 @@ void SetUnloadedSwitch(const std::string& name, const std::function<int(int defa
     if (!row) return;
     const int defaultStep = ParamAs<int>(OneParamet::GetParametValue(row->Paramet8, ParametType::Int, 0));
     if (!Utility::ToBool(row->Paramet1)) return;
-    if (auto state = UnloadedState(name, GateObjectType::Swtich))
+    if (auto state = UnloadedState(name, GateObjectType::Swtich)) {
+        // Marked as a switch's, as the switch marks its own, so that the switch conditions find it before the
+        // switch has ever been loaded.
+        state->Type = "Switch";
         state->Tag = stepOf(defaultStep);
-    else if (LGame::ShowLogInfo)
+    } else if (LGame::ShowLogInfo) {
         zn::Log::Info("没找到开关{}", name);
+    }
 }
 
 SwitchObjCtr* LoadedSwitch(const std::string& name) {
