@@ -29,6 +29,8 @@
 
 // The pages that end a run or offer to continue it.
 void RegisterEndPageComponents();
+// The rest menu, its travel page and the world map.
+void RegisterMapAndRestPageComponents();
 
 namespace {
 
@@ -78,4 +80,5 @@ void RegisterUiComponents() {
     RegisterArchivePageComponents();
     RegisterBattlePageComponents();
     RegisterEndPageComponents();
+    RegisterMapAndRestPageComponents();
 }
