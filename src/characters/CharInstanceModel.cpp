@@ -39,7 +39,9 @@ zn::Routine ClearReplisomesLater(zn::Ref<CharInstanceModel> holder, float time) 
 void CharInstanceModel::OnFirstFrame() { Weapon = "weapon_knife_01"; }
 
 void CharInstanceModel::OnFrame() {
-    if (!Model::Logic::LWeather::GateCameraObj) return;
+    // Leaving play by a tap parks the characters during the frame's pointer events: a holder that goes at the
+    // frame's end has nothing more to count.
+    if (IsDestroyed() || !Model::Logic::LWeather::GateCameraObj) return;
     if (!charCtr) charCtr = GetRef<CharCtr>();
     if (!charCtr) return;
     if (!charCtr->roleEntity) {

@@ -31,6 +31,8 @@
 void RegisterEndPageComponents();
 // The rest menu, its travel page and the world map.
 void RegisterMapAndRestPageComponents();
+// The character menu's pages.
+void RegisterCharacterPageComponents();
 
 namespace {
 
@@ -81,4 +83,5 @@ void RegisterUiComponents() {
     RegisterBattlePageComponents();
     RegisterEndPageComponents();
     RegisterMapAndRestPageComponents();
+    RegisterCharacterPageComponents();
 }

@@ -136,7 +136,7 @@ int Utility::GetAllTransmissionPointCount() {
         const auto* door = parent ? parent->GetComponent<DoorObj>() : nullptr;
         if (!point || !door || door->CurrentStep != 1) continue;
         // Without a block under the player no point of a roguelike gate is in reach.
-        if (roguelike && (!block || point->BlockName != block->BlockName)) continue;
+        if (roguelike && (!block || !block->IsNamed(point->BlockName))) continue;
         ++count;
     }
     return count;

@@ -126,4 +126,7 @@ void GateMapBlockCtr::RefreshMask() {
     }
 }
 
-void MapBlockCtr::OnFirstFrame() { BlockName = Model::Logic::LLanguageInfo::GetValue(BlockName).value_or(BlockName); }
+void MapBlockCtr::OnFirstFrame() {
+    BlockKey = BlockName;
+    BlockName = Model::Logic::LLanguageInfo::GetValue(BlockName).value_or(BlockName);
+}

@@ -149,7 +149,7 @@ void GateMapMarkCtr::ShowMark() {
                 glow = true;
             } else if (model == Model::Entity::GameModelType::Roguelike && region) {
                 const auto* point = m.obj->GetComponent<TransmissionPointObj>();
-                glow = point && region->BlockName == point->BlockName;
+                glow = point && region->IsNamed(point->BlockName);
             }
         }
         SetChildActive(mark, kGlow, glow);

@@ -2,6 +2,7 @@
 // One block of a gate's map: a named region between two corners in the block's own space. Its name is a text key,
 // replaced by the text when the block first runs.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -18,4 +19,10 @@ public:
             "RightTop", &MapBlockCtr::RightTop)("HaveBoss", &MapBlockCtr::HaveBoss);
     }
     void OnFirstFrame() override;
+
+    // ---- Warp points ----
+    // The text key the block was given, kept when its name turns into the text. A warp point names its block by
+    // the key the scene gives both, so that it finds the block whatever the player's language.
+    std::string BlockKey;
+    bool IsNamed(std::string_view name) const { return name == BlockName || (!BlockKey.empty() && name == BlockKey); }
 };

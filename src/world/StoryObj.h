@@ -85,17 +85,22 @@ private:
     zn::SceneObject* PlotRoot() const;
 };
 
-// Runs a prompt's key events while the player holds one of its key combinations.
+// Runs a prompt's key events while the player holds one of its key combinations. A scene names its prompt row by
+// `PromptID`; the row is fetched when the prompt first runs, unless someone has given it one already.
 class PromptObjCtr : public zn::Component {
 public:
     std::shared_ptr<Model::Entity::EPrompt> PromptEntity;
+    int PromptID = 0;
 
     template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>&) {}
+    static void DescribeFields(zn::FieldBuilder<C>& f) {
+        f("PromptID", &PromptObjCtr::PromptID);
+    }
     void KeyDown();
     void Show(int) {}
     void Hide() {}
 
+    void OnFirstFrame() override;
     void OnFrame() override { KeyDown(); }
 };
 

@@ -185,6 +185,12 @@ void EventsChoise::EscPlot() {
 
 // ---- Key prompts ----
 
+void PromptObjCtr::OnFirstFrame() {
+    if (PromptEntity || PromptID == 0) return;
+    PromptEntity = Model::Logic::LBase::Get<Model::Entity::EPrompt>(PromptID);
+    if (!PromptEntity) zn::Log::Warn("key prompt {}: no prompt row {}", Owner().Name(), PromptID);
+}
+
 void PromptObjCtr::KeyDown() {
     if (!PromptEntity) return;
     const int id = PromptEntity->ID;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/data/OneParamet.h"
+#include "app/RegisterGame.h"
 #include "characters/CharacterComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "engine/physics/Collider.h"
@@ -73,6 +76,8 @@ protected:
         RegisterWorldComponents();
         RegisterCharacterComponents();
         RegisterPresentationComponents();
+        // The rest of the game's components: the scenes carry world labels and the lair's queen her parts.
+        RegisterGameComponents();
         // The gate controller has its own tests; here it only has to stand in the scene.
         log.Expect("not built yet");
     }
@@ -322,4 +327,33 @@ TEST_F(SampleGates, EventSoundsShipAndTaskConditionsSitWhereTheyAreRead) {
     ASSERT_EQ(task->ConditionList().size(), 1u);
     EXPECT_EQ(task->ConditionList()[0]->SystemVariable, SystemParams::ReceivedTask);
     EXPECT_TRUE(log.Unexpected().empty());
+}
+
+// Every kind of gate object stands somewhere in the sample world: some gate has a row of it, and every row's object
+// stands under the controller of its gate's scene, so that mounting it is met in play.
+TEST_F(SampleGates, EveryGateObjectKindHasARowAndEveryRowItsObject) {
+    std::set<GateObjectType> kinds;
+    for (const auto& gate : LBase::ListAll<EGate>()) {
+        SCOPED_TRACE(gate.Name);
+        const auto rows = LObjectIndex::ListGateObjByGateID(gate.ID);
+        if (rows.empty()) continue;
+        ASSERT_TRUE(zn::Scene::LoadNow(gate.Name));
+        zn::SceneObject* controller = zn::Scene::Find(gate.Name);
+        ASSERT_NE(controller, nullptr);
+        std::set<std::string> names;
+        std::function<void(zn::SceneObject&)> walk = [&](zn::SceneObject& o) {
+            names.insert(o.Name());
+            for (zn::SceneObject* c : o.Children()) walk(*c);
+        };
+        walk(*controller);
+        for (const auto& row : rows) {
+            kinds.insert(row->Type);
+            EXPECT_TRUE(names.contains(row->Name))
+                << row->Name << " (" << zn::EnumName(row->Type) << ") stands nowhere";
+        }
+    }
+    for (const auto& member : zn::InfoOf<GateObjectType>().Members()) {
+        if (static_cast<GateObjectType>(member.value) == GateObjectType::None) continue;
+        EXPECT_TRUE(kinds.contains(static_cast<GateObjectType>(member.value))) << "no row of " << member.name;
+    }
 }

@@ -57,6 +57,8 @@ using Model::Logic::LPlayerStatus;
 namespace {
 
 constexpr const char* kLair = "Zintel_01";
+// The queen holds her court in a gate of her own at the end of the lair road.
+constexpr const char* kHollow = "Zintel_Hollow";
 constexpr const char* kQueen = "SporeQueen";
 
 class EndOfRunPlay : public ::testing::Test {
@@ -115,9 +117,9 @@ protected:
 };
 
 TEST_F(EndOfRunPlay, TheQueensCoreTakesHitsForHerAtHalfStrengthAndBurstsOnce) {
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair)) << "the lair did not open with the heroine in it";
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow)) << "the hollow did not open with the heroine in it";
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
-    ASSERT_NE(queen, nullptr) << "the lair mounts its queen";
+    ASSERT_NE(queen, nullptr) << "the hollow mounts its queen";
     ASSERT_NE(queen->GetComponent<CharCtr>(), nullptr);
     zn::Runtime::Frames(5);
     CharPartCtr* core = queen->GetComponentInChildren<CharPartCtr>();
@@ -155,7 +157,7 @@ TEST_F(EndOfRunPlay, TheQueensCoreTakesHitsForHerAtHalfStrengthAndBurstsOnce) {
 // first and a rage before it. A clean blow of 40 on her core costs the core 40 and her 20; the core bursts once,
 // and without it she fights on as the broken queen, whose first moves shake the lair.
 TEST_F(EndOfRunPlay, TheQueenSwapsHerSkillsAtHalfLifeAndHerCoreTakesWhatItIsHit) {
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow));
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
     ASSERT_NE(queen, nullptr);
     AIContorller& ai = *queen->GetComponent<AIContorller>();
@@ -240,7 +242,7 @@ class EndOfRunInLair : public EndOfRunPlay {
 protected:
     void SetUp() override {
         EndOfRunPlay::SetUp();
-        ASSERT_TRUE(zn::test::EnterGateAsNewGame(kLair));
+        ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow));
         queen = zn::Scene::Find(kQueen);
         ASSERT_NE(queen, nullptr);
         settings().ResurrectionCoinNum = 2;

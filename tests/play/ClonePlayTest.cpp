@@ -39,7 +39,8 @@ namespace {
 using Model::Logic::LPlayerStatus;
 
 constexpr const char* kCreek = "Silent_Creek";
-constexpr const char* kLair = "Zintel_01";
+// The queen holds her court in a gate of her own at the end of the lair road.
+constexpr const char* kLair = "Zintel_Hollow";
 constexpr const char* kQueen = "SporeQueen";
 
 std::string StateName(const CharCtr& c) {

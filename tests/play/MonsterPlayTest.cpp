@@ -3,6 +3,8 @@
 // keeps to its height above her and casts its two special skills in turn with its sting between them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,15 @@
 #include "characters/CharInstanceModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "npc/AIContorller.h"
 #include "npc/NPCFightAction.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
+#include "world/GateController.h"
+#include "world/Spawners.h"
 
 namespace {
 
@@ -29,6 +35,10 @@ protected:
     void SetUp() override {
         // Parts of the game that later issues build, reached on the way into the creek and in its fights.
         zn::test::ExpectUnbuiltOfAGateRun(log);
+        // Pictures for a look at the creatures, when the run asks for them.
+        if (std::getenv("ZN_PLAY_SHOTS")) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+        }
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the creek did not open with the heroine in it";
         heroine = LPlayerStatus::GetCurrentPlayerCharCtr().Get();
@@ -61,7 +71,16 @@ protected:
         heroine->SetCharForword(facingRight, true, true, false);
     }
 
-    void TearDown() override { EXPECT_EQ(log.Unexpected(), std::vector<std::string>{}); }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
+    }
+    static void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
+            zn::Runtime::Frame(1.0 / 60.0, true);
+            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
+        }
+    }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;
@@ -123,6 +142,55 @@ TEST_F(MonsterPlay, HerBladeKillsASpore) {
         dead = !spore->Owner().ActiveInHierarchy() || spore->IsInDeading || Life(*spore) <= 0;
     }
     EXPECT_TRUE(dead) << "the spore lives on with " << Life(*spore);
+}
+
+// The shell beetle that keeps the old chest on the meadow wakes from its spawner as she comes near, lowers its horn
+// and charges her; her blade fells it, and it does not come back.
+TEST_F(MonsterPlay, TheChestsBeetleWakesChargesHerAndOnceFelledStaysGone) {
+    Put({85, 0.1f, 0}, true);
+    zn::SceneObject* born = Model::Logic::LMapStatus::GateObjController->FindObj("BeetleBorn_Meadow").Get();
+    ASSERT_NE(born, nullptr);
+    auto* spawner = born->GetComponent<NPCBorn>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !spawner->npc.empty() && spawner->npc[0]; }, 300)) << "no beetle woke";
+    CharCtr* beetle = spawner->npc[0].Get();
+    EXPECT_EQ(beetle->m_RoleName, "Monster_Beetle01");
+    ASSERT_NE(beetle->Owner().FindChild("Bip001/Bip001 Head/Horn"), nullptr) << "it has its own figure";
+    Shot("beetle-0-awake");
+
+    // Her life drops while the horn is down: the charge itself hurts, not the moth over the meadow.
+    bool charged = false, gored = false;
+    int atCharge = 0;
+    zn::test::RunUntil(
+        [&] {
+            const auto state = beetle->ani->GetCurrentStateInfo();
+            const bool charging = state.IsName("CS_BeetleCharge_3001") || state.IsName("CS_BeetleCharge_3001_End");
+            if (charging && !charged) {
+                charged = true;
+                atCharge = Life(*heroine);
+                Shot("beetle-1-charge");
+            }
+            if (!charging) charged = false;
+            gored = gored || (charging && Life(*heroine) < atCharge);
+            return gored;
+        },
+        900);
+    EXPECT_TRUE(gored) << "the beetle's charge never hurt her";
+
+    const auto attack = zn::Input::KeyFromName("J");
+    const zn::Ref<CharCtr> ref(beetle);
+    const auto dead = [&] { return !ref || ref->IsInDeading || Life(*ref) <= 0; };
+    for (int i = 0; i < 200 && !dead(); ++i) {
+        heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit;
+        const float x = ref->Owner().Position().x;
+        if (std::abs(heroine->Owner().Position().x - x) > 1.4f) Put({x - 1.2f, 0.1f, 0}, true);
+        zn::test::Tap(attack, 10);
+    }
+    ASSERT_TRUE(dead()) << "the beetle lives on";
+    zn::Runtime::Frames(20);
+    Shot("beetle-2-felled");
+    zn::Runtime::Frames(600);
+    EXPECT_TRUE(spawner->npc.empty()) << "no second beetle";
 }
 
 TEST_F(MonsterPlay, TheMothCastsItsSpecialSkillsInTurnWithItsStingBetween) {

@@ -131,9 +131,8 @@ TEST_F(ScriptedScreenPlay, PageScreenAndTimeEvents) {
 
 TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInTheirOwnMode) {
     ASSERT_TRUE(Enter("Silent_Creek"));
-    // Neither page ships yet: the page stack says so once for each.
+    // The rest page does not ship yet: the page stack says so once.
     log.Expect("no page \"Page_Rest\" to open");
-    log.Expect("no page \"Page_StrengthenDetail\" to open");
     auto record = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_TRUE(record && !record->ShortcutKeyList.empty());
     record->MaxTreatmentPotionNum = 4;

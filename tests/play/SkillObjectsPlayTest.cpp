@@ -166,7 +166,7 @@ TEST_F(SkillObjectsPlay, TheWardPostShootsAtTheNearestSporeItCanSee) {
 }
 
 TEST_F(SkillObjectsPlay, TheQueenDrinksFromHerSporesAndHerBeamStopsAtTheRootKnot) {
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_Hollow"));
     zn::SceneObject* queen = zn::Scene::Find("SporeQueen");
     ASSERT_NE(queen, nullptr);
     auto& queenLife = *queen->GetComponent<CharInstanceModel>()->RoleStatus;
@@ -294,7 +294,7 @@ TEST_F(SkillObjectsPlay, TheQueenDrinksFromHerSporesAndHerBeamStopsAtTheRootKnot
 }
 
 TEST_F(SkillObjectsPlay, LeavingTheLairWithTheLinkAndTheBeamAliveLeavesNothingBehind) {
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_Hollow"));
     zn::SceneObject* queen = zn::Scene::Find("SporeQueen");
     ASSERT_NE(queen, nullptr);
     Put({19, 0.1f, 0}, true);
@@ -315,7 +315,7 @@ TEST_F(SkillObjectsPlay, LeavingTheLairWithTheLinkAndTheBeamAliveLeavesNothingBe
 }
 
 TEST_F(SkillObjectsPlay, TheQueensDeathWithHerLinkBeamAndGunAliveLeavesNothingBehind) {
-    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_Hollow"));
     zn::SceneObject* queen = zn::Scene::Find("SporeQueen");
     ASSERT_NE(queen, nullptr);
     zn::SceneObject* gun = queen->FindChild("Rig/Torso/SporeGun");

@@ -18,7 +18,9 @@ namespace zn::test {
 void PlayFixture::SetUp() {
     shots = std::getenv("ZN_SHOT_DIR");
     if (shots) {
-        ASSERT_TRUE(OpenTestWindow(1280, 720));
+        // ZN_SHOT_WIDTH widens the pictures, to see a layout on a longer screen at the same height.
+        const char* width = std::getenv("ZN_SHOT_WIDTH");
+        ASSERT_TRUE(OpenTestWindow(width ? std::atoi(width) : 1280, 720));
     }
     ExpectUnbuiltOfAGateRun(log);
 }

@@ -6,11 +6,13 @@
 #include "GateStage.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/Logic/events/EventProcessor.h"
+#include "Model/Logic/events/LTeachGate.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtrStage.h"
+#include "support/ShippedGame.h"
 #include "world/GateController.h"
 
 using Model::Logic::LGame;
@@ -93,6 +95,36 @@ TEST_F(GateFlow, AnEntryLoadsTheSceneAndTheLoadedGateEndsIt) {
     EXPECT_TRUE(Model::Logic::LGateShare::Instance().IsOpened);
     ASSERT_TRUE(LMapStatus::CurrentGateState);
     EXPECT_EQ(LMapStatus::CurrentGateState->Name, "brook");
+}
+
+// The tutorial gate is readied by its entry: its end leads back to the gate she came from, or, entered from no gate,
+// to the first gate it reaches; entering it again from inside keeps the way back.
+TEST_F(GateFlow, EnteringTheTutorialGateReadiesTheWayBack) {
+    WriteTable("Gate",
+               "ID,Name,UIShowName,BackgroundMusic,CanGoGates,IsTeachGate\n5,Brook,ui_5,,,false\n7,Hill,ui_7,,5,false\n"
+               "2,Teach01,ui_2,,x|7|5,true\n");
+    WriteGateScene("Teach01");
+    auto& teach = Model::Logic::LTeachGate::Instance();
+    struct Step {
+        const char* from;
+        int back;
+    } steps[] = {{"", 7}, {"Brook", 5}, {"Teach01", 5}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.from);
+        if (*step.from) {
+            LMapStatus::EnterGate(step.from, zn::Vec3(0), std::nullopt, false, false, false);
+            ASSERT_TRUE(zn::test::RunUntil([] { return !LMapStatus::InGateChange; }, 60));
+        }
+        LMapStatus::EnterGate("Teach01", zn::Vec3(0), std::nullopt, false, false, false);
+        EXPECT_TRUE(teach.InTeach());
+        EXPECT_EQ(teach.AfterTeachToGate, step.back);
+        EXPECT_EQ(LMapStatus::CurrentGateName, "Teach01");
+        ASSERT_TRUE(zn::test::RunUntil([] { return !LMapStatus::InGateChange; }, 60));
+    }
+    // Entering an ordinary gate readies nothing.
+    teach.AfterTeachToGate = 0;
+    LMapStatus::EnterGate("Brook", zn::Vec3(0), std::nullopt, false, false, false);
+    EXPECT_EQ(teach.AfterTeachToGate, 0);
 }
 
 TEST_F(GateFlow, TheGateStateIsFoundInAnyCaseAndMadeLowerCased) {

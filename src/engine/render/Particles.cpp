@@ -103,7 +103,9 @@ void ParticleSystem::Advance(float dt) {
     if (playing_ && !stopping_ && emissionEnabled) {
         const float before = time_;
         const float after = time_ + dt;
-        emitDebt_ += rateOverTime * dt;
+        // No step can emit more than the system holds, whatever rate a scaled effect asks for.
+        emitDebt_ = std::clamp(emitDebt_ + rateOverTime * dt, 0.f, static_cast<float>(std::max(0, maxParticles)));
+        if (!std::isfinite(emitDebt_)) emitDebt_ = 0;
         // Rates times steps do not add up exactly in float; a hair of slack keeps 100 a second at 10 in 0.1 s.
         const int n = static_cast<int>(std::floor(emitDebt_ + 1e-4f));
         if (n > 0) {

@@ -310,7 +310,14 @@ void Control_BossBattleEnd::OnPlayGetCup() {
     ShowAnyKey();
 }
 
-void Control_BossBattleEnd::ShowAnyKey() { SetShown(AnyKey.Get(), true); }
+// A panel without its continue button goes straight on: play must not stay paused behind it.
+void Control_BossBattleEnd::ShowAnyKey() {
+    if (!AnyKey) {
+        OnPlayedLicense();
+        return;
+    }
+    SetShown(AnyKey.Get(), true);
+}
 
 void Control_BossBattleEnd::OnPlayedLicense() {
     SetShown(BoxRectTransform ? BoxRectTransform.Get() : &Owner(), false);
@@ -321,7 +328,8 @@ void Control_BossBattleEnd::OnPlayedLicense() {
         if (zn::SceneObject* lv = e->FindChild("ls_lv1"); lv && row) {
             auto* mesh = lv->GetComponent<zn::MeshRenderer>();
             const auto face = ZkrvResource::Load<zn::Texture>("License/ls_" + row->Face);
-            if (mesh && face && mesh->SharedMaterial()) mesh->SharedMaterial()->SetTexture("_MainTex", face);
+            // On the card's own copy of its material: the next card starts from the plain one.
+            if (mesh && face) mesh->GetMaterial()->SetTexture("_MainTex", face);
         }
         if (zn::SceneObject* sprite = e->FindChild("ls_lv1/New Sprite"); sprite && RoleLicense)
             if (auto* r = sprite->GetComponent<zn::SpriteRenderer>())

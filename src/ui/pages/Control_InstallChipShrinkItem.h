@@ -1,15 +1,20 @@
 #pragma once
-// A small icon of an installed magic chip with its count; a changed one pulses.
+// A small icon of an installed magic chip with its count, on the battle page; a changed one pulses.
 #include <string>
 
+#include "engine/ui/Visual.h"
 #include "ui/ObjectBase.h"
-#include "utility/NotBuilt.h"
+#include "ui/controls/Control_ListViewItem.h"
 
-class Control_InstallChipShrinkItem : public ObjectBase {
+class Control_InstallChipShrinkItem : public Control_ListViewItem {
 public:
+    zn::Ref<zn::Image> Icon;
+    zn::Ref<zn::Text> Num;
+
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
-        ObjectBase::DescribeFields(f);
+        Control_ListViewItem::DescribeFields(f);
+        f("Icon", &Control_InstallChipShrinkItem::Icon)("Num", &Control_InstallChipShrinkItem::Num);
     }
-    void Show(const std::string&, int, bool) { NotBuilt("Control_InstallChipShrinkItem::Show"); }
+    void Show(const std::string& icon, int num, bool isHaveChange);
 };

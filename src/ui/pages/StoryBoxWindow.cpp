@@ -1,5 +1,6 @@
 #include "ui/pages/StoryBoxWindow.h"
 
+#include "Model/Logic/data/LLanguageInfo.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
@@ -12,6 +13,12 @@ constexpr float kFade = 0.5f;
 // A line shorter than this stays a second.
 constexpr float kShortestLine = 0.8f;
 
+// A caption or speaker written as a text tag shows in the player's language; any other text shows as written.
+std::string Shown(const std::string& text) {
+    if (text.empty()) return text;
+    return Model::Logic::LLanguageInfo::GetValue(text).value_or(text);
+}
+
 StoryBoxWindow* Box() {
     AppUI* root = AppUI::Instance.Get();
     return root ? root->GetWindow<StoryBoxWindow>() : nullptr;
@@ -20,7 +27,7 @@ StoryBoxWindow* Box() {
 }  // namespace
 
 void StoryBoxWindow::Show(const std::string& name, const std::string& content, const std::string&) {
-    if (zn::Text* label = LbMsg.Get()) label->text = name.empty() ? content : name + ":" + content;
+    if (zn::Text* label = LbMsg.Get()) label->text = name.empty() ? Shown(content) : Shown(name) + ":" + Shown(content);
     zn::CanvasGroup* group = _CanvasGroup.Get();
     if (group) {
         zn::Tween::KillTarget(zn::Ref<zn::Object>(group));

@@ -74,10 +74,17 @@ inline std::vector<std::string> Commas(const std::string& s) { return text::Spli
 inline std::vector<std::string> Hashes(const std::string& s) { return text::Split(s, '#'); }
 // Skill groups "#"-separated, ids in a group "*"-separated.
 inline std::vector<std::string> Groups(const std::string& s) { return text::SplitAny(s, "#*"); }
-// "Ground:12": the skill id after the range.
+// "Ground:12": the skill id after the range. A typed command in its place ("Ground:↓↘→J": arrows and the attack
+// keys) names no row.
 inline std::vector<std::string> AfterColon(const std::string& s) {
     const auto at = s.find(':');
-    return {at == std::string::npos ? std::string() : s.substr(at + 1)};
+    const std::string after = at == std::string::npos ? std::string() : s.substr(at + 1);
+    const std::u32string chars = text::ToCodePoints(after);
+    const bool command = !chars.empty() && std::all_of(chars.begin(), chars.end(), [](char32_t c) {
+        return (c >= U'\u2190' && c <= U'\u2199') || c == U'J' || c == U'K';
+    });
+    if (command) return {};
+    return {after};
 }
 // Spawn candidates "role:lvN:weight", "|"-separated: the role names.
 inline std::vector<std::string> CandidateRoles(const std::string& s) {

@@ -9,6 +9,7 @@
 #include "Model/Entity/EventRecords.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/GamePlayCameraCtr.h"
@@ -115,6 +116,31 @@ TEST(CameraEvents, RadialBlurGoesToTheHubWithItsCentreInTheMiddle) {
     EXPECT_FLOAT_EQ(hub.m_RadialBlurMaxStrench, 0.8f);
     EXPECT_FLOAT_EQ(hub.m_CurRadialBlurSpread, 2);
     EXPECT_FLOAT_EQ(hub.m_RadialBlurChangeTime, 0.2f);
+    EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+    zn::Runtime::Quit();
+}
+
+// The camera's animations play and stop on its rig; without a camera or a rig both rows do nothing.
+TEST(CameraEvents, CameraAnimationsPlayAndStopOnTheRigAndAreNothingWithoutIt) {
+    zn::test::LogWatch log;
+    RunRow(GameEventType::CameraPlay, {"Pan_Left"});
+    RunRow(GameEventType::CancelCameraPlay, {});
+    zn::SceneObject& camera = zn::SceneObject::Create("GateCamera");
+    Model::Logic::LWeather::GateCameraObj = camera;
+    RunRow(GameEventType::CameraPlay, {"Pan_Left"});
+    RunRow(GameEventType::CancelCameraPlay, {});
+    EXPECT_FALSE(log.Saw("执行游戏事件出错"));
+
+    camera.AddComponent<zn::Animator>();
+    auto& rig = camera.AddComponent<GamePlayCameraCtr>();
+    RunRow(GameEventType::CameraPlay, {"Pan_Left"});
+    EXPECT_TRUE(rig.IsAnimatorControl);
+    EXPECT_EQ(rig.CurrentAnimatorStateName, std::optional<std::string>("Pan_Left"));
+    EXPECT_TRUE(camera.GetComponent<zn::Animator>()->Enabled());
+    RunRow(GameEventType::CancelCameraPlay, {});
+    EXPECT_FALSE(rig.IsAnimatorControl);
+    EXPECT_FALSE(rig.CurrentAnimatorStateName);
+    EXPECT_FALSE(camera.GetComponent<zn::Animator>()->Enabled());
     EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
     zn::Runtime::Quit();
 }

@@ -8,15 +8,21 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EventRecords.h"
+#include "Model/Entity/StoryRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/TableFixture.h"
+#include "characters/CharCtr.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
+#include "npc/AIContorller.h"
+#include "ui/AppUI.h"
+#include "ui/pages/SpeakBoxWindow.h"
 #include "ui/pages/StoryBoxWindow.h"
 #include "world/SharedBattleCtr.h"
 #include "world/StoryObj.h"
@@ -48,8 +54,9 @@ protected:
     static std::shared_ptr<OneEvent> Row(GameEventType type, std::vector<std::string> cells) {
         auto row = std::make_shared<EGateGameEvent>();
         row->EventName = type;
-        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3};
-        for (size_t i = 0; i < cells.size() && i < 3; ++i) *paramets[i] = cells[i];
+        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3,
+                                   &row->Paramet4, &row->Paramet5, &row->Paramet6};
+        for (size_t i = 0; i < cells.size() && i < 6; ++i) *paramets[i] = cells[i];
         const auto events = EventManager::BuildEvents({row}, {}, {}, false);
         EventManager::ExcuteAllEvent(events);
         return events.front();
@@ -130,6 +137,53 @@ TEST_F(DialogueEvents, ACaptionIsItsOwnSpeakerAndAnEventSequenceGetsItsObject) {
     EXPECT_NE(events->GetComponent<EventsObj>(), nullptr);
 }
 
+// The actor takes the action under the event's id; it goes back to standing afterwards unless the row says false.
+TEST_F(DialogueEvents, AStoryActionIsTheActorsUnderTheEventsIdAndEndsStandingUnlessSaidOtherwise) {
+    auto& ai = zn::SceneObject::Create("Villager").AddComponent<AIContorller>();
+    const struct {
+        std::vector<std::string> cells;
+        bool standby, handBack;
+    } cases[] = {
+        {{"Villager", "Dance", "", "", "", ""}, true, false},
+        {{"Villager", "Dance", "", "Run", "true", "false"}, false, true},
+        {{"Villager", "Dance", "", "", "", "FALSE"}, false, false},
+        {{"Villager", "Dance", "", "", "", "1"}, true, false},
+        {{"Villager", "Dance", "", "", "", "true"}, true, false},
+    };
+    for (const auto& c : cases) {
+        ai.AfterStoryActionAutoToStandby = !c.standby;
+        const auto e = Row(GameEventType::StoryAction, c.cells);
+        EXPECT_EQ(ai.AfterStoryActionAutoToStandby, c.standby) << c.cells[5];
+        EXPECT_EQ(ai.AfterHandIsAIControl, c.handBack) << c.cells[4];
+        EXPECT_EQ(ai.StoryActionID, e->ID);
+        EXPECT_EQ(ai.GuideActions, "Dance");
+    }
+    // An event made with the name and the action alone also ends standing.
+    ai.AfterStoryActionAutoToStandby = false;
+    Direct(GameEventType::StoryAction, {"Villager", "Dance"});
+    EXPECT_TRUE(ai.AfterStoryActionAutoToStandby);
+    // A walk takes its move type.
+    Row(GameEventType::StoryAction, {"Villager", "WalkTo", "3*0*0", "Walk", "", ""});
+    EXPECT_EQ(ai.WalkToMoveType, Model::Entity::MoveType::Walk);
+    ASSERT_TRUE(ai.WalkToTarget);
+    EXPECT_EQ(*ai.WalkToTarget, zn::Vec3(3, 0, 0));
+}
+
+// The talker turns to the listener; a listener that is missing, or a talker that is no character, changes nothing.
+TEST_F(DialogueEvents, ATalkerLooksAtItsListenerWhenBothAreThere) {
+    zn::SceneObject& talker = zn::SceneObject::Create("Elder");
+    auto& ctr = talker.AddComponent<CharCtr>();
+    zn::SceneObject::Create("Kessra").SetPosition({-3, 0, 0});
+    zn::SceneObject::Create("Signpost").SetPosition({3, 0, 0});
+    Row(GameEventType::LookAtSomeOneTalk, {"Elder", "Nobody", "false"});
+    Row(GameEventType::LookAtSomeOneTalk, {"Signpost", "Kessra", "false"});
+    EXPECT_LE(ctr.LookAtSomeOneLastTime, 0);
+    Row(GameEventType::LookAtSomeOneTalk, {"Elder", "Kessra", "false"});
+    EXPECT_FLOAT_EQ(ctr.LookAtSomeOneLastTime, 1);
+    EXPECT_NEAR(ctr.LookAtSomeOneAngle, 180, 1e-3);
+    EXPECT_EQ(Failures(), 0);
+}
+
 TEST_F(DialogueEvents, CloseBookRunsTheGameOnlyWhenABookIsOpen) {
     LGame::IsStop = true;
     Direct(GameEventType::CloseBook, {});
@@ -147,6 +201,40 @@ TEST_F(DialogueEvents, ADramaTipTargetsTheHeroineEvenWhenItsDramaIsMissing) {
     Row(GameEventType::TipsEventSay, {"77"});
     EXPECT_EQ(LGame::CurrentTargetObj.Get(), &heroine);
     EXPECT_FALSE(LGame::InDrama);
+    EXPECT_EQ(Failures(), 0);
+}
+
+// A drama tip opens the speech box on its drama only when the drama's conditions agree; the target is the heroine
+// either way. The random form picks from its list.
+TEST_F(DialogueEvents, ADramaTipShowsItsDramaOnlyWhenItsConditionsAgree) {
+    WriteTable("Drama", "ID,Name,Content\n77,Open,hello\n78,Closed,hidden\n");
+    // Drama 78 asks for a game in the story mode; this one is in the other.
+    WriteTable(
+        "GateGameCondition",
+        "ID,Type,OwnerID,SystemVariable,CompareType,TargetValue,Parameters\n1,Drama,78,GameModel,Equal,Story,\n");
+    Model::DAL::StatusManager::Instance().GStatus->GameModel = Model::Entity::GameModelType::Roguelike;
+    zn::SceneObject& heroine = zn::SceneObject::Create(Model::Logic::LPlayerStatus::CurrentPlayer);
+    zn::SceneObject& ui = zn::SceneObject::Create("UI");
+    ui.AddComponent<AppUI>();
+    zn::SceneObject& boxObj = zn::SceneObject::Create("SpeakBox", &ui);
+    boxObj.AddComponent<zn::UiRect>();
+    boxObj.SetActive(false);
+    auto& box = boxObj.AddComponent<SpeakBoxWindow>();
+    zn::Runtime::Frame();  // the interface gathers its windows
+
+    LGame::CurrentTargetObj = {};
+    Row(GameEventType::TipsEventSay, {"78"});
+    EXPECT_EQ(LGame::CurrentTargetObj.Get(), &heroine);
+    EXPECT_FALSE(LGame::InDrama);
+    EXPECT_FALSE(boxObj.ActiveSelf());
+
+    Row(GameEventType::RandomTipsEventSay, {"78|78"});
+    EXPECT_FALSE(LGame::InDrama);
+    Row(GameEventType::RandomTipsEventSay, {"77"});
+    EXPECT_TRUE(LGame::InDrama);
+    EXPECT_TRUE(boxObj.ActiveSelf());
+    ASSERT_TRUE(box.dramaData);
+    EXPECT_EQ(box.dramaData->ID, 77);
     EXPECT_EQ(Failures(), 0);
 }
 

@@ -120,6 +120,26 @@ TEST_F(LifeEvents, StatusDamageCountsLayersAndHonoursTheKeepAliveRules) {
     EXPECT_EQ(Role(slime).CurHP, 30);
 }
 
+// Amounts far beyond any life, times the layers, count as the most there is instead of wrapping round.
+TEST_F(LifeEvents, StatusAmountsBeyondAnyLifeCountAsTheMostThereIs) {
+    const struct {
+        std::vector<std::string> params;
+        int expected;
+    } cases[] = {
+        {{"1000000000", "0", "true"}, 100},   // a huge heal fills life
+        {{"1000000000", "0", "false"}, 0},    // a huge hurt is lethal
+        {{"-2147483648", "0", "false"}, 50},  // a negative hurt does nothing
+        {{"-2147483648", "0", "true"}, 0},    // a negative heal takes all there is
+    };
+    for (const auto& c : cases) {
+        SceneObject& slime = MakeCharacter("Slime", 0, 50, 100);
+        Give(slime, 30, Kind::Frozen, {{}}, 3);
+        RunForStatus(GameEventType::StatusHpChange, c.params, slime, 30);
+        EXPECT_EQ(Role(slime).CurHP, c.expected) << c.params[0] << " " << c.params[2];
+        SceneObject::DestroyNow(slime);
+    }
+}
+
 TEST_F(LifeEvents, EnergyStaysWithinItsLimitAndClearStatusEndsOnlyDebuffs) {
     SceneObject& player = MakePlayer();
     Role(player).FightAttribute->EnergyLimit = 100;

@@ -15,6 +15,7 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Status/StatusFixture.h"
+#include "engine/core/Log.h"
 
 namespace zn::test {
 namespace {
@@ -103,6 +104,49 @@ TEST_F(TravelEvents, LeavingAChallengeTakesOneTaskPerIdAndClearsTheState) {
         EXPECT_EQ(LGame::EnterChallengeGateBeforePlayerPosition, Vec3(0));
         EXPECT_EQ(LGame::EnterChallengeGateTasks, "");
     }
+}
+
+// In and out: the challenge's tasks are received on the way in; on the way out she stands where she left and
+// only those tasks go.
+TEST_F(TravelEvents, AChallengeRoundTripGivesItsTasksThenPutsHerBackWhereSheStood) {
+    WriteTable("Task", "ID,Name\n5,a\n7,b\n8,c\n");
+    GiveTask(8, "kept");
+    player->SetPosition(Vec3(12.5f, -3.25f, 0));
+    Run(GameEventType::EnterChallengeGate, {"77", "5|7"});
+    std::vector<int> held;
+    for (const auto& t : role->TaskList) held.push_back(t->TaskTemplateID);
+    EXPECT_EQ(held, (std::vector<int>{8, 5, 7}));
+    // The fight takes her elsewhere in the gate she came from (the arena has no scene here).
+    player->SetPosition(Vec3(40, 6, 0));
+    Run(GameEventType::ExitChallengeGate, {});
+    EXPECT_EQ(player->Position(), Vec3(12.5f, -3.25f, 0));
+    EXPECT_EQ(TaskIds(), std::vector<std::string>{"kept"});
+    EXPECT_FALSE(LGame::InChallengeGate);
+}
+
+TEST_F(TravelEvents, TheLastBossOpensWithTheTipOfTheDifficulty) {
+    LGame::ShowLogInfo = true;
+    const struct {
+        DifficultType difficulty;
+        const char* drama;
+    } cases[] = {{DifficultType::None, "50000077"},
+                 {DifficultType::B, "50000077"},
+                 {DifficultType::A, "50000079"},
+                 {DifficultType::SS, "50000079"}};
+    // No drama rows here: the tip says which drama it looked for.
+    std::vector<std::string> asked;
+    const int sink = Log::AddSink([&](LogLevel, std::string_view line) {
+        if (line.find("TipsEventSay DramaID ") != std::string_view::npos) asked.emplace_back(line);
+    });
+    for (const auto& c : cases) {
+        Game().NewDifficultyType = c.difficulty;
+        asked.clear();
+        Run(GameEventType::FightLastBoss, {});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find(std::string("DramaID ") + c.drama + " "), std::string::npos) << asked[0];
+    }
+    Log::RemoveSink(sink);
+    LGame::ShowLogInfo = false;
 }
 
 TEST_F(TravelEvents, TheDifficultyTakesOnlyItsOwnNames) {

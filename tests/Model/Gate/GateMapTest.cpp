@@ -12,6 +12,8 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "utility/Utility.h"
+#include "world/DoorObj.h"
 #include "world/GateMapBlockCtr.h"
 #include "world/GateMapMarkCtr.h"
 #include "world/MapBlockCtr.h"
@@ -213,6 +215,27 @@ TEST_F(GateMapMarks, WarpPointsGlowByTheGameModelAndTheRegionSheStandsIn) {
     EXPECT_FALSE(Mark(marks, "TransmissionPoint_Far")->FindChild("UI_Select")->ActiveSelf());
     marks.ClearAllWarpSelected();
     EXPECT_FALSE(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_Select")->ActiveSelf());
+}
+
+// The scene names a region by its text key, and the region shows that key's text; a warp point naming the same key
+// still belongs to it, in any language.
+TEST_F(GateMapMarks, AWarpPointFindsItsRegionByTheKeyAfterTheRegionsNameTurnedIntoText) {
+    Game().GameModel = Model::Entity::GameModelType::Roguelike;
+    GateMapMarkCtr& marks = *GateMapMarkCtr::GetInstance();
+    marks.SetWarpEffect(true);
+    Frames(2);
+    // Its first frame has kept the key; in another language its name reads otherwise.
+    auto* region = gate->FindObj("Region")->GetComponent<MapBlockCtr>();
+    ASSERT_EQ(region->BlockKey, "Road");
+    region->BlockName = "The Road";
+    Frames(2);
+    EXPECT_TRUE(Mark(marks, "TransmissionPoint_Road")->FindChild("UI_glow_blue")->ActiveSelf());
+    EXPECT_FALSE(Mark(marks, "TransmissionPoint_Far")->FindChild("UI_glow_blue")->ActiveSelf());
+    // The door above the point stands open: it counts among the warp points in reach.
+    zn::SceneObject& holder = Obj("Door_Road");
+    holder.AddComponent<DoorObj>().CurrentStep = 1;
+    gate->FindObj("TransmissionPoint_Road")->SetParent(&holder, true);
+    EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 1);
 }
 
 // The heroine's mark stands beside her on the side she faces, turned that way, in the plane of the mark root; a

@@ -25,7 +25,12 @@
 #include "engine/ui/Visual.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "world/BreakItemCtr.h"
 #include "world/DoorObj.h"
+#include "world/LevelTriggers.h"
+#include "world/MoveBoxObj.h"
+#include "world/SceneTriggers.h"
+#include "world/Spawners.h"
 
 using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
@@ -54,7 +59,9 @@ protected:
         WriteGateObjects("ID,GateID,Name,Type,Paramet1,Paramet2,Paramet3,Paramet4,Paramet5,Paramet6,Paramet7,Paramet8",
                          "1,1,Gate_Door,Door,true,,,,,,,\n2,1,Kept_Door,Door,true,,,,,,,\n"
                          "3,1,Loose_Door,Door,false,,,,,,,\n4,1,Lever,Swtich,true,,,,,,,2\n"
-                         "5,2,Wood_Door,Door,true,,,,,,,\n6,2,Wood_Lever,Swtich,true,,,,,,,\n");
+                         "5,2,Wood_Door,Door,true,,,,,,,\n6,2,Wood_Lever,Swtich,true,,,,,,,\n"
+                         "7,1,Den_Spawner,NPCBorn,,,,,,,,\n8,1,Den_Trigger,NPCBornTrigger,,,,,,,,\n"
+                         "9,2,Wood_Spawner,NPCBorn,,,,,,,,\n");
         stage = std::make_shared<Model::InstanceModel::IMStage>();
         stage->Name = "silent_creek";
         LMapStatus::CurrentGateState = stage;
@@ -231,6 +238,103 @@ TEST_F(GateObjectEvents, PlayAnimatorWakesTheObjectsAnimatorAndQESwitchOpensHerE
     heroine.AddComponent<CharInstanceModel>().RoleStatus = record;
     Row(GameEventType::QESwitch, {});
     EXPECT_TRUE(record->CanExcutorQE);
+}
+
+// A move tweens the local position to its target; an object with a fracture breaks where it arrives and goes,
+// one without stays there. The easing is named exactly.
+TEST_F(GateObjectEvents, AMovedObjectArrivesAndBreaksThereOnlyWithItsFracture) {
+    log.Expect(kFailed);
+    zn::SceneObject& crate = Obj("Crate");
+    Obj("Boulder").AddComponent<FractureMesh>();
+    Row(GameEventType::ObjectMove, {"Crate", "Linear", "2*0*0", "0.5", "100", "3"});
+    Row(GameEventType::ObjectMove, {"Boulder", "Linear", "0*2*0", "0.5", "100", "3"});
+    Frames(10);
+    EXPECT_GT(crate.LocalPosition().x, 0.1f);
+    EXPECT_LT(crate.LocalPosition().x, 1.9f);
+    ASSERT_NE(zn::Scene::Find("Boulder"), nullptr);
+    Frames(40);
+    EXPECT_EQ(crate.LocalPosition(), zn::Vec3(2, 0, 0));
+    EXPECT_EQ(zn::Scene::Find("Boulder"), nullptr);
+    EXPECT_EQ(Failures(), 0);
+
+    Row(GameEventType::ObjectMove, {"Crate", "linear", "5*0*0", "0.5", "", ""});
+    Frames(40);
+    EXPECT_EQ(crate.LocalPosition(), zn::Vec3(2, 0, 0));
+    EXPECT_EQ(Failures(), 1);
+    // Blowing up wants the fracture: the crate has none, the rock has one and stays in place.
+    zn::SceneObject& rock = Obj("Rock", {1, 1, 0});
+    rock.AddComponent<FractureMesh>();
+    Row(GameEventType::ObjectExplode, {"Crate", "100", "3"});
+    EXPECT_EQ(Failures(), 2);
+    Row(GameEventType::ObjectExplode, {"Rock", "100", "3"});
+    EXPECT_EQ(Failures(), 2);
+    EXPECT_EQ(zn::Scene::Find("Rock"), &rock);
+}
+
+TEST_F(GateObjectEvents, ABoxTakesItsNewParentAndAnObstacleRisesByName) {
+    zn::SceneObject& box = Obj("Box_1");
+    box.AddComponent<MoveBoxObj>();
+    zn::SceneObject& raft = Obj("Raft");
+    Row(GameEventType::ChangeMoveBoxParent, {"Box_1", "Raft"});
+    EXPECT_EQ(box.Parent(), &raft);
+    // A plain object is not a box: nothing moves.
+    zn::SceneObject& crate = Obj("Crate");
+    Row(GameEventType::ChangeMoveBoxParent, {"Crate", "Raft"});
+    EXPECT_NE(crate.Parent(), &raft);
+
+    auto& wall = Obj("Arena_Walls").AddComponent<::ObstacleTrigger>();
+    Row(GameEventType::ObstacleTrigger, {"Nobody"});
+    EXPECT_FALSE(wall.IsTriggered);
+    Row(GameEventType::ObstacleTrigger, {"Arena_Walls"});
+    EXPECT_TRUE(wall.IsTriggered);
+}
+
+// The spawners of the current gate's rows are armed again, unless the game is in the roguelike mode.
+TEST_F(GateObjectEvents, ResettingTheSpawnersRearmsThoseOfTheCurrentGateOutsideTheRoguelikeMode) {
+    auto& spawner = Obj("Den_Spawner").AddComponent<NPCBorn>();
+    auto& trigger = Obj("Den_Trigger").AddComponent<NPCBornTrigger>();
+    auto& stranger = Obj("Wood_Spawner").AddComponent<NPCBorn>();
+    trigger.CoolingTime = 4;
+    const auto spend = [&] {
+        for (NPCBorn* s : {&spawner, &stranger}) {
+            s->canCreate = false;
+            s->CreatedNPC = true;
+            s->EnterRangeCanCreate = false;
+        }
+        trigger.IsEnable = false;
+        trigger.CurrentTriggerCount = 3;
+        trigger.CurrentCoolingTime = 0;
+    };
+    for (const auto mode : {Model::Entity::GameModelType::Roguelike, Model::Entity::GameModelType::Story}) {
+        Game().GameModel = mode;
+        spend();
+        Row(GameEventType::ResetAllNPCBorn, {});
+        const bool rearmed = mode == Model::Entity::GameModelType::Story;
+        EXPECT_EQ(spawner.canCreate, rearmed);
+        EXPECT_EQ(spawner.CreatedNPC, !rearmed);
+        EXPECT_EQ(spawner.EnterRangeCanCreate, rearmed);
+        EXPECT_EQ(trigger.IsEnable, rearmed);
+        EXPECT_EQ(trigger.CurrentTriggerCount, rearmed ? 0 : 3);
+        EXPECT_FLOAT_EQ(trigger.CurrentCoolingTime, rearmed ? 4 : 0);
+        // Another gate's row is none of this gate's business.
+        EXPECT_FALSE(stranger.canCreate);
+    }
+}
+
+// The weather row applies the weather of a trigger that is one of the loaded gate's objects, and nothing else.
+TEST_F(GateObjectEvents, TheWeatherRowAppliesTheNamedGateObjectsWeather) {
+    Game().WeatherStatus = std::make_shared<Model::InstanceModel::IMStageWeather>();
+    const std::string before = Game().WeatherStatus->SunPosition;
+    auto& rain = Obj("Rain_Zone").AddComponent<::WeatherTrigger>();
+    rain.SunPosition = {1, 2, 3};
+    // Not in the gate's registry: the scene object of that name is left alone.
+    zn::SceneObject::Create("Loose_Rain").AddComponent<::WeatherTrigger>().SunPosition = {7, 7, 7};
+    Row(GameEventType::WeatherTrigger, {"Loose_Rain"});
+    Row(GameEventType::WeatherTrigger, {"Nowhere"});
+    EXPECT_EQ(Game().WeatherStatus->SunPosition, before);
+    EXPECT_EQ(Failures(), 0);
+    Row(GameEventType::WeatherTrigger, {"Rain_Zone"});
+    EXPECT_EQ(Game().WeatherStatus->SunPosition, "1*2*3");
 }
 
 // Every handler of world objects with no parameters, then with absurd ones: no crash, no hang, at most the

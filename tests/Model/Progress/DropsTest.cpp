@@ -2,9 +2,12 @@
 // saved drops. The draws are read ahead from the seeded random source, so each case knows what was drawn.
 #include <set>
 
+#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LConfig.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "ProgressFixture.h"
 #include "engine/core/Guid.h"
@@ -251,4 +254,40 @@ TEST_F(Drops, ARolledQualityIsCappedByTheItemsDropRowWhoseZeroReadsAsOne) {
     LPlayerStatus::CreatDropProps(box, {{5, 2}}, true, "Blades");
     EXPECT_EQ(Model::Logic::LBase::Get<Model::Entity::EDropModel>(12)->MaxQuality, 1);
     EXPECT_EQ(SavedItems(), (std::vector<int>{5, 5}));
+}
+
+// A treasure box rolls at most its number of models, in order, and a lone name whatever the number; the drop row
+// spills its count at the heroine.
+TEST_F(Drops, ATreasureBoxRollsItsFirstModelsAtTheBoxAndADropRowSpillsAtTheHeroine) {
+    auto& box = SceneObject::Create("Chest");
+    box.SetPosition({6, 1, 0});
+    const auto run = [&](Model::Entity::GameEventType type, std::vector<std::string> params) {
+        LMapStatus::CurrentGateState->DropPropsList.clear();
+        auto e = std::make_shared<Model::Logic::OneEvent>();
+        e->Name = type;
+        e->Params = std::move(params);
+        e->Sender = Ref<SceneObject>(&box);
+        Model::Logic::EventManager::ExcuteEvent(e);
+        return SavedItems();
+    };
+    using T = Model::Entity::GameEventType;
+    const struct {
+        const char* most;
+        const char* models;
+        std::vector<int> dropped;
+    } cases[] = {
+        {"2", "SlimeDrop|BigDrop|World|SlimeDrop|BigDrop", {1, 2}},
+        {"9", "SlimeDrop|World", {1, 3}},
+        {"0", "SlimeDrop|BigDrop", {}},
+        {"-1", "SlimeDrop|BigDrop", {}},
+        {"0", "World", {3}},
+        {"", "BigDrop", {2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(T::TreasureBox, {c.most, c.models}), c.dropped) << c.models;
+    for (const auto& drop : LMapStatus::CurrentGateState->DropPropsList) EXPECT_FLOAT_EQ(drop->PositionX, 6);
+
+    MakePlayer().SetPosition({-2, 0, 0});
+    EXPECT_EQ(run(T::DropProps, {"3", "2"}), (std::vector<int>{3, 3}));
+    for (const auto& drop : LMapStatus::CurrentGateState->DropPropsList) EXPECT_FLOAT_EQ(drop->PositionX, -2);
+    EXPECT_EQ(run(T::DropProps, {"3", ""}), std::vector<int>{});
 }

@@ -113,6 +113,32 @@ TEST_F(TeachGate, TheCopyStandsInWithItsTierAndSkillsAndHerRecordComesBackUnchan
     EXPECT_EQ(Teach().BeforeEnterTeach, nullptr);
 }
 
+// Her skill input reads the record's cast groups, which are not stored: the copy must have its own, holding the
+// skills the tutorial binds, or she could cast nothing while it stands in.
+TEST_F(TeachGate, TheCopysCastGroupsHoldTheBoundSkills) {
+    const auto real = player;
+    real->BulidGroupCastSkill();
+    Open();
+    Teach().TeachBegin(1, "12*Skill1|11*Attack2", 0);
+    auto& groups = Current()->GetGroupCastSkill();
+    const struct {
+        const char* combo;
+        int skill, command;
+    } bound[] = {{"Air:12", 12, 3}, {"Ground:11", 11, 2}};
+    for (const auto& b : bound) {
+        const auto* casts = groups.find(b.combo);
+        ASSERT_NE(casts, nullptr) << b.combo;
+        ASSERT_EQ(casts->size(), 1u) << b.combo;
+        EXPECT_EQ(casts->front()->SkillID, b.skill) << b.combo;
+        EXPECT_EQ(casts->front()->CommandID, b.command) << b.combo;
+        EXPECT_EQ(casts->front(), Current()->GetCastByCommandID(b.command)) << b.combo;
+    }
+    Teach().TeachEnd();
+    // Her own groups are hers again, untouched by the copy's bindings.
+    EXPECT_EQ(Current()->GetGroupCastSkill().find("Air:12"), nullptr);
+    EXPECT_NE(Current()->GetGroupCastSkill().find(""), nullptr);
+}
+
 // A second beginning before the end copies the copy but keeps her own record aside.
 TEST_F(TeachGate, ASecondBeginningKeepsHerRealRecordAside) {
     const auto real = player;

@@ -2,6 +2,9 @@
 // bonus, level-up counters and passive skills.
 #include <gtest/gtest.h>
 
+#include "Model/Entity/EventRecords.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Status/StatusFixture.h"
 #include "npc/CharPartCtr.h"
@@ -282,6 +285,28 @@ TEST_F(AddingStatuses, AStackingAttackBuffAddsATenthOfTheBaseAttackPerLayer) {
     }
     EXPECT_EQ(Layers(o, 8), 3);
     EXPECT_EQ(attack, (std::vector<int>{55, 60, 65}));
+}
+
+// A bought status lands on the heroine as its own caster and its price is taken whatever the purse holds; an id
+// without a status row costs nothing.
+TEST_F(AddingStatuses, ABoughtStatusCostsItsPriceWhateverThePurseHolds) {
+    Statuses(kTemplates, kFunctions, kEvents);
+    const Obj hero = &Player();
+    Model::DAL::StatusManager::Instance().GStatus->RoleStatusList.push_back(Holder(hero).RoleStatus);
+    Role(hero).Gold = 10;
+    const auto buy = [](std::vector<std::string> params) {
+        auto e = std::make_shared<Model::Logic::OneEvent>();
+        e->Name = Model::Entity::GameEventType::BuyBuffer;
+        e->Params = std::move(params);
+        Model::Logic::EventManager::ExcuteEvent(e);
+    };
+    buy({"99", "30"});
+    EXPECT_DOUBLE_EQ(Role(hero).Gold, 10);
+    buy({"2", "30"});
+    EXPECT_DOUBLE_EQ(Role(hero).Gold, -20);
+    const auto bought = Status::GetStatus(hero, 2);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->StatusCaster.Get(), hero.Get());
 }
 
 }  // namespace

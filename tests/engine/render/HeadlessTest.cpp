@@ -1,8 +1,10 @@
 // What works without a window: projections, particle lives, text layout, materials and pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Check.h"
 #include "engine/core/Paths.h"
@@ -173,6 +175,16 @@ TEST(RenderParticles, UnscaledSystemsRunAtTimeScaleZeroAndMaxParticlesHolds) {
     Runtime::Frames(3);
     EXPECT_EQ(unscaled.ParticleCount(), 50);
     Time::SetScale(1);
+
+    // An effect scaled beyond reason fills the system and no more; a rate that is not a number emits nothing.
+    for (const float rate : {1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        auto& wild = SceneObject::Create("C").AddComponent<ParticleSystem>();
+        wild.rateOverTime = rate;
+        wild.startLifetime = 10;
+        wild.maxParticles = 40;
+        Runtime::Frames(2);
+        EXPECT_EQ(wild.ParticleCount(), std::isnan(rate) ? 0 : 40) << rate;
+    }
 }
 
 TEST(RenderParticles, GravityAndWorldSpaceMoveParticles) {

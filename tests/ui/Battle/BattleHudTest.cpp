@@ -321,7 +321,6 @@ TEST_F(BattleHud, WithoutEquipmentTheMainWeaponIconHides) {
 }
 
 TEST_F(BattleHud, InstalledChipsLayOutInTheOrderTheyAppear) {
-    log.Expect("not built yet: Control_InstallChipShrinkItem::Show");
     SceneObject& templates = SceneObject::Create("Templates");
     SceneObject& item = SceneObject::Create("InstallChipShrinkItem", &templates);
     UiRect::Of(item);

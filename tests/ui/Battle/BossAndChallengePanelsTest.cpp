@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
+#include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/BattlePanels.h"
 
 namespace zn::test {
@@ -119,6 +120,40 @@ TEST_F(Panels, TheResultGradesTimeAndCoresAndShowsTheCupWon) {
     EXPECT_EQ(UiRect::Of(end.CupObj->Owner()).AnchoredPosition(), Vec2(424, 421));
     EXPECT_EQ(sounds.names,
               (std::vector<std::string>{"UI_BossEnd_open", "UI_right", "UI_right", "UI_wrong", "UI_wrong", "UI_Cup"}));
+}
+
+// After the cup the continue button waits for the player; the licence then plays and play goes on 1.5 s later.
+// A panel without the button goes on by itself rather than keep play paused for good.
+TEST_F(Panels, TheResultHandsPlayBackAfterTheContinueButtonOrWithoutOne) {
+    WriteTable("License",
+               "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
+               "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
+    for (const bool withButton : {true, false}) {
+        auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
+        // As in the page, the panel is wired before it first shows.
+        end.Owner().SetActive(false);
+        end.CupObj = Ref<Image>(&Ui<Image>("Cup", &end.Owner()));
+        if (withButton) end.AnyKey = Ref<Control_TouchTextButton>(&Ui<Control_TouchTextButton>("AnyKey", &end.Owner()));
+        Runtime::Frame();
+        auto license = std::make_shared<IMRoleLicense>();
+        license->LicenseID = 1;
+        end.Show(license, 0, 55, 0);
+        EXPECT_FALSE(Model::Logic::LGame::IsPaused);
+        // Open after 2 s, grow 0.3 s, four marks of 0.35 s, the cup's slide of 0.3 s.
+        Runtime::Frames(60 * 5);
+        if (withButton) {
+            EXPECT_TRUE(Model::Logic::LGame::IsPaused);
+            ASSERT_TRUE(end.AnyKey->Owner().ActiveSelf());
+            Runtime::Frames(60 * 3);
+            EXPECT_TRUE(Model::Logic::LGame::IsPaused) << "the button waits for the player";
+            end.AnyKey->OnClicked(end.AnyKey->Owner());
+            EXPECT_FALSE(end.AnyKey->Owner().ActiveSelf());
+        }
+        Runtime::Frames(60 * 2);
+        EXPECT_FALSE(Model::Logic::LGame::IsPaused) << withButton;
+        EXPECT_FALSE(end.Owner().ActiveSelf()) << withButton;
+        SceneObject::DestroyNow(end.Owner());
+    }
 }
 
 TEST_F(Panels, TheBannerPausesForASecondThenItsClockCountsTheFight) {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Model/DAL/DBase.h"
+#include "Model/DAL/GameSettingManager.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/StoryRecords.h"
+#include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LConfig.h"
 #include "Model/Logic/data/LLanguageInfo.h"
@@ -271,6 +273,25 @@ TEST_F(DialogueBoxes, ANarrationLineStaysItsLengthButAtLeastASecond) {
         Frames(40);
         EXPECT_FALSE(story->Owner().ActiveSelf()) << "faded out";
     }
+}
+
+// A narration line or its speaker written as a text tag shows in the player's language; other text as written.
+TEST_F(DialogueBoxes, ANarrationLineShowsItsTextTagsInThePlayersLanguage) {
+    struct Case {
+        const char* name;
+        const char* content;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{"", "ui_8051", Text("ui_8051")}, Case{"role_540", "ui_8054", "Kessra:" + Text("ui_8054")},
+          Case{"Jory", "ui_no_such_tag", "Jory:ui_no_such_tag"}, Case{"", "Hush.", "Hush."}}) {
+        story->Show(c.name, c.content, "");
+        EXPECT_EQ(story->LbMsg->text, c.shown) << c.name << " " << c.content;
+    }
+    EXPECT_EQ(Text("ui_8051"), "Something vast stirs among the glowing caps.");
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "ja";
+    story->Show("role_540", "ui_8054", "");
+    EXPECT_EQ(story->LbMsg->text, "ケスラ:なら戻る道はない。彼女を越えるだけ。");
 }
 
 // The tutorial shows its title alone, high up, when no panel is named; with a name only that panel shows.

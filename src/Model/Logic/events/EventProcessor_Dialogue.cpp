@@ -80,8 +80,8 @@ void EventProcessor::StoryAction(const Event& oneEvent) {
     const std::string moveName = e.GetParamsValue<std::string>(3);
     Entity::MoveType moveType = Entity::MoveType::None;
     if (!moveName.empty() && !zn::ParseEnumName(moveName, moveType)) zn::Fail("no move type is named \"{}\"", moveName);
-    // An empty last flag sends the actor back to standing.
-    const bool toStandby = e.GetParamsValue<std::string>(5).empty() || e.GetParamsValue<bool>(5);
+    // Unless the row says false, the actor goes back to standing afterwards.
+    const bool toStandby = e.GetParamsValue<bool>(5, true);
     AIContorller::ObjAction(*obj, e.GetParamsValue<std::string>(1), e.GetParamsValue<std::string>(2), moveType, e.ID,
                             e.GetParamsValue<bool>(4), toStandby, nullptr);
 }

@@ -1,7 +1,10 @@
 #include "Model/Logic/events/EventProcessor.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Model/Entity/CampType.h"
@@ -222,9 +225,12 @@ void EventProcessor::StatusHpChange(const Event& oneEvent) {
     const bool heal = e.GetParamsValue<bool>(2);
     const bool keepLife = e.GetParamsValue<bool>(3, false);
     const float keptLife = e.Params.size() < 5 ? 1.f : e.GetParamsValue<float>(4);
-    const int amount =
-        zn::ToInt(static_cast<float>(e.GetParamsValue<int>(0)) + e.GetParamsValue<float>(1) * status.InitDamage) *
-        status.m_AddBufferCount;
+    // Wide enough for any amount a row can give; beyond what life can hold it counts as the most there is.
+    const int64_t wide = static_cast<int64_t>(zn::ToInt(static_cast<float>(e.GetParamsValue<int>(0)) +
+                                                        e.GetParamsValue<float>(1) * status.InitDamage)) *
+                         status.m_AddBufferCount;
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    const int amount = static_cast<int>(std::clamp(wide, -kMost, kMost));
     AIContorller* ai = sender.GetComponent<AIContorller>();
 
     int change = heal ? amount : -amount;

@@ -97,6 +97,8 @@ void EventProcessor::PickProps(const Event& oneEvent) {
     const int propID = e.GetParamsValue<int>(0);
     const std::string objName = e.GetParamsValue<std::string>(1);
     zn::SceneObject* picked = objName.empty() ? e.Sender.Get() : zn::Scene::Find(objName);
+    // A row raised by the heroine herself, or one that names her, would pick her up and leave the gate without her.
+    if (picked && picked == LPlayerStatus::GetCurrentPlayer().Get()) zn::Fail("PickProps cannot pick up the heroine");
     if (picked) {
         if (TipsTrigger* tips = picked->GetComponent<TipsTrigger>()) tips->CloseTips();
         if (ObjStatus* status = picked->GetComponent<ObjStatus>()) status->Die();

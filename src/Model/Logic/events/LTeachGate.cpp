@@ -135,10 +135,14 @@ void LTeachGate::TeachBegin(int xi, const std::string& skillIds, int taskId) {
     copy->MasteryNum = 1000000;
     copy->CanExcutorQE = true;
     copy->IsTeachCopy = true;
+    // Her skill input reads the cast groups, which the stored form does not keep: the copy gets its own at once,
+    // so that it can cast even when a later step fails, and again once its masteries and bindings are in.
+    copy->BulidGroupCastSkill();
     StandIn(current, copy);
     if (const auto task = LBase::Get<Entity::ETask>(taskId)) LPlayerTaskStatus::AddTaskTemplate(task);
     OpenTierMasteries(copy, xi);
     BindSkills(*copy, skillIds);
+    copy->BulidGroupCastSkill();
     if (zn::SceneObject* player = LPlayerStatus::GetCurrentPlayer().Get())
         if (!player->GetComponent<CharHPLock>()) player->AddComponent<CharHPLock>();
 }

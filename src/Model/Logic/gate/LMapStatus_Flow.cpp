@@ -5,6 +5,7 @@
 #include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/events/LTeachGate.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LMapStatus.h"
@@ -269,8 +270,25 @@ void LMapStatus::SetCurrentStageController() {
     GateObjController = zn::Ref<GateController>(controller);
 }
 
-void LMapStatus::EnterGate(const std::string& stageName, zn::Vec3 targetPosition,
+// Entering the tutorial gate from another gate readies the tutorial, whose end takes her back to the gate she came
+// from; entered from no gate, she goes on to the first gate that the tutorial gate reaches. Entering it again from
+// inside keeps what was readied.
+static void ReadyTheTutorial(std::string& stageName, const std::optional<std::string>& statusID) {
+    const auto row = GateByName(stageName);
+    if (!row || !row->IsTeachGate || !DAL::StatusManager::Instance().GStatus) return;
+    const auto& from = LMapStatus::CurrentGate;
+    if (from && from->IsTeachGate) return;
+    int after = from ? from->ID : 0;
+    if (!from)
+        for (const std::string& id : zn::text::Split(row->CanGoGates, '|'))
+            if (Utility::TryToInt(id, after)) break;
+    LTeachGate::Instance().OpenTeachGate(stageName, after, statusID);
+}
+
+void LMapStatus::EnterGate(const std::string& enteredName, zn::Vec3 targetPosition,
                            const std::optional<std::string>& statusID, bool, bool needToBornPosition, bool isTiaoZhan) {
+    std::string stageName = enteredName;
+    ReadyTheTutorial(stageName, statusID);
     // Without a row the scene could not be built and the cover would never lift: refuse before anything changes.
     if (!GateByName(stageName)) {
         zn::Log::Warn("cannot enter gate \"{}\": the gate table has no such gate", stageName);

@@ -1,0 +1,151 @@
+// Magic chips in the creek: the power chip past the dummy goes into the free slot; the soul-cage chip on sale
+// will not fit beside it, costs gold, and replaces it in an exchange that leaves the old chip on the ground;
+// neither the close button nor the back key cuts a chip's flight short; the chip page of the character menu
+// takes a chip off and drops it at her feet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Visual.h"
+#include "support/PlayFixture.h"
+#include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "ui/controls/Control_ListViewItem.h"
+#include "ui/pages/Page_MChipsChange.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "world/PropsTrigger.h"
+
+namespace zn::test {
+namespace {
+
+using Model::Logic::LPlayerStatus;
+
+constexpr int kPowerChip = 210, kSoulCage = 466;
+
+class MagicChipPlay : public PlayFixture {
+protected:
+    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
+    static SceneObject& Top() {
+        SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
+        EXPECT_NE(page, nullptr) << TopPage();
+        return *page;
+    }
+    // Walks right until the item box shows the item, then takes it.
+    static bool WalkToAndTake(const char* item) {
+        SceneObject* target = Scene::Find(item);
+        if (!target) return false;
+        Input::InjectKey(Key::D, true);
+        const bool reached = RunUntil(
+            [target] {
+                const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
+                return box && box->TargetObj.Get() == target;
+            },
+            600);
+        Input::InjectKey(Key::D, false);
+        Runtime::Frames(20);
+        Tap(Key::R, 5);
+        return reached;
+    }
+    static SceneObject& Slot(const std::string& name) {
+        SceneObject* slot = Top().FindChild(
+            std::string(TopPage() == "Page_Mchip" ? "Honeycomb/Slots/" : "Panel/Honeycomb/Slots/") + name);
+        EXPECT_NE(slot, nullptr) << name;
+        return *slot;
+    }
+    static SceneObject& InstalledSlot() { return Slot(Record().ListMChips().front()->ID); }
+    static std::string HintText() {
+        auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
+        return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
+    }
+    static void Confirm() {
+        auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
+        ASSERT_TRUE(DialogBoxWindow::IsShow);
+        TapObject(box->BtnSubmit->Owner());
+    }
+};
+
+TEST_F(MagicChipPlay, TheFreeSlotTakesAChipAndAChipAboveThePowerLimitIsRefused) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    const int maxPow = Record().MaxPow;
+    ASSERT_TRUE(WalkToAndTake("Chip_Power_Creek"));
+    ASSERT_EQ(TopPage(), "Page_MchipChage");
+    Shot("chip_change_en");
+    TapObject(Slot("new"));
+    // In flight: neither the close button nor the back key closes the page, and a second tap changes nothing.
+    TapObject(*Top().FindChild("Panel/BtnClose"));
+    Tap(Key::Escape, 1);
+    EXPECT_EQ(TopPage(), "Page_MchipChage");
+    Runtime::Frames(20);
+    ASSERT_EQ(Record().ListMChips().size(), 1u);
+    EXPECT_EQ(Record().ListMChips().front()->PropsID, kPowerChip);
+    EXPECT_EQ(Scene::Find("Chip_Power_Creek"), nullptr);
+    EXPECT_EQ(TopPage(), "Page_BattleUI") << "the install closes the page and play goes on";
+
+    // The soul cage draws 3 beside the chip's 2: more than she has.
+    Record().Gold = 450;
+    ASSERT_TRUE(WalkToAndTake("Chip_SoulCage_OnSale"));
+    ASSERT_EQ(TopPage(), "Page_MchipChage");
+    TapObject(Slot("new"));
+    Runtime::Frames(3);
+    EXPECT_EQ(HintText(), "Not enough power for this chip.");
+    EXPECT_EQ(Record().ListMChips().size(), 1u);
+    EXPECT_EQ(Top().FindChild("Panel/Gauge/TextPowTJ")->GetComponent<Text>()->text, "2/" + std::to_string(maxPow));
+
+    // An exchange fits, but the chip is for sale: first short of gold, then bought.
+    Record().Gold = 100;
+    TapObject(InstalledSlot());
+    TapObject(InstalledSlot());
+    Runtime::Frames(3);
+    EXPECT_EQ(HintText(), "Not enough gold");
+    Record().Gold = 450;
+    TapObject(InstalledSlot());
+    Runtime::Frames(3);
+    Confirm();
+    Tap(Key::Escape, 1);
+    TapObject(*Top().FindChild("Panel/BtnClose"));
+    Runtime::Frames(25);
+    ASSERT_EQ(Record().ListMChips().size(), 1u);
+    EXPECT_EQ(Record().ListMChips().front()->PropsID, kSoulCage);
+    EXPECT_EQ(Record().Gold, 50) << "bought at its price, closing in flight or not";
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_EQ(Scene::Find("Chip_SoulCage_OnSale"), nullptr);
+}
+
+TEST_F(MagicChipPlay, TheChipPageTakesAChipOffAndDropsItAtHerFeet) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    ASSERT_TRUE(WalkToAndTake("Chip_Power_Creek"));
+    TapObject(Slot("new"));
+    Runtime::Frames(25);
+    ASSERT_EQ(Record().ListMChips().size(), 1u);
+
+    Tap(Key::Home, 5);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    TapObject(*Top().FindChild("MenuBar/mchip"));
+    Runtime::Frames(3);
+    ASSERT_EQ(TopPage(), "Page_Mchip");
+    EXPECT_EQ(Top().FindChild("Panel/Count/TextCount")->GetComponent<Text>()->text, "1");
+    TapObject(InstalledSlot());
+    Runtime::Frames(3);
+    EXPECT_TRUE(Top().FindChild("PropInfo")->ActiveSelf());
+    Shot("chip_page_en");
+    TapObject(InstalledSlot());
+    Runtime::Frames(3);
+    Confirm();
+    EXPECT_TRUE(Record().ListMChips().empty());
+    Runtime::Frames(20);
+    EXPECT_EQ(Top().FindChild("Panel/Count/TextCount")->GetComponent<Text>()->text, "0");
+    bool dropped = false;
+    for (PropsTrigger* item : Scene::FindComponents<PropsTrigger>()) dropped = dropped || item->PropsID == kPowerChip;
+    EXPECT_TRUE(dropped) << "the chip lies in the world again";
+}
+
+}  // namespace
+}  // namespace zn::test
