@@ -116,9 +116,10 @@ protected:
 
 TEST_F(WorldMap, AtAWokenTeleportStoneTheMapTakesHerToTheOther) {
     EXPECT_EQ(Step("WarpDoor_CreekWest"), 0);
-    Put(92.5f);
+    Put(19.2f);
     // The gate wakes its far objects once the camera has come to her.
-    EXPECT_TRUE(zn::test::RunUntil([] { return Step("WarpDoor_CreekEast") == 1; }, 600)) << "the east stone wakes";
+    EXPECT_TRUE(zn::test::RunUntil([] { return Step("WarpDoor_CreekLedges") == 1; }, 600))
+        << "the stone on the ledges wakes";
     // With one stone awake there is nowhere to go.
     zn::test::Tap(zn::Key::R, 5);
     EXPECT_EQ(Map(), nullptr);
@@ -131,7 +132,7 @@ TEST_F(WorldMap, AtAWokenTeleportStoneTheMapTakesHerToTheOther) {
     EXPECT_TRUE(Map()->CanTransmit);
     ASSERT_TRUE(Map()->sourcePoint && Map()->targetPoint);
     EXPECT_EQ(Map()->sourcePoint->Name(), "TransmissionPoint_CreekWest") << "she stands at the west stone";
-    EXPECT_EQ(Map()->targetPoint->Name(), "TransmissionPoint_CreekEast") << "the first choice lies to the right";
+    EXPECT_EQ(Map()->targetPoint->Name(), "TransmissionPoint_CreekLedges") << "the first choice lies to the right";
     ASSERT_TRUE(Map()->lineRenderer);
     EXPECT_EQ(Map()->lineRenderer->PositionCount(), 2);
     EXPECT_FLOAT_EQ(Map()->lineRenderer->GetPosition(1).x, Map()->targetPoint->Position().x);
@@ -140,13 +141,13 @@ TEST_F(WorldMap, AtAWokenTeleportStoneTheMapTakesHerToTheOther) {
 
     // Up tries the left first, where nothing lies: the choice stays.
     zn::test::TapObject(Map()->BtnUpTranPoint->Owner());
-    EXPECT_EQ(Map()->targetPoint->Name(), "TransmissionPoint_CreekEast");
+    EXPECT_EQ(Map()->targetPoint->Name(), "TransmissionPoint_CreekLedges");
     zn::test::TapObject(Map()->BtnTran->Owner());
     zn::Runtime::Frames(2);
     EXPECT_EQ(Map(), nullptr) << "travelling closes the map";
     EXPECT_FALSE(Page_MaxMap::IsShow);
-    ASSERT_TRUE(zn::test::RunUntil([] { return std::abs(Heroine().Position().x - 92.5f) < 1; }, 600))
-        << "she arrives at the east stone, not at " << Heroine().Position().x;
+    ASSERT_TRUE(zn::test::RunUntil([] { return std::abs(Heroine().Position().x - 19.2f) < 1; }, 600))
+        << "she arrives at the stone on the ledges, not at " << Heroine().Position().x;
     zn::Runtime::Frames(30);
     EXPECT_FALSE(Model::Logic::LGame::IsStop);
 }
