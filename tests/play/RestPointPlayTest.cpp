@@ -27,6 +27,8 @@
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/pages/ArchiveSlots.h"
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/DoorObj.h"
@@ -132,6 +134,12 @@ TEST_F(RestPoints, TheCreekRestPointHealsSavesAndTakesHerToTheTownsWhereTheMenuC
     // "Load" shows the save slots over the menu; back returns to it.
     ASSERT_TRUE(TapEntry("readfile"));
     EXPECT_EQ(zn::test::TopPage(), "Page_Archive");
+    zn::SceneObject* slot = Find(archive);
+    ASSERT_NE(slot, nullptr) << "its slot is there";
+    const auto* face = slot->GetComponent<Control_ArchiveItem>();
+    EXPECT_FALSE(face->TimeObj->text.empty()) << "with its time";
+    EXPECT_EQ(face->DiamonObj->text, std::to_string(static_cast<int>(record->Gold))) << "and her gold";
+    EXPECT_TRUE(face->DelBtn->Owner().ActiveSelf()) << "and can be deleted";
     zn::test::Tap(zn::Key::Escape, 5);
     EXPECT_EQ(zn::test::TopPage(), "Page_Rest");
 
@@ -163,6 +171,43 @@ TEST_F(RestPoints, TheCreekRestPointHealsSavesAndTakesHerToTheTownsWhereTheMenuC
     EXPECT_EQ(zn::test::TopPage(), "Page_BattleUI");
     zn::Runtime::Frames(5);
     EXPECT_FALSE(Model::Logic::LGame::IsStop) << "play goes on";
+}
+
+TEST_F(RestPoints, InAZintelRunFromTheSecondPlayThroughTheRestMenuStartsTheRunOverInTheTown) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Zintel_01"));
+    StoryGame();
+    Game().WeeklyNum = 1;
+    // What she had when this play-through began.
+    Game().PreWeeklyPlayerStatus =
+        std::make_shared<Model::InstanceModel::IMRole>(*LPlayerStatus::GetCurrentPlayerStatus());
+    Put(-7, 0);
+    ASSERT_TRUE(Rests()) << "the moss hollow by the lair's save point rests her, not " << zn::test::TopPage();
+    zn::SceneObject* restart = Find("restart");
+    ASSERT_NE(restart, nullptr) << "a run may be abandoned here";
+
+    // A save that the store refuses tells nothing.
+    StatusManager::Instance().Enable = false;
+    ASSERT_TRUE(TapEntry("archive"));
+    auto* notice = AppUI::Instance->GetWindow<GameSaveArchiveTips>();
+    zn::Runtime::Frames(120);
+    EXPECT_FALSE(notice->Owner().ActiveSelf()) << "no notice of a save that was not made";
+    StatusManager::Instance().Enable = true;
+    Shot("rest-2-restart.png");
+    zn::test::TapObject(*restart);
+    zn::Runtime::Frames(3);
+    ASSERT_TRUE(DialogBoxWindow::IsShow) << "it asks first";
+    auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
+    EXPECT_EQ(box->LbMsg->text, "Abandon this run and start over from the town?");
+    zn::test::TapObject(box->BtnSubmit->Owner());
+    ASSERT_TRUE(zn::test::RunUntil(
+        [] {
+            return LMapStatus::CurrentGateName == "StarRiver town" && !LMapStatus::InGateChange &&
+                   LPlayerStatus::GetCurrentPlayer();
+        },
+        1200))
+        << "she starts over in the town";
+    EXPECT_FALSE(Game().ReStart);
+    EXPECT_FALSE(Model::Logic::LGame::IsStop);
 }
 
 }  // namespace
