@@ -1,9 +1,12 @@
-// How the world map chooses the next teleport point, and when two fingers zoom in.
+// How the world map chooses the next teleport point, when two fingers zoom in, and where it lets her get away.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Model/Entity/GateRecords.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/pages/Page_MaxMap.h"
 
@@ -77,4 +80,23 @@ TEST(MapTouch, FingersMovingApartZoomIn) {
     EXPECT_TRUE(Control_MapTouch::isEnlarge({0, 0}, {10, 0}, {0, 0}, {11, 0}));
     EXPECT_FALSE(Control_MapTouch::isEnlarge({0, 0}, {10, 0}, {0, 0}, {10, 0}));
     EXPECT_FALSE(Control_MapTouch::isEnlarge({0, 0}, {10, 0}, {2, 0}, {10, 0}));
+}
+
+TEST(MapGetAway, IsRefusedInTheTownAndChallengeGatesDuringScenesAndWithoutAutosave) {
+    using Model::Logic::LGame;
+    const struct {
+        int gate;
+        bool drama, story, autosave, offered;
+    } cases[] = {{1, false, false, true, true},   {43, false, false, true, false}, {45, false, false, true, false},
+                 {54, false, false, true, false}, {41, true, false, true, false},  {41, false, true, true, false},
+                 {41, false, false, false, false}};
+    for (const auto& c : cases) {
+        auto gate = std::make_shared<Model::Entity::EGate>();
+        gate->ID = c.gate;
+        Model::Logic::LMapStatus::CurrentGate = gate;
+        LGame::InDrama = c.drama;
+        LGame::InStory = c.story;
+        LGame::EnableAutoSave = c.autosave;
+        EXPECT_EQ(Page_MaxMap::CanGetAway(), c.offered) << c.gate << c.drama << c.story << c.autosave;
+    }
 }
