@@ -58,7 +58,10 @@ void CharInstanceModel::OnFrame() {
         if (cooling && cooling->currentCoolingTime > 0) cooling->currentCoolingTime -= dt;
 
     const zn::Ref<zn::SceneObject> self = OwnerRef();
-    Status::UpdateStatusTime(self, GetRef<CharInstanceModel>(), true);
+    // Closing play destroys the characters within the frame; a holder on its way out counts no more time.
+    const zn::Ref<CharInstanceModel> holder = GetRef<CharInstanceModel>();
+    if (!holder) return;
+    Status::UpdateStatusTime(self, holder, true);
     if (!m_CharStatusResList.empty()) Control_MonstersBufferStrip::CreateBufferStripByMonster(self);
 
     // The death sequence ignores the calls that come while it runs.

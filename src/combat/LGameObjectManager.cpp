@@ -1,8 +1,11 @@
 // Launching missiles: how many, from where, facing which way, and which enemy each may follow.
 #include "combat/LGameObjectManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,8 @@ constexpr int kGroundMask = 8193;  // level geometry and breakables
 constexpr int kFollowReach = 11;
 // Homing missiles without a target fan out: up, level, down, up, ...
 constexpr float kMoveY[3] = {0.5f, 0, -0.5f};
+// The most missiles one launch makes in a single frame.
+constexpr int kMostMissilesAtOnce = 1000;
 
 void LogInfo(const std::string& text) {
     if (LGame::ShowLogInfo) zn::Log::Info("{}", text);
@@ -138,8 +143,9 @@ std::vector<ObjRef> FollowCandidates(const ObjRef& skillCaster, const ObjRef& mi
 }
 
 int MissileCount(const ObjRef& missileCaster, int asked, int skillID) {
-    if (CtrOf(missileCaster)) asked += Model::Logic::Status::TriggerAddMissileNum(missileCaster, skillID);
-    return asked;
+    int64_t count = asked;
+    if (CtrOf(missileCaster)) count += Model::Logic::Status::TriggerAddMissileNum(missileCaster, skillID);
+    return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 // The per-missile choices that both launches make in the same way.
@@ -216,7 +222,8 @@ void LGameObjectManager::CreateObject(const std::string& launchObjBind, int maxM
                                       const ObjRef& target, const std::string& pointName,
                                       const std::string& attackForward) {
     const std::vector<ObjRef> areaNPCs = FollowCandidates(skillCaster, missileCaster, missileBronArea);
-    const int count = MissileCount(missileCaster, maxMissileCount, info->SkillID);
+    // All in one frame: a count beyond any volley the game throws would stop the game for good.
+    const int count = std::min(MissileCount(missileCaster, maxMissileCount, info->SkillID), kMostMissilesAtOnce);
     int index = 0;
     for (int i = 0; i < count; ++i)
         MakeMissile(i, index, areaNPCs, launchObjBind, skillCaster, missileCaster, objectName, info, angle, nearPlayerX,

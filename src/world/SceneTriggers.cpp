@@ -129,6 +129,8 @@ void TransformTrigger::OnFirstFrame() { player = zn::Ref<zn::SceneObject>(zn::Sc
 
 void TransformTrigger::OnTriggerEnter(const zn::Contact& contact) {
     if (LGame::IsStop || !IsPlayerBody(contact.other.Get())) return;
+    // A trigger of a gate's scene wakes before she is placed in the gate: it looks for her again when she comes.
+    if (!player) player = zn::Ref<zn::SceneObject>(zn::Scene::FindWithTag("Player"));
     if (zn::SceneObject* p = player.Get()) {
         p->SetPosition(playerTransformVect3);
     } else if (LGame::ShowLogInfo) {

@@ -108,6 +108,14 @@ protected:
         zn::Runtime::Frame();
     }
 
+    // Her arrival in the hollow plays the queen's waking, which holds the game; the fight starts after it.
+    static void SitThroughTheWaking() {
+        using Model::Logic::LGame;
+        ASSERT_TRUE(zn::test::RunUntil([] { return LGame::InStory; }, 120)) << "the queen wakes as she arrives";
+        ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::InStory; }, 1800));
+        ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 180));
+    }
+
     static GamePlayCameraCtr& Rig() {
         return *Model::Logic::LWeather::GateCameraObj->GetComponent<GamePlayCameraCtr>();
     }
@@ -118,6 +126,7 @@ protected:
 
 TEST_F(EndOfRunPlay, TheQueensCoreTakesHitsForHerAtHalfStrengthAndBurstsOnce) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow)) << "the hollow did not open with the heroine in it";
+    ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
     ASSERT_NE(queen, nullptr) << "the hollow mounts its queen";
     ASSERT_NE(queen->GetComponent<CharCtr>(), nullptr);
@@ -158,6 +167,7 @@ TEST_F(EndOfRunPlay, TheQueensCoreTakesHitsForHerAtHalfStrengthAndBurstsOnce) {
 // and without it she fights on as the broken queen, whose first moves shake the lair.
 TEST_F(EndOfRunPlay, TheQueenSwapsHerSkillsAtHalfLifeAndHerCoreTakesWhatItIsHit) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow));
+    ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     zn::SceneObject* queen = zn::Scene::Find(kQueen);
     ASSERT_NE(queen, nullptr);
     AIContorller& ai = *queen->GetComponent<AIContorller>();
@@ -243,6 +253,7 @@ protected:
     void SetUp() override {
         EndOfRunPlay::SetUp();
         ASSERT_TRUE(zn::test::EnterGateAsNewGame(kHollow));
+        ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
         queen = zn::Scene::Find(kQueen);
         ASSERT_NE(queen, nullptr);
         settings().ResurrectionCoinNum = 2;

@@ -18,6 +18,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
@@ -38,6 +39,7 @@
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/BattlePanels.h"
 #include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_GameEndSelect.h"
 #include "ui/pages/StoryBoxWindow.h"
 #include "world/SharedBattleCtr.h"
 
@@ -79,12 +81,9 @@ protected:
         return nullptr;
     }
 
-    // She walks east with the D key until the queen's waking holds her.
-    void WalkIntoTheHollow() {
-        zn::Input::InjectKey(zn::Key::D, true);
-        const bool held = zn::test::RunUntil([] { return LGame::InStory; }, 600);
-        zn::Input::InjectKey(zn::Key::D, false);
-        ASSERT_TRUE(held) << "her first steps into the hollow wake the queen";
+    // She arrives by the seal, inside the step that wakes the queen: the waking holds her at once.
+    void ArriveInTheHollow() {
+        ASSERT_TRUE(zn::test::RunUntil([] { return LGame::InStory; }, 120)) << "her arrival wakes the queen";
     }
     // The waking plays out; afterwards she is hers again and the fight is on.
     void SitThroughTheWaking() {
@@ -97,7 +96,7 @@ protected:
 
 TEST_F(BossGatePlay, TheQueensWakingFocusesAndShakesTheCameraSlowsTimeShowsCaptionsAndGivesControlBack) {
     Shot("hollow_entry");
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheHollow());
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
     EXPECT_TRUE(LGame::IsPaused) << "the cut scene holds the game";
     ASSERT_TRUE(zn::test::RunUntil([] { return Rig().PositionState == CameraPositionChangeState::FocusObj; }, 120));
     EXPECT_EQ(Rig().m_FocusObjectTransform.Get(), queen) << "the camera goes to the queen";
@@ -122,7 +121,9 @@ TEST_F(BossGatePlay, TheQueensWakingFocusesAndShakesTheCameraSlowsTimeShowsCapti
     EXPECT_TRUE(LGame::InStory);
     EXPECT_FALSE(Game().InBoosBattle) << "the fight waits for the cut scene's end";
 
+    const int full = RoleOf(Heroine().Owner()).FightAttribute->LifeLimit;
     ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
+    EXPECT_EQ(Life(Heroine()), full) << "the queen waits for her waking to end";
     EXPECT_EQ(Rig().PositionState, CameraPositionChangeState::Follow) << "the camera follows her again";
     EXPECT_TRUE(Game().InBoosBattle);
     // Control is hers again: the A key walks her back to the shut seal.
@@ -134,7 +135,7 @@ TEST_F(BossGatePlay, TheQueensWakingFocusesAndShakesTheCameraSlowsTimeShowsCapti
 }
 
 TEST_F(BossGatePlay, TheFightOpensWithItsBannerAndClockAndEndsWithTheTimeTheGradingTheCupAndTheLicence) {
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheHollow());
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
     ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::InStory; }, 1800));
     Control_BossBattleBegin& begin = *Battle().BossBattleBegin;
     ASSERT_TRUE(begin.Owner().ActiveInHierarchy()) << "the fight opens with its banner";
@@ -201,11 +202,11 @@ TEST_F(BossGatePlay, TheFightOpensWithItsBannerAndClockAndEndsWithTheTimeTheGrad
 }
 
 // After the queen's last words the play-through ends: the end card, the archive kept as the next play-through,
-// and the menu that offers a new journey or the title.
-TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughWithTheEndPages) {
+// and the menu that offers a new journey or the title; a new journey starts in the town.
+TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughAndOffersANewJourney) {
     const std::string id = Game().ID;
     const int weeks = Game().WeeklyNum;
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheHollow());
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
     ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     KeepHerAlive();
     auto& queenRole = RoleOf(*queen);
@@ -222,12 +223,31 @@ TEST_F(BossGatePlay, TheQueensFallEndsThePlayThroughWithTheEndPages) {
     EXPECT_EQ(Game().WeeklyNum, weeks + 1) << "the finished play-through is counted";
     EXPECT_TRUE(Game().ReStart);
     EXPECT_FALSE(LPlayerStatus::GetCurrentPlayer()) << "play is over";
+
+    // A new journey: the opening gives way to the town, and she is what she was, her licence with her.
+    auto* menu = AppUI::Instance.Checked().GetPage<Page_GameEndSelect>("Page_GameEndSelect");
+    ASSERT_NE(menu, nullptr);
+    zn::SceneObject* newJourney = menu->Owner().FindChild("MenuObj/continue");
+    ASSERT_NE(newJourney, nullptr);
+    zn::test::TapObject(*newJourney);
+    ASSERT_TRUE(zn::test::RunUntil(
+        [] {
+            return zn::Scene::CurrentName() == "StarRiver town" && LPlayerStatus::GetCurrentPlayer() &&
+                   !LGame::IsUIOpen;
+        },
+        60 * 60))
+        << zn::Scene::CurrentName() << " " << zn::test::TopPage();
+    EXPECT_EQ(Game().ID, id);
+    EXPECT_EQ(Game().WeeklyNum, weeks + 1);
+    ASSERT_EQ(RoleOf(Heroine().Owner()).LicenseList.size(), 1u) << "she keeps her licence";
+    zn::Runtime::Frames(120);
+    Shot("new_journey");
 }
 
 // The root stair behind the queen's court climbs to the town's west quay; leaving by it mid-fight ends the fight
 // without a result, so that no banner or clock follows her into the town.
 TEST_F(BossGatePlay, TheRootStairLeavesTheFightWithoutAResultAndComesOutOnTheTownsQuay) {
-    ASSERT_NO_FATAL_FAILURE(WalkIntoTheHollow());
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
     ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     ASSERT_TRUE(Game().InBoosBattle);
     KeepHerAlive();
@@ -252,8 +272,8 @@ TEST_F(BossGatePlay, TheRootStairLeavesTheFightWithoutAResultAndComesOutOnTheTow
 // the end panel, whose defeat offers a new try and whose "back to the title" choice leaves play.
 TEST_F(BossGatePlay, TheWaveBannerAndTheChallengesEndPanelShowTheirWavesAndLeadBackToTheTitle) {
     ExpectUnbuilt({"LAntiAddictionSystem::Load"});
-    // The gate's own opening lets every character go once the cover has gone.
-    zn::Runtime::Frames(60);
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
+    ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     const auto run = [](Model::Entity::GameEventType type, std::vector<std::string> params) {
         auto row = std::make_shared<Model::Entity::EGameEvent>();
         row->EventName = type;
@@ -289,6 +309,8 @@ TEST_F(BossGatePlay, TheWaveBannerAndTheChallengesEndPanelShowTheirWavesAndLeadB
 }
 
 TEST_F(BossGatePlay, TheChallengesVictoryShowsItsLaurelAndNoNewTry) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
+    ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     auto row = std::make_shared<Model::Entity::EGameEvent>();
     row->EventName = Model::Entity::GameEventType::ShowTiaoZhanEnd;
     row->Paramet1 = "true";
@@ -302,6 +324,11 @@ TEST_F(BossGatePlay, TheChallengesVictoryShowsItsLaurelAndNoNewTry) {
     EXPECT_FALSE(end.historyText->Owner().ActiveSelf());
     EXPECT_FALSE(end.reStartTiaoZhan->ActiveSelf());
     Shot("challenge_victory");
+    // "Continue" only closes the panel and lets play go on.
+    zn::test::TapObject(*end.Menu->Owner().FindChild("continue"));
+    EXPECT_FALSE(end.Owner().ActiveSelf());
+    EXPECT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 30));
+    EXPECT_TRUE(LPlayerStatus::GetCurrentPlayer()) << "she is still in play";
 }
 
 // The way in: at the end of the lair road she rings both bells, the seal opens, and walking on through it takes

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
@@ -48,6 +49,8 @@ protected:
         PlayFixture::SetUp();
         // Neighbours that later work builds: the hints and the sounds of the fight.
         ExpectUnbuilt({"LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::PlaySoundEffect"});
+        // Her fall is reported to the usage statistics, which later work builds.
+        ExpectUnbuilt({"StatManager::SetStringStat"});
     }
     void TearDown() override {
         zn::Input::InjectKey(zn::Input::KeyFromName("R"), false);
@@ -170,11 +173,17 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     ASSERT_TRUE(zn::test::RunUntil([] { return !LGame::IsPaused; }, 30));
     TipsTrigger* archTip = Tip("Tips_ExitArch");
     ASSERT_NE(archTip, nullptr);
-    EXPECT_TRUE(archTip->Owner().ActiveInHierarchy()) << "the way back did not open";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->Owner().ActiveInHierarchy(); }, 120))
+        << "the way back did not open";
     Put({129.4f, 34.6f, 0}, true);
     ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->m_IsShowTips; }, 120)) << "the arch offers nothing";
     Shot("trial-3-arch");
-    Interact();
+    // What the waves dropped at the arch is taken up first, one piece a press; then the arch leads her up.
+    for (int press = 0; press < 12 && LGame::InChallengeGate; ++press) {
+        Interact();
+        zn::Runtime::Frames(20);
+    }
+    EXPECT_FALSE(LGame::InChallengeGate) << "the arch never led her up";
 
     // Up in the town again, where she stood when she went down; the trial's tasks are gone and the trial is over.
     ASSERT_TRUE(zn::test::RunUntil([] { return LMapStatus::CurrentGateName == kTown; }, 60 * 10));
@@ -187,6 +196,68 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     EXPECT_FALSE(LGame::InChallengeGate);
     EXPECT_EQ(LGame::EnterChallengeGateTasks, "");
     Shot("trial-4-back");
+
+    // With the old tasks gone she may take the trial again from its first wave.
+    hatch = Tip("Tips_TrialHall");  // the town was entered anew
+    ASSERT_NE(hatch, nullptr);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return hatch->m_IsShowTips; }, 180)) << "the hatch offers nothing now";
+    Interact();
+    ASSERT_TRUE(zn::test::RunUntil([&] { return box->Owner().ActiveInHierarchy(); }, 60));
+    zn::Runtime::Frames(30);
+    zn::test::TapObject(box->Owner());
+    ASSERT_TRUE(zn::test::RunUntil([&] { return box->TextSpeakContent->text == question; }, 600));
+    zn::test::TapObject(choices.Child(0));
+    zn::test::TapObject(choices.Child(0));
+    ASSERT_TRUE(zn::test::RunUntil([] { return InGate(kHall); }, 60 * 20)) << "she never went down again";
+    EXPECT_EQ(Task(1900), IMRoleTaskState::Progress);
+    EXPECT_EQ(Task(1901), std::nullopt);
+    EXPECT_TRUE(zn::test::RunUntil([&] { return Battle().TiaoZhanBoChi->CurrentNum == 1; }, 60));
+}
+
+// A challenge chosen from the title enters the same hall as the slots do; there the first wave's task comes with
+// her arrival, and her fall in the second wave shows the defeat panel with the wave she reached.
+TEST_F(ChallengeGatePlay, AChallengeFromTheTitleTakesItsFirstTaskInTheHallAndHerFallShowsTheWaveReached) {
+    ASSERT_TRUE(zn::test::LoadShippedMainScene());
+    ASSERT_TRUE(zn::test::RunUntil([] { return LGame::IsUIOpen; }, 600));
+    Model::DAL::StatusManager::Instance().CreateNewStatus();
+    LMapStatus::EnterGate(kHall, zn::Vec3(130, 35, 0), std::nullopt, false, false, true);
+    ASSERT_TRUE(zn::test::RunUntil([] { return InGate(kHall); }, 60 * 20)) << "she never reached the hall";
+    EXPECT_TRUE(LMapStatus::IsTiaoZhanGate);
+    EXPECT_FALSE(LGame::InChallengeGate);
+    ASSERT_TRUE(zn::test::RunUntil([] { return Task(1900).has_value(); }, 60)) << "the first task never came";
+    Control_TiaoZhanBoChi& banner = Battle().TiaoZhanBoChi.Checked();
+    EXPECT_TRUE(banner.Owner().ActiveSelf());
+    EXPECT_EQ(banner.CurrentNum, 1);
+
+    // The first wave falls; a moth of the second takes all her life.
+    Control_TiaoZhanEnd& end = Battle().TiaoZhanEnd.Checked();
+    bool struck = false;
+    const bool over = zn::test::RunUntil(
+        [&] {
+            if (end.Owner().ActiveSelf()) return true;
+            for (zn::SceneObject* creature : Fighting()) {
+                if (banner.CurrentNum < 2) {
+                    KeepHerAlive();
+                    Blow(Heroine().Owner(), *creature, 100000);
+                } else if (!struck && LPlayerStatus::GetCurrentPlayer()) {
+                    Blow(*creature, Heroine().Owner(), 100000);
+                    struck = true;
+                }
+            }
+            return false;
+        },
+        60 * 60);
+    ASSERT_TRUE(over) << "no end panel; wave " << banner.CurrentNum;
+    EXPECT_TRUE(struck);
+    EXPECT_EQ(banner.CurrentNum, 2);
+    EXPECT_FALSE(banner.Owner().ActiveSelf());
+    if (end.currentText) {
+        EXPECT_NE(end.currentText->text.find('2'), std::string::npos) << end.currentText->text;
+    }
+    if (end.reStartTiaoZhan) {
+        EXPECT_TRUE(end.reStartTiaoZhan->ActiveSelf()) << "a defeat offers to try again";
+    }
+    Shot("trial-5-defeat");
 }
 
 }  // namespace

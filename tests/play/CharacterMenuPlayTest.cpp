@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
+#include "play/PageChecks.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
@@ -40,6 +41,9 @@ using Model::Logic::LGame;
 using Model::Logic::LPlayerStatus;
 
 class CharacterMenuPlay : public PlayFixture {
+public:
+    void TakeShot(const std::string& name) const { Shot(name); }
+
 protected:
     static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
 
@@ -64,55 +68,7 @@ protected:
         return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
     }
 
-    // A text key shown as it stands: one of the tables' prefixes, an underscore and a word.
-    static bool LooksLikeTextKey(const std::string& text) {
-        for (const char* prefix : {"ui_", "emph_", "func_", "skill_", "license_", "props_", "dn_"}) {
-            const std::string_view p(prefix);
-            if (text.size() > p.size() && text.starts_with(p) &&
-                std::all_of(text.begin() + static_cast<std::ptrdiff_t>(p.size()), text.end(),
-                            [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
-                return true;
-        }
-        return false;
-    }
-
-    // Every shown label of the page carries a real text that fits its box, and every shown picture has one.
-    static void ExpectReadable(SceneObject& page, const std::string& where) {
-        for (Text* text : page.GetComponentsInChildren<Text>()) {
-            if (!text->Owner().ActiveInHierarchy() || text->text.empty()) continue;
-            EXPECT_FALSE(LooksLikeTextKey(text->text)) << where << ": " << text->Owner().Name();
-            const Rect box = UiRect::Of(text->Owner()).LocalRect();
-            // A best-fit label is measured at the size it is drawn in.
-            const int size = text->fontSize;
-            text->fontSize = text->ShownFontSize();
-            const float height = text->PreferredHeightFor(box.width);
-            text->fontSize = size;
-            EXPECT_LE(height, box.height + 2)
-                << where << ": \"" << text->text << "\" in " << text->Owner().Name() << " overflows";
-        }
-        for (Image* image : page.GetComponentsInChildren<Image>()) {
-            if (!image->Owner().ActiveInHierarchy()) continue;
-            // Pictures that are plain colour panels carry no sprite on purpose: only the named ones must have one.
-            const std::string& name = image->Owner().Name();
-            if (name == "Icon" || name.starts_with("Command") || name == "CardBg" || name == "CupImage") {
-                EXPECT_TRUE(image->sprite) << where << ": " << name << " has no picture";
-            }
-        }
-    }
-    void ShotInBothLanguages(const std::string& name) {
-        auto& setting = *Model::DAL::GameSettingManager::Instance().GameSetting;
-        for (const char* language : {"en", "zh_CN"}) {
-            setting.Language = language;
-            Control_TextLanguage::ReloadAll();
-            // Reopening the page rebuilds what the page wrote itself in the new language.
-            Top().GetComponent<ObjectBase>()->ExcuteInit(false);
-            Runtime::Frames(12);
-            ExpectReadable(Top(), name + "/" + language);
-            Shot(name + "_" + language);
-        }
-        setting.Language = "en";
-        Control_TextLanguage::ReloadAll();
-    }
+    void ShotInBothLanguages(const std::string& name) { PageChecks::ShotInBothLanguages(*this, name, Top); }
 };
 
 TEST_F(CharacterMenuPlay, TheMenuKeyOpensHerCardAndItsTabsLeadOnAndBackToPlay) {
@@ -199,6 +155,17 @@ TEST_F(CharacterMenuPlay, BoughtJumpsLiftHerAndShortGoldIsRefused) {
     SceneObject* twice = entry("Double Jump");
     ASSERT_NE(twice, nullptr);
     ShotInBothLanguages("strengthen");
+    // The other categories read as well: her skills, her weapons and her chips.
+    for (const char* category : {"skills", "equipmen", "mchip"}) {
+        Press(Child(page, std::string("Menu/Content/") + category));
+        EXPECT_EQ(page.GetComponent<Page_StrengthenDetail>()->type, category);
+        Runtime::Frames(12);
+        PageChecks::ExpectReadable(page, category);
+        TakeShot(std::string("strengthen_") + category);
+    }
+    Press(Child(page, "Menu/Content/general"));
+    twice = entry("Double Jump");
+    ASSERT_NE(twice, nullptr);
     Press(*twice);
     Press(*twice->FindChild("BtnUpgrade"));
     EXPECT_TRUE(Record().CanTwiceJump);

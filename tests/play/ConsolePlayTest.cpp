@@ -30,6 +30,8 @@
 #include "ui/AppUI.h"
 #include "ui/Windows/CommandLineWindow.h"
 #include "ui/Windows/NotificationBoxWindow.h"
+#include "world/DoorObj.h"
+#include "world/GateController.h"
 
 namespace {
 
@@ -112,14 +114,36 @@ TEST_F(ConsolePlay, PHeldWithF1OpensTheConsoleAndGetGoldRaisesTheGoldWithItsNoti
     EXPECT_FALSE(LGame::IsStop);
 }
 
+// A pick-up typed with her own object's name would take the heroine herself out of the gate: the line fails in
+// the log, and she stays, with nothing given.
+TEST_F(ConsolePlay, APickUpNamingTheHeroineFailsAndLeavesHerInTheGate) {
+    log.Expect("PickProps cannot pick up the heroine");
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    zn::Runtime::Frames(30);
+    const zn::Ref<zn::SceneObject> her = LPlayerStatus::GetCurrentPlayer();
+    ASSERT_TRUE(her);
+    auto& record = *LPlayerStatus::GetCurrentPlayerStatus();
+    const size_t items = record.PropsList.size();
+    ToggleWithKeys();
+    ASSERT_TRUE(Console().Owner().ActiveInHierarchy());
+    zn::Input::InjectText("PickProps 6 " + her->Name());
+    zn::test::Tap(zn::Key::Return, 2);
+    EXPECT_FALSE(Console().Owner().ActiveInHierarchy());
+    EXPECT_TRUE(her) << "she was picked up";
+    EXPECT_EQ(LPlayerStatus::GetCurrentPlayer().Get(), her.Get());
+    EXPECT_EQ(record.PropsList.size(), items);
+    zn::Runtime::Frames(30);
+    EXPECT_TRUE(her && her->ActiveInHierarchy());
+}
+
 // Every event type, by name and by number, as typed lines: no parameters, empty ones, huge and negative numbers,
 // words and separators where numbers go, and the names of things that are not there; once with nobody raising
-// it, as the console does, and once raised by the heroine, as a gate object's row would be.
+// it, as the console does, once raised by the heroine, as her statuses' rows are, and once by a door of the gate.
 TEST_F(ConsolePlay, EveryEventWithMissingOrAbsurdParametersAtWorstLogsAFailure) {
     log.Expect("");  // the failures are the point here: each may be logged
     ASSERT_TRUE(Enter("Silent_Creek"));
     zn::Runtime::Frames(30);
-    const std::vector<std::string> tails = {
+    std::vector<std::string> tails = {
         "",
         "      ",
         " 99999999999999999999 1e40 3.4e38 2147483648 99999",
@@ -130,6 +154,12 @@ TEST_F(ConsolePlay, EveryEventWithMissingOrAbsurdParametersAtWorstLogsAFailure) 
         " true false TRUE 1 0 Player Monster Boss",
         " Kessra Zirireve Monster_Spore01 Page_Main Silent_Creek ui_1 item_1",
     };
+    // Every position at once a huge count, then a huge negative one: counts that loops run to must be bounded.
+    for (const char* n : {" 1000000000", " -1000000000", " 100000"}) {
+        std::string tail;
+        for (int i = 0; i < 20; ++i) tail += n;
+        tails.push_back(tail);
+    }
     // The events that take her out of the gate or end her run come last, so that the others meet a loaded gate.
     const std::set<GameEventType> leaving = {
         GameEventType::WarpGate,       GameEventType::EnterChallengeGate, GameEventType::ExitChallengeGate,
@@ -149,21 +179,30 @@ TEST_F(ConsolePlay, EveryEventWithMissingOrAbsurdParametersAtWorstLogsAFailure) 
          {"NoSuchEvent", "getgold", "GETGOLD", "0", "23", "30", "169", "-1", "99999999999999999999"})
         heads.emplace_back(unknown);
 
+    // A door of the creek raises them too, as its own rows do.
+    enum class Raiser { Nobody, Her, ADoor };
+    zn::Ref<zn::SceneObject> door;
+    for (const auto& [name, obj] : Model::Logic::LMapStatus::GetCurrentGateController()->allObjList)
+        if (!door && obj && obj->GetComponent<DoorObj>()) door = obj;
+    ASSERT_TRUE(door) << "the creek has no door";
+
     const auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = zn::Time::FrameCount();
     int run = 0;
     std::string lostAfter;  // the first line after which she was gone
     const auto runAll = [&](const std::vector<std::string>& lines) {
-        for (const bool raisedByHer : {false, true})
+        for (const Raiser raiser : {Raiser::Nobody, Raiser::Her, Raiser::ADoor})
             for (const std::string& head : lines) {
                 for (const std::string& tail : tails) {
                     const std::shared_ptr<Model::Logic::OneEvent> e = CommandLineWindow::ParseCommand(head + tail);
                     if (!e) continue;
-                    if (raisedByHer) {
-                        if (const zn::Ref<zn::SceneObject> her = LPlayerStatus::GetCurrentPlayer()) {
-                            e->Sender = her;
-                            e->OtherPars = {std::any(3), std::any(her)};
-                        }
+                    const zn::Ref<zn::SceneObject> her = LPlayerStatus::GetCurrentPlayer();
+                    if (raiser == Raiser::Her && her) {
+                        e->Sender = her;
+                        e->OtherPars = {std::any(3), std::any(her)};
+                    } else if (raiser == Raiser::ADoor && door) {
+                        e->Sender = door;
+                        e->OtherPars = {std::any(std::string("x")), std::any(door)};
                     }
                     Model::Logic::EventManager::ExcuteEvent(e);
                     ++run;
@@ -179,10 +218,10 @@ TEST_F(ConsolePlay, EveryEventWithMissingOrAbsurdParametersAtWorstLogsAFailure) 
     EXPECT_NE(Model::Logic::LMapStatus::GetCurrentGateController(), nullptr) << "the gate was left";
     EXPECT_TRUE(LPlayerStatus::GetCurrentPlayer()) << "she was lost after " << lostAfter;
     runAll(lastHeads);
-    EXPECT_GT(run, 2 * 150 * static_cast<int>(tails.size()));
+    EXPECT_GT(run, 3 * 150 * static_cast<int>(tails.size()));
     // The game steps on: every delayed effect runs out, and no frame waits for ever.
     zn::Runtime::Frames(600);
-    EXPECT_GE(zn::Time::FrameCount() - firstFrame, 600 + 2 * static_cast<int64_t>(heads.size() + lastHeads.size()));
+    EXPECT_GE(zn::Time::FrameCount() - firstFrame, 600 + 3 * 2 * static_cast<int64_t>(heads.size() + lastHeads.size()));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(10));
 }
 

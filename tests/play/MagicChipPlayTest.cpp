@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
+#include "play/PageChecks.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
@@ -31,6 +32,9 @@ using Model::Logic::LPlayerStatus;
 constexpr int kPowerChip = 210, kSoulCage = 466;
 
 class MagicChipPlay : public PlayFixture {
+public:
+    void TakeShot(const std::string& name) const { Shot(name); }
+
 protected:
     static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
     static SceneObject& Top() {
@@ -65,6 +69,7 @@ protected:
         auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
         return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
     }
+    void ShotInBothLanguages(const std::string& name) { PageChecks::ShotInBothLanguages(*this, name, Top); }
     static void Confirm() {
         auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
         ASSERT_TRUE(DialogBoxWindow::IsShow);
@@ -77,7 +82,7 @@ TEST_F(MagicChipPlay, TheFreeSlotTakesAChipAndAChipAboveThePowerLimitIsRefused) 
     const int maxPow = Record().MaxPow;
     ASSERT_TRUE(WalkToAndTake("Chip_Power_Creek"));
     ASSERT_EQ(TopPage(), "Page_MchipChage");
-    Shot("chip_change_en");
+    ShotInBothLanguages("chip_change");
     TapObject(Slot("new"));
     // In flight: neither the close button nor the back key closes the page, and a second tap changes nothing.
     TapObject(*Top().FindChild("Panel/BtnClose"));
@@ -132,10 +137,10 @@ TEST_F(MagicChipPlay, TheChipPageTakesAChipOffAndDropsItAtHerFeet) {
     Runtime::Frames(3);
     ASSERT_EQ(TopPage(), "Page_Mchip");
     EXPECT_EQ(Top().FindChild("Panel/Count/TextCount")->GetComponent<Text>()->text, "1");
+    ShotInBothLanguages("chip_page");
     TapObject(InstalledSlot());
     Runtime::Frames(3);
     EXPECT_TRUE(Top().FindChild("PropInfo")->ActiveSelf());
-    Shot("chip_page_en");
     TapObject(InstalledSlot());
     Runtime::Frames(3);
     Confirm();

@@ -14,6 +14,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
 #include "characters/PlayerController.h"
 #include "combat/GameObjectBase.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "utility/Utility.h"
+#include "world/BreakItemCtr.h"
 #include "world/DoorObj.h"
 #include "world/GateController.h"
 #include "world/SmallLevelObjects.h"
@@ -171,6 +173,71 @@ TEST_F(SceneDressing, BarredInTheRingSheYieldsByHoldingDownAndInteract) {
     ASSERT_TRUE(zn::test::RunUntil([&] { return !ringRef; }, 600)) << "the ring stayed closed";
     zn::Runtime::Frames(30);
     EXPECT_TRUE(Heroine().GetComponent<PlayerController>()->Enabled());
+}
+
+// A slip into the canal or the bridge gap of the town's street puts her back on the near bank at once, instead of
+// a long fall to the bottom of the world.
+TEST_F(SceneDressing, ASlipIntoTheCanalOrTheBridgeGapPutsHerBackOnTheBank) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
+    const struct {
+        const char* what;
+        float gap, bank;
+    } slips[] = {{"the canal", 5.5f, 3}, {"the bridge gap", 41.5f, 39}};
+    for (const auto& slip : slips) {
+        SCOPED_TRACE(slip.what);
+        Heroine().SetPosition({slip.gap - 3, 0.2f, 0});
+        zn::Runtime::Frames(60);
+        Heroine().SetPosition({slip.gap, 0.5f, 0});
+        float lowest = 0;
+        zn::test::RunUntil([&] { return (lowest = std::min(lowest, Heroine().Position().y)) < -9; }, 120);
+        EXPECT_GT(lowest, -9) << "she fell on";
+        zn::Runtime::Frames(30);
+        EXPECT_NEAR(Heroine().Position().x, slip.bank, 0.5f);
+        EXPECT_NEAR(Heroine().Position().y, 0, 0.3f) << "she stands on the bank";
+    }
+}
+
+// The clay jar on the creek's high ledge breaks at her first blow, spills crystal gold and stays broken when she
+// comes back to the creek.
+TEST_F(SceneDressing, TheJarOnTheLedgeBreaksAtTheFirstBlowAndStaysBroken) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    const auto jar = [] { return zn::Ref<zn::SceneObject>(zn::Scene::Find("Jar_Ledge")); };
+    Heroine().SetPosition({28, 3.2f, 0});
+    Heroine().GetComponent<CharCtr>()->SetCharForword(true, true, true, false);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return jar() && jar()->ActiveInHierarchy(); }, 120)) << "no jar";
+    zn::Runtime::Frames(40);
+    Shot("jar-0-whole");
+    const double gold = LPlayerStatus::GetCurrentPlayerStatus()->Gold;
+    zn::test::Tap(zn::Input::KeyFromName("J"), 30);
+    ASSERT_TRUE(zn::test::RunUntil([&] { return !jar(); }, 60)) << "the jar stood her blow";
+    // The coins scatter over the ledge: she walks across it to gather them.
+    const auto gathered = [&] { return LPlayerStatus::GetCurrentPlayerStatus()->Gold > gold; };
+    bool got = zn::test::RunUntil(gathered, 120);
+    for (const char* way : {"D", "A"}) {
+        if (got) break;
+        zn::Input::InjectKey(zn::Input::KeyFromName(way), true);
+        got = zn::test::RunUntil(gathered, 40);
+        zn::Input::InjectKey(zn::Input::KeyFromName(way), false);
+    }
+    EXPECT_TRUE(got) << "no gold spilled to her";
+    zn::SceneObject* creek = zn::Scene::Find("Silent_Creek");
+    ASSERT_NE(creek, nullptr);
+    // Over to the town and back: the broken jar is not there again.
+    Heroine().SetPosition({95, 0.2f, 0});
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), true);
+    const bool left = zn::test::RunUntil([] { return zn::Scene::CurrentName() == "StarRiver town"; }, 600);
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(zn::test::RunUntil([] { return !LMapStatus::InGateChange && LMapStatus::GateObjController; }, 900));
+    Heroine().SetPosition({57.5f, 0.2f, 0});
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), true);
+    const bool back = zn::test::RunUntil([] { return zn::Scene::CurrentName() == "Silent_Creek"; }, 600);
+    zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(zn::test::RunUntil([] { return !LMapStatus::InGateChange && LMapStatus::GateObjController; }, 900));
+    Heroine().SetPosition({28, 3.2f, 0});
+    zn::Runtime::Frames(120);
+    EXPECT_FALSE(jar()) << "the jar stands whole again";
 }
 
 TEST_F(SceneDressing, TheRoadsGlowCapsWakeNearTheCameraAndItsWarpPointCountsOnceTheSavePointOpens) {

@@ -1,10 +1,13 @@
 // Scripted events on the creek as its rows would raise them: the story save tells of a save only once it is
 // stored, the battle page hides and comes back, the screen goes black in a colour, time slows for a while, the
 // game pauses for its own sender only, the rest and strengthen pages start their story on closing in their own
-// mode, and the heroine is turned, made to walk, put back and held still.
+// mode, the heroine is turned, made to walk, put back and held still, and a monster is turned and held.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <memory>
 #include <string>
@@ -77,6 +80,21 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     Runtime::Frames(30);
     EXPECT_FALSE(NoticeShows());
     record->IsTeachCopy = false;
+    // A store that the disk refuses (no byte can be written, as on a full disk; the limit holds for root too)
+    // shows no notice either.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    log.Expect("excute save achievement error:cannot write");
+    log.Expect("excute save game error:the archive");
+    Run(GameEventType::SaveStoryGame);
+    Worker::Drain();
+    Runtime::Frames(30);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(NoticeShows());
     Run(GameEventType::SaveStoryGame);
     // The store runs on the worker, at the disk's pace: the notice waits for it, however long it takes.
     Worker::Drain();
@@ -206,6 +224,34 @@ TEST_F(ScriptedScreenPlay, AScriptedCharacterTakesItsNameInTheGateAndItsBossBarS
     EXPECT_TRUE(first);
     EXPECT_TRUE(second->GetComponent<AIContorller>()->ShowBossBloodVolume);
     Runtime::Frames(10);
+}
+
+// A monster of the creek changes side, is held in a motion and let go again, and gets another way of acting.
+TEST_F(ScriptedScreenPlay, AMonsterChangesSideIsHeldInAMotionAndTakesAnotherWayOfActing) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    CharCtr* moth = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (moth = Creature("Moth_Oak")) != nullptr; }, 200));
+    auto* ai = moth->Owner().GetComponent<AIContorller>();
+    ASSERT_TRUE(ai);
+    // Rows find characters by name among the objects in play: she goes near, so that it is not put away.
+    Put(moth->Owner().Position() + Vec3(-4, 0, 0), true);
+    KeepHerAlive();
+    ASSERT_TRUE(RunUntil([&] { return moth->Owner().ActiveInHierarchy(); }, 120));
+    Run(GameEventType::ChangeSide, {"Moth_Oak", "10"});
+    EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::NonStandPoint);
+    EXPECT_EQ(RoleOf(moth->Owner()).SideNum, Model::Entity::CampType::NonStandPoint);
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ChangeSide, {"Nobody", "1"});  // no such NPC in the gate: the event fails
+    EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::NonStandPoint);
+
+    Run(GameEventType::ForcePlayMotion, {"Moth_Oak", "StandBy", "0", "false"});
+    EXPECT_TRUE(ai->InForcePlayMotionState);
+    Run(GameEventType::CancelForcePlayMotion, {"Moth_Oak"});
+    EXPECT_FALSE(ai->InForcePlayMotionState);
+
+    Run(GameEventType::ChangeNPCActionModel, {"Moth_Oak", "Monster_Spore01"});
+    EXPECT_EQ(ai->AppointModel, std::optional<std::string>("Monster_Spore01"));
+    Runtime::Frames(30);
 }
 
 TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {

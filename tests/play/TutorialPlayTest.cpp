@@ -21,6 +21,7 @@
 #include "Model/Logic/data/LObjectIndex.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/LTeachGate.h"
+#include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -214,6 +215,27 @@ TEST_F(TutorialPlay, SheWalksTheYardByKeysOverTheFenceAndTheStepToTheFarArch) {
     zn::Input::InjectKey(zn::Key::D, false);
     ASSERT_TRUE(back) << "she did not get through the yard";
     EXPECT_GT(highest, 2.7f) << "she never stood on the high step";
+}
+
+// Travelling out of the yard before its far arch (as the rest-point travel does, by a warp) still gives her own
+// record back, and it is saved again.
+TEST_F(TutorialPlay, LeavingTheYardAnotherWayGivesHerOwnRecordBack) {
+    ASSERT_TRUE(Enter(kCreek));
+    const std::shared_ptr<IMRole> real = Record();
+    ASSERT_TRUE(TakeTheArch());
+    StepTo(1.5f);
+    ASSERT_TRUE(Record()->IsTeachCopy);
+    auto warp = std::make_shared<Model::Logic::OneEvent>();
+    warp->Name = Model::Entity::GameEventType::WarpGate;
+    warp->Params = {std::to_string(RowID("StarRiver town")), "0*0*0", "false", "false"};
+    Model::Logic::EventManager::ExcuteEvent(warp);
+    ASSERT_TRUE(zn::test::RunUntil([] { return InGate("StarRiver town"); }, 900));
+    EXPECT_EQ(Record(), real);
+    EXPECT_FALSE(LTeachGate::Instance().InTeach());
+    EXPECT_EQ(LTeachGate::Instance().BeforeEnterTeach, nullptr);
+    EXPECT_EQ(Heroine().Owner().GetComponent<CharHPLock>(), nullptr);
+    const auto& roles = Model::DAL::StatusManager::Instance().GStatus->RoleStatusList;
+    EXPECT_EQ(std::count_if(roles.begin(), roles.end(), [](const auto& r) { return r && r->IsTeachCopy; }), 0);
 }
 
 }  // namespace

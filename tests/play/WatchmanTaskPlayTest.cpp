@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Model/Entity/StoryRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/data/LLanguageInfo.h"
@@ -14,6 +15,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -116,9 +118,11 @@ TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatch
     zn::Runtime::Frames(30);
     EXPECT_FALSE(Tips().Owner().ActiveInHierarchy());
 
-    // The moth falls to her blade; the task is done, its reward taken: the key and gold.
+    // The moth falls to her blade on the plaza, where what it drops lies clear of Tam's post and the store (an item
+    // card near a tip takes the interaction key); the task is done, its reward taken: the key and gold.
     const double gold = LPlayerStatus::GetCurrentPlayerStatus()->Gold;
-    Put({moth->Owner().Position().x - 1, 0.1f, 0}, true);
+    moth->Owner().SetPosition({30, 2.5f, 0});
+    Put({29, 1.6f, 0}, true);
     zn::Runtime::Frames(2);
     KeepHerAlive();
     Blow(Heroine().Owner(), moth->Owner(), 100000);
@@ -126,6 +130,16 @@ TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatch
         << "the moth's death did not finish the task";
     EXPECT_EQ(Held(kKey), 1);
     EXPECT_GE(LPlayerStatus::GetCurrentPlayerStatus()->Gold, gold + 100);
+
+    // Tam thanks her at his post.
+    ASSERT_TRUE(UseTipAt(37.5f)) << "Tam has nothing to say once the moth is gone";
+    ASSERT_TRUE(zn::test::RunUntil([box] { return box->Owner().ActiveInHierarchy(); }, 60));
+    ASSERT_TRUE(zn::test::RunUntil([box] { return box->dramaData && box->dramaData->Content == "ui_8033"; }, 10));
+    for (int tap = 0; tap < 4 && box->Owner().ActiveInHierarchy(); ++tap) {
+        zn::test::TapObject(box->Owner());
+        zn::Runtime::Frames(30);
+    }
+    EXPECT_FALSE(box->Owner().ActiveInHierarchy());
 
     // Tam's plank lies across the gap and bears her.
     Put({41.5f, 1.5f, 0}, true);
@@ -140,7 +154,11 @@ TEST_F(WatchmanTaskPlay, TamsTaskIsFinishedByTheMothsDeathAndItsKeyOpensTheWatch
     ASSERT_TRUE(UseTipAt(46.5f));
     EXPECT_EQ(door.CurrentStep, 1);
     EXPECT_EQ(Held(kKey), 0);
-    ASSERT_TRUE(zn::test::RunUntil([&] { return door.IsOpened; }, 120)) << "the store door did not open";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return door.IsOpened; }, 120))
+        << "the store door did not open " << Model::Logic::LGame::IsStop << " " << door.Owner().ActiveInHierarchy()
+        << " " << door.Enabled() << " " << door.OpendMinLastTime << " "
+        << door.Owner().GetComponent<zn::Animator>()->GetCurrentStateInfo().normalizedTime << " " << door.CurrentStep
+        << " ui " << Model::Logic::LGame::IsUIOpen;
     zn::Runtime::Frames(2);
     EXPECT_EQ(Potions(), potions + 2);
     // Its coins, with their notice (the moth's own drop may be picked up meanwhile).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,18 +102,21 @@ TEST_F(WorldJoins, EveryGateReachesTheOthersThroughItsExits) {
 TEST_F(WorldJoins, TheMeadowsChestOpensOnceAndStaysOpen) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
     const auto chest = [] { return Model::Logic::LMapStatus::GateObjController->FindObj("chest_small_Meadow"); };
-    const auto items = [] {
-        int n = 0;
+    // The items lying by the chest, by their objects' ids: gold flies to her and is gone again, so the ids seen
+    // are gathered frame by frame.
+    std::set<int> seen;
+    const auto look = [&] {
         for (const auto& p : PropsTrigger::AllPropsTrigger)
-            if (p && std::abs(p->Owner().Position().x - 93) < 6) ++n;
-        return n;
+            if (p && std::abs(p->Owner().Position().x - 93) < 6) seen.insert(p->Owner().InstanceId());
+        return false;
     };
     Heroine()->SetPosition({89.5f, 0.2f, 0});
     ASSERT_TRUE(zn::test::RunUntil([&] { return chest() && chest()->ActiveInHierarchy(); }, 120));
     zn::Animator* lid = chest()->GetComponent<zn::Animator>();
     ASSERT_NE(lid, nullptr);
     EXPECT_TRUE(lid->GetCurrentStateInfo().IsName("Shut"));
-    EXPECT_EQ(items(), 0);
+    look();
+    EXPECT_TRUE(seen.empty());
     Shot("chest-0-shut");
 
     const zn::Key right = zn::Input::KeyFromName("D");
@@ -120,8 +124,8 @@ TEST_F(WorldJoins, TheMeadowsChestOpensOnceAndStaysOpen) {
     const bool opened = zn::test::RunUntil([&] { return lid->GetCurrentStateInfo().IsName("Open"); }, 120);
     zn::Input::InjectKey(right, false);
     ASSERT_TRUE(opened) << "the lid never opened";
-    zn::Runtime::Frames(60);
-    EXPECT_GE(items(), 2) << "gold and a potion spill out";
+    zn::test::RunUntil(look, 60);
+    EXPECT_GE(seen.size(), 2u) << "gold and a potion spill out";
     EXPECT_TRUE(chest()->FindChild("Glow")->ActiveSelf());
     EXPECT_TRUE(Heroine()->GetComponent<PlayerController>()->Enabled());
     Shot("chest-1-open");
@@ -134,12 +138,15 @@ TEST_F(WorldJoins, TheMeadowsChestOpensOnceAndStaysOpen) {
     zn::Runtime::Frames(10);
     lid = chest()->GetComponent<zn::Animator>();
     EXPECT_TRUE(lid->GetCurrentStateInfo().IsName("Open"));
-    const int before = items();
+    // What still lies there from the first time came back with the gate; nothing new may join it.
+    seen.clear();
+    zn::test::RunUntil(look, 5);
+    const std::set<int> lying = seen;
     zn::Input::InjectKey(right, true);
-    zn::Runtime::Frames(40);
+    zn::test::RunUntil(look, 40);
     zn::Input::InjectKey(right, false);
-    zn::Runtime::Frames(60);
-    EXPECT_EQ(items(), before) << "the chest gives once";
+    zn::test::RunUntil(look, 60);
+    EXPECT_EQ(seen, lying) << "the chest gives once";
     zn::SceneObject* step = Model::Logic::LMapStatus::GateObjController->FindObj("Open_ChestMeadow").Get();
     EXPECT_TRUE(!step || !step->GetComponent<NormalTriger>()) << "the spent step is gone";
     Shot("chest-2-still-open");

@@ -1,13 +1,18 @@
 // The frame-event tables built from the skill rows, the running of one frame and the function-kind handlers.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Model/Entity/GameEventType.h"
 #include "Model/Entity/RoleRecords.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
+#include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/skills/LCharSkillExecutor.h"
 #include "combat/AreaDetectionCtr.h"
 #include "engine/scene/Scene.h"
@@ -438,6 +443,38 @@ TEST_F(Executor, ABossTurnsItsNamedPartsIntoAreasUntilOneIsMissing) {
     EXPECT_EQ(hidden.ChildCount(), 1);
     ASSERT_EQ(area->m_FullEventInfoList.size(), 1u);
     EXPECT_EQ(area->m_FullEventInfoList[0]->EventModelID, 301);
+}
+
+// The scripted "SkillEventTrigger" runs one frame of a clip on the object that raised it: the first frame unless the
+// event brings another; the heroine's Q/E exchange clips only while she breaks a skill off.
+TEST_F(Executor, TheSkillEventRowRunsAFrameOfTheClipOnItsSenderAndHerExchangeSkillsOnlyWhileBreaking) {
+    WriteTable("Skills",
+               "ID,CharName,ClipName,EventID,IsQEReplisome\n1,Hero,CS_A_1,\"101,102\",False\n"
+               "2,Hero,CS_Swap_2,\"201\",True\n");
+    WriteTable("ModelEvents", std::string(kEventColumns) +
+                                  "101,0,SkillEvent,HPChange,,,,,,,1\n"
+                                  "102,0,SkillEvent,Interupt,,,,,,,4\n"
+                                  "201,0,SkillEvent,Knockback,,,,,,,1\n");
+    RecordInstantEvents();
+    auto& hero = Actor(Model::Logic::LPlayerStatus::CurrentPlayer);
+    hero.GetComponent<CharCtr>()->m_RoleName = "Hero";
+    const auto raise = [&](const std::string& clip, std::vector<std::any> extra = {}) {
+        auto e = std::make_shared<Model::Logic::OneEvent>(clip);
+        e->Name = Model::Entity::GameEventType::SkillEventTrigger;
+        e->Sender = hero;
+        e->OtherPars = std::move(extra);
+        Model::Logic::EventManager::ExcuteEvent(e);
+    };
+    raise("CS_A_1");
+    raise("CS_A_1", {std::any(4)});
+    raise("");
+    EXPECT_EQ(ran, (std::vector<std::string>{"HPChange", "Interupt"}));
+    ran.clear();
+    raise("CS_Swap_2");
+    EXPECT_TRUE(ran.empty());
+    States(hero).BreakSkillName = "CS_A_1";
+    raise("CS_Swap_2");
+    EXPECT_EQ(ran, std::vector<std::string>{"Knockback"});
 }
 
 }  // namespace

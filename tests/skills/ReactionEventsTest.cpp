@@ -2,9 +2,15 @@
 // targets.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+
 #include "EventStage.h"
+#include "Model/Entity/GameEventType.h"
 #include "Model/Entity/StatusAttributeRecords.h"
 #include "Model/Entity/StatusFuncType.h"
+#include "Model/Logic/events/EventManager.h"
+#include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
@@ -124,6 +130,35 @@ TEST_F(Reactions, AKnockbackTurnsToTheLauncherAndSlidesAwayFromIt) {
     SkillEventsAct::Knockback(by.OwnerRef(), weed.OwnerRef(), 10, -2, 0.5f, 0.1f, false, 0, false, false, 0, 0, "None");
     EXPECT_FALSE(S(weed).MoveState.HaveMoveState());
     EXPECT_FALSE(S(weed).IsCharForword);
+}
+
+// The scripted knock-back row: the receiver comes as the event's object; its distance always pushes away, its
+// cells reach the knock-back in their own places; an invincible receiver stands unless the row's raiser pierces.
+TEST_F(Reactions, TheKnockbackRowPushesItsReceiverAwayAndSparesTheInvincible) {
+    CharCtr& by = Make("Heroine", kHeroine, 0);
+    const auto knock = [&](CharCtr& on) {
+        auto e = std::make_shared<Model::Logic::OneEvent>();
+        e->Name = Model::Entity::GameEventType::Knockback;
+        // force, distance, lost control, speed change, move time, ignore invincibility, combo, most, least, facing
+        e->Params = {"10", "2", "0.5", "0", "0.1", "false", "false", "0", "0", "None"};
+        e->Sender = by.OwnerRef();
+        e->OtherPars = {std::any(on.OwnerRef())};
+        Model::Logic::EventManager::ExcuteEvent(e);
+    };
+    CharCtr& on = Make("Slime", kSlime, 2);
+    knock(on);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXDistance, -2);
+    EXPECT_FLOAT_EQ(S(on).MoveState.MoveXRawTime, 0.1f);
+    EXPECT_FLOAT_EQ(S(on).m_DisableLastTime, 0.5f);
+
+    CharCtr& guarded = Make("Slime", kSlime, 22);
+    Give(guarded, StatusFuncType::Invincible);
+    knock(guarded);
+    EXPECT_FALSE(S(guarded).MoveState.HaveMoveState());
+    EXPECT_FLOAT_EQ(S(guarded).m_DisableLastTime, 0);
+    Give(guarded, StatusFuncType::InvalidInvincible, 901);
+    knock(guarded);
+    EXPECT_FLOAT_EQ(S(guarded).MoveState.MoveXDistance, -2);
 }
 
 TEST_F(Reactions, KnockdownsLayTheTargetDownAndGuardAMonsterForAWhile) {

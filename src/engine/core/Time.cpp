@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -31,7 +32,14 @@ double Time::Now() { return C().now; }
 double Time::UnscaledNow() { return C().unscaledNow; }
 int64_t Time::FrameCount() { return C().frames; }
 float Time::Scale() { return C().scale; }
-void Time::SetScale(float scale) { C().scale = std::max(0.f, scale); }
+void Time::SetScale(float scale) {
+    // Time can stand still or run fast, up to a hundred times; anything else is a mistake of the caller.
+    if (!std::isfinite(scale) || scale > kMaxScale) {
+        Log::Warn("time scale of {} refused", scale);
+        return;
+    }
+    C().scale = std::max(0.f, scale);
+}
 float Time::Step() { return C().step; }
 bool Time::InStep() { return C().inStep; }
 

@@ -17,7 +17,8 @@ public:
     static int64_t FrameCount();   // frames begun since start
 
     static float Scale();
-    static void SetScale(float scale);  // negative clamps to 0
+    static constexpr float kMaxScale = 100;
+    static void SetScale(float scale);  // negative clamps to 0; above kMaxScale or not a number: refused
 
     // The physics step, in scaled seconds; 0 or less is refused.
     static float Step();

@@ -189,9 +189,13 @@ int Text::ShownFontSize() const {
 void Text::Draw(const UiDrawState& state) const {
     const Color c = DrawColor(state);
     if (c.a <= 0 || text.empty()) return;
-    TextStyle st = Style(static_cast<int>(std::lround(static_cast<float>(ShownFontSize()) * state.scale)));
-    st.color = c;
     const zn::Rect box = Rect().ScreenRect();
+    // A text under a scaled parent (a panel growing in, a clock shown at half size) shrinks with its box, so that
+    // it wraps and clips as it does at full size.
+    const float height = Rect().Size().y * state.scale;
+    const float scale = height > 0 && box.height > 0 ? state.scale * box.height / height : state.scale;
+    TextStyle st = Style(static_cast<int>(std::lround(static_cast<float>(ShownFontSize()) * scale)));
+    st.color = c;
     // Truncating cuts lines off below the box; sideways the text keeps to its own horizontal rule.
     const bool clip = verticalOverflow == VerticalWrap::Truncate;
     if (clip) Draw2D::PushClip({box.x - 1e6f, box.y, box.width + 2e6f, box.height});

@@ -20,6 +20,7 @@
 #include "ui/pages/CharacterPagesKit.h"
 #include "ui/pages/Control_Menu.h"
 #include "ui/pages/Control_TouchOperating.h"
+#include "ui/pages/Page_StrengthenDetail.h"
 
 using charpages::Text;
 using Model::Entity::ELicense;
@@ -271,6 +272,8 @@ void Page_PlayerInfo::Init() {
     DifficultType d = game ? game->NewDifficultyType : DifficultType::E;
     if (d == DifficultType::None) d = DifficultType::E;
     charpages::SetText(NanDu, Text("dn_" + zn::EnumName(d)));
+    // Her records beside the card are read afresh each time the card opens.
+    for (Control_GradePanel* records : Owner().GetComponentsInChildren<Control_GradePanel>()) records->UpdateText();
     WireBack(*this);
 }
 

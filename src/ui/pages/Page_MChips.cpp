@@ -247,7 +247,8 @@ void Page_MChips::OnItemClicked(zn::SceneObject& sender) {
             if (Control_PropInfo* info = self->PropInfo.Get()) info->Hide();
             After(kDropSoundDelay, self->Owner(), [self] {
                 UiSound::Play("UI_dropitem");
-                if (self) self->UpdataAllData();
+                // The wait outlives a page closed in the meantime; a closed page rebuilds when it opens.
+                if (self && self->Owner().ActiveInHierarchy()) self->UpdataAllData();
             });
         },
         [](zn::SceneObject&, zn::PointerEvent&) { HideDialog(); });
@@ -258,13 +259,18 @@ void Page_MChips::OnItemClicked(zn::SceneObject& sender) {
 void Page_MChipsChange::Init() {
     ContentPage::Init();
     changing_ = false;
-    const int pid = GetPar<int>(0);
-    IsItForSale = _Pars.count(2) ? GetPar<bool>(2) : false;
-    zn::Ref<zn::SceneObject> target;
-    if (_Pars.count(1))
-        if (auto box = GetPar<zn::Ref<PropInfoBoxWindow>>(1)) target = box->TargetObj;
-    // Before the window opens: opening it hides the item box, which then forgets its target.
-    ChangeProp(pid, target);
+    if (IsNewOpen) {
+        const int pid = GetPar<int>(0);
+        IsItForSale = _Pars.count(2) ? GetPar<bool>(2) : false;
+        zn::Ref<zn::SceneObject> target;
+        if (_Pars.count(1))
+            if (auto box = GetPar<zn::Ref<PropInfoBoxWindow>>(1)) target = box->TargetObj;
+        // Before the window opens: opening it hides the item box, which then forgets its target.
+        ChangeProp(pid, target);
+    } else {
+        // On top again: the offer stands as it was (after an exchange it is the chip taken off).
+        ChangeProp(TheProps ? TheProps->ID : 0, PropsTriggerObj);
+    }
     UIUtility::OpenWindow(false);
     if (zn::Image* jt = JT.Get()) jt->Owner().SetActive(false);
     if (Control_PropInfo* info = SelectPropInfo.Get()) info->Hide();
@@ -616,7 +622,7 @@ void Control_MChipItem::OnClicked() {
 void Control_MChipItem::UpdataPageUI() {
     AppUI* ui = AppUI::Instance.Get();
     auto* page = ui ? ui->GetPage<Page_MChips>() : nullptr;
-    if (!page) return;
+    if (!page || !page->Owner().ActiveInHierarchy()) return;
     page->UpdataAllData();
     if (zn::SceneObject* group = page->InstallChipsGroupObj.Get())
         if (auto* keys = group->GetComponent<Control_PressToMove>()) keys->SetFocus(true, newEquipmentID);

@@ -9,11 +9,13 @@
 #include "Model/Entity/EventRecords.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/OneEvent.h"
+#include "Model/Logic/status/Status.h"
 #include "Model/StatusHandlers/StatusHandlerFixture.h"
 #include "characters/CharHPLock.h"
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
+#include "npc/AIContorller.h"
 
 using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
@@ -140,6 +142,28 @@ TEST_F(LifeEvents, StatusAmountsBeyondAnyLifeCountAsTheMostThereIs) {
     }
 }
 
+// A lethal status hurt on a monster with life steps left runs those steps and leaves it at 1 life, alive.
+TEST_F(LifeEvents, ALethalStatusHurtRunsTheLifeStepsLeftAndKeepsTheMonsterStanding) {
+    SceneObject& slime = MakeCharacter("Slime", 0, 60, 100);
+    SceneObject& witness = MakeCharacter("Witness");
+    auto& ai = slime.AddComponent<AIContorller>();
+    ai.LimitHP = 0.5f;
+    auto step = std::make_shared<EGateGameEvent>();
+    step->EventName = GameEventType::LockCharHP;
+    step->Paramet1 = "Witness";
+    ai.HPStepEvents.push_back(step);
+    Give(slime, 30, Kind::Frozen, {{}});
+    RunForStatus(GameEventType::StatusHpChange, {"500", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 1);
+    EXPECT_FALSE(slime.GetComponent<CharCtr>()->IsInDeading);
+    EXPECT_TRUE(witness.GetComponent<CharHPLock>()) << "the life step's events ran";
+    EXPECT_TRUE(ai.HPStepEvents.empty());
+    // With the steps spent the next lethal hurt kills.
+    RunForStatus(GameEventType::StatusHpChange, {"500", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 0);
+    EXPECT_TRUE(slime.GetComponent<CharCtr>()->IsInDeading);
+}
+
 TEST_F(LifeEvents, EnergyStaysWithinItsLimitAndClearStatusEndsOnlyDebuffs) {
     SceneObject& player = MakePlayer();
     Role(player).FightAttribute->EnergyLimit = 100;
@@ -159,6 +183,107 @@ TEST_F(LifeEvents, EnergyStaysWithinItsLimitAndClearStatusEndsOnlyDebuffs) {
     Run(GameEventType::ClearStatus, {""});
     EXPECT_EQ(poison->m_CurLastTime, 0);
     EXPECT_GT(shield->m_CurLastTime, 0);
+}
+
+// A status row's own time unless the event gives one; the heroine takes it when no object raised the event; an
+// endless status keeps the first endless one it adds as its own.
+TEST_F(LifeEvents, AddedStatusesTakeTheirTimeAndAnEndlessOwnerKeepsTheFirstEndlessOne) {
+    WriteTable("CharStatusModel",
+               "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n50,Tick,8,100,100,false\n"
+               "51,Aura,200000,100,100,true\n52,Glow,300000,100,100,true\n");
+    const struct {
+        std::vector<std::string> params;
+        float time;
+    } times[] = {{{"50", ""}, 8}, {{"50", "3"}, 3}, {{"50", "x"}, 8}};
+    for (const auto& c : times) {
+        SceneObject& slime = MakeCharacter("Slime");
+        Run(GameEventType::AddStatus, c.params, &slime);
+        const auto added = Status::GetStatus(Ref<SceneObject>(&slime), 50);
+        ASSERT_TRUE(added) << c.params[1];
+        EXPECT_FLOAT_EQ(added->m_CurLastTime, c.time) << c.params[1];
+        SceneObject::DestroyNow(slime);
+    }
+    SceneObject& player = MakePlayer();
+    Run(GameEventType::AddStatus, {"50"});
+    EXPECT_TRUE(Status::GetStatus(Ref<SceneObject>(&player), 50));
+
+    SceneObject& slime = MakeCharacter("Slime");
+    auto endless = Give(slime, 30, Kind::Frozen, {{}});
+    auto passing = Give(slime, 31, Kind::Frozen, {{}});
+    RunForStatus(GameEventType::AddStatus, {"50"}, slime, 30);  // not endless: not kept
+    EXPECT_EQ(endless->m_ExtrasStatusID, 0);
+    RunForStatus(GameEventType::AddStatus, {"51"}, slime, 30);
+    RunForStatus(GameEventType::AddStatus, {"52"}, slime, 30);  // the first stays
+    EXPECT_EQ(endless->m_ExtrasStatusID, 51);
+    EXPECT_EQ(passing->m_ExtrasStatusID, 0);
+    EXPECT_TRUE(Status::GetStatus(Ref<SceneObject>(&slime), 52));
+}
+
+TEST_F(LifeEvents, DebuffsEndAllTogetherOrByTheirKindAndAnUnknownKindFails) {
+    SceneObject& slime = MakeCharacter("Slime");
+    auto frozen = Give(slime, 40, Kind::Frozen, {{}});
+    auto slowed = Give(slime, 41, Kind::Decelerate, {{}});
+    Run(GameEventType::ClearDebufferStatus, {"false", "Frozen"}, &slime);
+    EXPECT_EQ(frozen->m_CurLastTime, 0);
+    EXPECT_GT(slowed->m_CurLastTime, 0);
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ClearDebufferStatus, {"false", "frozen"}, &slime);  // kinds are case-sensitive
+    EXPECT_GT(slowed->m_CurLastTime, 0);
+    Run(GameEventType::ClearDebufferStatus, {"false", ""}, &slime);
+    EXPECT_GT(slowed->m_CurLastTime, 0);
+    Run(GameEventType::ClearDebufferStatus, {"true", ""}, &slime);
+    EXPECT_EQ(slowed->m_CurLastTime, 0);
+}
+
+// The character of a status's own life change comes with the event; the energy of a status without a skill turns
+// into life while she carries the turning status, and an item's energy does so too.
+TEST_F(LifeEvents, OwnLifeChangesTakeTheirCharacterAndEnergyTurnsIntoLifeWhereAStatusSaysSo) {
+    SceneObject& slime = MakeCharacter("Slime", 0, 100, 300);
+    auto e = std::make_shared<OneEvent>();
+    e->Name = GameEventType::SelfChangeHP;
+    e->Params = {"-50", "0.1", ""};  // 30 of its 300 back: 20 lost
+    e->OtherPars.emplace_back(Ref<SceneObject>(&slime));
+    EventManager::ExcuteEvent(e);
+    EXPECT_EQ(Role(slime).CurHP, 80);
+
+    SceneObject& player = MakePlayer();
+    Role(player).FightAttribute->EnergyLimit = 100;
+    Role(player).CurHP = 40;
+    Role(player).CurMP = 10;
+    Give(player, 60, Kind::ERChangeIntoLR, {{"15"}});
+    auto plain = Give(player, 61, Kind::Frozen, {{}});
+    RunForStatus(GameEventType::SelfChangeMP, {"30"}, player, 61);
+    EXPECT_DOUBLE_EQ(Role(player).CurMP, 10);
+    const int afterStatus = Role(player).CurHP;
+    EXPECT_GT(afterStatus, 40);
+    // A status cast by a skill gives energy.
+    plain->CasterSkillID = 9;
+    RunForStatus(GameEventType::SelfChangeMP, {"30"}, player, 61);
+    EXPECT_DOUBLE_EQ(Role(player).CurMP, 40);
+    EXPECT_EQ(Role(player).CurHP, afterStatus);
+    // An item's energy turns too, whatever status it names.
+    auto item = std::make_shared<OneEvent>();
+    item->Name = GameEventType::SelfChangeMP;
+    item->Params = {"30"};
+    item->Sender = player;
+    item->MasterID = 700;
+    item->isPropEvent = true;
+    EventManager::ExcuteEvent(item);
+    EXPECT_DOUBLE_EQ(Role(player).CurMP, 40);
+    EXPECT_GT(Role(player).CurHP, afterStatus);
+}
+
+// A record without its limits, as a damaged save may give one, fails each life and energy event instead of the game.
+TEST_F(LifeEvents, ARecordWithoutItsLimitsFailsTheEventAndNotTheGame) {
+    SceneObject& slime = MakeCharacter("Slime", 0, 40, 100);
+    Give(slime, 30, Kind::Frozen, {{}});
+    Role(slime).FightAttribute = nullptr;
+    log.Expect("执行游戏事件出错");
+    Run(GameEventType::ChangeHP, {"Slime", "-5", "0.5"});
+    Run(GameEventType::SelfChangeMP, {"5", "0.5"}, &slime);
+    RunForStatus(GameEventType::StatusHpChange, {"5", "0", "false"}, slime, 30);
+    EXPECT_EQ(Role(slime).CurHP, 40);
+    EXPECT_TRUE(log.Saw("fight attributes"));
 }
 
 TEST_F(LifeEvents, ScriptedDeathsAndTheLifeLock) {

@@ -266,6 +266,22 @@ TEST_F(NearTriggers, ATransformTriggerMovesHerAndATransportTriggerFindsItsTarget
               1);
 }
 
+// A transform trigger of a gate's scene wakes before the heroine is placed in the gate; it finds her when she comes.
+TEST_F(NearTriggers, ATransformTriggerThatWokeBeforeHerStillMovesHer) {
+    const std::string tag = hero->Tag();
+    hero->SetTag("Untagged");
+    auto& pit = Obj("Pit").AddComponent<TransformTrigger>();
+    pit.playerTransformVect3 = {3, 0.5f, 0};
+    Frames(1);
+    EXPECT_FALSE(pit.player);
+    hero->SetTag(tag);
+    zn::Contact c;
+    c.other = hero;
+    pit.OnTriggerEnter(c);
+    EXPECT_EQ(hero->Position(), zn::Vec3(3, 0.5f, 0));
+    EXPECT_EQ(InfoLinesWith("Transform can not find player"), 0);
+}
+
 // A fighting clone changes no camera offset; the heroine does. A weather trigger applies its set once per entry.
 TEST_F(NearTriggers, SceneTriggersReactToTheHeroineOnly) {
     auto game = std::make_shared<Model::InstanceModel::IMGame>();

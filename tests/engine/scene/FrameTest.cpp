@@ -1,4 +1,7 @@
 // The frame's order, its physics steps and what a subtree looks like to the callbacks that wake it.
+#include <cmath>
+#include <limits>
+
 #include "SceneTestKit.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -83,6 +86,15 @@ TEST(Frame, CatchesUpBoundedStepsAndStopsThemAtTimeScaleZero) {
     EXPECT_EQ(Count("frame"), 3);
     EXPECT_EQ(Time::FrameCount() - frames, 3);
     EXPECT_GT(Time::UnscaledNow(), unscaled);
+
+    // A scale past a hundred, or not a number, is refused and the clock keeps its own.
+    for (const float wild : {1e20f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        Time::SetScale(wild);
+        EXPECT_EQ(Time::Scale(), 0.f) << wild;
+    }
+    Time::SetScale(Time::kMaxScale);
+    EXPECT_EQ(Time::Scale(), Time::kMaxScale);
+    Time::SetScale(1);
 }
 
 // Every object a load, a copy or an activation wakes is active and findable before the first OnCreate runs.

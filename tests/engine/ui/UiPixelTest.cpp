@@ -175,3 +175,31 @@ TEST_F(UiPixels, TextInEachScriptPutsGlyphsOnScreen) {
         EXPECT_EQ(LitPixels(0, 0, kSize, kSize), inBox) << c.script << " drew outside its box";
     }
 }
+
+// A text under a parent at half its size is drawn at half its size, on one line as at full size, like its box.
+TEST_F(UiPixels, TextUnderAHalfSizeParentShrinksWithItsBox) {
+    SceneObject& half = Box("Half", {0, 0}, {kSize, kSize});
+    auto& full = Box("Full", {4, 84}, {120, 40}).AddComponent<Text>();
+    auto& small = Box(half, "Small", {8, 88}, {120, 40}).AddComponent<Text>();
+    for (Text* t : {&full, &small}) {
+        t->fontSize = 24;
+        t->alignment = TextAlign::MiddleCenter;
+        t->text = "WWW";
+    }
+    small.Owner().SetActive(false);
+    DrawFrame();
+    const int whole = LitPixels(0, 0, kSize, kSize);
+    ASSERT_GT(whole, 60);
+    full.Owner().SetActive(false);
+    small.Owner().SetActive(true);
+    half.SetLocalScale(Vec3(0.5f, 0.5f, 1));
+    DrawFrame();
+    const int shrunk = LitPixels(0, 0, kSize, kSize);
+    EXPECT_GT(shrunk, whole / 8);
+    EXPECT_LT(shrunk, whole / 2);
+    // Half-size glyphs sit on one line in the middle of the half-size box, clear of its top and bottom rows; at
+    // full size they would fill it and be cut off.
+    EXPECT_EQ(LitPixels(4, 44, 60, 3), 0) << "the box's bottom rows";
+    EXPECT_EQ(LitPixels(4, 61, 60, 3), 0) << "the box's top rows";
+    EXPECT_EQ(LitPixels(4, 44, 60, 20), shrunk) << "and stay inside it";
+}

@@ -67,6 +67,11 @@ InstanceModel::IMRole& RecordOf(const CharInstanceModel& holder) {
     return zn::Deref(holder.RoleStatus.get(), "role record");
 }
 
+// A record read from a damaged save may lack its limits: the event fails rather than the game.
+const InstanceModel::IMRoleAttribute& LimitsOf(const InstanceModel::IMRole& record) {
+    return zn::Deref(record.FightAttribute.get(), "fight attributes");
+}
+
 // The share a character's reply bonus adds to a gain.
 float ReplyBonus(const Obj& character) {
     const std::any bonus = Status::TriggerStatusByReturnValue(StatusFuncType::ReplyPropAddPercent, character, {}, {});
@@ -101,7 +106,7 @@ void EventProcessor::ChangeHP(const zn::Ref<zn::SceneObject>& obj, const zn::Ref
     if (holder.IsHaveCurrentStatus(StatusFuncType::Invincible)) return;
     InstanceModel::IMRole& record = RecordOf(holder);
     const int before = record.CurHP;
-    float amount = changeValue + static_cast<float>(record.FightAttribute->LifeLimit) * changePer;
+    float amount = changeValue + static_cast<float>(LimitsOf(record).LifeLimit) * changePer;
     if (amount > 0) {
         amount += amount * ReplyBonus(obj);
         record.AddCurHP(zn::ToInt(amount), obj);
@@ -119,8 +124,8 @@ void EventProcessor::ChangeHP(const zn::Ref<zn::SceneObject>& obj, const zn::Ref
         const Obj player = LPlayerStatus::GetCurrentPlayer();
         const CharInstanceModel* playerHolder = player ? player->GetComponent<CharInstanceModel>() : nullptr;
         if (playerHolder && playerHolder->IsHaveCurrentStatus(StatusFuncType::VisiableEneymeHP))
-            SkillEventsAct::EnemyHpUi(static_cast<float>(record.CurHP),
-                                      static_cast<float>(record.FightAttribute->LifeLimit), zn::Ref<CharCtr>(&ctr));
+            SkillEventsAct::EnemyHpUi(static_cast<float>(record.CurHP), static_cast<float>(LimitsOf(record).LifeLimit),
+                                      zn::Ref<CharCtr>(&ctr));
     }
     record.IsDead = isDead;
     if (record.CurHP == 0) ctr.CharDead({}, zn::Vec3(0), 0, true);
@@ -163,8 +168,8 @@ void EventProcessor::SelfChangeMP(const Event& oneEvent) {
     const CharInstanceModel* holder = sender.GetComponent<CharInstanceModel>();
     if (!holder) return;
     InstanceModel::IMRole& record = RecordOf(*holder);
-    float amount = e.GetParamsValue<float>(0) +
-                   e.GetParamsValue<float>(1) * static_cast<float>(record.FightAttribute->EnergyLimit);
+    float amount =
+        e.GetParamsValue<float>(0) + e.GetParamsValue<float>(1) * static_cast<float>(LimitsOf(record).EnergyLimit);
     if (amount > 0) amount += amount * ReplyBonus(e.Sender);
 
     if (e.MasterID > 0 && holder->IsHaveCurrentStatus(StatusFuncType::ERChangeIntoLR)) {
@@ -181,7 +186,7 @@ void EventProcessor::SelfChangeMP(const Event& oneEvent) {
         }
     }
     record.CurMP += amount;
-    record.CurMP = std::min(record.CurMP, static_cast<double>(record.FightAttribute->EnergyLimit));
+    record.CurMP = std::min(record.CurMP, static_cast<double>(LimitsOf(record).EnergyLimit));
     record.CurMP = std::max(record.CurMP, 0.0);
 
     const std::string effect = e.GetParamsValue<std::string>(2);
@@ -255,7 +260,7 @@ void EventProcessor::StatusHpChange(const Event& oneEvent) {
     if (record.CurHP > 0) return;
     if (ai && !ai->HPStepEvents.empty()) {
         // Its life steps run and keep it at 1 life.
-        record.ChangeCurHP(-record.FightAttribute->LifeLimit, e.Sender);
+        record.ChangeCurHP(-LimitsOf(record).LifeLimit, e.Sender);
         return;
     }
     Die(sender, status.StatusCaster);

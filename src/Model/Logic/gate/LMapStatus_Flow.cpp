@@ -4,6 +4,7 @@
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/SkillRecords.h"
 #include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/events/LTeachGate.h"
 #include "Model/Logic/gate/LGame.h"
@@ -285,6 +286,19 @@ static void ReadyTheTutorial(std::string& stageName, const std::optional<std::st
     LTeachGate::Instance().OpenTeachGate(stageName, after, statusID);
 }
 
+// Leaving the tutorial gate by another way than its far arch (travel, the console) still gives her own record back:
+// the lent one is never saved, so every later save would be skipped while it stood in.
+static void GiveBackTheLentRecord(const std::string& stageName) {
+    const auto row = GateByName(stageName);
+    if (!row || row->IsTeachGate) return;
+    const auto record = LPlayerStatus::GetCurrentPlayerStatus();
+    auto& teach = LTeachGate::Instance();
+    if (!record || !record->IsTeachCopy || !teach.BeforeEnterTeach) return;
+    // She is on her way elsewhere already.
+    teach.AfterTeachToGate = 0;
+    teach.TeachEnd();
+}
+
 void LMapStatus::EnterGate(const std::string& enteredName, zn::Vec3 targetPosition,
                            const std::optional<std::string>& statusID, bool, bool needToBornPosition, bool isTiaoZhan) {
     std::string stageName = enteredName;
@@ -299,6 +313,7 @@ void LMapStatus::EnterGate(const std::string& enteredName, zn::Vec3 targetPositi
         zn::Log::Warn("cannot enter gate \"{}\": there is no scene of that name", stageName);
         return;
     }
+    GiveBackTheLentRecord(stageName);
     InGateChange = true;
     WarpGateTargetPosition = targetPosition;
     IsTiaoZhanGate = isTiaoZhan;
