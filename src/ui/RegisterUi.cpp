@@ -29,6 +29,8 @@
 
 // The pages that end a run or offer to continue it.
 void RegisterEndPageComponents();
+// The rest menu, its travel page and the world map.
+void RegisterMapAndRestPageComponents();
 // The character menu's pages.
 void RegisterCharacterPageComponents();
 
@@ -80,5 +82,6 @@ void RegisterUiComponents() {
     RegisterArchivePageComponents();
     RegisterBattlePageComponents();
     RegisterEndPageComponents();
+    RegisterMapAndRestPageComponents();
     RegisterCharacterPageComponents();
 }

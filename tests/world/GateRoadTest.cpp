@@ -218,6 +218,8 @@ TEST_F(GateRoad, ABeginActionThatThrowsLiftsTheCover) {
     std::ofstream(broken / "csv" / "Config.csv") << "ID,Key,Value\n";
     log.Expect("gate StarRiver town: entry: ");
     log.Expect("Gate");
+    // The broken folder has none of the templates that the town's map asks for while it is laid.
+    log.Expect("no SceneObject asset at address \"Prefabs/Other/MapMaskBlock\"");
     LMapStatus::EnterGate("StarRiver town", zn::Vec3(0), std::nullopt, false, false, false);
     // The table goes while the cover fades in.
     Model::DAL::DStorage::SetContentRoot(broken);

@@ -59,6 +59,8 @@ public:
     // with the picture so far as the main texture, so the material's tint, fade and texture offset show. A
     // lit material would shade the picture by the scene's light and is skipped (logged once).
     std::vector<std::shared_ptr<Material>> effectMaterials;
+    // The scene's fog shades what this camera draws; a map seen from far off leaves it out.
+    bool fog = true;
 
     template <class C>
     static void DescribeFields(FieldBuilder<C>& f) {
@@ -66,7 +68,7 @@ public:
             "orthographicSize", &Camera::orthographicSize)("nearClip", &Camera::nearClip)("farClip", &Camera::farClip)(
             "depth", &Camera::depth)("cullingMask", &Camera::cullingMask)("clearMode", &Camera::clearMode)(
             "background", &Camera::background)("viewport", &Camera::viewport)("effects", &Camera::effects)(
-            "effectMaterials", &Camera::effectMaterials);
+            "effectMaterials", &Camera::effectMaterials)("fog", &Camera::fog);
     }
 
     // The camera set as the main one while it is active, else the first active camera that draws into the window.

@@ -941,7 +941,9 @@ void FinishEffects(const Camera& cam, const std::vector<const Material*>& passes
     }
 }
 
-void RenderCamera(Camera& cam, const FrameLight& light) {
+void RenderCamera(Camera& cam, const FrameLight& sceneLight) {
+    FrameLight light = sceneLight;
+    if (!cam.fog) light.fogMode = 0;
     auto& d = D();
     GLuint target = gl::MainFrame().fbo;
     if (cam.TargetTexture()) {

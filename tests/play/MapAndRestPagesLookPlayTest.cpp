@@ -1,0 +1,179 @@
+// The rest menu, the travel page, the world map in both its modes, the block label and the calendar, in English and
+// in Chinese, on a 16:9 and a 19.5:9 screen: every text shows words, not a text key, and no label stays empty. Set
+// ZN_SHOT_DIR to keep a picture of each page.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/GameSettingManager.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Visual.h"
+#include "platform/PlatformSdk.h"
+#include "support/LogWatch.h"
+#include "support/ShippedGame.h"
+#include "support/TestWindow.h"
+#include "ui/AppUI.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_TextLanguage.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/pages/Page_MaxMap.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "world/DoorObj.h"
+
+using Model::DAL::StatusManager;
+using Model::Logic::LPlayerStatus;
+
+namespace {
+
+struct Look {
+    const char* language;
+    int width;
+};
+
+// "ui_" and a number: a text key that found no row.
+bool IsTextKey(const std::string& text) {
+    if (text.rfind("ui_", 0) != 0 || text.size() == 3) return false;
+    for (size_t i = 3; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+class PagesLook : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        zn::Window::RequestResolution(GetParam().width, 720, false);
+        log.Expect("Materials/");
+        zn::test::ExpectUnbuiltOfAGateRun(log);
+        log.Expect("not built yet: LGuide::MeetGuide");
+        ASSERT_TRUE(zn::test::OpenTestWindow(GetParam().width, 720));
+        zn::Paths::SetUser(user.Path());
+        PlatformSdk::WriteAblePath = user.Path().string() + "/";
+        StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+        ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
+        ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+        StatusManager::Instance().GStatus->GameModel = Model::Entity::GameModelType::Story;
+        StatusManager::Instance().GStatus->ID = "SaveGameStatus_Look";
+        Model::DAL::GameSettingManager::Instance().GameSetting->Language = GetParam().language;
+    }
+    void TearDown() override {
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        zn::Runtime::Quit();
+    }
+
+    // The interaction key; a card of a newly found item, which the same key puts away, goes first.
+    static void Interact() {
+        if (AppUI::PropInfoBoxWindow()->Owner().ActiveInHierarchy()) zn::test::Tap(zn::Key::R, 5);
+        zn::test::Tap(zn::Key::R, 5);
+    }
+    static void Put(float x) {
+        LPlayerStatus::GetCurrentPlayer()->SetPosition({x, 0.1f, 0});
+        zn::Runtime::Frames(30);
+    }
+    static bool Lit(const char* door) {
+        return zn::test::RunUntil(
+            [door] {
+                zn::SceneObject* obj = zn::Scene::Find(door);
+                return obj && obj->GetComponent<DoorObj>()->CurrentStep == 1;
+            },
+            600);
+    }
+    // Every shown text of the object reads as words.
+    static void ExpectReadable(zn::SceneObject& root, const std::string& what) {
+        for (zn::Text* text : root.GetComponentsInChildren<zn::Text>()) {
+            EXPECT_FALSE(IsTextKey(text->text)) << what << ": " << text->Owner().Name() << " shows " << text->text;
+            if (text->Owner().GetComponent<Control_TextLanguage>()) {
+                EXPECT_FALSE(text->text.empty()) << what << ": " << text->Owner().Name() << " is empty";
+            }
+        }
+    }
+    void Shot(const std::string& name) const {
+        const char* dir = std::getenv("ZN_SHOT_DIR");
+        if (!dir) return;
+        zn::Runtime::Frames(1, true);
+        zn::Window::SaveScreenshot(std::string(dir) + "/" + name + "-" + GetParam().language + "-" +
+                                   std::to_string(GetParam().width) + ".png");
+    }
+    static zn::SceneObject& PageNamed(const std::string& name) { return *zn::Scene::Find(name); }
+
+    zn::test::UserFolder user;
+    zn::test::LogWatch log;
+};
+
+TEST_P(PagesLook, EveryPageShowsItsWords) {
+    Put(-2.5f);
+    ASSERT_TRUE(Lit("rest__1000011"));
+    Put(19.2f);
+    ASSERT_TRUE(Lit("WarpDoor_CreekLedges"));
+    Put(-6);
+    ASSERT_TRUE(Lit("WarpDoor_CreekWest"));
+    zn::Runtime::Frames(60);
+    ExpectReadable(PageNamed("Page_BattleUI"), "battle page");
+    Shot("battle");
+
+    // The teleport map, then the rest menu and its travel page.
+    Interact();
+    ASSERT_EQ(zn::test::TopPage(), "Page_MaxMap");
+    zn::Runtime::Frames(5);
+    ExpectReadable(PageNamed("Page_MaxMap"), "teleport map");
+    Shot("map-teleport");
+    zn::test::Tap(zn::Key::Escape, 5);
+    Put(-2.5f);
+    zn::Runtime::Frames(30);
+    Interact();
+    ASSERT_EQ(zn::test::TopPage(), "Page_Rest");
+    zn::Runtime::Frames(20);
+    ExpectReadable(PageNamed("Page_Rest"), "rest menu");
+    Shot("rest");
+    zn::test::TapObject(*zn::Scene::Find("transfer"));
+    zn::Runtime::Frames(20);
+    ASSERT_EQ(zn::test::TopPage(), "Page_SelectRest");
+    ExpectReadable(PageNamed("Page_SelectRest"), "travel page");
+    Shot("travel");
+    zn::test::Tap(zn::Key::Escape, 5);
+    zn::test::TapObject(*zn::Scene::Find("exit"));
+    zn::Runtime::Frames(5);
+
+    // The map to look at, and its question.
+    zn::test::Tap(zn::Key::Tab, 5);
+    ASSERT_EQ(zn::test::TopPage(), "Page_MaxMap");
+    ExpectReadable(PageNamed("Page_MaxMap"), "map");
+    Shot("map-view");
+    auto* map = AppUI::Instance->GetPage<Page_MaxMap>();
+    zn::test::TapObject(map->BtnGetAway->Owner());
+    zn::Runtime::Frames(5);
+    auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
+    ASSERT_TRUE(DialogBoxWindow::IsShow);
+    ExpectReadable(box->Owner(), "get away question");
+    Shot("map-getaway");
+    zn::test::TapObject(box->BtnCancel->Owner());
+    zn::test::Tap(zn::Key::Escape, 5);
+
+    auto* calendar = AppUI::Instance->GetWindow<DatePickerWindow>();
+    calendar->Show(zn::Clock::Now(), [](zn::SceneObject&, zn::PointerEvent&) {});
+    zn::Runtime::Frames(3);
+    ExpectReadable(calendar->Owner(), "calendar");
+    Shot("calendar");
+    calendar->Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PagesLook,
+                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
+                                           Look{"zh_CN", 1560}),
+                         [](const auto& info) {
+                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
+                                    std::to_string(info.param.width);
+                         });
+
+}  // namespace
