@@ -52,8 +52,6 @@ class TutorialPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        // The battle page's side-weapon slots flash a recharge effect that the shipped effects lack.
-        log.Expect("UI_CD_01");
         // Opening the lent masteries reports their count to the usage statistics, still to come.
         ExpectUnbuilt({"StatManager::SetIntStat"});
     }

@@ -54,8 +54,6 @@ class WatchmanTaskPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        // The battle page's side-weapon slots flash a recharge effect that the shipped effects lack.
-        log.Expect("UI_CD_01");
     }
     static std::string Text(const char* key) { return Model::Logic::LLanguageInfo::GetValue(key).value_or(""); }
     static int Held(int item) {
