@@ -28,6 +28,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/ShippedScenePlay.h"
 #include "support/TestWindow.h"
 #include "utility/Utility.h"
 #include "world/BreakItemCtr.h"
@@ -42,34 +43,12 @@ namespace {
 using Model::Logic::LMapStatus;
 using Model::Logic::LPlayerStatus;
 
-class SceneDressing : public ::testing::Test {
+class SceneDressing : public zn::test::ShippedScenePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("ZN_PLAY_SHOTS")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        log.Expect("Materials/");
-        ASSERT_TRUE(zn::test::LoadShippedMainScene());
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
-        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
-    }
-    static void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
     static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
     static zn::SceneObject* Obj(const char* name) { return LMapStatus::GateObjController->FindObj(name).Get(); }
     static std::string CameraOffset() { return Model::Logic::LWeather::GetWeatherState()->CameraOffset; }
     static float CameraAbove() { return Model::Logic::LWeather::GateCameraObj->Position().y - Heroine().Position().y; }
-
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
 };
 
 TEST_F(SceneDressing, TheCameraRisesUpTheOldOakAndComesDownAtItsFoot) {

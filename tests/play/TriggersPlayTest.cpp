@@ -28,6 +28,7 @@
 #include "presentation/GlobalSoundSettings.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/ShippedScenePlay.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/pages/SpeakBoxWindow.h"
@@ -38,36 +39,14 @@ namespace {
 using Model::Logic::LGame;
 using Model::Logic::LPlayerStatus;
 
-class TriggersPlay : public ::testing::Test {
+class TriggersPlay : public zn::test::ShippedScenePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("ZN_PLAY_SHOTS")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        log.Expect("Materials/");
-        ASSERT_TRUE(zn::test::LoadShippedMainScene());
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
-        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
-    }
-    static void Shot(const char* name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
     static std::string Text(const char* key) { return Model::Logic::LLanguageInfo::GetValue(key).value_or(""); }
     // The name of the music the gate plays now.
     static std::string Music() {
         const GlobalSoundSettings* sound = GlobalSoundSettings::GetSoundSettings();
         return sound && sound->CurrentBackGroundMusicClip ? sound->CurrentBackGroundMusicClip->Name() : "";
     }
-
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
 };
 
 TEST_F(TriggersPlay, TheFishermansWordsTypeOutATapCompletesThemAndAChoiceTakesTwoTaps) {

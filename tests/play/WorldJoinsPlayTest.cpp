@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/ShippedScenePlay.h"
 #include "support/TestWindow.h"
 #include "world/GateController.h"
 #include "world/LevelTriggers.h"
@@ -31,27 +32,8 @@ namespace {
 using Model::Logic::LGame;
 using Model::Logic::LPlayerStatus;
 
-class WorldJoins : public ::testing::Test {
+class WorldJoins : public zn::test::ShippedScenePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("ZN_PLAY_SHOTS")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        log.Expect("Materials/");
-        ASSERT_TRUE(zn::test::LoadShippedMainScene());
-    }
-    void TearDown() override {
-        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        zn::Runtime::Quit();
-        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
-    }
-    static void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
     static zn::SceneObject* Heroine() { return LPlayerStatus::GetCurrentPlayer().Get(); }
     static bool In(const std::string& gate) {
         return zn::Scene::CurrentName() == gate && Heroine() && !LGame::IsUIOpen &&
@@ -80,9 +62,6 @@ protected:
         EXPECT_TRUE(control->Enabled()) << "she has her control in " << to;
         Shot("join-" + to);
     }
-
-    zn::test::UserFolder user;
-    zn::test::LogWatch log;
 };
 
 // A round of the world: the town's ferry goes down to the lair road, the road's west end climbs to the creek, the
