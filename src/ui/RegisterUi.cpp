@@ -31,6 +31,8 @@
 void RegisterEndPageComponents();
 // The character menu's pages.
 void RegisterCharacterPageComponents();
+// The settings page and its rows.
+void RegisterSettingsPageComponents();
 
 namespace {
 
@@ -81,4 +83,5 @@ void RegisterUiComponents() {
     RegisterBattlePageComponents();
     RegisterEndPageComponents();
     RegisterCharacterPageComponents();
+    RegisterSettingsPageComponents();
 }
