@@ -33,6 +33,8 @@ void RegisterEndPageComponents();
 void RegisterMapAndRestPageComponents();
 // The character menu's pages.
 void RegisterCharacterPageComponents();
+// The settings page and its rows.
+void RegisterSettingsPageComponents();
 
 namespace {
 
@@ -84,4 +86,5 @@ void RegisterUiComponents() {
     RegisterEndPageComponents();
     RegisterMapAndRestPageComponents();
     RegisterCharacterPageComponents();
+    RegisterSettingsPageComponents();
 }
