@@ -52,7 +52,6 @@ constexpr const char* kPassed = "second-run-passed";
 
 class WatchmanTaskPlay : public zn::test::PlayFixture {
 protected:
-    void SetUp() override { PlayFixture::SetUp(); }
     static std::string Text(const char* key) { return Model::Logic::LLanguageInfo::GetValue(key).value_or(""); }
     static int Held(int item) {
         int n = 0;
