@@ -82,16 +82,20 @@ DialogBoxWindow& Dialog() {
 
 }  // namespace
 
+// A chosen entry's mark grows in; the others hide theirs.
+static void ShowSelectedMark(zn::Image* mark, bool isSelected) {
+    if (!mark) return;
+    if (isSelected)
+        Control_ListViewItem::GrowMark(mark->Owner(), 0.2f, 0);
+    else
+        mark->Owner().SetActive(false);
+}
+
 // ---- The rest menu ----
 
 void Control_RestMenuItem::SetSelected(bool isSelected) {
     Control_ListViewItem::SetSelected(isSelected);
-    zn::Image* mark = SelectedImage.Get();
-    if (!mark) return;
-    if (isSelected)
-        GrowMark(mark->Owner(), 0.2f, 0);
-    else
-        mark->Owner().SetActive(false);
+    ShowSelectedMark(SelectedImage.Get(), isSelected);
 }
 
 bool Page_Rest::CanRestart() {
@@ -273,10 +277,5 @@ void Control_SelectRestItem::LoadData(std::any data) {
 
 void Control_SelectRestItem::SetSelected(bool isSelected) {
     Control_ListViewItem::SetSelected(isSelected);
-    zn::Image* mark = SelectedImage.Get();
-    if (!mark) return;
-    if (isSelected)
-        GrowMark(mark->Owner(), 0.2f, 0);
-    else
-        mark->Owner().SetActive(false);
+    ShowSelectedMark(SelectedImage.Get(), isSelected);
 }
