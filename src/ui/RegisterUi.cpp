@@ -36,17 +36,6 @@ void RegisterCharacterPageComponents();
 // The settings page and its rows.
 void RegisterSettingsPageComponents();
 
-namespace {
-
-template <class T>
-void RegisterListItem(std::string_view name) {
-    zn::ComponentType::Register<T>(name)
-        .Operation("SetSelected", &T::SetSelected)
-        .Operation("OnClicked", &T::OnClicked);
-}
-
-}  // namespace
-
 void RegisterUiComponents() {
     using zn::ComponentType;
     ComponentType::Register<AppUI>("AppUI");

@@ -1,4 +1,5 @@
 #include "ui/Front/RegisterFrontPages.h"
+#include "ui/RegisterUi.h"
 
 #include "engine/scene/ComponentType.h"
 #include "ui/Front/Control_StartMenuItem.h"
@@ -8,17 +9,6 @@
 #include "ui/Front/Page_Producer.h"
 #include "ui/Front/Page_User.h"
 #include "ui/Front/Page_Vedio.h"
-
-namespace {
-
-template <class T>
-zn::ComponentType& RegisterListItem(std::string_view name) {
-    return zn::ComponentType::Register<T>(name)
-        .Operation("SetSelected", &T::SetSelected)
-        .Operation("OnClicked", &T::OnClicked);
-}
-
-}  // namespace
 
 void RegisterFrontPageComponents() {
     using zn::ComponentType;

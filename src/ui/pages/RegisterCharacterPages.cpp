@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentType.h"
+#include "ui/RegisterUi.h"
 #include "ui/controls/Control_ListView.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
@@ -9,17 +10,6 @@
 #include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Page_MChipsChange.h"
 #include "ui/pages/Page_StrengthenDetail.h"
-
-namespace {
-
-template <class T>
-void RegisterListItem(std::string_view name) {
-    zn::ComponentType::Register<T>(name)
-        .Operation("SetSelected", &T::SetSelected)
-        .Operation("OnClicked", &T::OnClicked);
-}
-
-}  // namespace
 
 void RegisterCharacterPageComponents() {
     using zn::ComponentType;
