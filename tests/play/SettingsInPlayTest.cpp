@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/OtherStatusManager.h"
-#include "Model/InstanceModel/IMOtherStatus.h"
-#include "Model/Logic/input/InputManager.h"
 #include "Model/InstanceModel/IMGameSetting.h"
+#include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/InputManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -32,12 +33,12 @@
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
+#include "ui/Front/Page_Main.h"
 #include "ui/PagesWindow.h"
 #include "ui/SignalObjectManager.h"
 #include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TextLanguage.h"
-#include "ui/Front/Page_Main.h"
 #include "ui/settings/Page_System.h"
 #include "ui/settings/SettingsRows.h"
 
@@ -275,6 +276,9 @@ public:
         Control_TextLanguage::ReloadAll();
         TopObject().GetComponent<Page_System>()->ExcuteInit(false);
         Runtime::Frames(5);
+        Read(name);
+    }
+    void Read(const std::string& name) {
         PageChecks::ExpectReadable(TopObject(), name);
         if (!shots) return;
         Runtime::Frame(1.0 / 60.0, true);
@@ -299,6 +303,11 @@ TEST_P(SettingsLook, ThePageReadsFromTheTitleAndInPlay) {
     ASSERT_EQ(TopPage(), "Page_StartSystem");
     EXPECT_TRUE(TopObject().FindChild("Panel/Brimlow")->ActiveSelf()) << "the global edition's extras";
     Check("title");
+    // A failed share says so under the rows.
+    std::filesystem::remove(user.Path() / "cg2.jpg");
+    TapObject(*TopObject().FindChild("Panel/Brimlow/Share/Label"));
+    ASSERT_TRUE(RunUntil([] { return TopObject().FindChild("Panel/TipsPanel")->ActiveSelf(); }, 60));
+    Read("title-share-failed");
     PlatformSdk::PlatformType = Model::Entity::PlatformType::torvane;
     Check("title-china");
     EXPECT_TRUE(TopObject().FindChild("Panel/Torvane")->ActiveSelf());
