@@ -26,6 +26,7 @@
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/Front/FrontPageKit.h"
+#include "ui/PagesWindow.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/controls/Control_PressToMove.h"
@@ -72,7 +73,7 @@ protected:
         auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
         return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
     }
-    // Opens the controls page over play, as the settings page's way to it does.
+    // Opens the controls page over play, as the settings page's bindings row does.
     static void OpenPage() {
         FrontPageKit::ShowPage("Page_KeySetting", false);
         Runtime::Frames(3);
@@ -113,7 +114,15 @@ TEST_F(KeyRebindingPlay, AKeyReboundByKeysDrivesHerAndTheHintsShowItAndItIsStore
     ASSERT_NE(jumpHint, nullptr);
     EXPECT_EQ(jumpHint->GetComponent<Control_KeyHints>()->TextKeyName->text, "Space");
 
-    OpenPage();
+    // The menu key, a tap on the settings tab, down to the bindings row and confirm.
+    Tap(Key::Home, 5);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    TapObject(*AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild("Page_PlayerInfo/MenuBar/system"));
+    Runtime::Frames(3);
+    ASSERT_EQ(TopPage(), "Page_System");
+    for (int i = 0; i < 8; ++i) Tap(Key::DownArrow, 2);
+    Tap(Key::Return, 3);
+    ASSERT_EQ(TopPage(), "Page_KeySetting");
     EXPECT_TRUE(KeyRow("Up").IsSelected()) << "the first row is selected on opening";
     EXPECT_EQ(Shown(KeyRow("Jump").Owner()), "Space");
     // Jump is the fifth row of the first column.
@@ -134,6 +143,11 @@ TEST_F(KeyRebindingPlay, AKeyReboundByKeysDrivesHerAndTheHintsShowItAndItIsStore
     Tap(Key::DownArrow, 2);
     EXPECT_TRUE(KeyRow("Dodge").IsSelected());
 
+    // Back to the settings, to her card and to play.
+    Tap(Key::Escape, 3);
+    ASSERT_EQ(TopPage(), "Page_System");
+    Tap(Key::Escape, 3);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
     Tap(Key::Escape, 3);
     ASSERT_EQ(TopPage(), "Page_BattleUI");
     EXPECT_FALSE(Model::Logic::LGame::IsUIOpen);
