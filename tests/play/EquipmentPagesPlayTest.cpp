@@ -227,6 +227,24 @@ TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotFillsTheFirst) {
     EXPECT_EQ(TopPage(), "Page_BattleUI");
 }
 
+TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
+    Record().Gold = 500;
+    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
+    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    TapObject(Slot(0));
+    Runtime::Frames(5);
+    // A root page frees every page over it, this one in the middle of its slide.
+    AppUI::Instance->GetWindow<PagesWindow>()->ShowPage("Page_BattleUI", true);
+    Runtime::Frames(40);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, 0);
+    EXPECT_EQ(Record().Gold, 500);
+    EXPECT_NE(Scene::Find("Knife_OnSale"), nullptr) << "the knife still lies for sale";
+}
+
 TEST_F(EquipmentPagesPlay, TheReedSpearGoesIntoHerHand) {
     ASSERT_TRUE(Enter("StarRiver town"));
     Runtime::Frames(30);

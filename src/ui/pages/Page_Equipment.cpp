@@ -71,7 +71,9 @@ WeaponPtr EntryOf(const Control_ListViewItem& slot) {
     return nullptr;
 }
 
-zn::SceneObject* IconOf(Control_PropInfo* card) { return card && card->ImageIcon ? &card->ImageIcon->Owner() : nullptr; }
+zn::SceneObject* IconOf(Control_PropInfo* card) {
+    return card && card->ImageIcon ? &card->ImageIcon->Owner() : nullptr;
+}
 
 zn::SceneObject* IconOf(Control_ListViewItem& slot) {
     auto* item = slot.Owner().GetComponent<Control_PropInfoItem>();
@@ -274,11 +276,12 @@ void Page_WeaponChage::DoInstallWeapon() {
                 if (!cardIcon || !slotIcon) return self->UpdataPageUI();
                 const zn::Vec3 cardAt = cardIcon->Position(), slotAt = slotIcon->Position();
                 Utility::GameObjectFlyTo(cardIcon, slotAt, nullptr, kFlightSeconds);
-                Utility::GameObjectFlyTo(slotIcon, cardAt,
-                                         [self] {
-                                             if (self) self->UpdataPageUI();
-                                         },
-                                         kFlightSeconds);
+                Utility::GameObjectFlyTo(
+                    slotIcon, cardAt,
+                    [self] {
+                        if (self) self->UpdataPageUI();
+                    },
+                    kFlightSeconds);
             },
             [self](zn::SceneObject&, zn::PointerEvent&) {
                 if (self) self->selectedItem = {};
@@ -294,11 +297,12 @@ void Page_WeaponChage::DoInstallWeapon() {
     zn::SceneObject* cardIcon = IconOf(DropPropInfo.Get());
     zn::SceneObject* slotIcon = IconOf(*slot);
     if (!cardIcon || !slotIcon) return UpdataPageUI();
-    Utility::GameObjectFlyTo(cardIcon, slotIcon->Position(),
-                             [self] {
-                                 if (self) self->UpdataPageUI();
-                             },
-                             kFlightSeconds);
+    Utility::GameObjectFlyTo(
+        cardIcon, slotIcon->Position(),
+        [self] {
+            if (self) self->UpdataPageUI();
+        },
+        kFlightSeconds);
 }
 
 void Page_WeaponChage::UpdataPageUI() {
