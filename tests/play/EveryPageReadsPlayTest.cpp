@@ -8,17 +8,16 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
+#include "Model/Entity/GameEventType.h"
+#include "Model/Entity/LicenseCupType.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
-#include "Model/Entity/GameEventType.h"
-#include "Model/Entity/LicenseCupType.h"
 #include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/events/OneEvent.h"
 #include "Model/Logic/gate/LMapStatus.h"
@@ -37,13 +36,13 @@
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
-#include "utility/AddressHelper.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/controls/DatePicker.h"
 #include "ui/pages/Page_MaxMap.h"
 #include "ui/pages/PropInfoBoxWindow.h"
+#include "utility/AddressHelper.h"
 #include "world/DoorObj.h"
 
 namespace zn::test {
@@ -204,8 +203,7 @@ TEST_P(EveryPageReads, InEveryLanguageAndOnEveryScreen) {
          },
          TopOfStack},
         {"skills", "Page_Skill", [] { PressInTop("MenuBar/skills"); }, TopOfStack},
-        {"skill_chosen", "Page_Skill", [] { Press(Under(TopOfStack(), "SkillList/Content").Child(2)); },
-         TopOfStack},
+        {"skill_chosen", "Page_Skill", [] { Press(Under(TopOfStack(), "SkillList/Content").Child(2)); }, TopOfStack},
         {"licences", "Page_License",
          [] {
              // The trainee licence, won with a silver cup and then with a gold one.
@@ -241,9 +239,8 @@ TEST_P(EveryPageReads, InEveryLanguageAndOnEveryScreen) {
              // A saved game fills the first slot with its time and gold.
              PressInTop("Box/MenuObj/archive");
              const std::string archive = StatusManager::Instance().GStatus->ID;
-             // The store runs in the background and may take a while on a busy machine.
-             ASSERT_TRUE(RunUntil(
-                 [&] { return LMapStatus::ArchiveSaveStored(archive) == std::optional<bool>(true); }, 3000));
+             // The store runs in the background: wait for it, however busy the machine is.
+             ASSERT_TRUE(LMapStatus::WaitForArchiveSave(archive));
              PressInTop("Box/MenuObj/readfile");
              Runtime::Frames(10);
              Under(TopOfStack(), "ArchiveList/" + archive);
@@ -282,10 +279,10 @@ TEST_P(EveryPageReads, InEveryLanguageAndOnEveryScreen) {
              Press(field);
          },
          Calendar},
-        {"calendar_years", "Page_BattleUI", [] { Press(AppUI::Instance->GetWindow<DatePickerWindow>()->YearBtn->Owner()); },
-         Calendar},
-        {"calendar_months", "Page_BattleUI", [] { Press(AppUI::Instance->GetWindow<DatePickerWindow>()->MonthBtn->Owner()); },
-         Calendar},
+        {"calendar_years", "Page_BattleUI",
+         [] { Press(AppUI::Instance->GetWindow<DatePickerWindow>()->YearBtn->Owner()); }, Calendar},
+        {"calendar_months", "Page_BattleUI",
+         [] { Press(AppUI::Instance->GetWindow<DatePickerWindow>()->MonthBtn->Owner()); }, Calendar},
         // A page's date field of three lists (the time of day hides unless the page asks for it).
         {"date_time_field", "Page_BattleUI",
          [] {
