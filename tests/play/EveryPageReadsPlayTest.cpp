@@ -1,8 +1,8 @@
 // Every page of her character menu, the strengthen and chip pages, the rest point's menu with its travel list and
-// save slots, the world map in both its modes, the mini map and the calendar, reached in the creek as a player
-// reaches them, in English and in Chinese, on a 16:9 and a 19.5:9 screen: each reads without a raw text key, a
-// clipped or spilling line, two labels on top of each other or a missing picture. Set ZN_PLAY_SHOTS to a folder to
-// keep a picture of each.
+// save slots, the world map in both its modes, the mini map, the calendar and a date field with its list, reached
+// in the creek as a player reaches them, in English and in Chinese, on a 16:9 and a 19.5:9 screen: each reads without a
+// raw text key, a clipped or spilling line, two labels on top of each other or a missing picture. Set ZN_PLAY_SHOTS to
+// a folder to keep a picture of each.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -295,6 +295,9 @@ TEST_P(EveryPageReads, InEveryLanguageAndOnEveryScreen) {
              field.SetName("DateTimeField");
          },
          []() -> SceneObject& { return Named("DateTimeField"); }},
+        // Its list of days, scrolled to today.
+        {"date_time_days", "Page_BattleUI", [] { PressInTop("DateTimeField/Day"); },
+         []() -> SceneObject& { return Named("Options"); }},
     };
     for (const PageVisit& page : pages) {
         SCOPED_TRACE(page.name);
