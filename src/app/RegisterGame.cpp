@@ -4,6 +4,8 @@
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "npc/RegisterNpc.h"
+#include "platform/DevelopmentScripts.h"
+#include "presentation/QualitySetup.h"
 #include "presentation/RegisterPresentation.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -20,4 +22,6 @@ void RegisterGameComponents() {
     RegisterNpcComponents();
     RegisterWorldComponents();
     RegisterAppComponents();
+    RegisterQualityComponents();
+    RegisterDevelopmentScripts();
 }

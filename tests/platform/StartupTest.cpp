@@ -11,13 +11,16 @@
 #include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/LAntiAddictionSystem.h"
 #include "platform/PlatformSdk.h"
+#include "platform/TorvaneSdk.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
@@ -151,16 +154,21 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
     log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
+    std::vector<std::string> lines;
+    const int sink = zn::Log::AddSink([&](zn::LogLevel, std::string_view text) { lines.emplace_back(text); });
     SceneObject::Create("App").AddComponent<App>();
     PlatformSdk::PlatformType =
         Model::Entity::PlatformType::torvane;  // the edition whose quit reaches its publisher's bridge
+    // A logged-in player, so that there is a logout to report.
+    LAntiAddictionSystem::LoginState = std::make_shared<LoginBackData>();
     zn::Runtime::Quit();
+    zn::Log::RemoveSink(sink);
     std::vector<std::string> order;
-    for (const auto& line : log.Lines())
-        for (const char* what : {"TorvaneSdk::Quit", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
+    for (const auto& line : lines)
+        for (const char* what : {"TorvaneSdk::Quit", "LAntiAddictionSystem::Save", "EventReport LoginOut"})
             if (line.find(what) != std::string::npos) order.push_back(what);
-    EXPECT_EQ(order, (std::vector<std::string>{"TorvaneSdk::Quit", "LAntiAddictionSystem::Save",
-                                               "LOperationalEvent::LoginOut"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"TorvaneSdk::Quit", "LAntiAddictionSystem::Save", "EventReport LoginOut"}));
 }
 
 TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {

@@ -74,7 +74,7 @@ bool EnterGateAsNewGame(const std::string& gate) {
 }
 
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
-    for (const char* op : {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
+    for (const char* op : {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save"})
         log.Expect(std::string("not built yet: ") + op + " (");
 }
 
