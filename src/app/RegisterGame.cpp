@@ -4,8 +4,6 @@
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "npc/RegisterNpc.h"
-#include "platform/DevelopmentScripts.h"
-#include "presentation/QualitySetup.h"
 #include "presentation/RegisterPresentation.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -22,6 +20,4 @@ void RegisterGameComponents() {
     RegisterNpcComponents();
     RegisterWorldComponents();
     RegisterAppComponents();
-    RegisterQualityComponents();
-    RegisterDevelopmentScripts();
 }

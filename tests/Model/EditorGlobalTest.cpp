@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "Model/DAL/RunMode.h"
-#include "engine/core/Check.h"
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GateRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
@@ -12,6 +11,7 @@
 #include "Model/Logic/data/EditorGlobal.h"
 #include "Model/Logic/data/LBase.h"
 #include "TableFixture.h"
+#include "engine/core/Check.h"
 
 namespace {
 

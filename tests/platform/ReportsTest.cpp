@@ -117,15 +117,14 @@ TEST_F(ChinaReports, AFirstLoginRegistersCreatesTheRoleAndLogsIn) {
     LogIn();
     LOperationalEvent::Regist();
     LOperationalEvent::LoginIn(true);
-    EXPECT_EQ(reports,
-              (std::vector<std::string>{
-                  "EventReport Regist......{\"accountName\":\"110001k8s3nout6\",\"accountId\":\"k8s3nout6\","
-                  "\"extend\":\"\",\"clientVer\":\"1.0.7\"}",
-                  "EventReport createRole......{\"accountName\":\"110001k8s3nout6\",\"roleName\":\"kessra\","
-                  "\"roleId\":\"1\",\"serverName\":\"001\",\"serverId\":\"001\",\"extend\":\"\","
-                  "\"clientVer\":\"1.0.7\"}",
-                  "EventReport LoginIn......" + LoginRecord(1, 1),
-              }));
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "EventReport Regist......{\"accountName\":\"110001k8s3nout6\",\"accountId\":\"k8s3nout6\","
+                           "\"extend\":\"\",\"clientVer\":\"1.0.7\"}",
+                           "EventReport createRole......{\"accountName\":\"110001k8s3nout6\",\"roleName\":\"kessra\","
+                           "\"roleId\":\"1\",\"serverName\":\"001\",\"serverId\":\"001\",\"extend\":\"\","
+                           "\"clientVer\":\"1.0.7\"}",
+                           "EventReport LoginIn......" + LoginRecord(1, 1),
+                       }));
     // The China edition sends no custom events.
     EXPECT_TRUE(CustomEvents(kit).empty());
 }

@@ -51,8 +51,7 @@ TEST(Statistics, ReachTheServerInTheirExactFormWithEveryValueEncoded) {
     std::vector<std::string> want{
         "GET /Stat/SetFloatStat?uid=" + id + "&type=PlayHours&floatValue=12.25&otherInfo=a%20b HTTP/1.1",
         "GET /Stat/SetIntStat?uid=" + id + "&type=OneMasteryNum&intValue=3&otherInfo= HTTP/1.1",
-        "GET /Stat/SetStringStat?uid=" + id +
-            "&type=odd%26type%3Dx&stringValue=A%23B&otherInfo=c%26d%3De HTTP/1.1",
+        "GET /Stat/SetStringStat?uid=" + id + "&type=odd%26type%3Dx&stringValue=A%23B&otherInfo=c%26d%3De HTTP/1.1",
         "GET /Stat/SetStringStat?uid=" + id +
             "&type=playerdead_dress_20261230120000&stringValue=StarRiver%20town&otherInfo=1.5%2A-2.25 HTTP/1.1",
     };

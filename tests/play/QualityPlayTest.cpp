@@ -55,7 +55,9 @@ TEST_F(QualityPlay, TheCameraSetUpFollowsTheQualityLevelAndTheCard) {
     LMapStatus::EnterGate("Silent_Creek", zn::Vec3(0), std::nullopt, false, true, false);
     ASSERT_TRUE(zn::test::RunUntil([] { return LMapStatus::InGateChange; }, 60));
     ASSERT_TRUE(zn::test::RunUntil(
-        [] { return !LMapStatus::InGateChange && SetUp("HighQualityCamera") && zn::test::TopPage() == "Page_BattleUI"; },
+        [] {
+            return !LMapStatus::InGateChange && SetUp("HighQualityCamera") && zn::test::TopPage() == "Page_BattleUI";
+        },
         900));
     EXPECT_TRUE(SetUp("HighQualityCamera")->ActiveSelf());
     EXPECT_FALSE(SetUp("LowQualityCamera")->ActiveSelf());

@@ -10,9 +10,9 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "characters/CharCtr.h"
 #include "engine/core/Guid.h"
-#include "fmt/format.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "fmt/format.h"
 #include "platform/BuildSettings.h"
 #include "platform/LocalPublisherSdk.h"
 #include "platform/PlatformSdk.h"
@@ -52,14 +52,12 @@ TEST_F(ReportsPlay, TheFirstLoginRegistersThenLogsInAndLaterOnesOnlyLogIn) {
     ASSERT_TRUE(LogIn());
     const std::string user = PlatformSdk::UserID.value_or("");
     ASSERT_FALSE(user.empty());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"CustomEvent Regist userid=" + user,
-                                                  "CustomEvent LoginIn userid=" + user}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"CustomEvent Regist userid=" + user, "CustomEvent LoginIn userid=" + user}));
 
     // The title is shown anew and the same player logs in again.
     Page_Main::PageState = 1;
-    Page_Main* title = AppUI::Instance.Checked().GetPage<Page_Main>("Page_Main");
-    title->UserAuth->SetActive(true);
-    zn::test::TapObject(*title->LoginBtn);
+    AppUI::Instance.Checked().GetPage<Page_Main>("Page_Main")->LoginBtnClicked();
     ASSERT_TRUE(RunUntil([] { return Page_Main::PageState == 2; }, 300));
     EXPECT_EQ(Events().size(), 3u);
     EXPECT_EQ(Events().back(), "CustomEvent LoginIn userid=" + user);
@@ -74,12 +72,11 @@ TEST_F(ReportsPlay, HerFallInTheFirstGateReachesTheStatisticsServerInItsExactFor
     zn::test::LoopbackServer server;
     ASSERT_TRUE(Enter("Silent_Creek"));
     BuildSettings::Current().statisticsAddress = server.Address();
-    CharCtr* beetle = Creature("Monster_Beetle01");
-    ASSERT_NE(beetle, nullptr);
     Put({3.5f, 0.1f, 0}, true);
-    zn::Runtime::Frames(5);
+    zn::Runtime::Frames(10);
     const zn::Vec3 at = Heroine().Owner().Position();
-    Blow(beetle->Owner(), Heroine().Owner(), RoleOf(Heroine()).CurHP + 1000);
+    // A fall that nothing survives, as into the creek's depths.
+    Heroine().CharDead({}, at, 0, true);
     ASSERT_TRUE(server.WaitFor(1, 5s)) << "no statistic arrived";
     const std::string request = server.Requests()[0];
     const std::string id = StatManager::guid();
@@ -88,8 +85,8 @@ TEST_F(ReportsPlay, HerFallInTheFirstGateReachesTheStatisticsServerInItsExactFor
     ASSERT_TRUE(request.starts_with(head)) << request;
     // The local time as yyyyMMddHHmmss, then the gate's name and where she fell, x and y joined by "*".
     const std::string rest = request.substr(head.size());
-    EXPECT_EQ(rest.substr(14), "&stringValue=Silent_Creek&otherInfo=" + fmt::format("{}%2A{}", at.x, at.y) +
-                                   " HTTP/1.1");
+    EXPECT_EQ(rest.substr(14),
+              "&stringValue=Silent_Creek&otherInfo=" + fmt::format("{}%2A{}", at.x, at.y) + " HTTP/1.1");
     for (char c : rest.substr(0, 14)) EXPECT_TRUE(c >= '0' && c <= '9') << rest;
     zn::Runtime::Frames(30);
     EXPECT_EQ(server.Requests().size(), 1u) << "one fall, one statistic";

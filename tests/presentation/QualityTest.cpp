@@ -35,12 +35,18 @@ TEST(Quality, CardsAreKnownByTheirExactNameAndOthersByTheirMemory) {
         const char* name;
         int memory, level;
     } cases[] = {
-        {"NVIDIA GeForce GTX 750", 512, 3},       {"NVIDIA GeForce GTX 750 Ti", 512, 4},
-        {"nvidia geforce gtx 750", 1999, 1},      {"nvidia geforce gtx 750", 2000, 4},
-        {"AMD Radeon R9 200 Series", 8000, 1},    {"AMD Radeon R9 380 Series", 0, 4},
-        {"Radeon RX 590 Series", 0, 4},           {"AMD Radeon RX 590 Series", 1000, 1},
-        {"AMD Radeon(TM) RX Vega 10 Graphics", 9000, 1}, {"Intel HD Graphics", 9000, 1},
-        {"NVIDIA GeForce 940MX", 0, 2},           {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 1},
+        {"NVIDIA GeForce GTX 750", 512, 3},
+        {"NVIDIA GeForce GTX 750 Ti", 512, 4},
+        {"nvidia geforce gtx 750", 1999, 1},
+        {"nvidia geforce gtx 750", 2000, 4},
+        {"AMD Radeon R9 200 Series", 8000, 1},
+        {"AMD Radeon R9 380 Series", 0, 4},
+        {"Radeon RX 590 Series", 0, 4},
+        {"AMD Radeon RX 590 Series", 1000, 1},
+        {"AMD Radeon(TM) RX Vega 10 Graphics", 9000, 1},
+        {"Intel HD Graphics", 9000, 1},
+        {"NVIDIA GeForce 940MX", 0, 2},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(GraphicsCardDistinguish::LevelOf(c.name, c.memory), c.level) << c.name;
     // The current device is asked of the engine.

@@ -31,11 +31,13 @@ void EditorGlobal::SetSelectedGateByName(std::string_view gateName) {
 
 bool EditorGlobal::IsGateObject(const std::type_info& type) {
     using namespace Entity;
-    static const std::type_index kinds[] = {
-        typeid(EDrama),           typeid(EDramaItem),         typeid(EGateObject), typeid(EStory),
-        typeid(EStoryEvent),      typeid(ETask),              typeid(ETaskExcute), typeid(ETelnetDialog),
-        typeid(ETips),            typeid(EGateGameCondition), typeid(EPrompt),     typeid(EPromptKey),
-        typeid(EPromptKeyEvent),  typeid(EGateGameEvent)};
+    static const std::type_index kinds[] = {typeid(EDrama),          typeid(EDramaItem),
+                                            typeid(EGateObject),     typeid(EStory),
+                                            typeid(EStoryEvent),     typeid(ETask),
+                                            typeid(ETaskExcute),     typeid(ETelnetDialog),
+                                            typeid(ETips),           typeid(EGateGameCondition),
+                                            typeid(EPrompt),         typeid(EPromptKey),
+                                            typeid(EPromptKeyEvent), typeid(EGateGameEvent)};
     return std::find(std::begin(kinds), std::end(kinds), std::type_index(type)) != std::end(kinds);
 }
 
