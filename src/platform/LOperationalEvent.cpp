@@ -15,7 +15,6 @@
 #include "platform/PlatformSdk.h"
 #include "platform/ReportRecords.h"
 #include "platform/TorvaneSdk.h"
-#include "utility/NotBuilt.h"
 
 using Model::Entity::PlatformType;
 
@@ -53,9 +52,7 @@ template <class R>
 void Report(const char* what, const char* key, const R& record) {
     const std::string json = zn::ToJsonText(record);
     if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("EventReport {}......{}", what, json);
-    // The bridge's report call comes with the China edition's bridge.
-    (void)key;
-    NotBuilt("TorvaneSdk::EventReport");
+    TorvaneSdk::Instance().EventReport(kReportCategory, key, json);
 }
 
 void ReportLogin(const LoginBackData& login, int mode, int newAccount, const char* what) {

@@ -19,7 +19,8 @@ protected:
         Model::DAL::RunMode::InEditor = true;
         Model::Entity::RegisterTableRecords();
         WriteTable("Gate", "ID,Name\n1,Silent_Creek\n43,StarRiver town\n");
-        WriteTable("GateObject", "ID,GateID,Name,Type\n10,1,Door_Creek,Door\n11,43,Npc_Tam,Char\n12,1,Tips_Sign,TipsTrigger\n");
+        WriteTable("GateObject",
+                   "ID,GateID,Name,Type\n10,1,Door_Creek,Door\n11,43,Npc_Tam,Char\n12,1,Tips_Sign,TipsTrigger\n");
         WriteTable("GateGameEvent",
                    "ID,IndexID,Type,OwnerID,EventName\n1,1,GateObj,10,OpenTheDoor\n2,1,Task,10,GetGold\n"
                    "3,1,DoorOpened,10,PlaySoundEffect\n4,1,GateObj,11,GetGold\n");
@@ -57,7 +58,8 @@ TEST_F(GateDataToolTest, ANewRowOfGateDataTakesTheNextFreeIdAndIsWritten) {
     ASSERT_EQ(Run({"next-id", "GateGameEvent"}), 0);
     EXPECT_EQ(out.str(), "6\n");
     ASSERT_EQ(Run({"gate", "Silent_Creek"}), 0);
-    EXPECT_NE(out.str().find("object 12 Tips_Sign TipsTrigger\n  event 5 GateObj GetGold\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("object 12 Tips_Sign TipsTrigger\n  event 5 GateObj GetGold\n"), std::string::npos)
+        << out.str();
 }
 
 TEST_F(GateDataToolTest, RefusesWhatItCannotDo) {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "platform/LAntiAddictionSystem.h"
 #include "platform/LOperationalEvent.h"
+#include "platform/LocalPublisherSdk.h"
 #include "platform/PlatformSdk.h"
 #include "platform/TorvaneSdk.h"
 
@@ -79,14 +80,30 @@ TEST(Reports, OtherEditionsSendNothing) {
     }
 }
 
+// The host app of the China edition, keeping the calls the bridge posts to it.
+struct Host : LocalPublisherSdk {
+    using LocalPublisherSdk::LocalPublisherSdk;
+    std::vector<std::vector<std::string>> posted;
+    void PostToHost(const std::string& method, const std::vector<std::string>& args) override {
+        std::vector<std::string> call{method};
+        call.insert(call.end(), args.begin(), args.end());
+        posted.push_back(std::move(call));
+        LocalPublisherSdk::PostToHost(method, args);
+    }
+};
+
 class ChinaReports : public ::testing::Test {
 protected:
     void SetUp() override {
+        host = std::make_shared<Host>(LocalPublisherSdk::Options{});
+        auto bridge = std::make_unique<TorvaneSdkAndroid>();
+        bridge->jc = [h = host] { return h; };
+        bridge->Init();
+        TorvaneSdk::SetInstance(std::move(bridge));
         sink = zn::Log::AddSink([this](zn::LogLevel level, std::string_view text) {
             if (level == zn::LogLevel::Info && text.starts_with("EventReport ")) reports.emplace_back(text);
         });
         Model::Logic::LConfig::Version = "1.0.7";
-        log.Expect("not built yet: TorvaneSdk::EventReport");
     }
     void TearDown() override {
         zn::Log::RemoveSink(sink);
@@ -107,8 +124,17 @@ protected:
                "\"serverName\":\"001\",\"serverId\":\"001\",\"extend\":\"\",\"clientVer\":\"1.0.7\"}";
     }
 
+    // The reports as the host received them: category, key and record.
+    std::vector<std::vector<std::string>> Sent() const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& call : host->posted)
+            if (call[0] == "EventReport") out.emplace_back(call.begin() + 1, call.end());
+        return out;
+    }
+
     PlatformKit kit{4};
     LogWatch log;
+    std::shared_ptr<Host> host;
     int sink = 0;
     std::vector<std::string> reports;
 };
@@ -142,6 +168,7 @@ TEST_F(ChinaReports, ALaterLoginIsNoNewAccountAndALogoutNeedsALogin) {
     for (const Report& r : AllReports())
         if (std::string(r.name) != "Regist" && !std::string(r.name).starts_with("Login")) r.send();
     EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(Sent().size(), 2u);
     EXPECT_TRUE(CustomEvents(kit).empty());
 }
 
@@ -150,6 +177,7 @@ TEST_F(ChinaReports, WithoutALoginThereIsNobodyToRegister) {
     LOperationalEvent::Regist();
     LOperationalEvent::LoginIn(true);
     EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

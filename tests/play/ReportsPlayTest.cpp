@@ -10,13 +10,19 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "characters/CharCtr.h"
 #include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
 #include "fmt/format.h"
 #include "platform/BuildSettings.h"
+#include "platform/LAntiAddictionSystem.h"
 #include "platform/LocalPublisherSdk.h"
 #include "platform/PlatformSdk.h"
 #include "platform/StatManager.h"
+#include "platform/TorvaneSdk.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
@@ -66,6 +72,47 @@ TEST_F(ReportsPlay, TheFirstLoginRegistersThenLogsInAndLaterOnesOnlyLogIn) {
     zn::Runtime::Quit();
     quitRuntime = false;
     EXPECT_EQ(Events().back(), "CustomEvent LoginOut userid=" + user);
+}
+
+TEST_F(ReportsPlay, TheChinaEditionReportsTheAccountItsRoleAndItsLoginsToTheHost) {
+    std::vector<std::string> reports;
+    const int sink = zn::Log::AddSink([&](zn::LogLevel level, std::string_view text) {
+        if (level == zn::LogLevel::Info && text.starts_with("EventReport ")) reports.emplace_back(text);
+    });
+    zn::test::UseShippedContent();
+    BuildSettings::Load();
+    BuildSettings::Current().platformType = 4;
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::torvane;
+    ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
+    // The health notice, then the title's login step; the agreement is ticked and the login pressed.
+    ASSERT_TRUE(RunUntil([] { return zn::test::TopPage() == "Page_Main" && Page_Main::PageState == 1; }, 1200));
+    Page_Main& title = *AppUI::Instance.Checked().GetPage<Page_Main>("Page_Main");
+    zn::LayoutRebuilder::ForceRebuild(*title.LoginXY);
+    zn::test::TapObject(title.ToggleXY->Owner());
+    ASSERT_TRUE(title.ToggleXY->IsOn());
+    zn::test::Tap(zn::Key::Return, 10);
+    ASSERT_TRUE(RunUntil([] { return Page_Main::PageState == 2; }, 300));
+    ASSERT_TRUE(LAntiAddictionSystem::LoginState);
+    const std::string account = LAntiAddictionSystem::LoginState->channelNo + LAntiAddictionSystem::LoginState->userId;
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_TRUE(reports[0].starts_with("EventReport Regist......{\"accountName\":\"" + account + "\"")) << reports[0];
+    EXPECT_TRUE(reports[1].starts_with("EventReport createRole......{\"accountName\":\"" + account +
+                                       "\",\"roleName\":\"kessra\",\"roleId\":\"1\""))
+        << reports[1];
+    EXPECT_NE(reports[2].find("\"loginMode\":1,\"loginType\":1,\"newAccount\":1,"), std::string::npos) << reports[2];
+    // The host got each of them.
+    int toHost = 0;
+    for (const auto& r : Publisher().Requests()) toHost += r == "Host EventReport (3 texts)";
+    EXPECT_EQ(toHost, 3);
+
+    // A later login of the same account is only a login, and no new account.
+    Page_Main::PageState = 1;
+    title.LoginBtnClicked();
+    ASSERT_TRUE(RunUntil([] { return Page_Main::PageState == 2; }, 300));
+    zn::Log::RemoveSink(sink);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_TRUE(reports[3].starts_with("EventReport LoginIn......")) << reports[3];
+    EXPECT_NE(reports[3].find("\"loginMode\":1,\"loginType\":1,\"newAccount\":2,"), std::string::npos) << reports[3];
 }
 
 TEST_F(ReportsPlay, HerFallInTheFirstGateReachesTheStatisticsServerInItsExactForm) {

@@ -81,7 +81,12 @@ void Control_HandleKey::OnFrame() {
         TextKeyName->text = text;
         TextKeyName->SetColor(LGameSetting::GetHandleMarkColor(text));
     }
-    if (auto* image = GetComponent<zn::Image>()) image->sprite = LGameSetting::GetHandleMarkSprite(mark);
+    if (auto* image = GetComponent<zn::Image>()) {
+        // A picture is drawn as it is; without one the box keeps the colour the layout gave it.
+        if (!boxColour_) boxColour_ = image->GetColor();
+        image->sprite = LGameSetting::GetHandleMarkSprite(mark);
+        image->SetColor(image->sprite ? zn::Color::White() : *boxColour_);
+    }
     zn::UiRect::Of(Owner()).SetSizeDelta(LGameSetting::GetHandleMarkSize(text));
 }
 

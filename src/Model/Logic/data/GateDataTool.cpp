@@ -43,7 +43,8 @@ int ListGate(const std::string& name, std::ostream& out, std::ostream& err) {
             for (const auto& e : LObjectIndex::ListGateGameEventByTypeAndOwnerID(kind, obj->ID))
                 out << "  event " << e->ID << " " << zn::EnumName(kind) << " " << zn::EnumName(e->EventName) << "\n";
             for (const auto& c : LObjectIndex::ListGateGameConditionByTypeAndOwnerID(kind, obj->ID))
-                out << "  condition " << c->ID << " " << zn::EnumName(kind) << " " << zn::EnumName(c->SystemVariable) << "\n";
+                out << "  condition " << c->ID << " " << zn::EnumName(kind) << " " << zn::EnumName(c->SystemVariable)
+                    << "\n";
         }
     }
     return 0;

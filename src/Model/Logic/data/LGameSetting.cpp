@@ -221,11 +221,18 @@ zn::Vec2 LGameSetting::GetHandleMarkSize(std::string_view mark) {
 }
 
 std::shared_ptr<zn::Sprite> LGameSetting::GetHandleMarkSprite(std::string_view mark) {
-    static const std::unordered_map<std::string, std::string> icons = {
+    static const std::unordered_map<std::string, std::string> keyIcons = {
         {"J", "OtherUI/attack1"},    {"K", "OtherUI/attack2"},     {"Space", "OtherUI/jump"},
         {"L", "OtherUI/shanbi"},     {"W", "DirectionIcon/up"},    {"S", "DirectionIcon/down"},
         {"A", "DirectionIcon/left"}, {"D", "DirectionIcon/right"},
     };
+    // Under a pad plan the marks are the pad's: its "A" is a button, not the keyboard's left key. The pad's view
+    // and menu buttons carry no letters and show their pictures.
+    static const std::unordered_map<std::string, std::string> padIcons = {
+        {"MinMap", "OtherUI/Keys_padview"},
+        {"OpenUI", "OtherUI/Keys_padmenu"},
+    };
+    const auto& icons = CurrentPlan() == 0 ? keyIcons : padIcons;
     auto it = icons.find(std::string(mark));
     if (it == icons.end()) return nullptr;
     return ZkrvResource::Load<zn::Sprite>(it->second);
