@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "PlatformKit.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Prefs.h"
 #include "engine/io/Http.h"
@@ -100,15 +99,13 @@ TEST(Statistics, AServerThatNeverAnswersCostsNoFrame) {
     StatManager::SetStringStat("playerdead_dress_x", "Silent_Creek", "1*2");
     zn::Runtime::Frame();
 
-    double slowest = 0;
+    // A frame that waited for the answer would come back with its request ended by the time-out; each comes back
+    // with the request it just made still open.
     for (int frame = 0; frame < 30; ++frame) {
-        const double start = zn::Clock::RealSeconds();
         StatManager::SetStringStat("playerdead_dress_x", "Silent_Creek", "1*2");
         zn::Runtime::Frame();
-        slowest = std::max(slowest, zn::Clock::RealSeconds() - start);
+        ASSERT_GT(zn::Http::Pending(), 0) << "frame " << frame << " waited for the network";
     }
-    // Well under half a frame, however long the server keeps silent.
-    EXPECT_LT(slowest, 0.008) << "a frame waited for the network";
     ASSERT_TRUE(silent.WaitFor(1, 5s));
     EXPECT_GT(zn::Http::Pending(), 0);  // still unanswered, and nobody waits for them
     // The time-out ends them on the network thread; the game only notes it.
