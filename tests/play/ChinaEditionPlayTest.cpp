@@ -264,6 +264,7 @@ TEST_F(ChinaEdition, TheNoticesSayWhatIsLeftForTheAgeAndTheHour) {
     Tap(zn::Key::Return, 2);
     EXPECT_FALSE(GuestNoticeShows());
     EXPECT_FALSE(zn::Runtime::QuitRequested());
+    EXPECT_EQ(TopPage(), "Page_Main");  // the key went to the notice, not to the menu behind it
 
     logIn("12", false);
     ASSERT_TRUE(minor.Owner().ActiveInHierarchy());
@@ -356,6 +357,7 @@ TEST_F(ChinaEdition, AGuestSeesTheTimeLeftIsStoppedPastTheLimitAndTheStateSurviv
         Shot("play-time-guest-zh_CN");
         Tap(zn::Key::Return, 2);
         EXPECT_FALSE(GuestNoticeShows());
+        EXPECT_EQ(TopPage(), "Page_Main");  // the key went to the notice, not to the menu behind it
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
         zn::Runtime::Frames(600);
         zn::Runtime::Quit();
