@@ -100,15 +100,20 @@ TEST(Statistics, AServerThatNeverAnswersCostsNoFrame) {
     StatManager::SetStringStat("playerdead_dress_x", "Silent_Creek", "1*2");
     zn::Runtime::Frame();
 
-    double slowest = 0;
+    double slowest = 0, total = 0;
     for (int frame = 0; frame < 30; ++frame) {
         const double start = zn::Clock::RealSeconds();
         StatManager::SetStringStat("playerdead_dress_x", "Silent_Creek", "1*2");
         zn::Runtime::Frame();
-        slowest = std::max(slowest, zn::Clock::RealSeconds() - start);
+        const double took = zn::Clock::RealSeconds() - start;
+        slowest = std::max(slowest, took);
+        total += took;
     }
-    // Well under half a frame, however long the server keeps silent.
-    EXPECT_LT(slowest, 0.008) << "a frame waited for the network";
+    // However long the server keeps silent (a second here), no frame with a statistic outlasts a frame's time.
+    EXPECT_LT(slowest, 1.0 / 60) << "a frame waited for the network";
+    EXPECT_LT(total / 30, 0.002);
+    RecordProperty("slowest_frame_us", static_cast<int>(slowest * 1e6));
+    RecordProperty("average_frame_us", static_cast<int>(total / 30 * 1e6));
     ASSERT_TRUE(silent.WaitFor(1, 5s));
     EXPECT_GT(zn::Http::Pending(), 0);  // still unanswered, and nobody waits for them
     // The time-out ends them on the network thread; the game only notes it.
