@@ -9,6 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/DevelopmentScripts.h"
 #include "support/PlayFixture.h"
 #include "support/TestWindow.h"
 
@@ -38,6 +40,27 @@ TEST_F(ScreenshotPlay, F9KeepsAPictureOfTheFrameInTheUserFolder) {
     for (int y = 0; y < picture->Height() && !varied; y += 17)
         for (int x = 0; x < picture->Width() && !varied; x += 17) varied = !(picture->PixelAt(x, y) == first);
     EXPECT_TRUE(varied);
+
+    // A developer's super-sized picture of the same frame: twice the pixels, the interface scaled with the scene.
+    auto& super = zn::SceneObject::Create("SuperShots").AddComponent<SuperScreenshot>();
+    super.fileName = "creek-x2.png";
+    zn::Runtime::Frame(1.0 / 60.0, true);
+    zn::test::Tap(zn::Key::M, 1);
+    std::ifstream bigIn(zn::Paths::User() / "creek-x2.png", std::ios::binary);
+    std::vector<uint8_t> bigBytes((std::istreambuf_iterator<char>(bigIn)), std::istreambuf_iterator<char>());
+    auto big = zn::Texture::Decode(bigBytes);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Width(), 2 * zn::Window::Size().x);
+    EXPECT_EQ(big->Height(), 2 * zn::Window::Size().y);
+    if (shots)
+        std::filesystem::copy_file(zn::Paths::User() / "creek-x2.png", std::filesystem::path(shots) / "creek-x2.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The same picture at twice the size: corners of the two agree.
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{picture->Width() - 3, picture->Height() - 3}}) {
+        const zn::Color a = picture->PixelAt(x, y), b = big->PixelAt(2 * x, 2 * y);
+        EXPECT_NEAR(a.r, b.r, 0.1f) << x << "," << y;
+        EXPECT_NEAR(a.g, b.g, 0.1f) << x << "," << y;
+    }
     zn::Window::Close();
 }
 
