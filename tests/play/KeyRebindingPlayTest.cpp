@@ -326,7 +326,24 @@ TEST_F(KeyRebindingPlay, PadRowsWaitForAPadControlAndSwapOnlyWhenThePlayerAgrees
     Input::InjectPadAxis(kPad, PadAxis::Axis3, 0);
     Runtime::Frames(25);
     EXPECT_TRUE(Control_PressToMove::CanPressMove);
-    EXPECT_EQ(Page().CurrentTab, Page_KeySetting::HandleTab);
+
+    // A tap turns the tab; back in play the battle page's hints show the pad's marks, the map button by its picture.
+    TapObject(Page().KeyboardTabItem->Owner());
+    Runtime::Frames(2);
+    EXPECT_EQ(Page().CurrentTab, Page_KeySetting::KeyboardTab);
+    Tap(Key::Escape, 3);
+    ASSERT_EQ(TopPage(), "Page_BattleUI");
+    Runtime::Frames(3);
+    for (auto* hint : Scene::FindComponents<Control_KeyHints>()) {
+        if (!hint->Owner().ActiveInHierarchy() || !hint->TextKeyName) continue;
+        if (hint->InputCode == InputCode::Jump) {
+            EXPECT_EQ(hint->TextKeyName->text, "A");
+        }
+        if (hint->InputCode == InputCode::MiniMap) {
+            EXPECT_EQ(hint->TextKeyName->text, "");
+            EXPECT_NE(hint->ImageBg->sprite, nullptr);
+        }
+    }
 }
 
 }  // namespace
@@ -402,6 +419,24 @@ TEST_P(KeyPageLook, BothTabsReadWell) {
     SceneObject& box = AppUI::Instance->GetWindow<DialogBoxWindow>()->Owner();
     PageChecks::ExpectReadable(box, std::string("swap-") + GetParam().language);
     Check("swap");
+
+    // Back in play with the pad: the battle page's hints show its marks.
+    AppUI::Instance->GetWindow<DialogBoxWindow>()->OnCancel(box);
+    Page_KeySetting* page = AppUI::Instance->GetPage<Page_KeySetting>();
+    page->Close();
+    Runtime::Frames(5);
+    ASSERT_EQ(TopPage(), "Page_BattleUI");
+    for (auto* hint : Scene::FindComponents<Control_KeyHints>())
+        if (hint->Owner().ActiveInHierarchy() && hint->TextKeyName) {
+            EXPECT_FALSE(PageChecks::LooksLikeTextKey(hint->TextKeyName->text));
+            EXPECT_NE(hint->TextKeyName->text, "MinMap");
+            EXPECT_NE(hint->TextKeyName->text, "OpenUI");
+        }
+    if (const char* dir = std::getenv("ZN_SHOT_DIR")) {
+        Runtime::Frame(1.0 / 60.0, true);
+        EXPECT_TRUE(Window::SaveScreenshot(std::string(dir) + "/keys-battle-pad-" + GetParam().language + "-" +
+                                           std::to_string(GetParam().width) + ".png"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, KeyPageLook,

@@ -88,6 +88,11 @@ public:
     void OnFrame() override;
     void SetInputCode(Model::Entity::InputCode inputCode);
     void UpdateUI();
+
+private:
+    // The picture the layout gave the mark, shown again when a button's own picture is no longer wanted.
+    bool layoutRead_ = false;
+    std::shared_ptr<zn::Sprite> layoutSprite_;
 };
 
 // A pad or key mark with its label, refreshed every frame.
