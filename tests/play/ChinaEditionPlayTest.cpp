@@ -316,7 +316,8 @@ TEST_P(OtherEditions, ReachTheMenuWithAnyKey) {
     EXPECT_FALSE(Shown(Title().UserAuth));
     Tap(zn::Key::Space, 5);
     EXPECT_TRUE(Shown(Title().MenuObj));
-    EXPECT_TRUE(Host().Requests().empty() || !HostWasAsked("Host Login (0 texts)"));
+    EXPECT_FALSE(HostWasAsked("Host Login (0 texts)"));  // no service was asked
+    EXPECT_EQ(PlatformSdk::UserID, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OtherEditions, ::testing::Values(1, 2, 3, 6),
