@@ -2,7 +2,7 @@
 // and side weapons; at the smith's in the town a side weapon for sale is refused while she is short of gold, is
 // paid for when bought, replaces the weapon in the tapped slot and leaves that one on the ground, and the page
 // cannot be closed while the install runs; the reed spear on sale goes into her hand; the inn's wardrobe changes
-// her hair, its colour and her clothes. Each change shows on her figure.
+// her hair, its colour and her clothes, and she goes on to the next gate so. Each change shows on her figure.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@
 #include "ui/UIUtility.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/pages/Page_Equipment.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/PropsTrigger.h"
@@ -209,16 +211,23 @@ TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItG
     EXPECT_TRUE(dropped);
     EXPECT_TRUE(PartShown("Zirireve_OtherWeapon_Knife_Throw")) << "the knife hangs at her hip";
     EXPECT_FALSE(PartShown("Zirireve_OtherWeapon_Star_Volley"));
+    Shot("knife_at_her_hip");
 }
 
-TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotFillsTheFirst) {
+TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFirst) {
     ASSERT_TRUE(Enter("StarRiver town"));
     Runtime::Frames(30);
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
     Record().Gold = 500;
     ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
     ASSERT_EQ(TopPage(), "Page_WeaponChage");
-    TapObject(Slot(1));
+    // By keys: the arrows step onto the second slot and Enter takes it, as a tap would.
+    Tap(Key::RightArrow, 2);
+    Tap(Key::RightArrow, 2);
+    auto* keys = Child(Top(), "Panel/List/Content").GetComponent<Control_PressToMove>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->CurrentSelectedItem.Get(), &Slot(1));
+    Tap(Key::Return, 1);
     Runtime::Frames(40);
     EXPECT_FALSE(DialogBoxWindow::IsShow) << "an empty slot is filled without a question";
     EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);
@@ -338,6 +347,26 @@ TEST_F(EquipmentPagesPlay, TheWardrobeChangesHerHairItsColourAndHerClothes) {
     Runtime::Frames(5);
     EXPECT_EQ(TopPage(), "Page_BattleUI");
     EXPECT_FALSE(Heroine().IsPause) << "closing lets her move again";
+
+    // Through the east gate to the creek: she arrives there as she was dressed, her hair still dyed.
+    Put(Vec3(57.5f, 0.2f, 0), true);
+    Runtime::Frames(30);
+    Input::InjectKey(Key::D, true);
+    const bool left = RunUntil([] { return Model::Logic::LMapStatus::InGateChange; }, 240);
+    Input::InjectKey(Key::D, false);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scene::CurrentName() == "Silent_Creek" && !Model::Logic::LMapStatus::InGateChange &&
+                   LPlayerStatus::GetCurrentPlayer();
+        },
+        1200));
+    Runtime::Frames(30);
+    EXPECT_TRUE(PartShown("Zirireve_Fashion_Fashion02_Coat"));
+    EXPECT_TRUE(PartShown("Zirireve_Hair_Hair02_Bob"));
+    auto* dyed = FigurePart("Zirireve_Hair_Hair02_Bob")->GetComponent<MeshRenderer>();
+    ASSERT_NE(dyed, nullptr);
+    EXPECT_NEAR(dyed->GetMaterial()->GetColor("_MainColor").r, 0.545f, 0.01f);
 }
 
 }  // namespace
