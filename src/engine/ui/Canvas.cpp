@@ -32,6 +32,7 @@ float Canvas::ScaleFactor() const {
     // A blend in log space, so that matching halfway between a wide and a tall window treats both alike.
     const float logW = std::log2(static_cast<float>(size.x) / referenceResolution.x);
     const float logH = std::log2(static_cast<float>(size.y) / referenceResolution.y);
+    if (scaleMode == CanvasScaleMode::Expand) return std::exp2(std::min(logW, logH));
     const float m = Clamp01(matchHeight);
     return std::exp2(logW + (logH - logW) * m);
 }

@@ -13,7 +13,10 @@ class UiRect;
 
 #define ZN_CANVAS_RENDER_MODE(X) X(Overlay, 0) X(CameraView, 1)
 ZN_ENUM(CanvasRenderMode, int, ZN_CANVAS_RENDER_MODE)
-#define ZN_CANVAS_SCALE_MODE(X) X(FixedScale, 0) X(ScaleWithWindow, 1)
+// ScaleWithWindow matches the window's width, its height or a blend (matchHeight); Expand keeps the whole reference
+// canvas in view and lets it grow along the window's longer side, so a wider screen gains room at the sides and a
+// taller one above and below, and nothing laid out for the reference size falls off the screen.
+#define ZN_CANVAS_SCALE_MODE(X) X(FixedScale, 0) X(ScaleWithWindow, 1) X(Expand, 2)
 ZN_ENUM(CanvasScaleMode, int, ZN_CANVAS_SCALE_MODE)
 
 // Final, so that the scene's index of components by exact type finds every canvas quickly.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
@@ -82,23 +83,45 @@ void Dropdown::Show() {
     const UiRect& mine = UiRect::Of(Owner());
     Vec3 corners[4];
     mine.WorldCorners(corners);
-    Vec2 bottomLeft, bottomRight;
+    Vec2 bottomLeft, bottomRight, topLeft;
     rootRect.ScreenToLocal({corners[0].x, corners[0].y}, bottomLeft);
     rootRect.ScreenToLocal({corners[3].x, corners[3].y}, bottomRight);
+    rootRect.ScreenToLocal({corners[1].x, corners[1].y}, topLeft);
     const size_t n = options_.size();
+    const bool scrolls = visibleRows > 0 && n > static_cast<size_t>(visibleRows);
+    const float height = itemHeight * static_cast<float>(scrolls ? static_cast<size_t>(visibleRows) : n);
+    // Below the field, or above it when the screen ends first.
+    const float bottomEdge = -rootRect.Size().y * 0.5f;
+    const bool upward = bottomLeft.y - height < bottomEdge && topLeft.y + height <= -bottomEdge;
     lr.SetPivot({0, 1});
     lr.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    lr.SetSizeDelta({bottomRight.x - bottomLeft.x, itemHeight * static_cast<float>(n)});
-    lr.SetAnchoredPosition(bottomLeft);
-    list.AddComponent<Image>();
+    lr.SetSizeDelta({bottomRight.x - bottomLeft.x, height});
+    lr.SetAnchoredPosition(upward ? Vec2(topLeft.x, topLeft.y + height) : bottomLeft);
+    list.AddComponent<Image>().SetColor(listColor);
+    // A long list scrolls its rows inside the list's rectangle.
+    SceneObject* rows = &list;
+    if (scrolls) {
+        list.AddComponent<ClipArea>();
+        rows = &SceneObject::Create("Rows", &list);
+        UiRect& rr = UiRect::Of(*rows);
+        rr.SetAnchors({0, 1}, {1, 1});
+        rr.SetPivot({0.5f, 1});
+        rr.SetSizeDelta({0, itemHeight * static_cast<float>(n)});
+        const int first = std::clamp(value_ - visibleRows / 2, 0, static_cast<int>(n) - visibleRows);
+        rr.SetAnchoredPosition({0, itemHeight * static_cast<float>(first)});
+        auto& scroll = list.AddComponent<ScrollRect>();
+        scroll.content = Ref<UiRect>(&rr);
+        scroll.horizontal = false;
+        scroll.movementType = ScrollMovement::Clamped;
+    }
     for (size_t i = 0; i < n; ++i) {
-        SceneObject& item = SceneObject::Create("Option " + std::to_string(i), &list);
+        SceneObject& item = SceneObject::Create("Option " + std::to_string(i), rows);
         UiRect& ir = UiRect::Of(item);
         ir.SetAnchors({0, 1}, {1, 1});
         ir.SetPivot({0.5f, 1});
         ir.SetSizeDelta({0, itemHeight});
         ir.SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
-        item.AddComponent<Image>();
+        item.AddComponent<Image>().SetColor(listColor);
         auto& button = item.AddComponent<Button>();
         const int index = static_cast<int>(i);
         button.onClick.Listen([self, index] {
@@ -115,7 +138,7 @@ void Dropdown::Show() {
         text.text = options_[i];
         text.fontSize = fontSize;
         text.alignment = TextAlign::MiddleLeft;
-        text.SetColor(index == value_ ? Color(0.2f, 0.4f, 0.9f, 1) : Color::Black());
+        text.SetColor(index == value_ ? chosenTextColor : textColor);
         text.catchesPointer = false;
     }
     list_ = &list;

@@ -289,10 +289,17 @@ public:
         Selectable::DescribeFields(f);
         f("captionText", &Dropdown::captionText)("options", &Dropdown::options_)("value", &Dropdown::value_);
         f("itemHeight", &Dropdown::itemHeight)("fontSize", &Dropdown::fontSize)("onChange", &Dropdown::onChange);
+        f("visibleRows", &Dropdown::visibleRows)("listColor", &Dropdown::listColor)("textColor", &Dropdown::textColor);
+        f("chosenTextColor", &Dropdown::chosenTextColor);
     }
     Ref<Text> captionText;
     float itemHeight = 60;
     int fontSize = 28;
+    // With more options than this the list shows this many rows and scrolls, the chosen one in view; 0 shows all.
+    int visibleRows = 0;
+    Color listColor = Color::White();
+    Color textColor = Color::Black();
+    Color chosenTextColor{0.2f, 0.4f, 0.9f, 1};
     UiEvent<int> onChange;
 
     const std::vector<std::string>& Options() const { return options_; }

@@ -58,6 +58,18 @@ TEST_F(UiTest, ScaleMatchesWidthHeightOrABlend) {
         EXPECT_NEAR(canvas->ScaleFactor(), scale, 1e-5f) << match;
         EXPECT_NEAR(UiRect::Of(*canvasObject).Size().x * scale, 1280.f, 1e-2f);
     }
+    // Expanding keeps the whole reference canvas in view: a wide window adds room at the sides, a tall one above
+    // and below.
+    canvas->scaleMode = CanvasScaleMode::Expand;
+    const struct {
+        int width, height;
+        Vec2 size;
+    } windows[] = {{1560, 720, {2340, 1080}}, {1280, 1024, {1920, 1536}}, {1280, 720, {1920, 1080}}};
+    for (const auto& [width, height, size] : windows) {
+        Window::RequestResolution(width, height, false);
+        canvas->UpdateRoot();
+        EXPECT_TRUE(NearlyEqual(UiRect::Of(*canvasObject).Size(), size)) << width << "x" << height;
+    }
     canvas->scaleMode = CanvasScaleMode::FixedScale;
     canvas->scaleFactor = 2;
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.f);

@@ -168,6 +168,36 @@ TEST_F(UiTest, DropdownClampsItsValueAndPicksFromItsList) {
     EXPECT_EQ(seen, (std::vector<int>{2, 1}));
 }
 
+TEST_F(UiTest, ALongDropdownListScrollsToItsChoiceAndOneNearTheBottomOpensUpward) {
+    SceneObject& o = Box("days", {500, 800}, {300, 60});
+    auto& d = o.AddComponent<Dropdown>();
+    std::vector<std::string> days;
+    for (int day = 1; day <= 31; ++day) days.push_back(std::to_string(day));
+    d.SetOptions(days);
+    d.visibleRows = 5;
+    d.SetValue(20);
+    Tap({500, 800});
+    ASSERT_TRUE(d.IsExpanded());
+    // Five rows under the field (770..470), scrolled so that the chosen 21st is the middle one: 19th to 23rd.
+    Tap({500, 560});
+    EXPECT_FALSE(d.IsExpanded());
+    EXPECT_EQ(d.Value(), 21);
+    // Below the five rows nothing of the list is left to press.
+    Tap({500, 800});
+    Tap({500, 400});
+    EXPECT_FALSE(d.IsExpanded());
+    EXPECT_EQ(d.Value(), 21);
+
+    // Near the bottom of the screen the list opens above the field: its second row at 250..190.
+    SceneObject& low = Box("low", {500, 100}, {300, 60});
+    auto& l = low.AddComponent<Dropdown>();
+    l.SetOptions({"Low", "Medium", "High"});
+    Tap({500, 100});
+    ASSERT_TRUE(l.IsExpanded());
+    Tap({500, 220});
+    EXPECT_EQ(l.Value(), 1);
+}
+
 TEST_F(UiTest, ScrollViewDragsClampsAndReportsItsPosition) {
     SceneObject& view = Box("view", {500, 500}, {200, 200});
     auto& scroll = view.AddComponent<ScrollRect>();
