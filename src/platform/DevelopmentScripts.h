@@ -8,7 +8,9 @@
 
 #include "engine/scene/Component.h"
 
+namespace Model::Logic {
 class CharStatusRes;
+}
 class SkillCoolTimeInfo;
 
 // F9 saves the frame as "<seconds since start>_Screenshot.png".
@@ -65,7 +67,7 @@ public:
 // Records kept for the tools; nothing in the game fills or reads them.
 class RoleGameData {
 public:
-    std::vector<std::shared_ptr<CharStatusRes>> m_CharStatusResList;
+    std::vector<std::shared_ptr<Model::Logic::CharStatusRes>> m_CharStatusResList;
     std::map<int, float> skillInfoList;
     std::vector<std::shared_ptr<SkillCoolTimeInfo>> allNoMotionSkillCoolingTimeList;
 };

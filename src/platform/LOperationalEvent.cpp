@@ -51,7 +51,8 @@ std::string AccountName(const LoginBackData& login) { return login.channelNo + l
 template <class R>
 void Report(const char* what, const char* key, const R& record) {
     const std::string json = zn::ToJsonText(record);
-    if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("EventReport {}......{}", what, json);
+    // Every report is traced, whatever the game's own info lines are set to.
+    zn::Log::Info("EventReport {}......{}", what, json);
     TorvaneSdk::Instance().EventReport(kReportCategory, key, json);
 }
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Model/Logic/status/CharStatusRes.h"
 #include "PlatformKit.h"
+#include "characters/CharInstanceModel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/DevelopmentScripts.h"
+#include "skills/SkillCoolTimeInfo.h"
 #include "support/TestWindow.h"
 #include "world/BreakItemCtr.h"
 
@@ -122,6 +125,20 @@ TEST(DevelopmentScripts, ThePhoneTrialAsksFor1280By720FullScreenWithoutVerticalS
     SceneObject::Create("Dev").AddComponent<MobileMainTest>();
     EXPECT_FALSE(zn::Window::VSync());
     EXPECT_EQ(zn::Window::Size(), zn::IVec2(1280, 720));
+}
+
+TEST(DevelopmentScripts, TheRoleRecordHoldsACharactersOwnStatusesAndCooldowns) {
+    // A character's lists are taken over as they are.
+    CharInstanceModel::StatusList statuses{std::make_shared<Model::Logic::CharStatusRes>()};
+    statuses[0]->MoldeID = 163;
+    RoleGameData data;
+    data.m_CharStatusResList = statuses;
+    data.allNoMotionSkillCoolingTimeList.push_back(std::make_shared<SkillCoolTimeInfo>());
+    data.allNoMotionSkillCoolingTimeList[0]->skillName = "Dash";
+    data.skillInfoList[7] = 1.5f;
+    ASSERT_EQ(data.m_CharStatusResList.size(), 1u);
+    EXPECT_EQ(data.m_CharStatusResList[0]->MoldeID, 163);
+    EXPECT_EQ(data.allNoMotionSkillCoolingTimeList[0]->skillName, "Dash");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Model/Logic/data/LConfig.h"
+#include "Model/Logic/gate/LGame.h"
 #include "PlatformKit.h"
 #include "engine/core/Log.h"
 #include "platform/LAntiAddictionSystem.h"
@@ -170,6 +171,17 @@ TEST_F(ChinaReports, ALaterLoginIsNoNewAccountAndALogoutNeedsALogin) {
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(Sent().size(), 2u);
     EXPECT_TRUE(CustomEvents(kit).empty());
+}
+
+TEST_F(ChinaReports, EachRecordIsLoggedAlsoWithTheGamesInfoLinesOff) {
+    LogIn();
+    Model::Logic::LGame::ShowLogInfo = false;
+    LOperationalEvent::LoginIn(false);
+    LOperationalEvent::LoginOut();
+    Model::Logic::LGame::ShowLogInfo = true;
+    EXPECT_EQ(reports, (std::vector<std::string>{"EventReport LoginIn......" + LoginRecord(1, 2),
+                                                 "EventReport LoginOut......" + LoginRecord(2, 2)}));
+    EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(ChinaReports, WithoutALoginThereIsNobodyToRegister) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/DeviceName.h"
 
 extern char** environ;
 
@@ -89,10 +90,19 @@ void Device::SetLinkOpener(std::string program) {
     Opener() = std::move(program);
 }
 
+std::string DeviceNameOf(std::string_view renderer) {
+    std::string_view name = renderer.substr(0, renderer.find('/'));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.ends_with(')'))
+        if (const size_t open = name.rfind(" ("); open != std::string_view::npos) name = name.substr(0, open);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return std::string(name);
+}
+
 std::string Device::GraphicsDeviceName() {
     if (pretended) return pretended->name;
     if (!HasContext()) return "software";
-    const std::string name = GlText(GL_RENDERER);
+    const std::string name = DeviceNameOf(GlText(GL_RENDERER));
     return name.empty() ? "software" : name;
 }
 

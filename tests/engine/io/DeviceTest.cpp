@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/io/Device.h"
+#include "engine/io/DeviceName.h"
 #include "support/LogWatch.h"
 
 using namespace zn;
@@ -106,6 +107,18 @@ TEST(Device, ShaderLevelFollowsTheDriversVersion) {
                  {"3.3", 46},
                  {"", 0}};
     for (const auto& [version, level] : cases) EXPECT_EQ(Device::ShaderLevelOf(version), level) << version;
+}
+
+TEST(Device, TheDeviceNameLeavesOutWhatTheDriverAddsAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NVIDIA GeForce GTX 750/PCIe/SSE2", "NVIDIA GeForce GTX 750"},
+        {"NVIDIA GeForce GTX 750 Ti/PCIe/SSE2", "NVIDIA GeForce GTX 750 Ti"},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", "AMD Radeon RX 580 Series"},
+        {"AMD Radeon(TM) RX Vega 10 Graphics (raven, LLVM 15.0.6, DRM 3.49)", "AMD Radeon(TM) RX Vega 10 Graphics"},
+        {"AMD Radeon(TM) RX Vega 10 Graphics", "AMD Radeon(TM) RX Vega 10 Graphics"},
+        {"Intel HD Graphics 4000", "Intel HD Graphics 4000"},
+        {"", ""}};
+    for (const auto& [renderer, name] : cases) EXPECT_EQ(zn::DeviceNameOf(renderer), name) << renderer;
 }
 
 TEST(Device, AnotherCardCanBePretendedAndTheQualityStaysInItsRange) {
