@@ -9,6 +9,7 @@
 #include "Model/Logic/input/TouchManager.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "platform/BuildSettings.h"
 #include "platform/LAntiAddictionSystem.h"
@@ -31,7 +32,22 @@ void App::OnDestroy() {
 
 void App::Application_logMessageReceived(const std::string&, const std::string&, int) {}
 
-void App::OnFrame() { PlatformSdk::Update(); }
+void App::OnFrame() {
+    PlatformSdk::Update();
+    FollowGamepads();
+}
+
+// Once a second after the login chose a plan: a pad plugged in or out changes it. The login sets the keyboard plan;
+// a pad that is still connected then takes its plan back.
+void App::FollowGamepads() {
+    padCheckLeft_ -= zn::Time::UnscaledDelta();
+    if (padCheckLeft_ > 0) return;
+    padCheckLeft_ = 1;
+    const auto& status = Model::DAL::OtherStatusManager::Instance().OtherStatus;
+    if (!status || status->HandlePlan < 0) return;
+    if (status->HandlePlan == 0) curJoystickName.clear();
+    CheckJoystick();
+}
 
 void App::OnLateFrame() { Model::Logic::TouchManager::UpdateTouchState(); }
 

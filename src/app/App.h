@@ -38,7 +38,9 @@ public:
     void Application_logMessageReceived(const std::string& condition, const std::string& stackTrace, int type);
 
 private:
+    void FollowGamepads();
     int logSink_ = -1;
+    float padCheckLeft_ = 0;
 };
 
 // The persistent host: its object, and everything placed under it (the application object, the UI root, the pool

@@ -35,6 +35,8 @@ void RegisterMapAndRestPageComponents();
 void RegisterCharacterPageComponents();
 // The settings page and its rows.
 void RegisterSettingsPageComponents();
+// The controls page and its rebinding rows.
+void RegisterKeyPageComponents();
 
 void RegisterUiComponents() {
     using zn::ComponentType;
@@ -76,4 +78,5 @@ void RegisterUiComponents() {
     RegisterMapAndRestPageComponents();
     RegisterCharacterPageComponents();
     RegisterSettingsPageComponents();
+    RegisterKeyPageComponents();
 }

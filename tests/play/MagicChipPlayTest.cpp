@@ -1,7 +1,7 @@
 // Magic chips in the creek: the power chip past the dummy goes into the free slot; the soul-cage chip on sale
 // will not fit beside it, costs gold, and replaces it in an exchange that leaves the old chip on the ground;
-// neither the close button nor the back key cuts a chip's flight short; the chip page of the character menu
-// takes a chip off and drops it at her feet.
+// neither the close button nor the back key cuts a chip's flight short, and a flight outliving its page installs
+// nothing; the chip page of the character menu takes a chip off and drops it at her feet, once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,6 +124,21 @@ TEST_F(MagicChipPlay, TheFreeSlotTakesAChipAndAChipAboveThePowerLimitIsRefused) 
     EXPECT_EQ(Scene::Find("Chip_SoulCage_OnSale"), nullptr);
 }
 
+TEST_F(MagicChipPlay, AFlightWhosePageIsFreedMeanwhileInstallsNothing) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    ASSERT_TRUE(WalkToAndTake("Chip_Power_Creek"));
+    ASSERT_EQ(TopPage(), "Page_MchipChage");
+    TapObject(Slot("new"));
+    // A root page frees every page while the chip is on its way.
+    PagesWindow& stack = *AppUI::Instance->GetWindow<PagesWindow>();
+    stack.ShowPage("Page_BattleUI", true);
+    Runtime::Frames(25);
+    EXPECT_TRUE(Record().ListMChips().empty());
+    EXPECT_NE(Scene::Find("Chip_Power_Creek"), nullptr) << "the chip still lies where it was";
+    EXPECT_EQ(stack.PageCount(), 1);
+    EXPECT_EQ(TopPage(), "Page_BattleUI") << "nothing closes the page that came in its place";
+}
+
 TEST_F(MagicChipPlay, TheChipPageTakesAChipOffAndDropsItAtHerFeet) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     ASSERT_TRUE(WalkToAndTake("Chip_Power_Creek"));
@@ -143,13 +158,18 @@ TEST_F(MagicChipPlay, TheChipPageTakesAChipOffAndDropsItAtHerFeet) {
     EXPECT_TRUE(Top().FindChild("PropInfo")->ActiveSelf());
     TapObject(InstalledSlot());
     Runtime::Frames(3);
+    SceneObject& removed = InstalledSlot();
     Confirm();
     EXPECT_TRUE(Record().ListMChips().empty());
+    // Until the slots rebuild, the taken-off chip's slot still shows: taking it off again drops nothing more.
+    TapObject(removed);
+    if (DialogBoxWindow::IsShow) Confirm();
     Runtime::Frames(20);
     EXPECT_EQ(Top().FindChild("Panel/Count/TextCount")->GetComponent<Text>()->text, "0");
-    bool dropped = false;
-    for (PropsTrigger* item : Scene::FindComponents<PropsTrigger>()) dropped = dropped || item->PropsID == kPowerChip;
-    EXPECT_TRUE(dropped) << "the chip lies in the world again";
+    int dropped = 0;
+    for (PropsTrigger* item : Scene::FindComponents<PropsTrigger>())
+        if (item->PropsID == kPowerChip && item->Owner().ActiveInHierarchy()) ++dropped;
+    EXPECT_EQ(dropped, 1) << "the chip lies in the world again, once";
 }
 
 }  // namespace

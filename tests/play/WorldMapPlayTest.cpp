@@ -198,8 +198,18 @@ TEST_F(WorldMap, FromTheBattlePageItPansAndZoomsInsideTheGateAndGetsHerAway) {
     }
     zn::Input::InjectKey(zn::Key::J, false);
     zn::Runtime::Frames(2);
-    EXPECT_FLOAT_EQ(MapCamera().Owner().Position().x, area.x + MapCamera().Aspect() * zoomed)
-        << "the map key pans to the west edge and stops";
+    const float westEdge = area.x + MapCamera().Aspect() * zoomed;
+    EXPECT_FLOAT_EQ(MapCamera().Owner().Position().x, westEdge) << "the map key pans to the west edge and stops";
+    // A finger dragging on against the edge: no drawn frame shows what lies past it.
+    zn::Input::InjectTouchDown(1, c);
+    zn::Runtime::Frame();
+    for (int i = 1; i <= 5; ++i) {
+        zn::Input::InjectTouchMove(1, {c.x + 20 * i, c.y});
+        zn::Runtime::Frame();
+        EXPECT_FLOAT_EQ(MapCamera().Owner().Position().x, westEdge) << "frame " << i << " of the drag";
+    }
+    zn::Input::InjectTouchUp(1, {c.x + 100, c.y});
+    zn::Runtime::Frames(2);
 
     // Get away asks, then takes her to the lit rest point.
     zn::test::TapObject(Map()->BtnGetAway->Owner());

@@ -18,6 +18,7 @@ void OtherStatusManager::Read() {
     auto read = StoredRecord::FromText<IMOtherStatus>(PlatformSdk::ReadStatus(StorageName), StorageName);
     OtherStatus = read ? std::move(read) : std::make_shared<IMOtherStatus>();
     OtherStatus->InitMapping();
+    OtherStatus->AdoptStoredPlans();
 }
 
 bool OtherStatusManager::Save() {
@@ -43,6 +44,7 @@ bool OtherStatusManager::Save() {
             if (std::string* text = map.Find(mapping->Code)) *text = item->Name + (item->Invert ? "-invert" : "");
         }
     }
+    status.KeepPlansForStoring();
     return PlatformSdk::StorageStatus(StorageName, StoredRecord::ToText(status), false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The store of the input settings record, read at login. Its default bindings are filled after every read, since
-// only the active plan and the best challenge count are stored.
+// The store of the input settings record, read at login. Its default bindings are filled after every read, then the
+// stored bindings are taken over them.
 #include <memory>
 #include <string>
 

@@ -273,6 +273,50 @@ void IMOtherStatus::SetHandlePlan(int handle) {
     Logic::InputManager::RefreshKeyCodeCache();
 }
 
+namespace {
+
+IMOtherStatus::StoredPlan ToStored(const PlanMapping& map) {
+    IMOtherStatus::StoredPlan out;
+    for (const auto& [code, text] : map) out[std::string(zn::EnumName(code))] = text;
+    return out;
+}
+
+bool NamesAKey(const std::string& text) {
+    zn::Key key{};
+    return zn::ParseEnumName(text, key) && key != zn::Key::None;
+}
+
+bool NamesAPadControl(const std::string& text) {
+    constexpr std::string_view kInvert = "-invert";
+    const std::string_view name = std::string_view(text).ends_with(kInvert)
+                                      ? std::string_view(text).substr(0, text.size() - kInvert.size())
+                                      : std::string_view(text);
+    return InputItem::IsHandleName(name);
+}
+
+void Adopt(PlanMapping& map, const IMOtherStatus::StoredPlan& stored, bool (*valid)(const std::string&)) {
+    for (const auto& [name, text] : stored) {
+        InputCode code{};
+        if (!zn::ParseEnumName(name, code)) continue;
+        std::string* at = map.Find(code);
+        if (at && valid(text)) *at = text;
+    }
+}
+
+}  // namespace
+
+void IMOtherStatus::KeepPlansForStoring() {
+    StoredPlan0 = ToStored(Plan0Mapping);
+    StoredPlan1 = ToStored(Plan1Mapping);
+    StoredPlan2 = ToStored(Plan2Mapping);
+}
+
+void IMOtherStatus::AdoptStoredPlans() {
+    Adopt(Plan0Mapping, StoredPlan0, NamesAKey);
+    Adopt(Plan1Mapping, StoredPlan1, NamesAPadControl);
+    Adopt(Plan2Mapping, StoredPlan2, NamesAPadControl);
+}
+
 void IMOtherStatus::SetMaxTiaoZhan(int num) {
     if (num > MaxTiaoZhan) MaxTiaoZhan = num;
     DAL::OtherStatusManager::Instance().Save();

@@ -1,8 +1,10 @@
 #pragma once
 // The player's input settings: which input plan is active (the keyboard or one of two pad layouts), the settable
 // binding of each input code in each plan, the working binding list that the input manager reads, and the best
-// count reached in the challenge mode. Only the active plan and the best count are stored; the three plan maps
-// start from the defaults in every run, so a rebinding lasts until the game is closed.
+// count reached in the challenge mode. The active plan, the best count and the three plan maps are stored, so a
+// rebinding outlasts the game; a record stored without maps, or with a binding that names no key or pad control,
+// reads back with the default bindings in their place.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,9 +103,20 @@ public:
     // Keeps the larger count and writes the record either way.
     void SetMaxTiaoZhan(int num);
 
+    // The plan maps as they are stored: the input code's name to the binding text.
+    using StoredPlan = std::map<std::string, std::string>;
+    StoredPlan StoredPlan0, StoredPlan1, StoredPlan2;
+    // Copies the three plan maps into their stored form, before the record is written.
+    void KeepPlansForStoring();
+    // Takes the stored bindings over the defaults, after a read and InitMapping: only codes the plan's map has,
+    // and only texts that name a key (keyboard) or a pad control (pad layouts).
+    void AdoptStoredPlans();
+
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         f("HandlePlan", &IMOtherStatus::HandlePlan)("MaxTiaoZhan", &IMOtherStatus::MaxTiaoZhan);
+        f("Plan0Mapping", &IMOtherStatus::StoredPlan0)("Plan1Mapping", &IMOtherStatus::StoredPlan1);
+        f("Plan2Mapping", &IMOtherStatus::StoredPlan2);
     }
 };
 

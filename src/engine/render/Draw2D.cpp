@@ -175,6 +175,27 @@ bool ParseHexColor(std::u32string_view hex, Color& out) {
     return true;
 }
 
+// The colour names that tags may use in place of a hex value.
+bool NamedColor(std::u32string_view name, Color& out) {
+    struct Named {
+        std::u32string_view name;
+        Color color;
+    };
+    static const Named kNames[] = {
+        {U"red", {1, 0, 0, 1}},           {U"green", {0, 0.5f, 0, 1}},
+        {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
+        {U"white", {1, 1, 1, 1}},         {U"black", {0, 0, 0, 1}},
+        {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"orange", {1, 0.647f, 0, 1}},
+        {U"cyan", {0, 1, 1, 1}},
+    };
+    for (const auto& n : kNames)
+        if (n.name == name) {
+            out = n.color;
+            return true;
+        }
+    return false;
+}
+
 // Colour tags become per-character colours; a tag that does not parse is shown as text.
 std::vector<RichChar> ParseRich(std::string_view utf8, Color base, bool rich) {
     const std::u32string text = Decode(utf8);
@@ -196,7 +217,9 @@ std::vector<RichChar> ParseRich(std::string_view utf8, Color base, bool rich) {
                     if (!value.empty() && value.front() == '"' && value.back() == '"' && value.size() >= 2)
                         value = value.substr(1, value.size() - 2);
                     Color c;
-                    if (!value.empty() && value.front() == '#' && ParseHexColor(value.substr(1), c)) {
+                    const bool parsed = !value.empty() && (value.front() == '#' ? ParseHexColor(value.substr(1), c)
+                                                                                : NamedColor(value, c));
+                    if (parsed) {
                         c.a *= base.a;
                         stack.push_back(c);
                         i = close;
@@ -387,8 +410,9 @@ struct Command {
 
 struct Batch2D {
     bool active = false;
-    IVec2 size{0};      // the space that quads and clips are given in: window pixels
-    IVec2 viewport{0};  // the pixels of the frame drawn into
+    IVec2 size{0};         // the space that quads and clips are given in: window pixels
+    IVec2 viewport{0};     // the pixels of the frame drawn into
+    IVec2 framePixels{0};  // the pixels of the frame itself
     Texture* target = nullptr;
     std::vector<Vertex2D> vertices;
     std::vector<Command> commands;
@@ -465,11 +489,12 @@ void main() { fragColor = texture(uTex, vUv) * vColor; })";
 
 namespace render {
 
-void Begin2D(IVec2 size) {
+void Begin2D(IVec2 size, IVec2 pixels) {
     auto& b = B();
     b.active = true;
     b.size = size;
-    b.viewport = size;
+    b.viewport = pixels;
+    b.framePixels = pixels;
     b.target = nullptr;
     b.vertices.clear();
     b.commands.clear();
@@ -680,7 +705,7 @@ void Draw2D::DrawInto(Texture* target) {
     auto& b = B();
     if (!b.active || target == b.target || !gl::HasContext()) return;
     GLuint fbo = gl::MainFrame().fbo;
-    IVec2 viewport = b.size;
+    IVec2 viewport = b.framePixels;
     if (target) {
         if (!TextureDevice::IsRenderTarget(*target)) {
             Log::Warn("the interface cannot draw into {}: it is not a render target", target->Name());

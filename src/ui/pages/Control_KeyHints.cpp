@@ -54,13 +54,24 @@ void Control_KeyHints::UpdateUI() {
     zn::Image* bg = ImageBg.Get();
     if (TextKeyName) {
         // A hint with a label names the bound key: the button under it already shows what the key does. The mark
-        // stays the touch surface, a dark backdrop behind the letter unless the layout gave it a picture.
-        TextKeyName->text = mark;
+        // stays the touch surface, a dark backdrop behind the letter unless the layout gave it a picture. The
+        // pad's map and menu buttons carry no letters: their picture stands in for the name.
+        const std::string label = zn::text::ReplaceAll(zn::text::ReplaceAll(mark, "MinMap", ""), "OpenUI", "");
+        TextKeyName->text = label;
         if (!bg) return;
-        if (!bg->sprite) bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
+        if (!layoutRead_) {
+            layoutRead_ = true;
+            layoutSprite_ = bg->sprite;
+        }
+        auto picture = label.empty() && !mark.empty() ? LGameSetting::GetHandleMarkSprite(mark) : nullptr;
+        bg->sprite = picture ? picture : layoutSprite_;
+        if (picture)
+            bg->SetColor(zn::Color::White());
+        else if (!bg->sprite)
+            bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
         bg->Owner().SetActive(!mark.empty());
         // A longer key name ("Space") widens the mark so that it stays on one line.
-        const size_t chars = zn::text::CharCount(mark);
+        const size_t chars = zn::text::CharCount(label);
         const zn::Vec2 size(chars <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(chars) + 8.f), 60.f);
         zn::UiRect::Of(bg->Owner()).SetSizeDelta(size);
         if (&bg->Owner() != &Owner()) zn::UiRect::Of(Owner()).SetSizeDelta(size);
@@ -81,7 +92,12 @@ void Control_HandleKey::OnFrame() {
         TextKeyName->text = text;
         TextKeyName->SetColor(LGameSetting::GetHandleMarkColor(text));
     }
-    if (auto* image = GetComponent<zn::Image>()) image->sprite = LGameSetting::GetHandleMarkSprite(mark);
+    if (auto* image = GetComponent<zn::Image>()) {
+        // A picture is drawn as it is; without one the box keeps the colour the layout gave it.
+        if (!boxColour_) boxColour_ = image->GetColor();
+        image->sprite = LGameSetting::GetHandleMarkSprite(mark);
+        image->SetColor(image->sprite ? zn::Color::White() : *boxColour_);
+    }
     zn::UiRect::Of(Owner()).SetSizeDelta(LGameSetting::GetHandleMarkSize(text));
 }
 

@@ -3,6 +3,7 @@
 // press and release becomes a state of an input code in the touch table, which the player controller reads like
 // a bound key. Also the key hints that show which key or pad button an input code is bound to.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Model/Entity/InputCode.h"
@@ -87,6 +88,11 @@ public:
     void OnFrame() override;
     void SetInputCode(Model::Entity::InputCode inputCode);
     void UpdateUI();
+
+private:
+    // The picture the layout gave the mark, shown again when a button's own picture is no longer wanted.
+    bool layoutRead_ = false;
+    std::shared_ptr<zn::Sprite> layoutSprite_;
 };
 
 // A pad or key mark with its label, refreshed every frame.
@@ -100,6 +106,9 @@ public:
         f("TextKeyName", &Control_HandleKey::TextKeyName)("InputCode", &Control_HandleKey::InputCode);
     }
     void OnFrame() override;
+
+private:
+    std::optional<zn::Color> boxColour_;
 };
 
 // The keyboard key's name in a box sized to it, refreshed every frame.

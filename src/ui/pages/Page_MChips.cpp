@@ -66,6 +66,12 @@ std::vector<EquipmentPtr> InstalledChips() {
     return player && player->EquipmentList ? player->ListMChips() : std::vector<EquipmentPtr>{};
 }
 
+// The very entry is still worn, not merely one like it.
+bool IsInstalled(const EquipmentPtr& chip) {
+    const auto chips = InstalledChips();
+    return chip && std::find(chips.begin(), chips.end(), chip) != chips.end();
+}
+
 EquipmentPtr EntryOf(const Control_ListViewItem& item) {
     if (const auto* p = std::any_cast<EquipmentPtr>(&item.Data())) return *p;
     return nullptr;
@@ -241,8 +247,10 @@ void Page_MChips::OnItemClicked(zn::SceneObject& sender) {
     box->Show(
         "", "", Text("ui_61"), 700, 400,
         [self, chip](zn::SceneObject&, zn::PointerEvent&) {
-            DropToWorld(chip);
             HideDialog();
+            // Until the slots rebuild, the slot of a chip just taken off still shows; that chip is gone already.
+            if (!IsInstalled(chip)) return;
+            DropToWorld(chip);
             if (!self) return;
             if (Control_PropInfo* info = self->PropInfo.Get()) info->Hide();
             After(kDropSoundDelay, self->Owner(), [self] {
@@ -283,6 +291,9 @@ void Page_MChipsChange::Init() {
 }
 
 void Page_MChipsChange::Free() {
+    // A chip still in flight stays where it was: the offer and its price went with the page.
+    changing_ = false;
+    ++flight_;
     IsItForSale = false;
     ContentPage::Free();
     ClearInstallChips();
@@ -417,8 +428,9 @@ void Page_MChipsChange::StartInstall(Control_ListViewItem& slot, bool exchange) 
     changing_ = true;
     exchanging_ = exchange;
     const zn::Ref<Page_MChipsChange> self(this);
-    const auto done = [self] {
-        if (self) self->UpdataPageUI();
+    const int flight = ++flight_;
+    const auto done = [self, flight] {
+        if (self && self->flight_ == flight) self->UpdataPageUI();
     };
     const zn::Vec3 iconAt = icon->Owner().Position();
     const zn::Vec3 slotAt = slot.Owner().Position();

@@ -116,6 +116,8 @@ public:
 private:
     void StartInstall(Control_ListViewItem& slot, bool exchange);
     bool changing_ = false;
+    // Counts the flights and the page's leavings: a flight that ends after its page was freed installs nothing.
+    int flight_ = 0;
     bool exchanging_ = false;
 };
 

@@ -409,6 +409,8 @@ void Page_MaxMap::OnFrame() {
     if (!DialogBoxWindow::IsShow && zn::Input::GetKeyDown(zn::Key::Escape)) Close();
 }
 
+void Page_MaxMap::OnLateFrame() { AreaCheck(); }
+
 // The map keys and the pad: pan, zoom, and in the teleport mode choose and travel.
 void Page_MaxMap::ReadKeys() {
     if (DialogBoxWindow::IsShow) return;

@@ -71,6 +71,8 @@ public:
     void Init() override;
     void Free() override;
     void OnFrame() override;
+    // The touch panel pans in its own frame, after this page's: the view is kept inside once more before drawing.
+    void OnLateFrame() override;
 
     void OnMapMoved(float x, float y);
     void OnMapZoomed(bool isZoomIn);

@@ -1,22 +1,32 @@
 #include "ui/settings/Page_System.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/Logic/data/LGameSetting.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/input/InputManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/PlatformSdk.h"
+#include "ui/AppUI.h"
 #include "ui/Front/FrontPageKit.h"
+#include "ui/PagesWindow.h"
+#include "ui/SignalObjectManager.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/Control_Menu.h"
 #include "ui/settings/SettingsRows.h"
 
+using Model::Entity::InputCode;
+using Model::Entity::KeyPressType;
+using Model::Logic::InputManager;
 using Model::Logic::LGameSetting;
 
 namespace {
@@ -26,6 +36,10 @@ constexpr auto kGlobalEdition = Model::Entity::PlatformType::brimlow;
 // The stored quality levels by number, fastest first.
 constexpr std::array<std::string_view, 6> kQualityNames{"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"};
 constexpr std::string_view kKeyPrefix = "ui_";
+// The row that leads to the key and pad bindings.
+constexpr const char* kKeysRow = "Keys";
+// A key press moves a slider by this share of its range.
+constexpr float kSliderSteps = 10;
 
 Model::InstanceModel::IMGameSetting& Settings() {
     return zn::Deref(Model::DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
@@ -71,10 +85,68 @@ void Page_System::Init() {
         button->OnClicked = [self](zn::SceneObject&) {
             if (self) self->OnFeedback();
         };
+    FocusRows();
+}
+
+void Page_System::FocusRows() {
+    auto* nav = GetComponent<Control_PressToMove>();
+    if (!nav || !nav->ContentObj) return;
+    // The bindings page is offered only where the game carries it.
+    if (zn::SceneObject* keysRow = nav->ContentObj->FindChild(kKeysRow)) {
+        SignalObjectManager* holder = SignalObjectManager::Instance.Get();
+        keysRow->SetActive(holder && holder->Owner().FindChild(kKeySettingsPage));
+    }
+    const zn::Ref<Page_System> self(this);
+    nav->OnItemClicked = [self](zn::SceneObject& item) {
+        if (self && item.Name() == kKeysRow) self->OpenKeySettings();
+    };
+    // A fresh visit starts on the first row (leaving forgets the row); a rebuild, for a new language or back from
+    // the bindings, keeps it.
+    zn::SceneObject* current = nav->GetSelectedItem();
+    const std::string at = current && current->ActiveSelf() ? current->Name() : "";
+    nav->SetFocus(true, at);
+    leftHeld_ = rightHeld_ = 0;
+}
+
+void Page_System::Free() {
+    if (auto* nav = GetComponent<Control_PressToMove>()) nav->ClearCurrentSelectedItem();
 }
 
 void Page_System::OnFrame() {
-    if (zn::Input::GetKeyDown(zn::Key::Escape) && !DialogBoxWindow::IsShow) Close();
+    if (zn::Input::GetKeyDown(zn::Key::Escape) && !DialogBoxWindow::IsShow) {
+        Close();
+        return;
+    }
+    auto* nav = GetComponent<Control_PressToMove>();
+    if (!nav || !nav->GetFocus() || !Control_PressToMove::CanPressMove || DialogBoxWindow::IsShow) return;
+    // Both hold checks run every frame, so a released key starts its count again.
+    const bool heldLeft = Control_PressToMove::ContinuedPressCheck(nav->LeftKey, leftHeld_);
+    const bool heldRight = Control_PressToMove::ContinuedPressCheck(nav->RightKey, rightHeld_);
+    // The focus list sounds the key already.
+    if (heldLeft || InputManager::HaveInput(nav->LeftKey, KeyPressType::Down, false)) StepFocusedRow(-1);
+    if (heldRight || InputManager::HaveInput(nav->RightKey, KeyPressType::Down, false)) StepFocusedRow(1);
+}
+
+void Page_System::StepFocusedRow(int direction) {
+    auto* nav = GetComponent<Control_PressToMove>();
+    zn::SceneObject* item = nav ? nav->GetSelectedItem() : nullptr;
+    if (!item || !item->ActiveInHierarchy()) return;
+    if (auto* row = item->GetComponent<Control_SetTableRowEnum>()) {
+        // As by touch: a row steps only the way its arrow shows, so a locked row keeps its value.
+        zn::Image* arrow = (direction < 0 ? row->LeftArrow : row->RightArrow).Get();
+        if (!arrow || !arrow->Owner().ActiveSelf()) return;
+        if (direction < 0)
+            row->StepLeft();
+        else
+            row->StepRight();
+    } else if (auto* slider = item->GetComponent<Control_SetTableRowFloat>(); slider && slider->ProcessVal) {
+        zn::Slider& s = *slider->ProcessVal;
+        const float step = (s.MaxValue() - s.MinValue()) / kSliderSteps;
+        // Whole hundredths, so that steps land on the same values both ways.
+        const float next = std::round((s.Value() + static_cast<float>(direction) * step) * 100.f) / 100.f;
+        const float value = std::clamp(next, s.MinValue(), s.MaxValue());
+        if (value != s.Value()) s.SetValue(value);
+    }
 }
 
 void Page_System::Bind() {
@@ -148,6 +220,15 @@ void Page_System::OnShare() {
     PlatformSdk::OpenShare([self](bool succeeded) {
         if (self) self->ShowTips(succeeded ? "" : FrontPageKit::Text("ui_1717"));
     });
+}
+
+void Page_System::OnAgreement() { PlatformSdk::License(); }
+
+void Page_System::OnPrivacy() { PlatformSdk::Privacy(); }
+
+void Page_System::OpenKeySettings() {
+    AppUI* ui = AppUI::Instance.Get();
+    if (PagesWindow* stack = ui ? ui->GetWindow<PagesWindow>() : nullptr) stack->ShowPage(kKeySettingsPage, false);
 }
 
 void Page_System::ShowTips(const std::string& text) {

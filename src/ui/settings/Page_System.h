@@ -42,6 +42,7 @@ public:
 
     // Also runs again after a language change, so the page shows in the new texts.
     void Init() override;
+    void Free() override;
     void OnFrame() override;
     void Bind();
     // Closes the page, applies the settings and stores them.
@@ -51,6 +52,12 @@ public:
     void OnBBS();
     void OnFeedback();
     void OnShare();
+    // The user agreement and privacy policy links.
+    void OnAgreement();
+    void OnPrivacy();
+    // The key and pad bindings page, over this one.
+    void OpenKeySettings();
+    static constexpr const char* kKeySettingsPage = "Page_KeySetting";
 
     // The key a stored quality level shows as: "ui_" and its name.
     static std::string QualityKey(int level);
@@ -59,4 +66,10 @@ public:
 
 private:
     void ShowTips(const std::string& text);
+    // The direction keys move among the rows; left and right step the chosen row's value.
+    void FocusRows();
+    void StepFocusedRow(int direction);
+
+    float leftHeld_ = 0;
+    float rightHeld_ = 0;
 };

@@ -8,6 +8,9 @@ void RegisterSettingsPageComponents() {
         .Operation("OnBBS", &Page_System::OnBBS)
         .Operation("OnFeedback", &Page_System::OnFeedback)
         .Operation("OnShare", &Page_System::OnShare)
+        .Operation("OnAgreement", &Page_System::OnAgreement)
+        .Operation("OnPrivacy", &Page_System::OnPrivacy)
+        .Operation("OpenKeySettings", &Page_System::OpenKeySettings)
         .Operation("Close", &Page_System::Close);
     ComponentType::Register<Control_SetTableRowEnum>("Control_SetTableRowEnum")
         .Operation("UpdateText", &Control_SetTableRowEnum::UpdateText)

@@ -45,7 +45,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InputPlans, AStoredRecordKeepsOnlyThePlanAndTheBestCountAndComesBackWithTheDefaultBindings) {
+TEST_F(InputPlans, AStoredRecordWithoutBindingsComesBackWithTheDefaultBindings) {
     WriteRecordText("OtherStatus", R"({"HandlePlan":2,"MaxTiaoZhan":7,"KeyCodeList":[1],"Plan0Mapping":{"1":"F"}})");
     auto& m = OtherStatusManager::Instance();
     m.Read();
@@ -64,7 +64,35 @@ TEST_F(InputPlans, AStoredRecordKeepsOnlyThePlanAndTheBestCountAndComesBackWithT
     EXPECT_EQ(s.KeyCodeList.size(), 29u);
     EXPECT_EQ(s.UIKeyUpdateSignal, 2);
     m.Save();
-    EXPECT_EQ(Decoded("OtherStatus"), R"({"HandlePlan":2,"MaxTiaoZhan":7})");
+    const std::string stored = Decoded("OtherStatus");
+    EXPECT_TRUE(stored.starts_with(R"({"HandlePlan":2,"MaxTiaoZhan":7,"Plan0Mapping":{)")) << stored;
+    EXPECT_NE(stored.find(R"("Attack1":"J")"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("Skill1":"Axis3-invert")"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("KeyCodeList"), std::string::npos) << "the working list is not stored";
+}
+
+TEST_F(InputPlans, StoredBindingsAreTakenOnlyWhenTheyNameAKeyOrPadControlOfACodeThePlanHas) {
+    WriteRecordText("OtherStatus",
+                    R"({"HandlePlan":0,"MaxTiaoZhan":0,)"
+                    R"("Plan0Mapping":{"Jump":"G","Attack1":"NoSuchKey","Dodge":"JoystickButton3",)"
+                    R"("UIEnter":"X","Rubbish":"F","Skill1":"32"},)"
+                    R"("Plan1Mapping":{"Jump":"Axis3-invert","Dodge":"G","Attack1":"Axis3-invert-invert"},)"
+                    R"("Plan2Mapping":{"Skill2":"JoystickButton9"}})");
+    auto& m = OtherStatusManager::Instance();
+    m.Read();
+    IMOtherStatus& s = *m.OtherStatus;
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Jump), "G");
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Attack1), "J") << "no such key";
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Dodge), "JoystickButton3") << "pad buttons are keys too";
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Skill1), "U") << "a number is no key name";
+    EXPECT_FALSE(s.Plan0Mapping.Contains(InputCode::UIEnter)) << "codes the map lacks are never added";
+    EXPECT_EQ(s.Plan0Mapping.size(), 18u);
+    EXPECT_EQ(*s.Plan1Mapping.Find(InputCode::Jump), "Axis3-invert");
+    EXPECT_EQ(*s.Plan1Mapping.Find(InputCode::Dodge), "JoystickButton2") << "a key is no pad control";
+    EXPECT_EQ(*s.Plan1Mapping.Find(InputCode::Attack1), "JoystickButton0");
+    EXPECT_EQ(*s.Plan2Mapping.Find(InputCode::Skill2), "JoystickButton9");
+    s.SetHandlePlan(0);
+    EXPECT_EQ(MappingOf(s, InputCode::Jump).InputList->front()->KeyCode, zn::Key::G);
 }
 
 TEST_F(InputPlans, EveryPlanAnswersToTheKeyboardAndOnePadLayout) {
@@ -147,13 +175,13 @@ TEST_F(InputPlans, TheBestChallengeCountOnlyGrowsAndIsWrittenEitherWay) {
     s.SetMaxTiaoZhan(5);
     s.SetMaxTiaoZhan(3);
     EXPECT_EQ(s.MaxTiaoZhan, 5);
-    EXPECT_EQ(Decoded("OtherStatus"), R"({"HandlePlan":-1,"MaxTiaoZhan":5})");
+    EXPECT_TRUE(Decoded("OtherStatus").starts_with(R"({"HandlePlan":-1,"MaxTiaoZhan":5,)"));
     std::filesystem::remove(Stored("OtherStatus"));
     s.SetMaxTiaoZhan(3);
     EXPECT_TRUE(std::filesystem::exists(Stored("OtherStatus")));
 }
 
-TEST_F(InputPlans, ARebindingOutlivesPlanChangesButNotTheRun) {
+TEST_F(InputPlans, ARebindingOutlivesPlanChangesAndTheRun) {
     IMOtherStatus& s = Status();
     s.SetHandlePlan(0);
     Model::Logic::LGameSetting::SetKeyboardKey(InputCode::Attack1, "F");
@@ -171,17 +199,19 @@ TEST_F(InputPlans, ARebindingOutlivesPlanChangesButNotTheRun) {
     EXPECT_EQ(*s.Plan2Mapping.Find(InputCode::Skill2), "Axis4-invert");
     EXPECT_FALSE(s.Plan2Mapping.Contains(InputCode::Up));
     if (!InSecondProcess()) {
-        EXPECT_TRUE(RunSecondProcess("InputPlans.DISABLED_TheNextRunBeginsWithTheDefaults"));
+        EXPECT_TRUE(RunSecondProcess("InputPlans.DISABLED_TheNextRunBeginsWithTheStoredBindings"));
     }
 }
 
-TEST_F(InputPlans, DISABLED_TheNextRunBeginsWithTheDefaults) {
+TEST_F(InputPlans, DISABLED_TheNextRunBeginsWithTheStoredBindings) {
     ASSERT_TRUE(InSecondProcess());
     IMOtherStatus& s = Status();
     EXPECT_EQ(s.HandlePlan, 2);
     s.SetHandlePlan(0);
-    EXPECT_EQ(MappingOf(s, InputCode::Attack1).InputList->front()->Name, "J");
-    EXPECT_EQ(*s.Plan2Mapping.Find(InputCode::Skill2), "Axis3");
+    EXPECT_EQ(MappingOf(s, InputCode::Attack1).InputList->front()->Name, "F");
+    EXPECT_EQ(MappingOf(s, InputCode::Attack1).InputList->front()->KeyCode, zn::Key::F);
+    EXPECT_EQ(*s.Plan2Mapping.Find(InputCode::Skill2), "Axis4-invert");
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Jump), "Space") << "the others keep their defaults";
 }
 
 TEST_F(InputPlans, PadNamesAreRecognisedExactly) {

@@ -2,17 +2,25 @@
 // page is left by its way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/input/Input.h"
+#include "engine/io/Device.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "platform/BuildSettings.h"
 #include "platform/PlatformKit.h"
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
@@ -20,6 +28,7 @@
 #include "ui/AppUI.h"
 #include "ui/Front/FrontPageKit.h"
 #include "ui/Front/Page_Main.h"
+#include "ui/controls/Control_TouchTextButton.h"
 #include "ui/settings/Page_System.h"
 #include "ui/settings/SettingsRows.h"
 
@@ -135,6 +144,58 @@ TEST_F(SettingsPagePlay, TheChinaEditionShowsTheLanguagesWithoutArrows) {
     PlatformSdk::PlatformType = Model::Entity::PlatformType::brimlow;
     page.Init();
     EXPECT_TRUE(page.language->LeftArrow->Owner().ActiveSelf() || page.language->RightArrow->Owner().ActiveSelf());
+}
+
+TEST_F(SettingsPagePlay, TheGlobalEditionsButtonsReachTheirServices) {
+    Page_System& page = Open();
+    ASSERT_TRUE(page.Brimlow->ActiveInHierarchy());
+    EXPECT_FALSE(page.Torvane->ActiveInHierarchy());
+    const auto press = [](Control_TouchTextButton& button) {
+        zn::test::TapObject(*button.Owner().FindChild("Label"));
+        zn::Runtime::Frames(2);
+    };
+
+    // The community page opens in the browser at the link the build names.
+    const std::filesystem::path opened = kit.User() / "opened";
+    const std::filesystem::path opener = kit.User() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.string() << "\"\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    zn::Device::SetLinkOpener(opener.string());
+    BuildSettings::Current().communityLink = "https://example.org/zintel/community";
+    press(*page.BBSBtn);
+    for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(opened);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "https://example.org/zintel/community");
+
+    press(*page.FeedbackBtn);
+    const auto& asked = kit.Sdk().Requests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "FeedbackPage"), asked.end());
+
+    // Sharing posts the picture kept in the player's folder: without it the tips say so, with it they go.
+    zn::SceneObject& tipsPanel = *page.Tips->Owner().Parent();
+    EXPECT_FALSE(tipsPanel.ActiveSelf());
+    zn::SceneObject& share = *page.Owner().FindChild("Panel/Brimlow/Share/Label");
+    std::filesystem::remove(kit.User() / "cg2.jpg");
+    zn::test::TapObject(share);
+    EXPECT_TRUE(zn::test::RunUntil([&] { return tipsPanel.ActiveSelf(); }, 60));
+    EXPECT_EQ(page.Tips->text, "Sharing failed");
+    std::filesystem::copy_file(std::filesystem::path(ZN_SOURCE_DIR) / "content/cg2.jpg", kit.User() / "cg2.jpg");
+    zn::test::TapObject(share);
+    EXPECT_TRUE(zn::test::RunUntil([&] { return !tipsPanel.ActiveSelf(); }, 60));
+    EXPECT_EQ(page.Tips->text, "");
+}
+
+TEST_F(SettingsPagePlay, TheChinaEditionsLinksOpenTheAgreementAndThePolicy) {
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::torvane;
+    Page_System& page = Open();
+    ASSERT_TRUE(page.Torvane->ActiveInHierarchy());
+    EXPECT_FALSE(page.Brimlow->ActiveInHierarchy());
+    EXPECT_TRUE(page.XY->Owner().ActiveInHierarchy() && page.YS->Owner().ActiveInHierarchy());
+    EXPECT_EQ(page.XY->text, "User Agreement");
+    EXPECT_EQ(page.YS->text, "Privacy Policy");
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::brimlow;
 }
 
 TEST(SettingsPageRules, StoredQualityLevelsAndTheirKeys) {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Check.h"
 #include "engine/core/Text.h"
+#include "engine/io/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
@@ -112,10 +113,11 @@ int LGameSetting::CurrentPlan() {
     return status ? status->HandlePlan : 0;
 }
 
-// The engine has no quality levels or multisample count to set: of those two settings only the quality is used,
-// to choose the render height.
+// The engine has no multisample count to set, so the anti-aliasing setting is kept but not applied. The quality
+// level chooses the render height here and the gate camera's set-up when a gate opens.
 void LGameSetting::ReadSetting() {
     const auto& setting = zn::Deref(DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
+    zn::Device::SetQualityLevel(setting.GraphicsQuality);
     const int height = setting.GraphicsQuality == 3 || setting.GraphicsQuality == 4 ? 720 : 540;
     const zn::IVec2 screen = zn::Window::Size();
     const int width = zn::Div(height * screen.x, screen.y);
@@ -219,11 +221,18 @@ zn::Vec2 LGameSetting::GetHandleMarkSize(std::string_view mark) {
 }
 
 std::shared_ptr<zn::Sprite> LGameSetting::GetHandleMarkSprite(std::string_view mark) {
-    static const std::unordered_map<std::string, std::string> icons = {
+    static const std::unordered_map<std::string, std::string> keyIcons = {
         {"J", "OtherUI/attack1"},    {"K", "OtherUI/attack2"},     {"Space", "OtherUI/jump"},
         {"L", "OtherUI/shanbi"},     {"W", "DirectionIcon/up"},    {"S", "DirectionIcon/down"},
         {"A", "DirectionIcon/left"}, {"D", "DirectionIcon/right"},
     };
+    // Under a pad plan the marks are the pad's: its "A" is a button, not the keyboard's left key. The pad's view
+    // and menu buttons carry no letters and show their pictures.
+    static const std::unordered_map<std::string, std::string> padIcons = {
+        {"MinMap", "OtherUI/Keys_padview"},
+        {"OpenUI", "OtherUI/Keys_padmenu"},
+    };
+    const auto& icons = CurrentPlan() == 0 ? keyIcons : padIcons;
     auto it = icons.find(std::string(mark));
     if (it == icons.end()) return nullptr;
     return ZkrvResource::Load<zn::Sprite>(it->second);

@@ -38,7 +38,8 @@ public:
     static void InheritGamePassGate() {}
     // Width and height, in interface units, of the box drawn behind a mark.
     static zn::Vec2 GetHandleMarkSize(std::string_view mark);
-    // The icon of a keyboard key mark, or none.
+    // The icon of a keyboard key mark under the keyboard plan, or of the pad's view or menu button under a pad
+    // plan; none for any other mark.
     static std::shared_ptr<zn::Sprite> GetHandleMarkSprite(std::string_view mark);
 
 private:
