@@ -73,10 +73,11 @@ void SpringBone::CaptureRestPose() {
     restCaptured_ = true;
 }
 
-void SpringBone::ResetToRestPose() {
+void SpringBone::ResetToRestPose(bool rootOnly) {
     // Every bone, the root too: the step turns the root towards its child, and that turn must not add up over the
     // frames. Animation, which runs after this, may pose them again.
-    for (size_t i = 0; i < boneRefs_.size(); ++i)
+    const size_t count = rootOnly ? std::min<size_t>(1, boneRefs_.size()) : boneRefs_.size();
+    for (size_t i = 0; i < count; ++i)
         if (zn::SceneObject* bone = boneRefs_[i].Get())
             bone->SetLocalPositionAndRotation(particles_[i].m_InitLocalPosition, particles_[i].m_InitLocalRotation);
 }
@@ -147,7 +148,9 @@ void SpringBone::OnFrame() {
             if (farAway_) return;
         }
     }
-    if (restCaptured_) ResetToRestPose();
+    // In job mode the updater's jobs put the bones below the root back themselves, just before they read them,
+    // which spares the main thread the work; those bones then follow the simulation alone.
+    if (restCaptured_) ResetToRestPose(m_UseJobs && registered_);
 }
 
 void SpringBone::OnLateFrame() {

@@ -17,7 +17,8 @@ class SpringBoneCollider;
 // A chain of bones of hair, cloth or a plant that swings behind the animated pose. Its bones are the root bone and
 // the root's descendants whose names begin with the root's name (or with `m_BonePrefix`); other objects below
 // them, such as the shapes that draw the hair, ride along. Every frame the bones are first put back into their
-// rest pose, so that animation may pose them, and the simulation then swings them from there. In job mode the chain
+// rest pose, and the simulation then swings them from there; animation may pose the root (in job mode the jobs put
+// the other bones back themselves, so only the root and what is above it follow animation). In job mode the chain
 // registers with the spring-bone updater while it is enabled and is stepped with all others off the main thread;
 // otherwise it steps itself late in the frame and also keeps out of its colliders. The gate switches the ones on
 // layer 10 off far from the camera; `m_DistantDisable` does the same for one chain against a chosen object.
@@ -71,7 +72,7 @@ public:
 
 private:
     void CaptureRestPose();
-    void ResetToRestPose();
+    void ResetToRestPose(bool rootOnly = false);
     void Register();
     void Unregister();
     void StepSelf();

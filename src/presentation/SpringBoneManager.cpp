@@ -48,9 +48,11 @@ void SpringBoneManager::Init() {
             for (size_t i = begin; i < end; ++i) {
                 const Head& h = heads[i / kChainSize];
                 if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
-                const zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+                zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
                 if (!bone) continue;
                 Particle& p = particles[i];
+                // Below the root, the bone goes back to its rest pose first: the chain's own frame leaves that here.
+                if (i % kChainSize > 0) bone->SetLocalPositionAndRotation(p.m_InitLocalPosition, p.m_InitLocalRotation);
                 p.localToWorldMatrix = bone->LocalToWorld();
                 p.position = zn::Vec3(p.localToWorldMatrix[3]);
                 p.localPosition = bone->LocalPosition();
