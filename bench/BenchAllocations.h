@@ -3,3 +3,5 @@
 #include <cstddef>
 
 size_t BenchAllocations();
+// Allocations made so far on every thread together.
+size_t BenchAllocationsAllThreads();

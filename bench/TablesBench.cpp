@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,7 @@ void LoadTable(benchmark::State& state) {
 BENCHMARK(LoadTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 thread_local size_t allocations = 0;
+std::atomic<size_t> allAllocations{0};
 
 void LookUpById(benchmark::State& state) {
     WriteBenchTable(10000);
@@ -95,12 +97,14 @@ BENCHMARK(LookUpById);
 }  // namespace
 
 size_t BenchAllocations() { return allocations; }
+size_t BenchAllocationsAllThreads() { return allAllocations.load(std::memory_order_relaxed); }
 
 // Counts allocations for the lookup benchmark; for the rest of the program it only adds one increment.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n) {
     ++allocations;
+    allAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

@@ -13,9 +13,13 @@
 #include "presentation/PlaySecSound.h"
 #include "presentation/QualitySetup.h"
 #include "presentation/RayLineEffectCtr.h"
+#include "presentation/SceneHelpers.h"
 #include "presentation/SoundCtr.h"
 #include "presentation/SoundObj.h"
 #include "presentation/SoundPoolManager.h"
+#include "presentation/SpringBone.h"
+#include "presentation/SpringBoneManager.h"
+#include "presentation/StartSceneHelpers.h"
 
 void RegisterPresentationComponents() {
     // The gate camera's quality set-ups, and the picture and trial scripts developers place in scenes.
@@ -42,4 +46,18 @@ void RegisterPresentationComponents() {
     zn::ComponentType::Register<KeepTheAngleUnchanged>("KeepTheAngleUnchanged");
     zn::ComponentType::Register<RayLineEffectCtr>("RayLineEffectCtr");
     zn::ComponentType::Register<LinkLineEffect>("LinkLineEffect");
+    zn::ComponentType::Register<SpringBoneCollider>("SpringBoneCollider");
+    zn::ComponentType::Register<SpringBoneManager>("SpringBoneManager");
+    zn::ComponentType::Register<AutoRotate>("AutoRotate");
+    zn::ComponentType::Register<CarculateDir>("CarculateDir");
+    zn::ComponentType::Register<CarculateDirResult>("CarculateDirResult");
+    zn::ComponentType::Register<CarculateFrameCount>("CarculateFrameCount");
+    zn::ComponentType::Register<SharedGameCtr>("SharedGameCtr");
+    zn::ComponentType::Register<StartDeleteObjects>("StartDeleteObjects");
+    zn::ComponentType::Register<ComponentBase>("ComponentBase");
+    zn::ComponentType::Register<Allow>("Allow");
+    zn::ComponentType::Register<VideoPlayerController>("VideoPlayerController");
+    zn::ComponentType::Register<GameVersionNumber>("GameVersionNumber");
+    zn::ComponentType::Register<GameControllerScript>("GameControllerScript");
+    zn::ComponentType::Register<GO>("GO");
 }

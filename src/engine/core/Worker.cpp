@@ -126,6 +126,17 @@ OrderedWorker& TheWorker() {
 
 // ---- The job pool ----
 
+thread_local bool onJobThread = false;
+
+// A call for help with one run of a job chain; stale once that run is over.
+struct ChainTicket {
+    JobChain::State* chain = nullptr;
+    uint64_t run = 0;
+};
+void HelpChain(JobChain::State& chain, uint64_t run);
+void EnterChain(JobChain::State& chain);
+void LeaveChain(JobChain::State& chain);
+
 class JobPool {
 public:
     JobPool() {
@@ -133,7 +144,12 @@ public:
         unsigned cores = std::thread::hardware_concurrency();
         // A small pool: the main thread helps while it waits, and the machine has other work too.
         int n = std::clamp(static_cast<int>(cores) - 1, 1, 4);
-        for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
+        tickets_.resize(kTicketCapacity);
+        for (int i = 0; i < n; ++i)
+            threads_.emplace_back([this] {
+                onJobThread = true;
+                Loop();
+            });
     }
     ~JobPool() {
         {
@@ -155,6 +171,33 @@ public:
         wake_.notify_all();
     }
 
+    // Calls up to `count` threads to help with a chain's run. The ring is allocated once; when it is full the call
+    // is dropped, which only costs speed: the thread that started the stage works on.
+    void CallForHelp(JobChain::State* chain, uint64_t run, int count) {
+        {
+            std::lock_guard lock(mutex_);
+            for (int i = 0; i < count && ticketCount_ < tickets_.size(); ++i) {
+                tickets_[(ticketHead_ + ticketCount_) % tickets_.size()] = {chain, run};
+                ++ticketCount_;
+            }
+        }
+        if (count == 1)
+            wake_.notify_one();
+        else
+            wake_.notify_all();
+    }
+
+    // Forgets every call for help of a chain that is going away.
+    void Forget(const JobChain::State* chain) {
+        std::lock_guard lock(mutex_);
+        size_t kept = 0;
+        for (size_t i = 0; i < ticketCount_; ++i) {
+            ChainTicket t = tickets_[(ticketHead_ + i) % tickets_.size()];
+            if (t.chain != chain) tickets_[(ticketHead_ + kept++) % tickets_.size()] = t;
+        }
+        ticketCount_ = kept;
+    }
+
     // Runs one queued batch on the calling thread; false when there was none.
     bool RunOne() {
         std::function<void()> batch;
@@ -164,7 +207,10 @@ public:
             batch = std::move(queue_.front());
             queue_.pop_front();
         }
+        const bool wasOnJobThread = onJobThread;
+        onJobThread = true;
         batch();
+        onJobThread = wasOnJobThread;
         return true;
     }
 
@@ -172,20 +218,40 @@ private:
     void Loop() {
         for (;;) {
             std::function<void()> batch;
+            ChainTicket ticket;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                batch = std::move(queue_.front());
-                queue_.pop_front();
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || ticketCount_ > 0; });
+                if (ticketCount_ > 0) {
+                    ticket = tickets_[ticketHead_];
+                    ticketHead_ = (ticketHead_ + 1) % tickets_.size();
+                    --ticketCount_;
+                    // Counted while the lock is held, so that a chain that forgets its tickets and then waits for
+                    // its helpers to leave cannot miss this one.
+                    EnterChain(*ticket.chain);
+                } else if (queue_.empty()) {
+                    return;
+                } else {
+                    batch = std::move(queue_.front());
+                    queue_.pop_front();
+                }
             }
-            batch();
+            if (ticket.chain) {
+                HelpChain(*ticket.chain, ticket.run);
+                LeaveChain(*ticket.chain);
+            } else {
+                batch();
+            }
         }
     }
 
+    static constexpr size_t kTicketCapacity = 1024;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
+    std::vector<ChainTicket> tickets_;
+    size_t ticketHead_ = 0;
+    size_t ticketCount_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -364,5 +430,168 @@ JobHandle Jobs::Run(std::function<void()> fn, const JobHandle& after) {
 }
 
 int Jobs::WorkerCount() { return poolGone ? 1 : Pool().Count(); }
+bool Jobs::OnJobThread() { return onJobThread; }
+
+// ---- JobChain ----
+
+struct JobChain::State {
+    struct Stage {
+        Body body;
+        size_t batch = 1;
+        size_t count = 0;  // elements in the current run
+    };
+    std::vector<Stage> stages;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;  // a stage started, or the run ended
+    uint64_t run = 0;                 // grows with every run; tickets of an older run are stale
+    bool running = false;
+    size_t stage = 0;
+    size_t batches = 0;  // of the current stage
+    size_t nextBatch = 0;
+    size_t finishedBatches = 0;
+    std::exception_ptr error;
+    std::atomic<int> helpers{0};  // pool threads holding a ticket of this chain
+
+    static size_t BatchesOf(const Stage& s) { return (s.count + s.batch - 1) / s.batch; }
+
+    // Moves on to the next stage that has work, or ends the run; with the lock held. Answers how many threads
+    // to call for the new stage.
+    int Advance(size_t from) {
+        stage = from;
+        if (!error)
+            while (stage < stages.size() && BatchesOf(stages[stage]) == 0) ++stage;
+        if (error || stage >= stages.size()) {
+            running = false;
+            changed.notify_all();
+            return 0;
+        }
+        batches = BatchesOf(stages[stage]);
+        nextBatch = 0;
+        finishedBatches = 0;
+        changed.notify_all();
+        return static_cast<int>(std::min<size_t>(batches, static_cast<size_t>(Jobs::WorkerCount())));
+    }
+
+    void Call(int helpersWanted) {
+        if (helpersWanted > 0 && !poolGone) Pool().CallForHelp(this, run, helpersWanted);
+    }
+
+    // Runs batches of run `forRun` while there are any to take.
+    void Help(uint64_t forRun) {
+        // Several batches at a time while many are left, so that the threads meet at the lock less often; single
+        // ones towards the end of a stage, so that they finish together.
+        const size_t threads = static_cast<size_t>(Jobs::WorkerCount()) + 1;
+        for (;;) {
+            size_t s = 0, b = 0, taken = 0;
+            {
+                std::lock_guard lock(mutex);
+                if (!running || run != forRun || nextBatch >= batches) return;
+                s = stage;
+                b = nextBatch;
+                taken = std::max<size_t>(1, (batches - nextBatch) / (threads * 4));
+                nextBatch += taken;
+            }
+            const Stage& st = stages[s];
+            const size_t begin = b * st.batch;
+            const size_t end = std::min(st.count, (b + taken) * st.batch);
+            std::exception_ptr failed;
+            // The main thread helping while it waits counts as a job thread meanwhile.
+            const bool wasOnJobThread = onJobThread;
+            onJobThread = true;
+            try {
+                st.body(begin, end);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            onJobThread = wasOnJobThread;
+            int wanted = 0;
+            {
+                std::lock_guard lock(mutex);
+                if (failed && !error) error = failed;
+                finishedBatches += taken;
+                if (finishedBatches == batches) wanted = Advance(stage + 1);
+            }
+            // This thread goes on with the new stage itself, so it calls one helper fewer.
+            Call(wanted - 1);
+        }
+    }
+};
+
+namespace {
+void HelpChain(JobChain::State& chain, uint64_t run) { chain.Help(run); }
+void EnterChain(JobChain::State& chain) { chain.helpers.fetch_add(1); }
+void LeaveChain(JobChain::State& chain) { chain.helpers.fetch_sub(1); }
+}  // namespace
+
+JobChain::JobChain() : state_(std::make_unique<State>()) {}
+
+JobChain::~JobChain() {
+    try {
+        Wait();
+    } catch (const std::exception& e) {
+        Log::Error("parallel job failed and nobody waited for it: {}", e.what());
+    }
+    if (!poolGone) Pool().Forget(state_.get());
+    while (state_->helpers.load() > 0) std::this_thread::yield();
+}
+
+void JobChain::AddStage(Body body, size_t batch) {
+    std::lock_guard lock(state_->mutex);
+    if (state_->running) zn::Fail("JobChain::AddStage while a run is going");
+    state_->stages.push_back({std::move(body), std::max<size_t>(1, batch), 0});
+}
+
+int JobChain::StageCount() const {
+    std::lock_guard lock(state_->mutex);
+    return static_cast<int>(state_->stages.size());
+}
+
+bool JobChain::Start(const size_t* counts, size_t countsSize) {
+    State& s = *state_;
+    int wanted = 0;
+    uint64_t run = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.running) return false;
+        for (size_t i = 0; i < s.stages.size(); ++i) s.stages[i].count = i < countsSize ? counts[i] : 0;
+        s.error = nullptr;
+        run = ++s.run;
+        s.running = true;
+        wanted = s.Advance(0);
+    }
+    if (poolGone) {
+        // Past the pool's end: the caller does the work.
+        s.Help(run);
+        return true;
+    }
+    s.Call(wanted);
+    return true;
+}
+
+bool JobChain::IsDone() const {
+    std::lock_guard lock(state_->mutex);
+    return !state_->running;
+}
+
+void JobChain::Wait() {
+    State& s = *state_;
+    for (;;) {
+        uint64_t run = 0;
+        {
+            std::unique_lock lock(s.mutex);
+            s.changed.wait(lock, [&s] { return !s.running || s.nextBatch < s.batches; });
+            if (!s.running) break;
+            run = s.run;
+        }
+        s.Help(run);
+    }
+    std::exception_ptr error;
+    {
+        std::lock_guard lock(s.mutex);
+        error.swap(s.error);
+    }
+    if (error) zn::Fail("parallel job failed: {}", Describe(error));
+}
 
 }  // namespace zn

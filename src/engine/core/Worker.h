@@ -43,9 +43,42 @@ public:
     static JobHandle ParallelFor(size_t count, std::function<void(size_t)> fn, const JobHandle& after = {});
     static JobHandle Run(std::function<void()> fn, const JobHandle& after = {});
     static int WorkerCount();
+    // True on the job threads, and on any thread while it runs a job's work as it helps.
+    static bool OnJobThread();
 
 private:
     struct Detail;
+};
+
+// A fixed sequence of parallel stages on the job threads, built once and run again and again without touching the
+// heap: per-frame work that must not allocate. Each stage runs over its elements in batches of a set size (one
+// batch runs its elements in order on one thread) and starts when the stage before has finished; the thread that
+// finishes a stage's last batch starts the next. Only one run is under way at a time.
+class JobChain {
+public:
+    // Runs elements [begin, end) of a stage.
+    using Body = std::function<void(size_t begin, size_t end)>;
+    JobChain();
+    // Waits for a run that is still going.
+    ~JobChain();
+    JobChain(const JobChain&) = delete;
+    JobChain& operator=(const JobChain&) = delete;
+
+    // Adds a stage; only while no run is going. `batch` is at least 1.
+    void AddStage(Body body, size_t batch);
+    int StageCount() const;
+    // Starts a run over counts[i] elements of stage i (a missing count is 0). False, and nothing started, while
+    // the previous run is still going.
+    bool Start(const size_t* counts, size_t countsSize);
+    bool IsDone() const;
+    // Helps run batches until the run is over. Throws zn::Error when a stage threw; the stages after it did not
+    // run.
+    void Wait();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace zn

@@ -5,11 +5,13 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -147,6 +149,58 @@ void Device::PretendGraphics(std::optional<GraphicsInfo> device) { pretended = s
 
 int Device::QualityLevel() { return qualityLevel; }
 void Device::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 5); }
+
+namespace {
+std::string FirstLineOf(const char* path) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return "";
+    char buffer[256] = {0};
+    std::string line = std::fgets(buffer, sizeof buffer, f) ? buffer : "";
+    std::fclose(f);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+}  // namespace
+
+std::string Device::DeviceModel() {
+    const std::string model = FirstLineOf("/sys/devices/virtual/dmi/id/product_name");
+    return model.empty() ? "Unknown" : model;
+}
+
+std::string Device::DeviceName() {
+    char host[256] = {0};
+    if (gethostname(host, sizeof host - 1) != 0) return "";
+    return host;
+}
+
+std::string Device::DeviceType() { return "Desktop"; }
+
+std::string Device::OperatingSystem() {
+    struct utsname u {};
+    if (uname(&u) != 0) return "Linux";
+    return std::string(u.sysname) + " " + u.release;
+}
+
+std::string Device::DeviceUniqueIdentifier() { return FirstLineOf("/etc/machine-id"); }
+
+int Device::GraphicsDeviceID() { return 0; }
+
+std::string Device::GraphicsDeviceType() { return HasContext() ? "OpenGLES3" : "Null"; }
+
+std::string Device::GraphicsDeviceVendor() { return HasContext() ? GlText(GL_VENDOR) : ""; }
+
+int Device::GraphicsDeviceVendorID() { return 0; }
+
+std::string Device::GraphicsDeviceVersion() { return HasContext() ? GlText(GL_VERSION) : ""; }
+
+bool Device::GraphicsMultiThreaded() { return false; }
+
+int Device::SupportedRenderTargetCount() {
+    if (!HasContext()) return 1;
+    GLint n = 1;
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &n);
+    return n > 0 ? n : 1;
+}
 
 int Device::SystemMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);

@@ -42,6 +42,21 @@ public:
     // Names of the connected gamepads, when the joystick part of the input layer is running; else none.
     static std::vector<std::string> GamepadNames();
 
+    // ---- What the device-information log tells ----
+    static std::string DeviceModel();      // the machine's product name, or "Unknown"
+    static std::string DeviceName();       // the host name
+    static std::string DeviceType();       // "Desktop" or "Handheld"
+    static std::string OperatingSystem();  // kernel name and release
+    // A stable identifier of this machine (the system's machine id), or empty.
+    static std::string DeviceUniqueIdentifier();
+    static int GraphicsDeviceID();            // 0 when the driver does not say
+    static std::string GraphicsDeviceType();  // the drawing interface: "OpenGLES3", or "Null" without a context
+    static std::string GraphicsDeviceVendor();
+    static int GraphicsDeviceVendorID();  // 0 when the driver does not say
+    static std::string GraphicsDeviceVersion();
+    static bool GraphicsMultiThreaded();      // drawing runs on a thread of its own: never here
+    static int SupportedRenderTargetCount();  // colour targets one pass may write; 1 without a context
+
     // The system's language as the game's code: "en", "ja", "zh_CN", "zh_TW", ... ("en" when unset or "C").
     static std::string SystemLanguage();
     // The same for one locale text: "ja_JP.UTF-8" -> "ja".

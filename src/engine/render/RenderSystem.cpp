@@ -945,6 +945,7 @@ void FinishEffects(const Camera& cam, const std::vector<const Material*>& passes
 int frameScale = 1;
 
 void RenderCamera(Camera& cam, const FrameLight& sceneLight) {
+    render::NotifyWillRender(cam);
     FrameLight light = sceneLight;
     if (!cam.fog) light.fogMode = 0;
     auto& d = D();

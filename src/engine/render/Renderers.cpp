@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPrivate.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zn {
@@ -201,6 +203,26 @@ Bounds TrailRenderer::WorldBounds() const {
     std::vector<Vec3> pts;
     for (auto& p : points_) pts.push_back(p.position);
     return AroundPoints(pts, std::max(startWidth, endWidth) * widthMultiplier);
+}
+
+}  // namespace zn
+
+namespace zn {
+
+void RenderWatcher::OnEnable() { render::Registry<RenderWatcher>::Add(this); }
+void RenderWatcher::OnDisable() { render::Registry<RenderWatcher>::Remove(this); }
+
+void render::NotifyWillRender(const Camera& camera) {
+    // A copy: a watcher may switch itself or others off.
+    const std::vector<RenderWatcher*> watchers = Registry<RenderWatcher>::List();
+    for (RenderWatcher* w : watchers) {
+        if (!w->IsAlive() || !w->IsActiveAndEnabled()) continue;
+        const SceneObject& o = w->Owner();
+        if (!camera.ShowsLayer(o.Layer())) continue;
+        bool drawn = false;
+        for (const Renderer* r : o.GetComponents<Renderer>()) drawn = drawn || r->IsVisible();
+        if (drawn) Runtime::Guard("OnWillRenderObject", [w] { w->OnWillRenderObject(); });
+    }
 }
 
 }  // namespace zn

@@ -129,6 +129,21 @@ protected:
     std::shared_ptr<Material> DefaultMaterial() const override;
 };
 
+// A component that hears when a camera is about to draw its object: once for each camera that draws a frame while
+// one of the object's renderers is visible on a layer the camera shows.
+class RenderWatcher : public Component {
+public:
+    virtual void OnWillRenderObject() {}
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class Camera;
+namespace render {
+// Tells the watchers of what the camera is about to draw; drawing calls it for each camera.
+void NotifyWillRender(const Camera& camera);
+}  // namespace render
+
 // A ribbon through points that turns its face to the camera; width and colour run from start to end.
 class LineRenderer : public Renderer {
 public:

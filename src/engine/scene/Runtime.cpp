@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Systems.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 
@@ -33,6 +34,8 @@ void FinishSceneLoad();
 
 void Runtime::Frame(double unscaledDelta, bool draw) {
     auto& rt = SceneRuntime::Get();
+    // Transforms that jobs worked on since the last frame are back before anything reads or moves them.
+    TransformJobs::CompleteAll();
     Time::BeginFrame(unscaledDelta);
 
     rt.RunFirstFrames();
@@ -66,6 +69,7 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
 
     rt.CallList(rt.late, kCallsLateFrame, &Component::OnLateFrame);
     Guard("audio", [] { systems::AudioFrame(); });
+    TransformJobs::StartAll();
 
     // Delayed destruction that fell due.
     if (!rt.delayedDestroys.empty()) {
@@ -79,11 +83,17 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
                 rt.delayedDestroys.push_back(d);
         }
     }
+    // What goes may be a bone a job is moving, or hold one.
+    if (!rt.destroyQueue.empty() || !rt.componentDestroyQueue.empty() || !rt.pendingLoad.empty())
+        TransformJobs::CompleteAll();
     rt.ProcessDestroys();
     Guard("scene load", [] { detail::FinishSceneLoad(); });
     rt.ProcessDestroys();
 
-    if (draw) Guard("drawing", [] { systems::Draw(); });
+    if (draw) {
+        TransformJobs::CompleteAll();
+        Guard("drawing", [] { systems::Draw(); });
+    }
     rt.FreeGraveyard();
 }
 
@@ -93,6 +103,7 @@ void Runtime::Frames(int count, bool draw) {
 
 void Runtime::Quit() {
     auto& rt = SceneRuntime::Get();
+    TransformJobs::CompleteAll();
     Scene::ForEachActive([](SceneObject& o) {
         for (auto& c : o.Components())
             if (!c->IsDestroyed()) {

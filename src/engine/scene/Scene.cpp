@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 namespace {
@@ -89,6 +90,7 @@ void Scene::ForEachActive(const std::function<void(SceneObject&)>& fn) {
 }
 
 void Scene::Clear() {
+    TransformJobs::CompleteAll();
     auto& rt = SceneRuntime::Get();
     rt.inUnload = true;
     // Destruction may create objects (OnDestroy runs game events); repeat until nothing is left.

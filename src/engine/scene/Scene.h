@@ -17,6 +17,21 @@ namespace zn {
 class SceneObject;
 class Component;
 
+// A scene loading in the background. It reads 0.9 once the scene is ready and waits there while activation is not
+// allowed; once it is, the scene replaces the current one at the end of that frame and the operation reads done.
+class SceneLoadOperation : public AsyncRequest {
+public:
+    bool IsDone() const override { return done_; }
+    float Progress() const { return progress_; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneLoader;
+    std::string name_;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
 class Scene {
 public:
     static const std::string& CurrentName();
@@ -37,6 +52,9 @@ public:
     // Replaces the scene at the end of this frame; the answer reads done once the new scene stands. An unknown name
     // logs one line and keeps the current scene.
     static std::shared_ptr<AsyncRequest> Load(std::string_view name);
+    // Loads in the background without replacing the scene until the operation allows it. An unknown name logs one
+    // line and answers an operation that is done at once.
+    static std::shared_ptr<SceneLoadOperation> LoadAsync(std::string_view name, bool allowSceneActivation = true);
     // Builds the named scene now (start-up and tests); false when it cannot be read.
     static bool LoadNow(std::string_view name);
     static bool Exists(std::string_view name);

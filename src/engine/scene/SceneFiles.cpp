@@ -433,10 +433,46 @@ bool BuildAndSwap(std::string_view name) {
 
 }  // namespace
 
+class SceneLoader {
+public:
+    static std::vector<std::shared_ptr<SceneLoadOperation>>& Waiting() {
+        static std::vector<std::shared_ptr<SceneLoadOperation>> list;
+        return list;
+    }
+    static std::shared_ptr<SceneLoadOperation> Make(std::string_view name, bool allow) {
+        auto op = std::make_shared<SceneLoadOperation>();
+        op->name_ = std::string(name);
+        op->allowSceneActivation = allow;
+        return op;
+    }
+    static void Finish(SceneLoadOperation& op) {
+        op.progress_ = 1;
+        op.done_ = true;
+    }
+    // At the end of a frame: operations become ready, and the first ready one that may activate takes the load.
+    static std::shared_ptr<SceneLoadOperation> Advance(SceneRuntime& rt) {
+        auto& list = Waiting();
+        for (size_t i = 0; i < list.size(); ++i) {
+            SceneLoadOperation& op = *list[i];
+            if (op.progress_ < 0.9f) {
+                op.progress_ = 0.9f;
+            } else if (op.allowSceneActivation) {
+                auto taken = list[i];
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                rt.pendingLoad = taken->name_;
+                return taken;
+            }
+        }
+        return nullptr;
+    }
+};
+
 namespace detail {
 
 void FinishSceneLoad() {
     auto& rt = SceneRuntime::Get();
+    std::shared_ptr<SceneLoadOperation> activating;
+    if (rt.pendingLoad.empty()) activating = SceneLoader::Advance(rt);
     if (rt.pendingLoad.empty()) return;
     std::string name = std::move(rt.pendingLoad);
     rt.pendingLoad.clear();
@@ -444,6 +480,7 @@ void FinishSceneLoad() {
     PendingRequests().clear();
     BuildAndSwap(name);
     for (auto& r : requests) r->done = true;
+    if (activating) SceneLoader::Finish(*activating);
 }
 
 Json RefToJson(const Object* target) {
@@ -490,6 +527,19 @@ std::shared_ptr<AsyncRequest> Scene::Load(std::string_view name) {
     SceneRuntime::Get().pendingLoad = std::string(name);
     PendingRequests().push_back(request);
     return request;
+}
+
+std::shared_ptr<SceneLoadOperation> Scene::LoadAsync(std::string_view name, bool allowSceneActivation) {
+    auto op = SceneLoader::Make(name, allowSceneActivation);
+    if (!Exists(name)) {
+        std::string why;
+        ScenePath(name, &why);
+        Log::Error("no scene \"{}\"{}", name, why.empty() ? "" : ": " + why);
+        SceneLoader::Finish(*op);
+        return op;
+    }
+    SceneLoader::Waiting().push_back(op);
+    return op;
 }
 
 bool Scene::LoadNow(std::string_view name) { return BuildAndSwap(name); }

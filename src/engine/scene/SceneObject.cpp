@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/Check.h"
@@ -8,11 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 namespace {
-uint64_t g_transformVersion = 0;
-}
+// Atomic because transform jobs recompute world matrices on the job threads (each its own objects).
+std::atomic<uint64_t> g_transformVersion{0};
+}  // namespace
 
 SceneObject::SceneObject(std::string name, bool isTemplate) : name_(std::move(name)), isTemplate_(isTemplate) {}
 
@@ -26,6 +29,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& o = *owned;
     rt.owned.emplace(&o, std::move(owned));
     if (parent) {
+        if (!isTemplate) TransformJobs::BeforeTransformChange();
         o.parent_ = parent;
         parent->children_.push_back(&o);
         o.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -118,6 +122,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+    TransformJobs::BeforeTransformChange();
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) Fail("{} cannot become a child of its own descendant", name_);
     if (!parent && isTemplate_) Fail("{} cannot move from a template into the scene", name_);
@@ -162,6 +167,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
 // ---- Transform ----
 
 void SceneObject::MarkTransformDirty() {
+    TransformJobs::BeforeTransformChange();
     if (worldDirty_ && watchers_ == 0) return;  // a dirty object has dirty descendants already
     worldDirty_ = true;
     if (watchers_ > 0) {
@@ -172,11 +178,12 @@ void SceneObject::MarkTransformDirty() {
 }
 
 void SceneObject::UpdateWorld() const {
+    TransformJobs::BeforeTransformChange();
     if (!worldDirty_) return;
     Mat4 local = Compose(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldDirty_ = false;
-    transformVersion_ = ++g_transformVersion;
+    transformVersion_ = g_transformVersion.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const Mat4& SceneObject::LocalToWorld() const {
@@ -197,6 +204,11 @@ void SceneObject::SetLocalPosition(Vec3 p) {
     MarkTransformDirty();
 }
 void SceneObject::SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    MarkTransformDirty();
+}
+void SceneObject::SetLocalPositionAndRotation(Vec3 p, Quat q) {
+    localPosition_ = p;
     localRotation_ = glm::normalize(q);
     MarkTransformDirty();
 }

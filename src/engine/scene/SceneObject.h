@@ -61,6 +61,8 @@ public:
     void SetLocalRotation(Quat q);
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 s);
+    // Both at once: one change for the subtree and its watchers.
+    void SetLocalPositionAndRotation(Vec3 p, Quat q);
 
     Vec3 Position() const;
     Quat Rotation() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 namespace {
@@ -203,6 +204,7 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
 
 void SceneRuntime::DestroyObjectNow(SceneObject& o) {
     if (o.destroying_) return;  // asked again from a callback of the subtree
+    TransformJobs::BeforeTransformChange();
     o.destroying_ = true;
     o.destroyQueued_ = true;
     // Switch the subtree off first: OnDisable everywhere before any OnDestroy.

@@ -1,0 +1,341 @@
+// Spring-bone chains: registration in slots, the simulation step, and chains coming and going while their jobs
+// run on the job threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Worker.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/SpringBone.h"
+#include "presentation/SpringBoneManager.h"
+#include "support/LogWatch.h"
+
+using namespace zn;
+
+namespace {
+
+constexpr int kSlot = SpringBoneManager::SINGLE_HEAD_PARTICLE_SIZE;
+
+struct ChainSpec {
+    int bones = 4;
+    Vec3 step{0.2f, 0, 0};  // each bone's place under the one before
+    float damping = 0.1f, elasticity = 0, stiffness = 0, weight = 1;
+    Vec3 gravity{0};
+    bool enabled = true;
+};
+
+// A strand "S<k>" of bones "S<k>", "S<k>1", ... each under the one before, with a shape "Geo" under each bone that the
+// chain must leave alone.
+SpringBone& MakeChain(const std::string& name, const ChainSpec& spec, Vec3 at = {0, 0, 0}) {
+    SceneObject& holder = SceneObject::Create(name + "Holder");
+    holder.SetPosition(at);
+    SceneObject* bone = &SceneObject::Create(name, &holder);
+    for (int i = 1; i < spec.bones; ++i) {
+        SceneObject::Create("Geo", bone).SetLocalPosition(spec.step * 0.5f);
+        bone = &SceneObject::Create(name + std::to_string(i), bone);
+        bone->SetLocalPosition(spec.step);
+    }
+    SceneObject* root = holder.FindChild(name);
+    root->SetActive(false);
+    auto& chain = root->AddComponent<SpringBone>();
+    chain.m_Damping = spec.damping;
+    chain.m_Elasticity = spec.elasticity;
+    chain.m_Stiffness = spec.stiffness;
+    chain.m_Weight = spec.weight;
+    chain.m_Gravity = spec.gravity;
+    if (spec.enabled) root->SetActive(true);
+    return chain;
+}
+
+SpringBoneManager& Manager() { return *SpringBoneManager::Instance.Get(); }
+
+// One frame, and its step finished.
+void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) Runtime::Frame();
+    Manager().CompleteTransformJobs();
+}
+
+const SpringBoneManager::Particle& ParticleOf(const SpringBone& chain, int j) {
+    return Manager().particles[static_cast<size_t>(Manager().SlotOf(chain) * kSlot + j)];
+}
+
+}  // namespace
+
+TEST(SpringBoneManager, AcceptsSevenHundredChainsAndRefusesTheNext) {
+    test::LogWatch log;
+    ChainSpec one;
+    one.bones = 2;
+    std::vector<SpringBone*> chains;
+    for (int i = 0; i < SpringBoneManager::MAX_HEAD_LENGTH; ++i)
+        chains.push_back(&MakeChain("S" + std::to_string(i), one));
+    EXPECT_EQ(Manager().Count(), 700);
+    EXPECT_TRUE(chains.back()->IsRegistered());
+    EXPECT_EQ(Manager().m_particleTransformArr.Length(), 14000u);
+
+    log.Expect("bone list out of range");
+    SpringBone& extra = MakeChain("Extra", one);
+    EXPECT_TRUE(log.Saw("bone list out of range"));
+    EXPECT_FALSE(extra.IsRegistered());
+    EXPECT_EQ(Manager().Count(), 700);
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+TEST(SpringBoneManager, RefusesATwiceRegisteredChainAndAnUnknownOne) {
+    test::LogWatch log;
+    SpringBone& chain = MakeChain("S", {});
+    log.Expect("target already existed");
+    Manager().OnEnter(chain);
+    EXPECT_TRUE(log.Saw("target already existed"));
+    EXPECT_EQ(Manager().Count(), 1);
+
+    SpringBone& other = MakeChain("T", {.enabled = false});
+    log.Expect("target dose not existed");
+    Manager().OnExit(other);
+    EXPECT_TRUE(log.Saw("target dose not existed"));
+    EXPECT_EQ(Manager().Count(), 1);
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+TEST(SpringBoneManager, RemovingAChainMovesTheLastIntoItsSlotWithItsBonesInOrder) {
+    test::LogWatch log;
+    std::vector<SpringBone*> chains;
+    for (int i = 0; i < 10; ++i)
+        chains.push_back(
+            &MakeChain("S" + std::to_string(i), {.bones = 3 + i % 4, .gravity = {0, -0.01f, 0}}, {0, 3.f * i, 0}));
+    Step(5);
+    SpringBone& last = *chains[9];
+    const int n = static_cast<int>(last.BoneList().size());
+    ASSERT_EQ(n, 4);
+    std::vector<Vec3> before;
+    for (int j = 0; j < n; ++j) before.push_back(ParticleOf(last, j).m_Position);
+
+    chains[3]->Owner().SetActive(false);
+    ASSERT_EQ(Manager().Count(), 9);
+    EXPECT_EQ(Manager().SlotOf(last), 3);
+    EXPECT_EQ(Manager().heads[3].particleIndex, 60);
+    EXPECT_EQ(Manager().heads[3].particleLength, n);
+    EXPECT_EQ(Manager().m_headTransformArr.Get(3), &last.Owner());
+    for (int j = 0; j < kSlot; ++j) {
+        SceneObject* expected = j < n ? last.BoneList()[static_cast<size_t>(j)] : nullptr;
+        EXPECT_EQ(Manager().m_particleTransformArr.Get(static_cast<size_t>(3 * kSlot + j)), expected) << j;
+        if (j < n) {
+            EXPECT_TRUE(NearlyEqual(ParticleOf(last, j).m_Position, before[static_cast<size_t>(j)])) << j;
+        }
+    }
+    EXPECT_EQ(Manager().m_particleTransformArr.Length(), static_cast<size_t>(9 * kSlot));
+
+    // Both go on without a jump: one more step moves the moved chain's tip by about one step's worth.
+    const Vec3 tip = last.BoneList()[3]->Position();
+    Step();
+    EXPECT_LT(glm::distance(last.BoneList()[3]->Position(), tip), 0.1f);
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+TEST(SpringBoneManager, GravityAddsTheSameEveryStepWhateverTheFrameTime) {
+    springbone::Head h;
+    h.m_Gravity = {0, -0.01f, 0};
+    const struct {
+        float scale, damping;
+        Vec3 carried;
+        Vec3 expected;
+    } cases[] = {
+        {1, 0, {0, 0, 0}, {0, -0.01f, 0}},           {2, 0, {0, 0, 0}, {0, -0.02f, 0}},
+        {1, 0, {0.1f, 0, 0}, {0.1f, -0.01f, 0}},  // on top of the carried velocity
+        {1, 1, {0.1f, 0, 0}, {0, -0.01f, 0}},     // damping 1 keeps none of it
+        {1, 0.5f, {0.1f, 0, 0}, {0.05f, -0.01f, 0}},
+    };
+    for (const auto& c : cases) {
+        h.m_ObjectScale = c.scale;
+        springbone::ApplyRootForce(h);
+        springbone::Particle p;
+        p.m_ParentIndex = 0;
+        p.m_Damping = c.damping;
+        p.m_Position = {1, 1, 0};
+        p.m_PrevPosition = p.m_Position - c.carried;
+        springbone::Integrate(h, p);
+        EXPECT_TRUE(NearlyEqual(p.m_Position - Vec3(1, 1, 0), c.expected)) << c.scale << " " << c.damping;
+        EXPECT_TRUE(NearlyEqual(p.m_PrevPosition, {1, 1, 0}));
+    }
+    // A longer frame is still one step.
+    SpringBone& chain = MakeChain("S", {.bones = 2, .step = {0, -0.5f, 0}, .damping = 1, .gravity = {0, -0.01f, 0}});
+    Step();
+    Runtime::Frame(0.2);
+    Manager().CompleteTransformJobs();
+    EXPECT_TRUE(NearlyEqual(Manager().heads[0].m_RootForce, {0, -0.01f, 0}));
+    EXPECT_TRUE(NearlyEqual(chain.BoneList()[1]->LocalPosition(), {0, -0.5f, 0}, 1e-4f));
+}
+
+TEST(SpringBoneManager, WithWeightZeroEveryBoneStandsAtItsRestPose) {
+    // Weight 0 makes the stiffness 1: no distance from the rest position is allowed, whatever pulls.
+    SpringBone& chain =
+        MakeChain("S", {.bones = 5, .step = {0.3f, 0, 0}, .stiffness = 0.1f, .weight = 0, .gravity = {0, -0.05f, 0}});
+    chain.Owner().Parent()->SetPosition({0, 0, 0});
+    for (int frame = 0; frame < 10; ++frame) {
+        chain.Owner().Parent()->Translate({0, 0.2f, 0});
+        Step();
+        for (int j = 1; j < 5; ++j) {
+            const Vec3 rest = chain.Owner().Position() + Vec3(0.3f * j, 0, 0);
+            EXPECT_TRUE(NearlyEqual(chain.BoneList()[static_cast<size_t>(j)]->Position(), rest, 1e-4f)) << frame << j;
+        }
+    }
+}
+
+TEST(SpringBoneManager, KeepsEachBonesLengthToItsParentAndTurnsTheParentTowardsIt) {
+    SpringBone& chain =
+        MakeChain("S", {.bones = 6, .step = {0.25f, 0, 0}, .damping = 0.05f, .gravity = {0, -0.02f, 0}});
+    SceneObject& holder = *chain.Owner().Parent();
+    for (int frame = 0; frame < 40; ++frame) {
+        holder.Translate({0, frame < 20 ? 0.15f : -0.1f, 0});
+        Step();
+        for (int j = 1; j < 6; ++j) {
+            const SceneObject& bone = *chain.BoneList()[static_cast<size_t>(j)];
+            const SceneObject& parent = *chain.BoneList()[static_cast<size_t>(j - 1)];
+            EXPECT_NEAR(glm::distance(bone.Position(), parent.Position()), 0.25f, 1e-4f) << frame << j;
+            // The parent's bone points along its rest offset (+x) at the child.
+            const Vec3 pointing = parent.Rotation() * Vec3(1, 0, 0);
+            EXPECT_TRUE(NearlyEqual(pointing, Normalized(bone.Position() - parent.Position()), 1e-3f)) << frame << j;
+        }
+    }
+    // Hanging under gravity, the tip has swung below the root.
+    EXPECT_LT(chain.BoneList()[5]->Position().y, chain.Owner().Position().y - 0.5f);
+}
+
+TEST(SpringBoneManager, AParentWithTwoChildrenIsNotTurned) {
+    SceneObject& holder = SceneObject::Create("Fork");
+    SceneObject& root = SceneObject::Create("F", &holder);
+    root.SetActive(false);
+    SceneObject::Create("F1", &root).SetLocalPosition({0.3f, 0, 0});
+    SceneObject::Create("F2", &root).SetLocalPosition({0, 0.3f, 0});
+    auto& chain = root.AddComponent<SpringBone>();
+    chain.m_Gravity = {0, -0.05f, 0};
+    chain.m_Elasticity = 0;
+    chain.m_Stiffness = 0;
+    root.SetActive(true);
+    ASSERT_EQ(chain.ParticleList().size(), 3u);
+    EXPECT_EQ(chain.ParticleList()[0].childCount, 2);
+    const Quat before = root.Rotation();
+    Step(5);
+    EXPECT_LT(Angle(root.Rotation(), before), 1e-3f);
+    EXPECT_LT(chain.BoneList()[1]->Position().y, -0.01f);  // the children did swing
+}
+
+TEST(SpringBoneManager, BonesPastTheTwentiethKeepTheirAnimatedPose) {
+    SpringBone& chain = MakeChain("S", {.bones = 25, .step = {0.1f, 0, 0}, .gravity = {0, -0.02f, 0}});
+    ASSERT_EQ(chain.ParticleList().size(), 25u);
+    EXPECT_EQ(Manager().heads[0].particleLength, 20);
+    Step(10);
+    for (int j = 20; j < 25; ++j) {
+        const SceneObject& bone = *chain.BoneList()[static_cast<size_t>(j)];
+        EXPECT_TRUE(NearlyEqual(bone.LocalPosition(), {0.1f, 0, 0})) << j;
+        EXPECT_LT(Angle(bone.LocalRotation(), Quat(1, 0, 0, 0)), 1e-3f) << j;
+    }
+    EXPECT_LT(chain.BoneList()[19]->Position().y, -0.05f);  // the twentieth swung
+}
+
+TEST(SpringBoneManager, ASlowStepMakesTheNextFrameSkipItsStep) {
+    SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.01f, 0}});
+    Step();
+    // Every job thread is held, so the scheduled step cannot finish before the next late step.
+    std::atomic<bool> release{false};
+    std::vector<JobHandle> blockers;
+    for (int i = 0; i < Jobs::WorkerCount(); ++i)
+        blockers.push_back(Jobs::Run([&release] {
+            while (!release) std::this_thread::yield();
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Vec3 before = ParticleOf(chain, 2).m_Position;
+    Manager().StartTransformJobs();
+    ASSERT_FALSE(Manager().m_lastJobHandle.IsDone());
+    Manager().StartTransformJobs();  // the next frame's late step: skipped, not waited for
+    EXPECT_FALSE(Manager().m_lastJobHandle.IsDone());
+    release = true;
+    for (auto& b : blockers) b.Wait();
+    Manager().CompleteTransformJobs();
+    // Exactly one step happened: a fresh chain at rest falls by one gravity step in its first step, two in the next.
+    const Vec3 moved = ParticleOf(chain, 2).m_Position - before;
+    EXPECT_GT(moved.y, -0.035f);
+    EXPECT_LT(moved.y, 0.f);
+}
+
+TEST(SpringBoneManager, ChainsComeAndGoWhileTheirJobsRun) {
+    test::LogWatch log;
+    std::vector<SpringBone*> chains;
+    for (int i = 0; i < 60; ++i)
+        chains.push_back(
+            &MakeChain("S" + std::to_string(i), {.bones = 2 + i % 19, .gravity = {0, -0.01f, 0}}, {0, 4.f * i, 0}));
+    Runtime::Frame();
+    for (int frame = 0; frame < 120; ++frame) {
+        // Right after a frame the step is in flight; switching chains off and on must wait for it.
+        SpringBone& a = *chains[static_cast<size_t>((frame * 7) % 60)];
+        SpringBone& b = *chains[static_cast<size_t>((frame * 13 + 5) % 60)];
+        a.Owner().SetActive(!a.Owner().ActiveSelf());
+        b.Owner().SetActive(!b.Owner().ActiveSelf());
+        if (frame % 10 == 0) {
+            SceneObject::Destroy(*chains[static_cast<size_t>(frame / 10)]->Owner().Parent());
+            chains[static_cast<size_t>(frame / 10)] =
+                &MakeChain("N" + std::to_string(frame), {.bones = 20, .gravity = {0, -0.01f, 0}}, {3, 4.f * frame, 0});
+        }
+        Runtime::Frame();
+    }
+    Manager().CompleteTransformJobs();
+    int active = 0;
+    for (SpringBone* c : chains)
+        if (c->IsActiveAndEnabled()) {
+            ++active;
+            const int slot = Manager().SlotOf(*c);
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(Manager().heads[static_cast<size_t>(slot)].particleIndex, slot * kSlot);
+            EXPECT_EQ(Manager().m_headTransformArr.Get(static_cast<size_t>(slot)), &c->Owner());
+            for (int j = 1; j < Manager().heads[static_cast<size_t>(slot)].particleLength; ++j)
+                EXPECT_NEAR(glm::distance(c->BoneList()[static_cast<size_t>(j)]->Position(),
+                                          c->BoneList()[static_cast<size_t>(j - 1)]->Position()),
+                            0.2f, 1e-3f);
+        }
+    EXPECT_EQ(Manager().Count(), active);
+    EXPECT_TRUE(log.Unexpected().empty());
+}
+
+TEST(SpringBoneManager, ASecondManagerStaysIdleAndTheEditingToolDrawsTheChains) {
+    SpringBone& chain = MakeChain("S", {.bones = 3});
+    chain.Owner().SetActive(false);
+    chain.m_Radius = 0.05f;
+    chain.Owner().SetActive(true);
+    auto& second = SceneObject::Create("Second").AddComponent<SpringBoneManager>();
+    EXPECT_TRUE(second.IsIdle());
+    EXPECT_TRUE(second.heads.empty());
+    EXPECT_EQ(SpringBoneManager::Instance.Get(), &Manager());
+    std::vector<SpringBoneManager::GizmoLine> lines;
+    std::vector<SpringBoneManager::GizmoSphere> spheres;
+    Manager().DrawSelected(lines, spheres);
+    EXPECT_EQ(lines.size(), 2u);
+    ASSERT_EQ(spheres.size(), 3u);
+    EXPECT_FLOAT_EQ(spheres[0].radius, 0.05f);
+
+    // Gone with its object: the arrays are freed and chains no longer find it.
+    SceneObject::Destroy(Manager().Owner());
+    Runtime::Frame();
+    EXPECT_FALSE(SpringBoneManager::Instance);
+}
+
+TEST(SpringBone, AChainThatStepsItselfKeepsOutOfItsColliders) {
+    SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.3f, 0, 0}, .gravity = {0, -0.03f, 0}, .enabled = false});
+    chain.m_UseJobs = false;
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.SetPosition({0.6f, -0.35f, 0});
+    auto& collider = ball.AddComponent<SpringBoneCollider>();
+    collider.m_Radius = 0.2f;
+    chain.m_Colliders.push_back(&collider);
+    chain.Owner().SetActive(true);
+    EXPECT_FALSE(chain.IsRegistered());
+    for (int i = 0; i < 60; ++i) {
+        Runtime::Frame();
+        for (int j = 1; j < 4; ++j)
+            EXPECT_GE(glm::distance(chain.BoneList()[static_cast<size_t>(j)]->Position(), ball.Position()),
+                      0.2f - 1e-3f);
+    }
+    EXPECT_LT(chain.BoneList()[3]->Position().y, -0.3f);
+}
