@@ -4,6 +4,7 @@
 #include "characters/CharacterComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "npc/RegisterNpc.h"
+#include "platform/TorvaneSdk.h"
 #include "presentation/RegisterPresentation.h"
 #include "ui/Front/RegisterFrontPages.h"
 #include "ui/RegisterUi.h"
@@ -20,4 +21,5 @@ void RegisterGameComponents() {
     RegisterNpcComponents();
     RegisterWorldComponents();
     RegisterAppComponents();
+    RegisterTorvaneComponents();
 }

@@ -26,6 +26,14 @@ public:
     // "LocalCloud" in the user folder).
     std::string localUser = "player1";
     std::string localCloudFolder;
+    // The China edition's bridge: "host" calls the app that hosts the game, "offline" answers at once as for a
+    // logged-in adult, "silent" answers nothing. The age and guest flag that the local host's login answers with
+    // (an empty age: unknown).
+    std::string chinaBridge = "host";
+    std::string localAge = "19";
+    bool localGuest = false;
+    // The session token that the offline bridge's login answers with.
+    std::string offlineLoginToken = "0b1e7a53c4d2e8f6a1b3c5d7e9f0a2b4";
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
@@ -35,7 +43,8 @@ public:
         f("starterPackProductId", &T::starterPackProductId)("communityLink", &T::communityLink);
         f("statisticsAddress", &T::statisticsAddress)("localUser", &T::localUser);
         f("localCloudFolder", &T::localCloudFolder)("trailerAddress", &T::trailerAddress);
-        f("storePageLink", &T::storePageLink);
+        f("storePageLink", &T::storePageLink)("chinaBridge", &T::chinaBridge)("localAge", &T::localAge);
+        f("localGuest", &T::localGuest)("offlineLoginToken", &T::offlineLoginToken);
     }
 
     // The settings, read from the content folder on first use.

@@ -3,11 +3,14 @@
 #include "platform/LocalPublisherSdk.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
 #include "engine/io/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/PlatformRecords.h"
 
 namespace {
@@ -161,4 +164,134 @@ void LocalPublisherSdk::CustomEvent(const std::string& name,
     std::string text = "CustomEvent " + name;
     for (const auto& [k, v] : labels) text += " " + k + "=" + v;
     Note(std::move(text));
+}
+
+// ---- The China edition's host ----
+
+namespace {
+
+// The host's methods that the game posts, and the receiver's operation that answers each (empty: no answer).
+struct HostMethod {
+    const char* name;
+    size_t args;
+    const char* answer;
+};
+constexpr HostMethod kHostMethods[] = {
+    {"Login", 0, "LoginCallBack"},
+    {"QQLogin", 0, "LoginCallBack"},
+    {"WxLogin", 0, "LoginCallBack"},
+    {"Pay", 1, "PayCallBack"},
+    {"Logout", 0, "LogoutCallBack"},
+    {"Quit", 0, "QuitCallBack"},
+    {"AccountCenter", 0, ""},
+    {"SwitchAccount", 0, ""},
+    {"Helper", 3, ""},
+    {"ShowHelpPage", 0, ""},
+    {"CreateRoleReport", 1, ""},
+    {"LevelUpReport", 1, ""},
+    {"LoginReport", 1, ""},
+    {"EventReport", 3, "EventReportCallBack"},
+    {"ShowWebView", 1, ""},
+    {"Start", 3, "StartCallBack"},
+    {"ShowPermissionTip", 2, ""},
+    {"GetChannelExtInfo", 3, "GetChannelExtInfo"},
+    {"QuitGame", 0, ""},
+};
+
+const HostMethod* FindHostMethod(const std::string& name) {
+    for (const auto& m : kHostMethods)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
+std::string StatusOnly(const char* status) {
+    zn::Json answer = zn::Json::MakeObject();
+    answer["status"] = status;
+    return answer.Dump();
+}
+
+}  // namespace
+
+bool LocalPublisherSdk::HostPresent() { return options_.HostPresent; }
+
+std::string LocalPublisherSdk::HostLoginAnswer() const {
+    const bool ok = options_.HostLoginStatus == "1";
+    zn::Json a = zn::Json::MakeObject();
+    a["memo"] = ok ? std::string("登录成功") : options_.HostLoginMemo;
+    a["status"] = options_.HostLoginStatus;
+    a["age"] = options_.HostAge;
+    a["game"] = "zintel";
+    a["adult"] = options_.HostAge.empty() ? "" : (std::atoi(options_.HostAge.c_str()) >= 18 ? "1" : "0");
+    a["channelNo"] = "local";
+    a["isGuest"] = options_.HostGuest ? "1" : "0";
+    a["token"] = options_.HostToken;
+    a["userId"] = options_.UserId;
+    a["userName"] = options_.UserId;
+    a["bind"] = options_.HostGuest ? "0" : "1";
+    a["registTime"] = "";
+    return a.Dump();
+}
+
+// The arguments are not logged: a payment's data and the reports may carry the player's account.
+void LocalPublisherSdk::PostToHost(const std::string& method, const std::vector<std::string>& args) {
+    if (!options_.HostPresent) zn::Fail("no host app takes the call {}", method);
+    const HostMethod* m = FindHostMethod(method);
+    if (!m) zn::Fail("the host app has no method {}", method);
+    if (args.size() != m->args) zn::Fail("the host's {} takes {} texts, not {}", method, m->args, args.size());
+    Note(fmt::format("Host {} ({} texts)", method, args.size()));
+    const std::string receiver = m->answer;
+    if (receiver.empty()) return;
+    std::string text;
+    if (receiver == "LoginCallBack") {
+        text = HostLoginAnswer();
+    } else if (receiver == "PayCallBack") {
+        zn::Json a = zn::Json::MakeObject();
+        a["status"] = "1";
+        a["resultMsg"] = "充值成功";
+        a["money"] = "1";
+        a["torvaneNo"] = fmt::format("local-{}", ++orders_);
+        for (const char* key : {"payNo", "channelType", "ratio", "resultCode", "provideState", "payChannelName",
+                                "extendInfo", "payChannel"})
+            a[key] = "";
+        text = a.Dump();
+    } else if (receiver == "LogoutCallBack" || receiver == "QuitCallBack") {
+        text = StatusOnly("1");
+    } else if (receiver == "EventReportCallBack") {
+        text = args[1];  // the event's key
+    } else {
+        text = args[0];  // the plug or parameter asked for
+    }
+    SendHostMessage(receiver, text);
+}
+
+std::string LocalPublisherSdk::CallHost(const std::string& method, const std::vector<std::string>& args) {
+    if (!options_.HostPresent) zn::Fail("no host app takes the call {}", method);
+    Note(fmt::format("Host {} {}", method, fmt::join(args, " ")));
+    if (method == "hideSplash") return {};
+    if (method == "GetDeviceInfo" && args.size() <= 1) return DeviceId();
+    if (method == "GetProperties" && args.size() == 1) {
+        const std::string& prop = args[0];
+        if (prop == "channelType") return "local";
+        if (prop == "game") return "zintel";
+        if (prop == "osVer") return "local";
+        if (prop == "terminInfo" || prop == "media") return "local";
+        if (prop == "exitGame") return "0";
+        if (prop == "mac" || prop == "imei") return "";  // the local host keeps no device identity
+        zn::Fail("the host knows no property {}", prop);
+    }
+    zn::Fail("the host app has no method {} taking {} texts", method, args.size());
+}
+
+void LocalPublisherSdk::SendHostMessage(const std::string& receiverMethod, const std::string& text) {
+    Answer([receiverMethod, text] { DeliverToReceiver(receiverMethod, text); });
+}
+
+void LocalPublisherSdk::DeliverToReceiver(const std::string& receiverMethod, const std::string& text) {
+    zn::SceneObject* receiver = zn::Scene::Find(kReceiverObject);
+    if (!receiver) {
+        zn::Log::Warn("the host's message {} found no object {}", receiverMethod, kReceiverObject);
+        return;
+    }
+    if (!receiver->SendMessage(receiverMethod, text))
+        zn::Log::Warn("no component of {} takes the host's message {}", kReceiverObject, receiverMethod);
 }

@@ -3,6 +3,9 @@
 // copies as files in a folder of their own, answers purchases and adverts without any money changing hands, gives
 // the system's language and writes notifications and reports to the log. It answers on a later frame with the same
 // texts as the publisher's service, so the facade's real answer handlers run. Tests can make it refuse or wait.
+//
+// It is also the China edition's host app: the calls by name are taken on its next update, as a host's own thread
+// would take them, and answered with text messages to the object "TorvaneSdk", like the host's service does.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -26,6 +29,13 @@ public:
         bool AdvertFails = false;
         std::set<std::string> RefusedDownloads;  // cloud names whose download answers an error code
         std::string Price = "HK$0.00";
+        // The China edition's host app: whether the game runs inside one, and the login that it answers.
+        bool HostPresent = true;
+        std::string HostAge = "19";  // empty: the service does not know the age
+        bool HostGuest = false;
+        std::string HostLoginStatus = "1";  // anything else refuses the login with HostLoginMemo
+        std::string HostLoginMemo = "登录成功";
+        std::string HostToken;  // the session token of the login answer
     };
     struct Notification {
         int Id = 0;
@@ -65,7 +75,15 @@ public:
     void LevelFail(const std::string& levelName) override;
     void CustomEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& labels) override;
 
+    bool HostPresent() override;
+    void PostToHost(const std::string& method, const std::vector<std::string>& args) override;
+    std::string CallHost(const std::string& method, const std::vector<std::string>& args) override;
+    // A message that the host's service sends on its own, as when the player logs out in the service's own page.
+    void SendHostMessage(const std::string& receiverMethod, const std::string& text);
+
     void Update() override;
+
+    static constexpr const char* kReceiverObject = "TorvaneSdk";
 
 private:
     struct Pending {
@@ -75,10 +93,13 @@ private:
     // Queues an answer `extraFrames` after the usual delay.
     void Answer(std::function<void()> deliver, int extraFrames = 0);
     void Note(std::string request);
+    std::string HostLoginAnswer() const;
+    static void DeliverToReceiver(const std::string& receiverMethod, const std::string& text);
 
     Options options_;
     int64_t frame_ = 0;
     std::deque<Pending> pending_;
     std::vector<Notification> notifications_;
     std::vector<std::string> requests_;
+    int orders_ = 0;
 };

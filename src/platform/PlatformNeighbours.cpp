@@ -3,8 +3,6 @@
 #include "platform/StatManager.h"
 #include "utility/NotBuilt.h"
 
-void LAntiAddictionSystem::Load() { NotBuilt("LAntiAddictionSystem::Load"); }
-void LAntiAddictionSystem::Save() { NotBuilt("LAntiAddictionSystem::Save"); }
 void LOperationalEvent::LoginIn(bool) { NotBuilt("LOperationalEvent::LoginIn"); }
 void LOperationalEvent::LoginOut() { NotBuilt("LOperationalEvent::LoginOut"); }
 void LOperationalEvent::Pay(int, const std::string&) { NotBuilt("LOperationalEvent::Pay"); }

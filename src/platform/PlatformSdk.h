@@ -77,6 +77,8 @@ public:
 
     // The global edition's publisher service; the local one unless a test set another.
     static PublisherSdk& Sdk();
+    // The same service, for holders that must keep it alive while they use it.
+    static std::shared_ptr<PublisherSdk> SharedSdk();
     static void SetSdk(std::unique_ptr<PublisherSdk> sdk);
     // The edition's part of Init: starts the publisher's service and registers the answer handlers.
     static void InitServices();

@@ -33,8 +33,8 @@ constexpr auto kTorvane = Model::Entity::PlatformType::torvane;
 constexpr auto kBrimlow = Model::Entity::PlatformType::brimlow;
 const std::string kTestUser = "test001";
 
-std::unique_ptr<PublisherSdk>& SdkSlot() {
-    static std::unique_ptr<PublisherSdk> sdk;
+std::shared_ptr<PublisherSdk>& SdkSlot() {
+    static std::shared_ptr<PublisherSdk> sdk;
     return sdk;
 }
 
@@ -81,11 +81,19 @@ PublisherSdk& PlatformSdk::Sdk() {
         const auto& settings = BuildSettings::Current();
         LocalPublisherSdk::Options options;
         options.UserId = settings.localUser;
+        options.HostAge = settings.localAge;
+        options.HostGuest = settings.localGuest;
+        options.HostToken = settings.offlineLoginToken;
         options.CloudFolder = settings.localCloudFolder.empty() ? zn::Paths::User() / "LocalCloud"
                                                                 : std::filesystem::path(settings.localCloudFolder);
-        sdk = std::make_unique<LocalPublisherSdk>(std::move(options));
+        sdk = std::make_shared<LocalPublisherSdk>(std::move(options));
     }
     return *sdk;
+}
+
+std::shared_ptr<PublisherSdk> PlatformSdk::SharedSdk() {
+    Sdk();
+    return SdkSlot();
 }
 
 void PlatformSdk::SetSdk(std::unique_ptr<PublisherSdk> sdk) { SdkSlot() = std::move(sdk); }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Check.h"
+
 class PublisherSdk {
 public:
     using TextAnswer = std::function<void(const std::string&)>;
@@ -58,6 +60,23 @@ public:
     virtual void LevelFail(const std::string& levelName) = 0;
     virtual void CustomEvent(const std::string& name,
                              const std::vector<std::pair<std::string, std::string>>& labels) = 0;
+
+    // ---- The China edition's host ----
+    // The China edition's service lives in the app that hosts the game. The game calls the host's methods by
+    // name with text arguments; the host answers later by sending a text message to the scene object named
+    // "TorvaneSdk", naming the receiver's operation that takes it. A call the host cannot take fails with
+    // zn::Error.
+
+    // Whether the game runs inside a host app that takes calls.
+    virtual bool HostPresent() { return false; }
+    // Runs the host's method on the host's own thread and returns at once.
+    virtual void PostToHost(const std::string& method, const std::vector<std::string>&) {
+        zn::Fail("no host app takes the call {}", method);
+    }
+    // Calls the host's method at once, on the calling thread, and returns its text result.
+    virtual std::string CallHost(const std::string& method, const std::vector<std::string>&) {
+        zn::Fail("no host app takes the call {}", method);
+    }
 
     // Delivers the answers that are due; the facade calls it once a frame.
     virtual void Update() {}

@@ -11,13 +11,18 @@
 #include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/LAntiAddictionSystem.h"
+#include "platform/PlatformKit.h"
 #include "platform/PlatformSdk.h"
+#include "platform/TorvaneSdk.h"
 #include "presentation/RegisterPresentation.h"
 #include "support/LogWatch.h"
 #include "ui/AppUI.h"
@@ -146,21 +151,46 @@ TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     }
 }
 
+// Each step is seen where it acts: the service's quit and the logout's report reach the host, and the play time
+// reaches its file, so the host notes for each call whether the file was there yet.
 TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout) {
     LogWatch log;
     log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
+    zn::test::PlatformKit kit(4);  // the edition whose quit reaches its publisher's bridge
+    zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
+    const std::string stateFile = LAntiAddictionSystem::StatePath();
+    std::vector<std::pair<std::string, bool>> seen;  // what acted, and whether the play time was saved by then
+    struct Host : LocalPublisherSdk {
+        using LocalPublisherSdk::LocalPublisherSdk;
+        std::function<void(const std::string&)> onCall;
+        void PostToHost(const std::string& method, const std::vector<std::string>& args) override {
+            onCall(method);
+            LocalPublisherSdk::PostToHost(method, args);
+        }
+    };
+    auto host = std::make_shared<Host>(LocalPublisherSdk::Options{});
+    host->onCall = [&](const std::string& method) { seen.emplace_back(method, zn::Files::Exists(stateFile)); };
+    auto bridge = std::make_unique<TorvaneSdkAndroid>();
+    bridge->jc = [host] { return host; };
+    bridge->Init();
+    TorvaneSdk::SetInstance(std::move(bridge));
+    // Until the logout's report is built it shows as its not-built line.
+    const int sink = zn::Log::AddSink([&](zn::LogLevel, std::string_view text) {
+        if (text.find("LOperationalEvent::LoginOut") != std::string_view::npos)
+            seen.emplace_back("EventReport", zn::Files::Exists(stateFile));
+    });
+    LAntiAddictionSystem::LoginState = std::make_shared<LoginBackData>();
+    LAntiAddictionSystem::Load();
     SceneObject::Create("App").AddComponent<App>();
-    PlatformSdk::PlatformType =
-        Model::Entity::PlatformType::torvane;  // the edition whose quit reaches its publisher's bridge
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::torvane;  // the App read the build settings
     zn::Runtime::Quit();
-    std::vector<std::string> order;
-    for (const auto& line : log.Lines())
-        for (const char* what : {"TorvaneSdk::Quit", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
-            if (line.find(what) != std::string::npos) order.push_back(what);
-    EXPECT_EQ(order, (std::vector<std::string>{"TorvaneSdk::Quit", "LAntiAddictionSystem::Save",
-                                               "LOperationalEvent::LoginOut"}));
+    zn::Log::RemoveSink(sink);
+    using Step = std::pair<std::string, bool>;
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), Step("Quit", false));
+    EXPECT_EQ(seen.back(), Step("EventReport", true));
 }
 
 TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {

@@ -17,6 +17,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -171,6 +172,14 @@ TEST_F(RestPoints, TheCreekRestPointHealsSavesAndTakesHerToTheTownsWhereTheMenuC
     EXPECT_EQ(zn::test::TopPage(), "Page_BattleUI");
     zn::Runtime::Frames(5);
     EXPECT_FALSE(Model::Logic::LGame::IsStop) << "play goes on";
+
+    // Away from the bowl the town is offered once, though its lit bowl is an opened rest door of the town's state
+    // too (stored under the gate's lower-case name).
+    Heroine().Owner().SetPosition({-5.f, 0.1f, 0});
+    int offered = 0;
+    for (const RestPoint& point : Page_SelectRest::ListRestPoints())
+        if (zn::text::ToLower(point.ID) == "starriver town*rest__43000021") ++offered;
+    EXPECT_EQ(offered, 1);
 }
 
 TEST_F(RestPoints, InAZintelRunFromTheSecondPlayThroughTheRestMenuStartsTheRunOverInTheTown) {

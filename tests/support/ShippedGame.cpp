@@ -74,8 +74,7 @@ bool EnterGateAsNewGame(const std::string& gate) {
 }
 
 void ExpectUnbuiltOfAGateRun(LogWatch& log) {
-    for (const char* op : {"LAntiAddictionSystem::Load", "LAntiAddictionSystem::Save", "LOperationalEvent::LoginOut"})
-        log.Expect(std::string("not built yet: ") + op + " (");
+    for (const char* op : {"LOperationalEvent::LoginOut"}) log.Expect(std::string("not built yet: ") + op + " (");
 }
 
 bool RunUntil(const std::function<bool()>& done, int frames) {

@@ -175,6 +175,27 @@ bool ParseHexColor(std::u32string_view hex, Color& out) {
     return true;
 }
 
+// The colour names that tags may use in place of a hex value.
+bool NamedColor(std::u32string_view name, Color& out) {
+    struct Named {
+        std::u32string_view name;
+        Color color;
+    };
+    static const Named kNames[] = {
+        {U"red", {1, 0, 0, 1}},           {U"green", {0, 0.5f, 0, 1}},
+        {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
+        {U"white", {1, 1, 1, 1}},         {U"black", {0, 0, 0, 1}},
+        {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"orange", {1, 0.647f, 0, 1}},
+        {U"cyan", {0, 1, 1, 1}},
+    };
+    for (const auto& n : kNames)
+        if (n.name == name) {
+            out = n.color;
+            return true;
+        }
+    return false;
+}
+
 // Colour tags become per-character colours; a tag that does not parse is shown as text.
 std::vector<RichChar> ParseRich(std::string_view utf8, Color base, bool rich) {
     const std::u32string text = Decode(utf8);
@@ -196,7 +217,9 @@ std::vector<RichChar> ParseRich(std::string_view utf8, Color base, bool rich) {
                     if (!value.empty() && value.front() == '"' && value.back() == '"' && value.size() >= 2)
                         value = value.substr(1, value.size() - 2);
                     Color c;
-                    if (!value.empty() && value.front() == '#' && ParseHexColor(value.substr(1), c)) {
+                    const bool parsed = !value.empty() && (value.front() == '#' ? ParseHexColor(value.substr(1), c)
+                                                                                : NamedColor(value, c));
+                    if (parsed) {
                         c.a *= base.a;
                         stack.push_back(c);
                         i = close;

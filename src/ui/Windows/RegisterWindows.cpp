@@ -1,6 +1,7 @@
 #include "ui/Windows/RegisterWindows.h"
 
 #include "engine/scene/ComponentType.h"
+#include "ui/PlayTime/AntiAddictionTipsWindows.h"
 #include "ui/Windows/CommandLineWindow.h"
 #include "ui/Windows/Control_ZintelView.h"
 #include "ui/Windows/DetailPage.h"
@@ -36,4 +37,5 @@ void RegisterWindowComponents() {
         .Operation("Replay", &UIParticleUnsacleTime::Replay)
         .Operation("ResetFenzi", &UIParticleUnsacleTime::ResetFenzi)
         .Operation("RefshList", &UIParticleUnsacleTime::RefshList);
+    RegisterPlayTimeComponents();
 }

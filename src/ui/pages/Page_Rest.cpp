@@ -204,6 +204,9 @@ std::vector<RestPoint> Page_SelectRest::ListRestPoints() {
         for (const auto& state : objects) {
             if (!state || state->Type != "Door" || state->Tag != 1 || !zn::text::StartsWith(state->Value, "rest_"))
                 continue;
+            // The town's rest point, lit, is a rest door of the town as well; it is offered as the town above.
+            if (zn::text::ToLower(stage->Name) == zn::text::ToLower(kTownGate) && state->Name == kTownRestPoint)
+                continue;
             if (gate) {
                 const zn::Ref<zn::SceneObject> here = gate->FindObj(state->Name);
                 if (here && NearPlayer(*here, kAtRestPoint)) continue;

@@ -74,6 +74,18 @@ TEST(TravelList, OffersTheTownThenTheOpenedRestPointsOfOtherGatesButNeverTheCree
     EXPECT_EQ(Page_SelectRest::ListRestPoints()[1].MapName, "zintel_01");
 }
 
+TEST(TravelList, TheTownsLitRestPointIsOfferedOnlyAsTheTownOnce) {
+    // Once lit, the town's rest point is an opened rest door of the town's gate state too (its lower-case name).
+    NewGame().MapStatusList = {Stage("starriver town", {Door("rest__43000021", 1, "rest_1")}),
+                               Stage("zintel_01", {Door("rest_a", 1, "rest_2")})};
+    EnterGate(false, false);
+    EXPECT_EQ(Ids(Page_SelectRest::ListRestPoints()),
+              (std::vector<std::string>{"StarRiver town*rest__43000021#1", "zintel_01*rest_a#2"}));
+    EnterGate(true, false);
+    EXPECT_EQ(Ids(Page_SelectRest::ListRestPoints()), std::vector<std::string>{"zintel_01*rest_a#2"})
+        << "not from the tutorial gate";
+}
+
 TEST(TravelList, TheTutorialGateLeavesOutOnlyTheTown) {
     NewGame().MapStatusList = {Stage("zintel_01", {Door("rest_a", 1, "rest_2")})};
     EnterGate(true, false);

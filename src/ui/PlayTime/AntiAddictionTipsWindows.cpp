@@ -1,0 +1,104 @@
+#include "ui/PlayTime/AntiAddictionTipsWindows.h"
+
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/input/InputManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/LAntiAddictionSystem.h"
+#include "ui/Front/FrontPageKit.h"
+#include "ui/controls/Control_TouchTextButton.h"
+
+namespace {
+
+// Minutes and the seconds left over, without padding; a time below 0 shows as it is.
+std::vector<std::string> MinutesAndSeconds(int seconds) {
+    return {std::to_string(seconds / 60), std::to_string(seconds % 60)};
+}
+
+void Write(const zn::Ref<zn::Text>& label, const std::string& text) {
+    if (zn::Text* t = label.Get()) t->text = text;
+}
+
+}  // namespace
+
+void AntiAddictionTipsWindowBase::OnCreate() {
+    if (Control_TouchTextButton* sure = SureBtn.Get()) {
+        zn::Ref<AntiAddictionTipsWindowBase> self(this);
+        sure->OnClicked = [self](zn::SceneObject&) {
+            if (self) self->OnSure();
+        };
+    }
+}
+
+void AntiAddictionTipsWindowBase::Open() {
+    LAntiAddictionSystem::InShowTipsWindows = true;
+    Owner().SetActive(true);
+    ExcuteInit(true);
+    shownFrame_ = zn::Time::FrameCount();
+}
+
+void AntiAddictionTipsWindowBase::OnFrame() {
+    if (zn::Time::FrameCount() == shownFrame_) return;
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    const bool enter = Model::Logic::InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, true) ||
+                       zn::Input::GetKeyDown(zn::Key::Return) || zn::Input::GetKeyDown(zn::Key::KeypadEnter);
+    if (enter) OnSure();
+}
+
+void AntiAddictionTipsWindowBase::OnSure() {
+    if (LevelTime == 0) {
+        zn::Runtime::RequestQuit();
+        return;
+    }
+    Hide();
+}
+
+void AntiAddictionTipsWindowBase::Hide() {
+    ExcuteFree();
+    Owner().SetActive(false);
+    LAntiAddictionSystem::InShowTipsWindows = false;
+}
+
+// Play that has no time left stands still until the notice ends it; otherwise the game would go on behind the
+// notice, uncounted, for as long as it stays open.
+void AntiAddictionGuestTipsWindow::Show(int time) {
+    Open();
+    LevelTime = time;
+    Write(LevelTimeText, FrontPageKit::Format(PlayTimeTexts::kGuestTimeLeft, MinutesAndSeconds(time)));
+    if (time == 0) Model::Logic::LGame::Stop();
+}
+
+void AntiAddictionMinorTipsWindow::ShowContent(int age) {
+    Open();
+    Write(CZText, FrontPageKit::Text(age > 7 ? PlayTimeTexts::kPayRuleUnder16 : PlayTimeTexts::kPayRuleUnder8));
+}
+
+void AntiAddictionMinorTipsWindow::Show(int time, int age) {
+    ShowContent(age);
+    LevelTime = time;
+    auto args = MinutesAndSeconds(time);
+    args.insert(args.begin(), std::to_string(age));
+    Write(LevelTimeText, FrontPageKit::Format(PlayTimeTexts::kMinorTimeLeft, args));
+    if (time == 0) Model::Logic::LGame::Stop();
+}
+
+void AntiAddictionMinorTipsWindow::ShowNoLogin(int age) {
+    ShowContent(age);
+    LevelTime = 0;
+    Write(LevelTimeText, FrontPageKit::Format(PlayTimeTexts::kMinorNotNow, {std::to_string(age)}));
+    Model::Logic::LGame::Stop();
+}
+
+void RegisterPlayTimeComponents() {
+    zn::ComponentType::Register<AntiAddictionGuestTipsWindow>("AntiAddictionGuestTipsWindow")
+        .Operation("OnSure", &AntiAddictionGuestTipsWindow::OnSure);
+    zn::ComponentType::Register<AntiAddictionMinorTipsWindow>("AntiAddictionMinorTipsWindow")
+        .Operation("OnSure", &AntiAddictionMinorTipsWindow::OnSure);
+    zn::ComponentType::Register<AntiAddictionObj>("AntiAddictionObj");
+}
