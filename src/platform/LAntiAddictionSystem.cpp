@@ -27,7 +27,9 @@ int64_t DaysBetween(const zn::DateTime& later, const zn::DateTime& earlier) {
 int LocalHour() { return zn::Clock::FromTicks(zn::Clock::Now()).hour; }
 
 // The seconds left of a limit, 0 once it is used up.
-int LeftOf(float limit, float played) { return played > limit ? 0 : static_cast<int>(limit) - static_cast<int>(played); }
+int LeftOf(float limit, float played) {
+    return played > limit ? 0 : static_cast<int>(limit) - static_cast<int>(played);
+}
 
 }  // namespace
 

@@ -145,41 +145,57 @@ TEST(ChinaBridge, EachPropertyReadsAndReplacesItsOwnSlot) {
         std::function<const Slot&()> get;
     };
     const Property properties[] = {
-        {&TorvaneEvent::payEvent, [&](Slot s) { bridge.PayEvent(s); }, [&]() -> auto& { return bridge.PayEvent(); }},
-        {&TorvaneEvent::loginEvent, [&](Slot s) { bridge.LoginEvent(s); },
-         [&]() -> auto& { return bridge.LoginEvent(); }},
-        {&TorvaneEvent::logoutEvent, [&](Slot s) { bridge.LogoutEvent(s); },
-         [&]() -> auto& { return bridge.LogoutEvent(); }},
-        {&TorvaneEvent::quitEvent, [&](Slot s) { bridge.QuitEvent(s); }, [&]() -> auto& { return bridge.QuitEvent(); }},
-        {&TorvaneEvent::adEvent, [&](Slot s) { bridge.AdEvent(s); }, [&]() -> auto& { return bridge.AdEvent(); }},
-        {&TorvaneEvent::bindIdcardEvent, [&](Slot s) { bridge.BindIdcardEvent(s); },
-         [&]() -> auto& { return bridge.BindIdcardEvent(); }},
-        {&TorvaneEvent::dismissGMContractEvent, [&](Slot s) { bridge.DismissGMContractEvent(s); },
-         [&]() -> auto& { return bridge.DismissGMContractEvent(); }},
-        {&TorvaneEvent::locateEvent, [&](Slot s) { bridge.LocateEvent(s); },
-         [&]() -> auto& { return bridge.LocateEvent(); }},
-        {&TorvaneEvent::redeemEvent, [&](Slot s) { bridge.RedeemEvent(s); },
-         [&]() -> auto& { return bridge.RedeemEvent(); }},
-    };
-    for (size_t i = 0; i < std::size(properties); ++i) {
-        for (const auto& p : properties) bridge.*(p.slot) = nullptr;
-        std::string got;
-        properties[i].set([&](const std::string& text) { got = text; });
-        for (size_t j = 0; j < std::size(properties); ++j)
-            EXPECT_EQ(static_cast<bool>(bridge.*(properties[j].slot)), i == j) << i << " " << j;
-        properties[i].get()("answer");
-        EXPECT_EQ(got, "answer") << i;
-    }
-    // Handlers added one by one all answer, in order, until removed.
-    Slot slot;
-    std::vector<int> order;
-    const int a = slot.Add([&](const std::string&) { order.push_back(1); });
-    slot.Add([&](const std::string&) { order.push_back(2); });
-    EXPECT_EQ(slot.Add(nullptr), 0);
-    slot("x");
-    slot.Remove(a);
-    slot("x");
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+        {&TorvaneEvent::payEvent, [&](Slot s) { bridge.PayEvent(s); }, [&]() -> auto& {return bridge.PayEvent();
+}
+}  // namespace
+, {&TorvaneEvent::loginEvent, [&](Slot s) { bridge.LoginEvent(s); }, [&]() -> auto& {return bridge.LoginEvent();
+}
+}
+, {&TorvaneEvent::logoutEvent, [&](Slot s) { bridge.LogoutEvent(s); }, [&]() -> auto& {return bridge.LogoutEvent();
+}
+}
+, {&TorvaneEvent::quitEvent, [&](Slot s) { bridge.QuitEvent(s); }, [&]() -> auto& {return bridge.QuitEvent();
+}
+}
+, {&TorvaneEvent::adEvent, [&](Slot s) { bridge.AdEvent(s); }, [&]() -> auto& {return bridge.AdEvent();
+}
+}
+, {&TorvaneEvent::bindIdcardEvent,
+   [&](Slot s) { bridge.BindIdcardEvent(s); }, [&]() -> auto& {return bridge.BindIdcardEvent();
+}
+}
+, {&TorvaneEvent::dismissGMContractEvent,
+   [&](Slot s) { bridge.DismissGMContractEvent(s); }, [&]() -> auto& {return bridge.DismissGMContractEvent();
+}
+}
+, {&TorvaneEvent::locateEvent, [&](Slot s) { bridge.LocateEvent(s); }, [&]() -> auto& {return bridge.LocateEvent();
+}
+}
+, {&TorvaneEvent::redeemEvent, [&](Slot s) { bridge.RedeemEvent(s); }, [&]() -> auto& {return bridge.RedeemEvent();
+}
+}
+,
+}
+;
+for (size_t i = 0; i < std::size(properties); ++i) {
+    for (const auto& p : properties) bridge.*(p.slot) = nullptr;
+    std::string got;
+    properties[i].set([&](const std::string& text) { got = text; });
+    for (size_t j = 0; j < std::size(properties); ++j)
+        EXPECT_EQ(static_cast<bool>(bridge.*(properties[j].slot)), i == j) << i << " " << j;
+    properties[i].get()("answer");
+    EXPECT_EQ(got, "answer") << i;
+}
+// Handlers added one by one all answer, in order, until removed.
+Slot slot;
+std::vector<int> order;
+const int a = slot.Add([&](const std::string&) { order.push_back(1); });
+slot.Add([&](const std::string&) { order.push_back(2); });
+EXPECT_EQ(slot.Add(nullptr), 0);
+slot("x");
+slot.Remove(a);
+slot("x");
+EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
 }
 
 TEST(ChinaBridge, TheReceiverLogsAnswersThatNobodyWaitsFor) {
@@ -240,8 +256,8 @@ TEST(ChinaBridge, TheOfflineBridgeLogsInAnAdultWithTheTokenOfItsSetting) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.AsObject()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"memo", "status", "age", "game", "adult", "type", "channelNo",
-                                               "timestamp", "statusCode", "isGuest", "token", "nickName", "userId",
-                                               "userName", "bind", "registTime"}));
+                                              "timestamp", "statusCode", "isGuest", "token", "nickName", "userId",
+                                              "userName", "bind", "registTime"}));
     EXPECT_EQ(answer["token"].AsString(), "s3cr3t-t0k3n");
     EXPECT_EQ(answer["userId"].AsString(), "k8s3nout6");
 

@@ -108,7 +108,8 @@ TEST_F(PlayTime, AMinorPlaysAnHourADayBetweenEightAndTen) {
         int hour, minute;
         bool passes;
     };
-    for (const Hour h : {Hour{7, 59, false}, Hour{8, 0, true}, Hour{21, 59, true}, Hour{22, 0, false}, Hour{0, 0, false}}) {
+    for (const Hour h :
+         {Hour{7, 59, false}, Hour{8, 0, true}, Hour{21, 59, true}, Hour{22, 0, false}, Hour{0, 0, false}}) {
         At(2026, 12, 30, h.hour, h.minute);
         time = -1;
         EXPECT_EQ(S::UnderageCheck(age, time), h.passes) << h.hour << ":" << h.minute;

@@ -439,12 +439,14 @@ TEST_P(KeyPageLook, BothTabsReadWell) {
     }
 }
 
+// The other three languages once, on the narrower screen.
 INSTANTIATE_TEST_SUITE_P(Looks, KeyPageLook,
-                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
-                                           Look{"zh_CN", 1560}),
+                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560}, Look{"zh_CN", 1560},
+                                           Look{"zh_TW", 1280}, Look{"ja", 1280}, Look{"ko", 1280}),
                          [](const auto& info) {
-                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
-                                    std::to_string(info.param.width);
+                             std::string name = info.param.language;
+                             std::erase(name, '_');
+                             return name + std::to_string(info.param.width);
                          });
 
 }  // namespace

@@ -19,7 +19,8 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>& f) {
         WindowBase::DescribeFields(f);
-        f("SureBtn", &AntiAddictionTipsWindowBase::SureBtn)("LevelTimeText", &AntiAddictionTipsWindowBase::LevelTimeText);
+        f("SureBtn", &AntiAddictionTipsWindowBase::SureBtn)("LevelTimeText",
+                                                            &AntiAddictionTipsWindowBase::LevelTimeText);
     }
 
     void OnCreate() override;
