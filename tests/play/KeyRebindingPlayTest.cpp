@@ -224,9 +224,13 @@ TEST_F(KeyRebindingPlay, AKeyboardRowKeepsWaitingForAFreeKeyAndLeavesOnConfirm) 
     EXPECT_EQ(SettableName(InputCode::Attack1, false), "Alpha1");
     EXPECT_EQ(Shown(KeyRow("Attack1").Owner()), "1");
 
-    // Closing the page while a row waits frees the navigation.
+    // A tap on a row selects it and starts its wait; closing the page while it waits frees the navigation.
     Runtime::Frames(40);
-    Confirm();
+    TapObject(KeyRow("Jump").Owner());
+    Runtime::Frames(2);
+    EXPECT_TRUE(KeyRow("Jump").IsSelected());
+    EXPECT_FALSE(KeyRow("Attack1").IsSelected());
+    EXPECT_TRUE(Waiting(KeyRow("Jump").Owner()));
     ASSERT_FALSE(Control_PressToMove::CanPressMove);
     TapObject(*Page().BackObj->Owner().FindChild("Label"));
     Runtime::Frames(2);

@@ -166,7 +166,9 @@ void Control_KeyBoardItem::OnCreate() {
 void Control_KeyBoardItem::SetPromptShown(bool shown) { ShowPrompt(SelectedBg, shown); }
 
 void Control_KeyBoardItem::OnClicked() {
-    if (enterKeyDownLastTime > 0) return;
+    // Only the selected row takes keys: a wait begun on another would stop every list with nobody to end it. A tap
+    // reaches the row before its list selects it, then once more through the list.
+    if (enterKeyDownLastTime > 0 || !IsSelected()) return;
     Control_PressToMove::CanPressMove = false;
     SetPromptShown(true);
     enterKeyDown();
