@@ -16,6 +16,7 @@
 #include "characters/PlayerController.h"
 #include "characters/PlayerStopCtr.h"
 #include "characters/RobotCtr.h"
+#include "characters/SideWeaponFigure.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/scene/ComponentType.h"
 #include "skills/RegisterSkills.h"
@@ -44,6 +45,7 @@ void RegisterCharacterComponents() {
     ComponentType::Register<PlayerStopCtr>("PlayerStopCtr");
     ComponentType::Register<PlayerStopTrigger>("PlayerStopTrigger");
     ComponentType::Register<CharHPLock>("CharHPLock");
+    ComponentType::Register<SideWeaponFigure>("SideWeaponFigure");
     ComponentType::Register<InGatePlayerHPLocked>("InGatePlayerHPLocked");
     zn::StateHook::Register<ClimbEndTrigger>("ClimbEndTrigger");
     zn::StateHook::Register<DisableTimeCtr>("DisableTimeCtr");

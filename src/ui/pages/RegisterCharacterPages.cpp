@@ -8,6 +8,7 @@
 #include "ui/pages/Control_PropInfoItem.h"
 #include "ui/pages/Control_TouchOperating.h"
 #include "ui/pages/Page_CharacterInfo.h"
+#include "ui/pages/Page_Equipment.h"
 #include "ui/pages/Page_MChipsChange.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 
@@ -32,4 +33,9 @@ void RegisterCharacterPageComponents() {
     ComponentType::Register<Control_MChipInfo>("Control_MChipInfo");
     // The list entry with an item card, which the chip choice lists.
     RegisterListItem<Control_PropInfoItem>("Control_PropInfoItem");
+    // What she carries and wears: the equipment page, the side-weapon page and the wardrobe.
+    ComponentType::Register<Page_Equipment>("Page_Equipment");
+    ComponentType::Register<Page_WeaponChage>("Page_WeaponChage");
+    ComponentType::Register<Page_ClothesChange>("Page_ClothesChange");
+    RegisterListItem<Control_ClothesItem>("Control_ClothesItem");
 }

@@ -217,7 +217,12 @@ void LPlayerPropsStatus::DressUpForHairColor() {
     const int colour = static_cast<int>(record->HairColor);
     if (colour < 0 || colour >= static_cast<int>(std::size(shades))) return;
     const Shade& shade = shades[colour];
-    for (zn::SceneObject* child : player->Children()) {
+    // Her figure is jointed: the hair hangs on the head's bone, not on the figure's root.
+    std::vector<zn::SceneObject*> parts = player->Children();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        zn::SceneObject* child = parts[i];
+        const auto below = child->Children();
+        parts.insert(parts.end(), below.begin(), below.end());
         if (TextUtil::ToLower(child->Name()).find("_hair_") == std::string::npos) continue;
         auto* mesh = child->GetComponent<zn::MeshRenderer>();
         if (!mesh || mesh->SharedMaterials().empty()) continue;

@@ -262,6 +262,8 @@ void LPlayerStatus::RefreshPlayerFigure(const zn::Ref<zn::SceneObject>& player) 
     for (const auto& piece : worn)
         if (const auto item = piece->GetPropsEntity())
             MountEquipmentPosition(player, role, item->EquippedPart, item->EquipmentName);
+    // The hair takes her colour anew with each figure.
+    LPlayerPropsStatus::DressUpForHairColor();
 }
 
 void LPlayerStatus::CloseAllFashionOrHairOrWeapon(const zn::Ref<zn::SceneObject>& charObj) {

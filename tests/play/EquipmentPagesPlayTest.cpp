@@ -1,0 +1,344 @@
+// What she carries and wears, in the shipped game: the character menu's equipment tab shows her potion, weapon
+// and side weapons; at the smith's in the town a side weapon for sale is refused while she is short of gold, is
+// paid for when bought, replaces the weapon in the tapped slot and leaves that one on the ground, and the page
+// cannot be closed while the install runs; the reed spear on sale goes into her hand; the inn's wardrobe changes
+// her hair, its colour and her clothes. Each change shows on her figure.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Model/InstanceModel/HairColor.h"
+#include "Model/InstanceModel/IMRole.h"
+#include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/CharCtr.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Visual.h"
+#include "play/PageChecks.h"
+#include "support/PlayFixture.h"
+#include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
+#include "ui/UIUtility.h"
+#include "ui/Windows/DialogBoxWindow.h"
+#include "ui/Windows/HintBoxWindow.h"
+#include "ui/pages/Page_Equipment.h"
+#include "ui/pages/PropInfoBoxWindow.h"
+#include "world/PropsTrigger.h"
+
+namespace zn::test {
+namespace {
+
+using Model::Logic::LPlayerStatus;
+
+constexpr int kKnife = 150, kStarVolley = 710, kBoomerang = 711, kSpear = 2200;
+
+class EquipmentPagesPlay : public PlayFixture {
+public:
+    void TakeShot(const std::string& name) const { Shot(name); }
+
+protected:
+    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
+    static SceneObject& Top() {
+        SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
+        EXPECT_NE(page, nullptr) << TopPage();
+        return *page;
+    }
+    static SceneObject& Child(SceneObject& root, const std::string& path) {
+        SceneObject* o = root.FindChild(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    static std::string TextOf(SceneObject& root, const std::string& path) {
+        SceneObject* o = root.FindChild(path);
+        auto* text = o ? o->GetComponent<Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    static std::string HintText() {
+        auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
+        return hint && hint->Owner().ActiveInHierarchy() && hint->LbMsg ? hint->LbMsg->text : "";
+    }
+    // Brings her to the smith's wares (items far from the camera sleep), walks her up to the item and takes it
+    // once the item box shows it.
+    static bool StepUpAndTake(const char* item) {
+        Put(Vec3(-8, 0.2f, 0), true);
+        RunUntil([item] { return Scene::Find(item) != nullptr; }, 180);
+        SceneObject* target = Scene::Find(item);
+        if (!target) return false;
+        Put(target->Position() + Vec3(-1.2f, 0.2f, 0), true);
+        Runtime::Frames(10);
+        Input::InjectKey(Key::D, true);
+        const bool reached = RunUntil(
+            [target] {
+                const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
+                return box && box->TargetObj.Get() == target;
+            },
+            240);
+        Input::InjectKey(Key::D, false);
+        Runtime::Frames(20);
+        Tap(Key::R, 5);
+        return reached;
+    }
+    static SceneObject& Slot(int i) {
+        SceneObject& content = Child(Top(), "Panel/List/Content");
+        EXPECT_GT(content.Children().size(), static_cast<size_t>(i));
+        return *content.Children().at(static_cast<size_t>(i));
+    }
+    static SceneObject* FigurePart(const std::string& name) {
+        std::vector<SceneObject*> todo{&Heroine().Owner()};
+        while (!todo.empty()) {
+            SceneObject* o = todo.back();
+            todo.pop_back();
+            if (o->Name() == name) return o;
+            for (SceneObject* c : o->Children()) todo.push_back(c);
+        }
+        return nullptr;
+    }
+    static bool PartShown(const std::string& name) {
+        SceneObject* o = FigurePart(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o && o->ActiveInHierarchy();
+    }
+    void ShotInBothLanguages(const std::string& name) { PageChecks::ShotInBothLanguages(*this, name, Top); }
+};
+
+TEST_F(EquipmentPagesPlay, TheEquipmentTabShowsHerPotionWeaponAndSideWeapons) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    Runtime::Frames(30);
+    Tap(Key::Home, 5);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    TapObject(Child(Top(), "MenuBar/equipment"));
+    Runtime::Frames(5);
+    ASSERT_EQ(TopPage(), "Page_Equipment");
+    SceneObject& page = Top();
+    EXPECT_TRUE(Child(page, "MenuBar/equipment/Selected").ActiveSelf()) << "the tab bar marks its own tab";
+    EXPECT_EQ(TextOf(page, "Prop2Info/Head/Name"), "Gate Blade 1");
+    EXPECT_TRUE(Child(page, "Prop1Info").ActiveSelf());
+    ASSERT_EQ(Record().OtherWeaponList.size(), 2u);
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kStarVolley);
+    EXPECT_TRUE(TextOf(page, "Prop3Info/Head/Name").starts_with("Star Volley"));
+    ShotInBothLanguages("equipment_page");
+
+    // A side-weapon slot emptied shows its place as empty; the page rebuilds each time it opens.
+    Record().OtherWeaponList[1]->PropsID = 0;
+    TapObject(Child(Top(), "BtnBack"));
+    Runtime::Frames(3);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo") << "over her card the page only closes itself";
+    TapObject(Child(Top(), "MenuBar/equipment"));
+    Runtime::Frames(3);
+    EXPECT_FALSE(Child(Top(), "Prop4Info").ActiveSelf());
+    EXPECT_TRUE(Child(Top(), "Prop4Empty").ActiveInHierarchy());
+    Tap(Key::Escape, 3);
+    EXPECT_EQ(TopPage(), "Page_PlayerInfo");
+
+    // Right over the battle page, closing it lets play go on.
+    Tap(Key::Escape, 3);
+    ASSERT_EQ(TopPage(), "Page_BattleUI");
+    UIUtility::OpenWindow(true);
+    AppUI::Instance->GetWindow<PagesWindow>()->ShowPage("Page_Equipment", false);
+    Runtime::Frames(3);
+    ASSERT_EQ(TopPage(), "Page_Equipment");
+    TapObject(Child(Top(), "BtnBack"));
+    Runtime::Frames(3);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_FALSE(Model::Logic::LGame::IsUIOpen);
+    // The battle page itself is never closed by it.
+    auto* equipment = AppUI::Instance->GetPage<Page_Equipment>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->Close();
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+}
+
+TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItGoesIn) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    KeepHerAlive();
+    // Short of gold the item box itself refuses; with the price she may open the page.
+    Record().Gold = 50;
+    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    Record().Gold = 100;
+    Tap(Key::R, 5);
+    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    SceneObject& page = Top();
+    EXPECT_EQ(TextOf(page, "Panel/DropPropInfo/Head/Name"), "Throwing Knife 1");
+    Runtime::Frames(160);  // the item box's refusal fades first
+    ShotInBothLanguages("weapon_change");
+
+    // Gold spent meanwhile: the slide ends in the refusal and the page stays.
+    Record().Gold = 50;
+    TapObject(Slot(0));
+    Runtime::Frames(30);
+    EXPECT_EQ(HintText(), "Not enough gold");
+    EXPECT_FALSE(DialogBoxWindow::IsShow);
+    EXPECT_EQ(TopPage(), "Page_WeaponChage");
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kStarVolley);
+
+    // With just the price: the slot is full, so she is asked; during the slide and the swap neither the close
+    // button nor the back key closes the page, and the other slot takes no tap.
+    Record().Gold = 80;
+    TapObject(Slot(0));
+    TapObject(Slot(1));
+    TapObject(Child(Top(), "Panel/BtnClose"));
+    Tap(Key::Escape, 1);
+    EXPECT_EQ(TopPage(), "Page_WeaponChage");
+    Runtime::Frames(25);
+    ASSERT_TRUE(DialogBoxWindow::IsShow);
+    auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
+    EXPECT_EQ(TextOf(box->Owner(), "Content"), "");
+    TapObject(box->BtnSubmit->Owner());
+    Runtime::Frames(1);
+    TapObject(Child(Top(), "Panel/BtnClose"));
+    Tap(Key::Escape, 1);
+    EXPECT_EQ(TopPage(), "Page_WeaponChage") << "the swap is still flying";
+    Runtime::Frames(20);
+    EXPECT_EQ(TopPage(), "Page_BattleUI") << "the install closes its page and only its page";
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);
+    EXPECT_EQ(Record().OtherWeaponList[1]->PropsID, kBoomerang);
+    EXPECT_EQ(Record().Gold, 0) << "bought at its price";
+    EXPECT_EQ(Scene::Find("Knife_OnSale"), nullptr);
+    // The star volley lies at her feet, to be taken again.
+    bool dropped = false;
+    for (PropsTrigger* t : Scene::FindComponents<PropsTrigger>()) dropped = dropped || t->PropsID == kStarVolley;
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(PartShown("Zirireve_OtherWeapon_Knife_Throw")) << "the knife hangs at her hip";
+    EXPECT_FALSE(PartShown("Zirireve_OtherWeapon_Star_Volley"));
+}
+
+TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotFillsTheFirst) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
+    Record().Gold = 500;
+    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
+    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    TapObject(Slot(1));
+    Runtime::Frames(40);
+    EXPECT_FALSE(DialogBoxWindow::IsShow) << "an empty slot is filled without a question";
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);
+    EXPECT_EQ(Record().OtherWeaponList[1]->PropsID, 0);
+    EXPECT_EQ(Record().Gold, 420);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+}
+
+TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
+    Record().Gold = 500;
+    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
+    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    TapObject(Slot(0));
+    Runtime::Frames(5);
+    // A root page frees every page over it, this one in the middle of its slide.
+    AppUI::Instance->GetWindow<PagesWindow>()->ShowPage("Page_BattleUI", true);
+    Runtime::Frames(40);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, 0);
+    EXPECT_EQ(Record().Gold, 500);
+    EXPECT_NE(Scene::Find("Knife_OnSale"), nullptr) << "the knife still lies for sale";
+}
+
+TEST_F(EquipmentPagesPlay, TheReedSpearGoesIntoHerHand) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    Record().Gold = 200;
+    EXPECT_TRUE(PartShown("Zirireve_weapon_GP01"));
+    ASSERT_TRUE(StepUpAndTake("Spear_OnSale"));
+    Runtime::Frames(10);
+    EXPECT_EQ(Record().Gold, 50);
+    bool wears = false;
+    for (const auto& piece : *Record().EquipmentList) wears = wears || piece->PropsID == kSpear;
+    EXPECT_TRUE(wears);
+    EXPECT_TRUE(PartShown("Zirireve_weapon_RS01"));
+    EXPECT_FALSE(PartShown("Zirireve_weapon_GP01"));
+    // Her blows go with any weapon in her hand.
+    for (const auto& cast : *Record().SkillCastList) {
+        if (cast->SkillID == 1001) {
+            EXPECT_TRUE(cast->IsEnable);
+        }
+    }
+    Shot("spear_in_hand");
+
+    // The strengthen page raises the spear's level.
+    Record().Gold = 400;
+    AppUI::Instance->GetWindow<PagesWindow>()->ShowPage("Page_StrengthenDetail", false);
+    Runtime::Frames(5);
+    ASSERT_EQ(TopPage(), "Page_StrengthenDetail");
+    SceneObject& page = Top();
+    TapObject(Child(page, "Menu/Content/equipmen"));
+    Runtime::Frames(5);
+    SceneObject* spear = nullptr;
+    std::string names;
+    for (SceneObject* item : Child(page, "UpgradeList/Content").Children()) {
+        const std::string name = item->FindChild("Name")->GetComponent<Text>()->text;
+        names += name + "; ";
+        if (item->ActiveSelf() && name.starts_with("Reed Spear")) spear = item;
+    }
+    ASSERT_NE(spear, nullptr) << names;
+    TapObject(*spear);
+    Runtime::Frames(3);
+    TapObject(*spear->FindChild("BtnUpgrade"));
+    Runtime::Frames(3);
+    EXPECT_EQ(Record().Gold, 50);
+    int level = 0;
+    for (const auto& up : Record().EquipmentUpgradeList)
+        if (up->PropsSignal == "Spear_RS") level = up->Level;
+    EXPECT_EQ(level, 2);
+    EXPECT_TRUE(PartShown("Zirireve_weapon_RS01"));
+}
+
+TEST_F(EquipmentPagesPlay, TheWardrobeChangesHerHairItsColourAndHerClothes) {
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    SceneObject* wardrobe = Scene::Find("Tips_Wardrobe");
+    ASSERT_NE(wardrobe, nullptr);
+    Put(wardrobe->Position() + Vec3(0, 0.2f, 0), true);
+    Runtime::Frames(30);
+    Tap(Key::R, 10);
+    ASSERT_EQ(TopPage(), "Page_ClothesChange");
+    EXPECT_TRUE(Heroine().IsPause) << "she stands still while the wardrobe is open";
+    SceneObject& cells = Child(Top(), "Panel/List/Cells");
+    EXPECT_EQ(cells.Children().at(0)->Name(), "item_394");
+    EXPECT_EQ(cells.Children().at(4)->Name(), "item4") << "past her four hair styles the cells are empty";
+    EXPECT_TRUE(PartShown("Zirireve_Hair_Hair01_Crown"));
+    ShotInBothLanguages("wardrobe");
+
+    TapObject(Child(cells, "item_396"));
+    Runtime::Frames(5);
+    EXPECT_TRUE(PartShown("Zirireve_Hair_Hair02_Bob"));
+    EXPECT_FALSE(PartShown("Zirireve_Hair_Hair01_Crown"));
+    EXPECT_TRUE(Child(cells, "item_396/clothesitem/eicon").ActiveSelf()) << "the worn mark moves";
+    EXPECT_FALSE(Child(cells, "item_394/clothesitem/eicon").ActiveSelf());
+
+    TapObject(Child(cells, "HairColorItem_Red"));
+    Runtime::Frames(5);
+    EXPECT_EQ(Record().HairColor, Model::InstanceModel::HairColor::Red);
+    auto* hair = FigurePart("Zirireve_Hair_Hair02_Crown")->GetComponent<MeshRenderer>();
+    ASSERT_NE(hair, nullptr);
+    EXPECT_NEAR(hair->GetMaterial()->GetColor("_MainColor").r, 0.545f, 0.01f);
+    EXPECT_TRUE(Child(cells, "HairColorItem_Red/clothesitem/eicon").ActiveSelf());
+
+    TapObject(Child(cells, "item_395"));
+    Runtime::Frames(5);
+    EXPECT_TRUE(PartShown("Zirireve_Fashion_Fashion02_Coat"));
+    EXPECT_FALSE(PartShown("Zirireve_Fashion_Fashion01_Skirt"));
+    // A cell without an item takes no tap.
+    TapObject(Child(cells, "item9"));
+    Runtime::Frames(3);
+    Shot("wardrobe_changed");
+
+    TapObject(Child(Top(), "Panel/BtnClose"));
+    Runtime::Frames(5);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_FALSE(Heroine().IsPause) << "closing lets her move again";
+}
+
+}  // namespace
+}  // namespace zn::test
