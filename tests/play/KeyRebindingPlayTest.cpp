@@ -348,6 +348,23 @@ TEST_F(KeyRebindingPlay, PadRowsWaitForAPadControlAndSwapOnlyWhenThePlayerAgrees
             EXPECT_NE(hint->ImageBg->sprite, nullptr);
         }
     }
+
+    // A row waiting for the pad when it is unplugged stops waiting, and the keys move the page again.
+    OpenPage();
+    Tap(Key::E, 3);
+    ASSERT_TRUE(PadRow("Jump").IsSelected());
+    PadButton(kPadConfirm);
+    ASSERT_TRUE(PadRow("Jump").canEdit);
+    Input::InjectPadRemoved(kPad);
+    ASSERT_TRUE(RunUntil([] { return Status().HandlePlan == 0; }, 120));
+    Runtime::Frames(2);
+    EXPECT_FALSE(PadRow("Jump").canEdit);
+    EXPECT_TRUE(Control_PressToMove::CanPressMove);
+    EXPECT_TRUE(Page().NoPadTips->ActiveSelf());
+    Tap(Key::Q, 3);
+    EXPECT_EQ(Page().CurrentTab, Page_KeySetting::KeyboardTab);
+    Tap(Key::Escape, 3);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
 }
 
 }  // namespace

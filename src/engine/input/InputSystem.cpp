@@ -145,14 +145,15 @@ void Axis(SDL_JoystickID id, Uint8 axis, Sint16 raw) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             Push(PadAxisEvent{id, PadAxis::AxisX, v});
             break;
+        // The sticks' vertical axes keep the pads' own sign: up is negative, as the pad bindings read them.
         case SDL_CONTROLLER_AXIS_LEFTY:
-            Push(PadAxisEvent{id, PadAxis::AxisY, -v});
+            Push(PadAxisEvent{id, PadAxis::AxisY, v});
             break;
         case SDL_CONTROLLER_AXIS_RIGHTX:
             Push(PadAxisEvent{id, PadAxis::Axis4, v});
             break;
         case SDL_CONTROLLER_AXIS_RIGHTY:
-            Push(PadAxisEvent{id, PadAxis::Axis5, -v});
+            Push(PadAxisEvent{id, PadAxis::Axis5, v});
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {

@@ -282,6 +282,8 @@ void Control_HandleItem::OnFrame() {
         releaseLeft_ -= dt;
         if (releaseLeft_ <= 0) LazyTimeSetCanPressMove();
     }
+    // The pad went away while the row waited for it.
+    if (canEdit && HandlePlan() == 0) return CloseEdit();
     enterKeyDownLastTime = std::max(0.f, enterKeyDownLastTime - dt);
     if (enterKeyDownLastTime > 0 || !canEdit) return;
     if (DialogBoxWindow::IsShow) {

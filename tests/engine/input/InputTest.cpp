@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Check.h"
@@ -173,4 +174,29 @@ TEST(Input, TextAndWheelLastOneFrame) {
     Runtime::Frame();
     EXPECT_EQ(Input::TextInput(), "");
     EXPECT_EQ(Input::MouseWheel(), Vec2(0));
+}
+
+// The system's pad events keep the pads' own signs on the sticks: up is negative, as the bindings of the pad
+// layouts read it; the direction pad's up is positive.
+TEST(Input, SticksReadUpAsNegativeAndTheDirectionPadAsPositive) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kPad = 7;
+    Input::InjectPadAdded(kPad, "pad");
+    Runtime::Frame();
+    auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = kPad;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // the left stick pushed up
+    axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // the right stick pulled down
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);   // and right
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisY), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis5), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisX), 1);
+    SDL_Quit();
 }
