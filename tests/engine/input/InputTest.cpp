@@ -177,8 +177,8 @@ TEST(Input, TextAndWheelLastOneFrame) {
 }
 
 // The system's pad events keep the pads' own signs on the sticks: up is negative, as the bindings of the pad
-// layouts read it; the direction pad's up is positive.
-TEST(Input, SticksReadUpAsNegativeAndTheDirectionPadAsPositive) {
+// layouts read it.
+TEST(Input, TheSticksReadUpAsNegative) {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
     constexpr int kPad = 7;
     Input::InjectPadAdded(kPad, "pad");
