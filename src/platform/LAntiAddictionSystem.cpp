@@ -169,6 +169,7 @@ bool LAntiAddictionSystem::UnderageCheck(int& age, int& time) {
 
 void AntiAddictionObj::OnFrame() {
     using S = LAntiAddictionSystem;
+    AntiAddictionTipsWindowBase::ReleaseKeysWhenDue();
     if (PlatformSdk::PlatformType != Model::Entity::PlatformType::torvane || !S::LoginState || S::InShowTipsWindows)
         return;
     if (!IsLoginChecked) {

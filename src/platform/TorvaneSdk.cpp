@@ -157,9 +157,9 @@ std::string TorvaneSdkAndroid::GetProperties(PropEnum prop) {
 // The splash is taken down on the host's current app, looked up again, and at once.
 void TorvaneSdkAndroid::HideSplash() {
     try {
-        std::shared_ptr<PublisherSdk> activity = jc ? jc() : nullptr;
-        if (!activity) zn::Fail("no host app takes the call hideSplash");
-        activity->CallHost("hideSplash", {});
+        std::shared_ptr<PublisherSdk> host = jc ? jc() : nullptr;
+        if (!host) zn::Fail("no host app takes the call hideSplash");
+        host->CallHost("hideSplash", {});
     } catch (const std::exception& e) {
         zn::Log::Error("{}", e.what());
     }

@@ -1,6 +1,7 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "engine/scene/ComponentType.h"
+#include "platform/DevelopmentScripts.h"
 #include "presentation/CameraHelpers.h"
 #include "presentation/Delay.h"
 #include "presentation/EffectCtr.h"
@@ -10,12 +11,16 @@
 #include "presentation/KeepTheAngleUnchanged.h"
 #include "presentation/LinkLineEffect.h"
 #include "presentation/PlaySecSound.h"
+#include "presentation/QualitySetup.h"
 #include "presentation/RayLineEffectCtr.h"
 #include "presentation/SoundCtr.h"
 #include "presentation/SoundObj.h"
 #include "presentation/SoundPoolManager.h"
 
 void RegisterPresentationComponents() {
+    // The gate camera's quality set-ups, and the picture and trial scripts developers place in scenes.
+    RegisterQualityComponents();
+    RegisterDevelopmentScripts();
     zn::ComponentType::Register<SoundCtr>("SoundCtr").Operation("DestroySelfObject", &SoundCtr::DestroySelfObject);
     zn::ComponentType::Register<SoundObj>("SoundObj");
     zn::ComponentType::Register<PlaySecSound>("PlaySecSound");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlatformKit.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
 #include "engine/scene/Scene.h"
@@ -124,6 +125,12 @@ TEST(ChinaBridge, CallsThatTheHostCannotTakeAreLoggedAndDropped) {
     EXPECT_TRUE(log.Saw("no host app is held for the call Login"));
     EXPECT_TRUE(log.Saw("no host app is held for the call GetProperties"));
 
+    // The host takes only the methods it has, each with its own number of texts.
+    EXPECT_THROW(kit.Sdk().PostToHost("Nope", {}), zn::Error);
+    EXPECT_THROW(kit.Sdk().PostToHost("Pay", {}), zn::Error);
+    EXPECT_THROW(kit.Sdk().CallHost("GetProperties", {"colour"}), zn::Error);
+
+    const size_t asked = kit.Sdk().Requests().size();
     kit.Sdk().Settings().HostPresent = false;  // a run outside any host app
     TorvaneSdkAndroid outside;
     outside.Init();
@@ -132,7 +139,7 @@ TEST(ChinaBridge, CallsThatTheHostCannotTakeAreLoggedAndDropped) {
     EXPECT_TRUE(log.Saw("no host app takes the call hideSplash"));
     kit.Frames(3);
     EXPECT_TRUE(login.got.empty());
-    EXPECT_EQ(kit.Sdk().Requests().size(), 0u);
+    EXPECT_EQ(kit.Sdk().Requests().size(), asked);
 }
 
 TEST(ChinaBridge, EachPropertyReadsAndReplacesItsOwnSlot) {

@@ -102,7 +102,6 @@ TEST(Facade, EditorRunsOfTheGlobalEditionAnswerAtOnce) {
     EXPECT_EQ(shares, std::vector<bool>{false});
     EXPECT_EQ(PlatformSdk::GetLanguage(), "zh");
 
-    log.Expect("LOperationalEvent::OpenPay");
     PlatformSdk::Pay(800, [&](bool ok) { pays.push_back(ok); });
     EXPECT_EQ(pays, std::vector<bool>{true});
     // The editor's purchase is not answered a second time later.
@@ -219,7 +218,6 @@ TEST(Facade, LoginAnswersByCode) {
 
 TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     LogWatch log;
-    log.Expect("LOperationalEvent::OpenPay");
     PlatformKit kit;
     soundtest::Stage sounds;
     sounds.Template("SoundClips/UISoundClips/", "UI_Error");
@@ -228,7 +226,11 @@ TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     std::vector<bool> pays;
     PlatformSdk::Pay(800, [&](bool ok) { pays.push_back(ok); });
     EXPECT_EQ(PlatformSdk::GoodsID, "novicepack_purshase");
-    EXPECT_EQ(kit.Sdk().Requests().back(), "BuyProduct com.zintel.varnik.novicepack_1.99 ");
+    // The purchase is asked for, then its opening is reported.
+    const auto& asked = kit.Sdk().Requests();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[asked.size() - 2], "BuyProduct com.zintel.varnik.novicepack_1.99 ");
+    EXPECT_EQ(asked.back(), "CustomEvent open_novicepack_purshase userid=");
     EXPECT_TRUE(pays.empty());
     kit.Frames(1);
     EXPECT_EQ(pays, std::vector<bool>{true});
@@ -236,7 +238,7 @@ TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
     PlatformSdk::IsDebug = true;
     PlatformSdk::Pay(500, [&](bool ok) { pays.push_back(ok); });
     EXPECT_EQ(PlatformSdk::GoodsID, "");
-    EXPECT_EQ(kit.Sdk().Requests().back(), "BuyProduct android.test.purchased ");
+    EXPECT_EQ(asked[asked.size() - 2], "BuyProduct android.test.purchased ");
 
     kit.Sdk().Settings().RefusePurchase = true;
     kit.Frames(1);                             // the debug purchase was asked before the refusal
@@ -264,12 +266,13 @@ TEST(Facade, PurchasesAskForTheProductOfTheirKind) {
 
 TEST(Facade, ARewardedAdvertAnswersTrueOnTheRewardThenFalseWhenClosed) {
     LogWatch log;
-    log.Expect("LOperationalEvent::AdLoadComplated");
     PlatformKit kit;
     std::vector<bool> answers;
     PlatformSdk::OpenRewardedAd([&](bool ok) { answers.push_back(ok); });
     kit.Frames(10);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    // The next advert's loading is reported and answers nothing.
+    EXPECT_EQ(kit.Sdk().Requests().back(), "CustomEvent AdLoadComplated userid=");
 
     kit.Sdk().Settings().AdvertReady = false;
     answers.clear();

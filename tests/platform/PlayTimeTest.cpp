@@ -9,8 +9,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/LAntiAddictionSystem.h"
+#include "platform/PlatformSdk.h"
 #include "platform/TorvaneSdk.h"
+#include "ui/PlayTime/AntiAddictionTipsWindows.h"
 
 namespace {
 
@@ -163,3 +167,37 @@ TEST_F(PlayTime, AdultsAndPlayersOfUnknownAgePassEveryCheck) {
 }
 
 }  // namespace
+
+// The per-frame check counts game time only while no notice is open, saves about once a second while a guest or a
+// minor plays, and leaves an adult's counters to the save at quit.
+TEST_F(PlayTime, TheSceneCheckCountsAndSavesForGuestsAndMinorsOnly) {
+    At(2026, 12, 30, 10);
+    auto& limits = zn::SceneObject::Create("AntiAddictionObj").AddComponent<AntiAddictionObj>();
+    limits.IsLoginChecked = true;  // the login notice was handled
+
+    LogIn("18");
+    zn::Runtime::Frames(130);
+    EXPECT_NEAR(State().VisitorGameTime, 130 / 60.f, 1e-3);
+    EXPECT_FALSE(zn::Files::Exists(S::StatePath()));  // no save while an adult plays
+    S::Save();                                        // but at quit
+    EXPECT_TRUE(zn::Files::Exists(S::StatePath()));
+    zn::Files::Delete(S::StatePath());
+
+    LogIn("", true);
+    State().VisitorBeginDateTime = {2026, 12, 30};  // today's window
+    S::InShowTipsWindows = true;
+    const float before = State().VisitorGameTime;
+    zn::Runtime::Frames(70);
+    EXPECT_EQ(State().VisitorGameTime, before);  // a notice is open
+    EXPECT_FALSE(zn::Files::Exists(S::StatePath()));
+    S::InShowTipsWindows = false;
+    zn::Runtime::Frames(61);
+    EXPECT_TRUE(zn::Files::Exists(S::StatePath()));
+    EXPECT_GT(State().VisitorGameTime, before);
+
+    // Another edition counts nothing.
+    PlatformSdk::PlatformType = Model::Entity::PlatformType::steam;
+    const float steam = State().VisitorGameTime;
+    zn::Runtime::Frames(10);
+    EXPECT_EQ(State().VisitorGameTime, steam);
+}

@@ -69,12 +69,7 @@ protected:
         for (const char* later : {
                  "EventProcessor::PlaySoundEffect",
                  "PropInfoBoxWindow::Hide",
-                 "LOperationalEvent::OpenResurrection",
-                 "LOperationalEvent::ClickPlayAdButton",
-                 "LOperationalEvent::AdResurrectionSuccess",
-                 "LOperationalEvent::AdLoadComplated",
                  "TeachUI::Close",
-                 "StatManager::SetStringStat",
              })
             log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();

@@ -56,8 +56,8 @@ class BossGatePlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        ExpectUnbuilt({"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close",
-                       "StatManager::SetStringStat", "PlatformSdk::Evaluate"});
+        ExpectUnbuilt(
+            {"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close", "PlatformSdk::Evaluate"});
         ASSERT_TRUE(Enter(kHollow)) << "the hollow did not open with the heroine in it";
         Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
         queen = zn::Scene::Find("SporeQueen");
@@ -338,8 +338,7 @@ class LairToHollowPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        ExpectUnbuilt({"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close",
-                       "StatManager::SetStringStat"});
+        ExpectUnbuilt({"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close"});
     }
 };
 

@@ -16,6 +16,8 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "platform/LocalPublisherSdk.h"
+#include "platform/PlatformSdk.h"
 #include "support/PlayFixture.h"
 #include "ui/AppUI.h"
 #include "ui/pages/BattlePanels.h"
@@ -67,7 +69,6 @@ TEST_F(ChallengeAndZintelEvents, TheWaveBannerComesAndGoesAndTheEndPanelHoldsPla
 }
 
 TEST_F(ChallengeAndZintelEvents, TheMagicZintelAsksTheDifficultyAfterTheFirstPlayThrough) {
-    ExpectUnbuilt({"LOperationalEvent::GoZintel"});
     ASSERT_TRUE(Enter("Silent_Creek"));
     Game().WeeklyNum = 1;
     Row(GameEventType::EnterMagicZintel, {});
@@ -76,10 +77,11 @@ TEST_F(ChallengeAndZintelEvents, TheMagicZintelAsksTheDifficultyAfterTheFirstPla
 }
 
 TEST_F(ChallengeAndZintelEvents, AFirstPlayThroughGoesStraightToTheZintelRoad) {
-    ExpectUnbuilt({"LOperationalEvent::GoZintel"});
     ASSERT_TRUE(Enter("Silent_Creek"));
     Game().WeeklyNum = 0;
     Row(GameEventType::EnterMagicZintel, {});
+    // Going into the Zintel is reported.
+    EXPECT_EQ(dynamic_cast<LocalPublisherSdk&>(PlatformSdk::Sdk()).Requests().back(), "CustomEvent GoZintel userid=");
     EXPECT_EQ(Model::Logic::LMapStatus::WarpActionName(), "Transmit");
     EXPECT_TRUE(
         RunUntil([] { return Scene::CurrentName() == "Zintel_01" && !Model::Logic::LMapStatus::InGateChange; }, 1200));

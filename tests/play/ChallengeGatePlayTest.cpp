@@ -49,8 +49,6 @@ protected:
         PlayFixture::SetUp();
         // Neighbours that later work builds: the hints and the sounds of the fight.
         ExpectUnbuilt({"LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::PlaySoundEffect"});
-        // Her fall is reported to the usage statistics, which later work builds.
-        ExpectUnbuilt({"StatManager::SetStringStat"});
     }
     void TearDown() override {
         zn::Input::InjectKey(zn::Input::KeyFromName("R"), false);

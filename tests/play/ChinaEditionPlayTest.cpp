@@ -40,6 +40,7 @@
 #include "ui/Front/Page_Main.h"
 #include "ui/PlayTime/AntiAddictionTipsWindows.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_TextLanguage.h"
 
 namespace {
 
@@ -183,34 +184,55 @@ TEST_F(ChinaEdition, RefusesTheLoginWithoutTheAgreementOrForAMinor) {
     EXPECT_EQ(Page_Main::PageState, 1);
 }
 
-// The service logs the player out on its own while a page is open over play: the logout is reported while the
-// login is still known, and the title comes back at its login step.
-TEST_F(ChinaEdition, ALogoutByTheServiceDuringPlayIsReportedAndReturnsToTheTitle) {
-    Start(4);
-    ASSERT_TRUE(ReachLoginStep());
-    Agree();
-    PressLogin();
-    ASSERT_TRUE(RunUntil([] { return Shown(Title().MenuObj); }, 60));
+// The service logs the player out on its own: the logout is reported while the login is still known, and while a
+// page is open over play the title comes back at its login step; at the title itself only the report goes out.
+class ServiceLogout : public ChinaEdition {
+protected:
+    void LogIn() {
+        Start(4);
+        ASSERT_TRUE(ReachLoginStep());
+        Agree();
+        PressLogin();
+        ASSERT_TRUE(RunUntil([] { return Shown(Title().MenuObj); }, 60));
+        log.Expect("LogoutEvent object is null");
+        sink_ = zn::Log::AddSink([this](zn::LogLevel, std::string_view text) {
+            // The report: its line until it is built, then its event to the host's service.
+            if (text.find("LOperationalEvent::LoginOut") != std::string_view::npos ||
+                text.find("Host EventReport") != std::string_view::npos)
+                reportedWhileLoggedIn.push_back(LAntiAddictionSystem::LoginState != nullptr);
+        });
+    }
+    void TearDown() override {
+        if (sink_ >= 0) zn::Log::RemoveSink(sink_);
+        ChinaEdition::TearDown();
+    }
+    static void LogOutByTheService() { Host().SendHostMessage("LogoutCallBack", R"({"status":"1"})"); }
+
+    std::vector<bool> reportedWhileLoggedIn;
+    int sink_ = -1;
+};
+
+TEST_F(ServiceLogout, DuringPlayItIsReportedAndTheTitleComesBack) {
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
     FrontPageKit::ShowPage("Page_System", false);
     zn::Runtime::Frames(5);
     ASSERT_EQ(TopPage(), "Page_System");
-
-    log.Expect("LogoutEvent object is null");
-    std::vector<bool> reportedWhileLoggedIn;
-    const int sink = zn::Log::AddSink([&](zn::LogLevel, std::string_view text) {
-        // The report: its line until it is built, then its event to the host's service.
-        if (text.find("LOperationalEvent::LoginOut") != std::string_view::npos ||
-            text.find("Host EventReport") != std::string_view::npos)
-            reportedWhileLoggedIn.push_back(LAntiAddictionSystem::LoginState != nullptr);
-    });
-    Host().SendHostMessage("LogoutCallBack", R"({"status":"1"})");
-    const bool back = RunUntil([] { return TopPage() == "Page_Main"; }, 30);
-    zn::Log::RemoveSink(sink);
-    ASSERT_TRUE(back);
+    LogOutByTheService();
+    ASSERT_TRUE(RunUntil([] { return TopPage() == "Page_Main"; }, 30));
     EXPECT_EQ(reportedWhileLoggedIn, std::vector<bool>{true});
     EXPECT_FALSE(LAntiAddictionSystem::LoginState);
     ASSERT_TRUE(RunUntil([] { return Shown(Title().UserAuth); }, 600));
+}
+
+TEST_F(ServiceLogout, AtTheTitleItIsOnlyReported) {
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    LogOutByTheService();
+    zn::Runtime::Frames(5);
+    EXPECT_EQ(reportedWhileLoggedIn, std::vector<bool>{true});
+    EXPECT_TRUE(LAntiAddictionSystem::LoginState);
+    EXPECT_TRUE(Shown(Title().MenuObj));
+    EXPECT_EQ(TopPage(), "Page_Main");
 }
 
 // The notices as the limits show them after a login, for a guest with a little time left and for minors by age and
@@ -242,6 +264,7 @@ TEST_F(ChinaEdition, TheNoticesSayWhatIsLeftForTheAgeAndTheHour) {
     Tap(zn::Key::Return, 2);
     EXPECT_FALSE(GuestNoticeShows());
     EXPECT_FALSE(zn::Runtime::QuitRequested());
+    EXPECT_EQ(TopPage(), "Page_Main");  // the key went to the notice, not to the menu behind it
 
     logIn("12", false);
     ASSERT_TRUE(minor.Owner().ActiveInHierarchy());
@@ -251,6 +274,21 @@ TEST_F(ChinaEdition, TheNoticesSayWhatIsLeftForTheAgeAndTheHour) {
     zn::test::TapObject(minor.SureBtn->Owner());
     EXPECT_FALSE(minor.Owner().ActiveInHierarchy());
     EXPECT_FALSE(LAntiAddictionSystem::InShowTipsWindows);
+
+    // The same notice in the English game, a day later: the day's hour is whole again.
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
+    Control_TextLanguage::ReloadAll();  // as the settings page does
+    LAntiAddictionSystem::State->UnderageGameTime = 1000;
+    zn::Clock::Set(zn::Clock::ToTicks({2026, 12, 31, 10, 0, 0}));
+    logIn("15", false);
+    ASSERT_TRUE(minor.Owner().ActiveInHierarchy());
+    EXPECT_EQ(minor.LevelTimeText->text, "You are 15. Play time left today: <color=red>60 min 0 s</color>");
+    EXPECT_EQ(minor.CZText->text, "Players under 16 cannot make payments.");
+    Shot("play-time-minor-en");
+    Tap(zn::Key::Return, 2);
+    EXPECT_FALSE(minor.Owner().ActiveInHierarchy());
+    Model::DAL::GameSettingManager::Instance().GameSetting->Language = "zh_CN";
+    Control_TextLanguage::ReloadAll();
 
     zn::Clock::Set(zn::Clock::ToTicks({2026, 12, 30, 7, 30, 0}));
     logIn("7", false);
@@ -319,6 +357,7 @@ TEST_F(ChinaEdition, AGuestSeesTheTimeLeftIsStoppedPastTheLimitAndTheStateSurviv
         Shot("play-time-guest-zh_CN");
         Tap(zn::Key::Return, 2);
         EXPECT_FALSE(GuestNoticeShows());
+        EXPECT_EQ(TopPage(), "Page_Main");  // the key went to the notice, not to the menu behind it
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
         zn::Runtime::Frames(600);
         zn::Runtime::Quit();

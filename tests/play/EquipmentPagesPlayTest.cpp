@@ -28,6 +28,7 @@
 #include "ui/UIUtility.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/pages/Page_Equipment.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/PropsTrigger.h"
@@ -211,14 +212,20 @@ TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItG
     EXPECT_FALSE(PartShown("Zirireve_OtherWeapon_Star_Volley"));
 }
 
-TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotFillsTheFirst) {
+TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFirst) {
     ASSERT_TRUE(Enter("StarRiver town"));
     Runtime::Frames(30);
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
     Record().Gold = 500;
     ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
     ASSERT_EQ(TopPage(), "Page_WeaponChage");
-    TapObject(Slot(1));
+    // By keys: the arrows step onto the second slot and Enter takes it, as a tap would.
+    Tap(Key::RightArrow, 2);
+    Tap(Key::RightArrow, 2);
+    auto* keys = Child(Top(), "Panel/List/Content").GetComponent<Control_PressToMove>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->CurrentSelectedItem.Get(), &Slot(1));
+    Tap(Key::Return, 1);
     Runtime::Frames(40);
     EXPECT_FALSE(DialogBoxWindow::IsShow) << "an empty slot is filled without a question";
     EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);

@@ -50,11 +50,7 @@ constexpr int kYardTask = 1801;
 
 class TutorialPlay : public zn::test::PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        // Opening the lent masteries reports their count to the usage statistics, still to come.
-        ExpectUnbuilt({"StatManager::SetIntStat"});
-    }
+    void SetUp() override { PlayFixture::SetUp(); }
     static std::shared_ptr<IMRole> Record() { return LPlayerStatus::GetCurrentPlayerStatus(); }
     static bool InGate(const char* gate) {
         return zn::Scene::CurrentName() == gate && LPlayerStatus::GetCurrentPlayer() &&

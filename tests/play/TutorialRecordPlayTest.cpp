@@ -57,7 +57,6 @@ protected:
 };
 
 TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRecordComesBack) {
-    ExpectUnbuilt({"StatManager::SetIntStat"});
     ASSERT_TRUE(Enter("Silent_Creek"));
     zn::Runtime::Frames(30);
     const std::shared_ptr<Model::InstanceModel::IMRole> real = LPlayerStatus::GetCurrentPlayerStatus();

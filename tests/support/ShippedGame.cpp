@@ -73,9 +73,8 @@ bool EnterGateAsNewGame(const std::string& gate) {
         900);
 }
 
-void ExpectUnbuiltOfAGateRun(LogWatch& log) {
-    for (const char* op : {"LOperationalEvent::LoginOut"}) log.Expect(std::string("not built yet: ") + op + " (");
-}
+// Every operation a gate run reaches is built now; the play tests keep calling this in case one is not.
+void ExpectUnbuiltOfAGateRun(LogWatch&) {}
 
 bool RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {

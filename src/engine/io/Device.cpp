@@ -22,6 +22,8 @@ namespace zn {
 namespace {
 
 std::mutex openerMutex;
+std::optional<Device::GraphicsInfo> pretended;
+int qualityLevel = 0;
 std::string& Opener() {
     static std::string program = "xdg-open";
     return program;
@@ -88,12 +90,14 @@ void Device::SetLinkOpener(std::string program) {
 }
 
 std::string Device::GraphicsDeviceName() {
+    if (pretended) return pretended->name;
     if (!HasContext()) return "software";
     const std::string name = GlText(GL_RENDERER);
     return name.empty() ? "software" : name;
 }
 
 int Device::GraphicsMemoryMB() {
+    if (pretended) return pretended->memoryMB;
     if (!HasContext()) return 0;
     const std::string extensions = GlText(GL_EXTENSIONS);
     GLint kb[4] = {0, 0, 0, 0};
@@ -124,7 +128,15 @@ int Device::ShaderLevelOf(std::string_view glVersion) {
     return major == 2 ? 30 : 0;
 }
 
-int Device::GraphicsShaderLevel() { return HasContext() ? ShaderLevelOf(GlText(GL_VERSION)) : 0; }
+int Device::GraphicsShaderLevel() {
+    if (pretended) return pretended->shaderLevel;
+    return HasContext() ? ShaderLevelOf(GlText(GL_VERSION)) : 0;
+}
+
+void Device::PretendGraphics(std::optional<GraphicsInfo> device) { pretended = std::move(device); }
+
+int Device::QualityLevel() { return qualityLevel; }
+void Device::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 5); }
 
 int Device::SystemMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);

@@ -1,5 +1,6 @@
 #pragma once
 // Questions about the machine the game runs on, and opening a web page in the system's browser.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,19 @@ public:
     static int ShaderLevelOf(std::string_view glVersion);
 
     static int SystemMemoryMB();
+
+    // The graphics device that the three questions above describe instead of the real one, for trying the game's
+    // choices on another machine's card; none gives the real device back.
+    struct GraphicsInfo {
+        std::string name;
+        int memoryMB = 0;
+        int shaderLevel = 0;
+    };
+    static void PretendGraphics(std::optional<GraphicsInfo> device);
+
+    // The rendering quality the game asked for: 0 the fastest up to 5 the finest; 0 until the game sets one.
+    static int QualityLevel();
+    static void SetQualityLevel(int level);
 
     // Names of the connected gamepads, when the joystick part of the input layer is running; else none.
     static std::vector<std::string> GamepadNames();

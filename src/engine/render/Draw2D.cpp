@@ -410,8 +410,9 @@ struct Command {
 
 struct Batch2D {
     bool active = false;
-    IVec2 size{0};      // the space that quads and clips are given in: window pixels
-    IVec2 viewport{0};  // the pixels of the frame drawn into
+    IVec2 size{0};         // the space that quads and clips are given in: window pixels
+    IVec2 viewport{0};     // the pixels of the frame drawn into
+    IVec2 framePixels{0};  // the pixels of the frame itself
     Texture* target = nullptr;
     std::vector<Vertex2D> vertices;
     std::vector<Command> commands;
@@ -488,11 +489,12 @@ void main() { fragColor = texture(uTex, vUv) * vColor; })";
 
 namespace render {
 
-void Begin2D(IVec2 size) {
+void Begin2D(IVec2 size, IVec2 pixels) {
     auto& b = B();
     b.active = true;
     b.size = size;
-    b.viewport = size;
+    b.viewport = pixels;
+    b.framePixels = pixels;
     b.target = nullptr;
     b.vertices.clear();
     b.commands.clear();
@@ -703,7 +705,7 @@ void Draw2D::DrawInto(Texture* target) {
     auto& b = B();
     if (!b.active || target == b.target || !gl::HasContext()) return;
     GLuint fbo = gl::MainFrame().fbo;
-    IVec2 viewport = b.size;
+    IVec2 viewport = b.framePixels;
     if (target) {
         if (!TextureDevice::IsRenderTarget(*target)) {
             Log::Warn("the interface cannot draw into {}: it is not a render target", target->Name());

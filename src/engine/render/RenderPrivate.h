@@ -60,8 +60,13 @@ std::shared_ptr<Font> LabelFont(const TextLabel& label);
 Vec2 LayoutText(Font& font, float maxWidth, float boxHeight, std::string_view utf8, const TextStyle& style,
                 std::vector<GlyphQuad>* quads);
 const Texture* FontAtlas(Font& font);
-// The interface pass: Draw2D calls are kept between these two only.
-void Begin2D(IVec2 size);
+// The interface pass: Draw2D calls are kept between these two only. `pixels` is the frame's size when it is drawn
+// larger than the window's space (a super-sized screenshot).
+void Begin2D(IVec2 size, IVec2 pixels);
+inline void Begin2D(IVec2 size) { Begin2D(size, size); }
+// Draws the frame again at `scale` times the render size into a picture of its own and gives its RGBA rows,
+// bottom row first; empty without a window.
+std::vector<uint8_t> DrawSuperSized(int scale, IVec2& pixels);
 void End2D();
 }  // namespace render
 }  // namespace zn

@@ -941,11 +941,15 @@ void FinishEffects(const Camera& cam, const std::vector<const Material*>& passes
     }
 }
 
+// The frame's pixels per render pixel: 1, or more while a super-sized screenshot is drawn.
+int frameScale = 1;
+
 void RenderCamera(Camera& cam, const FrameLight& sceneLight) {
     FrameLight light = sceneLight;
     if (!cam.fog) light.fogMode = 0;
     auto& d = D();
     GLuint target = gl::MainFrame().fbo;
+    const float scale = cam.TargetTexture() ? 1.f : static_cast<float>(frameScale);
     if (cam.TargetTexture()) {
         if (!TextureDevice::IsRenderTarget(*cam.TargetTexture())) {
             Log::Warn("camera {} draws into a picture that is not a render target", cam.Owner().Name());
@@ -954,8 +958,9 @@ void RenderCamera(Camera& cam, const FrameLight& sceneLight) {
         target = TextureDevice::Framebuffer(*cam.TargetTexture());
     }
     const Rect pr = cam.PixelRect();
-    const GLint x = static_cast<GLint>(std::lround(pr.x)), y = static_cast<GLint>(std::lround(pr.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(pr.width)), h = static_cast<GLsizei>(std::lround(pr.height));
+    const GLint x = static_cast<GLint>(std::lround(pr.x * scale)), y = static_cast<GLint>(std::lround(pr.y * scale));
+    const GLsizei w = static_cast<GLsizei>(std::lround(pr.width * scale));
+    const GLsizei h = static_cast<GLsizei>(std::lround(pr.height * scale));
     if (w <= 0 || h <= 0) return;
     const std::vector<const Material*> passes = EffectPasses(cam);
     const bool effects = cam.effects.Any() || !passes.empty();
@@ -1042,6 +1047,32 @@ void DeviceClosing() {
 
 bool FrameWasDrawn() { return D().drawn; }
 
+std::vector<uint8_t> DrawSuperSized(int scale, IVec2& pixels) {
+    pixels = IVec2(0);
+    if (!Window::IsOpen() || scale < 1) return {};
+    // The window's frame stays as it is; the large one is drawn in its place and then let go.
+    gl::FrameBuffer& frame = gl::MainFrame();
+    const gl::FrameBuffer kept = frame;
+    frame = gl::FrameBuffer{};
+    frameScale = scale;
+    std::vector<uint8_t> rows;
+    try {
+        systems::Draw();
+        pixels = {frame.width, frame.height};
+        rows = gl::ReadPixels(frame.fbo, 0, 0, frame.width, frame.height);
+    } catch (...) {
+        frameScale = 1;
+        frame.Release();
+        frame = kept;
+        throw;
+    }
+    frameScale = 1;
+    frame.Release();
+    frame = kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return rows;
+}
+
 }  // namespace render
 
 namespace systems {
@@ -1050,10 +1081,11 @@ void Draw() {
     if (!Window::IsOpen()) return;
     EnsureDevice();
     const IVec2 size = Window::Size();
+    const IVec2 pixels = size * frameScale;
     auto& frame = gl::MainFrame();
-    frame.Ensure(size.x, size.y);
+    frame.Ensure(pixels.x, pixels.y);
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, pixels.x, pixels.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -1061,7 +1093,7 @@ void Draw() {
     const FrameLight light = GatherLight();
     for (Camera* cam : Camera::All()) RenderCamera(*cam, light);
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
-    render::Begin2D(size);
+    render::Begin2D(size, pixels);
     Runtime::Guard("interface", [] { DrawInterface(); });
     if (OverlayFn()) {
         auto fn = OverlayFn();

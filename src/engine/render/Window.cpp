@@ -211,17 +211,18 @@ Color Window::ReadPixel(int x, int y) {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-bool Window::SaveScreenshot(const std::string& path) {
-    auto& frame = gl::MainFrame();
-    auto rows = ReadPixels(0, 0, frame.width, frame.height);
+namespace {
+
+// Writes RGBA rows, bottom row first, as an opaque PNG.
+bool WritePng(const std::string& path, std::vector<uint8_t> rows, int width, int height) {
     if (rows.empty()) return false;
-    const size_t row = static_cast<size_t>(frame.width) * 4;
+    const size_t row = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> top(rows.size());
-    for (int y = 0; y < frame.height; ++y)
-        std::memcpy(top.data() + row * static_cast<size_t>(frame.height - 1 - y), rows.data() + row * y, row);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(top.data() + row * static_cast<size_t>(height - 1 - y), rows.data() + row * y, row);
     // The picture is opaque; alpha left by blending would make viewers show it washed out.
     for (size_t i = 3; i < top.size(); i += 4) top[i] = 255;
-    auto png = Texture::FromPixels(frame.width, frame.height, top.data())->EncodePng();
+    auto png = Texture::FromPixels(width, height, top.data())->EncodePng();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) {
@@ -229,6 +230,19 @@ bool Window::SaveScreenshot(const std::string& path) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool Window::SaveScreenshot(const std::string& path) {
+    auto& frame = gl::MainFrame();
+    return WritePng(path, ReadPixels(0, 0, frame.width, frame.height), frame.width, frame.height);
+}
+
+bool Window::SaveSuperScreenshot(const std::string& path, int superSize) {
+    IVec2 pixels{0};
+    auto rows = render::DrawSuperSized(superSize, pixels);
+    return WritePng(path, std::move(rows), pixels.x, pixels.y);
 }
 
 namespace gl {

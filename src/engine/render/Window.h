@@ -44,6 +44,9 @@ public:
 
     // PNG of the last drawn frame; false when nothing was drawn.
     static bool SaveScreenshot(const std::string& path);
+    // PNG of the current scene drawn anew at `superSize` times the render size, the interface scaled with it;
+    // false without a window or when the file cannot be written. What the window shows does not change.
+    static bool SaveSuperScreenshot(const std::string& path, int superSize);
     // The last drawn frame's pixels, RGBA rows bottom first, in render pixels; empty when nothing was drawn.
     static std::vector<uint8_t> ReadPixels(int x, int y, int width, int height);
     static Color ReadPixel(int x, int y);

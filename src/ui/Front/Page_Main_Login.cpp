@@ -85,8 +85,9 @@ void Page_Main::AdoptLoggedInUser(const std::string& userid) {
     if (std::find(users.begin(), users.end(), userid) != users.end()) {
         LOperationalEvent::LoginIn(false);
     } else {
-        // Stored with the next save of the settings.
+        // Stored at once: the next login of this player, in this run or a later one, is no registration.
         users.push_back(userid);
+        GameSettingManager::Instance().Save();
         LOperationalEvent::Regist();
         LOperationalEvent::LoginIn(true);
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/LAntiAddictionSystem.h"
 #include "ui/Front/FrontPageKit.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 
 namespace {
@@ -36,6 +37,12 @@ void AntiAddictionTipsWindowBase::OnCreate() {
 }
 
 void AntiAddictionTipsWindowBase::Open() {
+    if (!keysHeld_) {
+        keysHeld_ = true;
+        menuKeysBefore_ = Control_PressToMove::CanPressMove;
+    }
+    Control_PressToMove::CanPressMove = false;
+    releaseAfterFrame_ = -1;
     LAntiAddictionSystem::InShowTipsWindows = true;
     Owner().SetActive(true);
     ExcuteInit(true);
@@ -63,6 +70,18 @@ void AntiAddictionTipsWindowBase::Hide() {
     ExcuteFree();
     Owner().SetActive(false);
     LAntiAddictionSystem::InShowTipsWindows = false;
+    releaseAfterFrame_ = zn::Time::FrameCount();
+}
+
+void AntiAddictionTipsWindowBase::ReleaseKeysWhenDue() {
+    if (!keysHeld_ || releaseAfterFrame_ < 0 || zn::Time::FrameCount() <= releaseAfterFrame_) return;
+    // The menus read the enter input a frame after the key went down; they wait until it is no longer new.
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    if (Model::Logic::InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, false)) return;
+    Control_PressToMove::CanPressMove = menuKeysBefore_;
+    keysHeld_ = false;
+    releaseAfterFrame_ = -1;
 }
 
 // Play that has no time left stands still until the notice ends it; otherwise the game would go on behind the

@@ -29,12 +29,18 @@ public:
     // Quits when no play time is left, else hides the notice.
     void OnSure();
     void Hide();
+    // While a notice shows, the menus behind it take no keys; they take them again from the frame after it
+    // closed, so that the key that closed it does not reach them too. The limits call this every frame.
+    static void ReleaseKeysWhenDue();
 
 protected:
     void Open();
 
 private:
     int64_t shownFrame_ = -1;
+    static inline bool keysHeld_ = false;
+    static inline bool menuKeysBefore_ = true;
+    static inline int64_t releaseAfterFrame_ = -1;
 };
 
 class AntiAddictionGuestTipsWindow : public AntiAddictionTipsWindowBase {

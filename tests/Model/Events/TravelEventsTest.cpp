@@ -43,7 +43,6 @@ protected:
         log.Expect("has no motion \"Warp_in\"");
         log.Expect("no scene-transition window");
         log.Expect("cannot warp to gate");
-        log.Expect("not built yet: LOperationalEvent::GoZintel");
     }
     static void Run(GameEventType type, std::vector<std::string> params) {
         auto e = std::make_shared<OneEvent>();

@@ -107,3 +107,18 @@ TEST(Device, ShaderLevelFollowsTheDriversVersion) {
                  {"", 0}};
     for (const auto& [version, level] : cases) EXPECT_EQ(Device::ShaderLevelOf(version), level) << version;
 }
+
+TEST(Device, AnotherCardCanBePretendedAndTheQualityStaysInItsRange) {
+    Device::PretendGraphics(Device::GraphicsInfo{"NVIDIA GeForce GTX 1060", 6144, 50});
+    EXPECT_EQ(Device::GraphicsDeviceName(), "NVIDIA GeForce GTX 1060");
+    EXPECT_EQ(Device::GraphicsMemoryMB(), 6144);
+    EXPECT_EQ(Device::GraphicsShaderLevel(), 50);
+    Device::PretendGraphics(std::nullopt);
+    EXPECT_EQ(Device::GraphicsDeviceName(), "software");
+    EXPECT_EQ(Device::QualityLevel(), 0);
+    const int cases[][2] = {{3, 3}, {5, 5}, {9, 5}, {-2, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        Device::SetQualityLevel(c[0]);
+        EXPECT_EQ(Device::QualityLevel(), c[1]) << c[0];
+    }
+}

@@ -256,6 +256,8 @@ TEST(RenderText, MeasuresWithoutAWindowAndWrapsLatinAndCjk) {
     // Colour tags take no room; broken ones are shown as they are.
     EXPECT_NEAR(Draw2D::MeasureText(0, "<color=#ff0000>Hello</color>", style).x, w, 1e-3);
     EXPECT_GT(Draw2D::MeasureText(0, "<color=#zz>Hello", style).x, w);
+    EXPECT_NEAR(Draw2D::MeasureText(0, "<color=red>Hello</color>", style).x, w, 1e-3);  // a colour by name
+    EXPECT_GT(Draw2D::MeasureText(0, "<color=reddish>Hello</color>", style).x, w);
     style.richText = false;
     EXPECT_GT(Draw2D::MeasureText(0, "<color=#ff0000>Hello</color>", style).x, w);
     // Text drawn outside a frame is dropped but still measured.

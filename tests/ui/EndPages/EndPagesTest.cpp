@@ -51,14 +51,11 @@ constexpr int64_t kNoon = 739'000 * kDay + kDay / 2;
 class EndPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Neighbours that later work builds: the reports of the page, the play-time limits, the menu's small
-        // boxes, the tutorial window and the missile pools that closing a run parks.
-        for (const char* later : {"LOperationalEvent::OpenResurrection", "LOperationalEvent::ClickPlayAdButton",
-                                  "LOperationalEvent::AdResurrectionSuccess", "LOperationalEvent::AdLoadComplated",
-                                  "LOperationalEvent::LoginOut", "LAntiAddictionSystem::Load",
-                                  "LAntiAddictionSystem::Save", "PropInfoBoxWindow::Hide", "TeachUI::Close",
-                                  "MissilesPoolManager::DestroyAll", "MissilesPoolManager::LoadToPool",
-                                  "MissilesAreaPoolManager::DestroyAll", "MissilesAreaPoolManager::LoadAreaToPool"})
+        // Neighbours that later work builds: the menu's small boxes, the tutorial window and the missile pools
+        // that closing a run parks.
+        for (const char* later : {"PropInfoBoxWindow::Hide", "TeachUI::Close", "MissilesPoolManager::DestroyAll",
+                                  "MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::DestroyAll",
+                                  "MissilesAreaPoolManager::LoadAreaToPool"})
             log.Expect(std::string("not built yet: ") + later);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         // The logo gives way to the title on its own; the pages open over the title.
@@ -177,6 +174,13 @@ TEST_F(EndPages, TheAdvertRevivesOnItsRewardAndARefusalLeavesThePageUsable) {
     EXPECT_EQ(results, std::vector<int>{Page_Resurrection::kAdvertWatched})
         << "the close after the reward adds nothing";
     EXPECT_EQ(Settings().ResurrectionCoinNum, 1);
+    // The page's opening, each press of its advert button and the revival were reported, in that order.
+    std::vector<std::string> reports;
+    for (const auto& r : kit.Sdk().Requests())
+        if (r.starts_with("CustomEvent ") && !r.starts_with("CustomEvent AdLoadComplated")) reports.push_back(r);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "CustomEvent OpenResurrection userid=", "CustomEvent ClickPlayAdButton userid=",
+                           "CustomEvent ClickPlayAdButton userid=", "CustomEvent AdResurrectionSuccess userid="}));
 }
 
 TEST_F(EndPages, AnAdvertThatAnswersAfterThePlayerGaveUpRevivesNobody) {

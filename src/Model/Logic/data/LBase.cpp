@@ -1,24 +1,12 @@
 #include "Model/Logic/data/LBase.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
+#include "Model/Logic/data/EditorGlobal.h"
 #include "engine/core/Check.h"
 
 namespace Model::Logic {
-namespace {
-
-// The ID a new row gets: one above the largest in the table, or 1 for an empty table.
-int NextId(const Quarn::CacheDB::Rows& rows) {
-    if (rows.empty()) return 1;
-    int top = INT_MIN;
-    for (auto& r : rows) top = std::max(top, r->ID);
-    if (top == INT_MAX) zn::Fail("no ID is left above {}", top);
-    return top + 1;
-}
-
-}  // namespace
 
 int LBase::SaveObj(const DAL::TableType& type, const std::shared_ptr<Entity::EBase>& obj, NotWrite notWriteCol) {
     Entity::EBase& row = zn::Deref(obj.get(), "row");
@@ -27,7 +15,7 @@ int LBase::SaveObj(const DAL::TableType& type, const std::shared_ptr<Entity::EBa
     if (it != list.end()) {
         *it = obj;
     } else {
-        row.ID = NextId(list);
+        row.ID = EditorGlobal::GetGateObjectNextID(*type.type, list);
         list.push_back(obj);
     }
     SaveOne(type, list, obj, false, notWriteCol);

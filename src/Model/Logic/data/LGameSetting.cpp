@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Check.h"
 #include "engine/core/Text.h"
+#include "engine/io/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
@@ -112,10 +113,11 @@ int LGameSetting::CurrentPlan() {
     return status ? status->HandlePlan : 0;
 }
 
-// The engine has no quality levels or multisample count to set: of those two settings only the quality is used,
-// to choose the render height.
+// The engine has no multisample count to set, so the anti-aliasing setting is kept but not applied. The quality
+// level chooses the render height here and the gate camera's set-up when a gate opens.
 void LGameSetting::ReadSetting() {
     const auto& setting = zn::Deref(DAL::GameSettingManager::Instance().GameSetting.get(), "settings record");
+    zn::Device::SetQualityLevel(setting.GraphicsQuality);
     const int height = setting.GraphicsQuality == 3 || setting.GraphicsQuality == 4 ? 720 : 540;
     const zn::IVec2 screen = zn::Window::Size();
     const int width = zn::Div(height * screen.x, screen.y);
