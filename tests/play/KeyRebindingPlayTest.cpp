@@ -224,9 +224,13 @@ TEST_F(KeyRebindingPlay, AKeyboardRowKeepsWaitingForAFreeKeyAndLeavesOnConfirm) 
     EXPECT_EQ(SettableName(InputCode::Attack1, false), "Alpha1");
     EXPECT_EQ(Shown(KeyRow("Attack1").Owner()), "1");
 
-    // Closing the page while a row waits frees the navigation.
+    // A tap on a row selects it and starts its wait; closing the page while it waits frees the navigation.
     Runtime::Frames(40);
-    Confirm();
+    TapObject(KeyRow("Jump").Owner());
+    Runtime::Frames(2);
+    EXPECT_TRUE(KeyRow("Jump").IsSelected());
+    EXPECT_FALSE(KeyRow("Attack1").IsSelected());
+    EXPECT_TRUE(Waiting(KeyRow("Jump").Owner()));
     ASSERT_FALSE(Control_PressToMove::CanPressMove);
     TapObject(*Page().BackObj->Owner().FindChild("Label"));
     Runtime::Frames(2);
@@ -344,6 +348,23 @@ TEST_F(KeyRebindingPlay, PadRowsWaitForAPadControlAndSwapOnlyWhenThePlayerAgrees
             EXPECT_NE(hint->ImageBg->sprite, nullptr);
         }
     }
+
+    // A row waiting for the pad when it is unplugged stops waiting, and the keys move the page again.
+    OpenPage();
+    Tap(Key::E, 3);
+    ASSERT_TRUE(PadRow("Jump").IsSelected());
+    PadButton(kPadConfirm);
+    ASSERT_TRUE(PadRow("Jump").canEdit);
+    Input::InjectPadRemoved(kPad);
+    ASSERT_TRUE(RunUntil([] { return Status().HandlePlan == 0; }, 120));
+    Runtime::Frames(2);
+    EXPECT_FALSE(PadRow("Jump").canEdit);
+    EXPECT_TRUE(Control_PressToMove::CanPressMove);
+    EXPECT_TRUE(Page().NoPadTips->ActiveSelf());
+    Tap(Key::Q, 3);
+    EXPECT_EQ(Page().CurrentTab, Page_KeySetting::KeyboardTab);
+    Tap(Key::Escape, 3);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
 }
 
 }  // namespace
@@ -439,12 +460,14 @@ TEST_P(KeyPageLook, BothTabsReadWell) {
     }
 }
 
+// The other three languages once, on the narrower screen.
 INSTANTIATE_TEST_SUITE_P(Looks, KeyPageLook,
-                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
-                                           Look{"zh_CN", 1560}),
+                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560}, Look{"zh_CN", 1560},
+                                           Look{"zh_TW", 1280}, Look{"ja", 1280}, Look{"ko", 1280}),
                          [](const auto& info) {
-                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
-                                    std::to_string(info.param.width);
+                             std::string name = info.param.language;
+                             std::erase(name, '_');
+                             return name + std::to_string(info.param.width);
                          });
 
 }  // namespace

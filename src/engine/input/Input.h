@@ -148,9 +148,9 @@ namespace zn {
 
 ZN_ENUM(Key, int, ZN_KEY)
 
-// Gamepad axes by the names bindings use: the left stick is AxisX/AxisY (up is positive), Axis3 the triggers
-// (right positive, left negative), Axis4/Axis5 the right stick, Axis6/Axis7 the direction pad, Axis9/Axis10 the
-// two triggers alone.
+// Gamepad axes by the names bindings use: the left stick is AxisX/AxisY (right positive, up negative, as pads
+// report them), Axis3 the triggers (right positive, left negative), Axis4/Axis5 the right stick (the same signs),
+// Axis6/Axis7 the direction pad (right and up positive), Axis9/Axis10 the two triggers alone.
 #define ZN_PAD_AXIS(X) \
     X(AxisX, 0)        \
     X(AxisY, 1) X(Axis3, 2) X(Axis4, 3) X(Axis5, 4) X(Axis6, 5) X(Axis7, 6) X(Axis8, 7) X(Axis9, 8) X(Axis10, 9)

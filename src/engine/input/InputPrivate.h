@@ -1,6 +1,7 @@
 #pragma once
 // Inside the input module: the event queue that the system pump and the injection calls both feed.
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/input/Input.h"
@@ -58,5 +59,11 @@ void PumpSystemEvents();
 void SetSystemTextInput(bool active);
 // The pad's Key for a button index, or None past the named buttons.
 Key PadButtonKey(int button);
+// Chooses how a pad's buttons and axes are numbered, by its name: a "Wireless Controller" as its own driver does
+// (face buttons west, south, east, north as 0 to 3, the triggers also buttons 6 and 7 and axes 4 and 5, share
+// and options 8 and 9, the right stick Axis3 across and Axis6 down, the direction pad Axis7 across and Axis8 up),
+// every other pad the common way (south, east, west, north, back 6, start 7, the right stick Axis4/Axis5, the
+// triggers together Axis3, the direction pad Axis6/Axis7). Done when the system adds the pad.
+void NumberPadControls(int device, std::string_view name);
 
 }  // namespace zn::input

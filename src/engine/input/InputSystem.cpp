@@ -1,6 +1,8 @@
 // The system's event pump: SDL events become queued input events once per frame.
 #include <SDL.h>
 
+#include <array>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -114,6 +116,50 @@ int PadButtonIndex(Uint8 b) {
     }
 }
 
+// A pad's buttons and axes numbered the way its own driver does, for the pads whose bindings were written so.
+int DriverButtonIndex(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_X:
+            return 0;
+        case SDL_CONTROLLER_BUTTON_A:
+            return 1;
+        case SDL_CONTROLLER_BUTTON_B:
+            return 2;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return 3;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return 4;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return 5;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return 8;
+        case SDL_CONTROLLER_BUTTON_START:
+            return 9;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return 10;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return 11;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return 12;
+        default:
+            return -1;  // the direction pad is read as two axes only
+    }
+}
+
+std::unordered_map<SDL_JoystickID, bool>& DriverNumbered() {
+    static std::unordered_map<SDL_JoystickID, bool> d;
+    return d;
+}
+bool UsesDriverNumbering(SDL_JoystickID id) {
+    auto it = DriverNumbered().find(id);
+    return it != DriverNumbered().end() && it->second;
+}
+// The direction pad's held buttons per pad (up, down, left, right).
+std::unordered_map<SDL_JoystickID, std::array<bool, 4>>& Dpads() {
+    static std::unordered_map<SDL_JoystickID, std::array<bool, 4>> d;
+    return d;
+}
+
 std::unordered_map<SDL_JoystickID, SDL_GameController*>& Controllers() {
     static std::unordered_map<SDL_JoystickID, SDL_GameController*> c;
     return c;
@@ -141,24 +187,35 @@ Vec2 FingerPoint(uint32_t windowId, float x, float y) {
 
 void Axis(SDL_JoystickID id, Uint8 axis, Sint16 raw) {
     const float v = raw >= 0 ? raw / 32767.f : raw / 32768.f;
+    const bool driver = UsesDriverNumbering(id);
     switch (axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             Push(PadAxisEvent{id, PadAxis::AxisX, v});
             break;
+        // The sticks' vertical axes keep the pads' own sign: up is negative, as the pad bindings read them.
         case SDL_CONTROLLER_AXIS_LEFTY:
-            Push(PadAxisEvent{id, PadAxis::AxisY, -v});
+            Push(PadAxisEvent{id, PadAxis::AxisY, v});
             break;
         case SDL_CONTROLLER_AXIS_RIGHTX:
-            Push(PadAxisEvent{id, PadAxis::Axis4, v});
+            Push(PadAxisEvent{id, driver ? PadAxis::Axis3 : PadAxis::Axis4, v});
             break;
         case SDL_CONTROLLER_AXIS_RIGHTY:
-            Push(PadAxisEvent{id, PadAxis::Axis5, -v});
+            Push(PadAxisEvent{id, driver ? PadAxis::Axis6 : PadAxis::Axis5, v});
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+            const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
             auto& t = Triggers()[id];
-            (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? t.first : t.second) = v;
-            Push(PadAxisEvent{id, axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadAxis::Axis9 : PadAxis::Axis10, v});
+            if (driver) {
+                // Its triggers are buttons 6 and 7 as well as axes 4 and 5.
+                const float before = left ? t.first : t.second;
+                (left ? t.first : t.second) = v;
+                Push(PadAxisEvent{id, left ? PadAxis::Axis4 : PadAxis::Axis5, v});
+                if ((before > 0.5f) != (v > 0.5f)) Push(PadButtonEvent{id, left ? 6 : 7, v > 0.5f});
+                break;
+            }
+            (left ? t.first : t.second) = v;
+            Push(PadAxisEvent{id, left ? PadAxis::Axis9 : PadAxis::Axis10, v});
             Push(PadAxisEvent{id, PadAxis::Axis3, t.second - t.first});
             break;
         }
@@ -167,15 +224,36 @@ void Axis(SDL_JoystickID id, Uint8 axis, Sint16 raw) {
     }
 }
 
-void DpadAxes(SDL_JoystickID id) {
-    auto it = Controllers().find(id);
-    if (it == Controllers().end()) return;
-    SDL_GameController* c = it->second;
-    auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) ? 1.f : 0.f; };
-    Push(PadAxisEvent{id, PadAxis::Axis6,
-                      held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
-    Push(PadAxisEvent{id, PadAxis::Axis7, held(SDL_CONTROLLER_BUTTON_DPAD_UP) - held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)});
+// The direction pad as two axes: Axis6 across and Axis7 up, or Axis7 across and Axis8 up in the driver's numbering.
+void DpadAxes(SDL_JoystickID id, Uint8 button, bool down) {
+    auto& held = Dpads()[id];
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            held[0] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            held[1] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            held[2] = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            held[3] = down;
+            break;
+        default:
+            return;
+    }
+    const bool driver = UsesDriverNumbering(id);
+    auto f = [](bool b) { return b ? 1.f : 0.f; };
+    Push(PadAxisEvent{id, driver ? PadAxis::Axis7 : PadAxis::Axis6, f(held[3]) - f(held[2])});
+    Push(PadAxisEvent{id, driver ? PadAxis::Axis8 : PadAxis::Axis7, f(held[0]) - f(held[1])});
 }
+
+}  // namespace
+
+void NumberPadControls(int device, std::string_view name) { DriverNumbered()[device] = name == "Wireless Controller"; }
+
+namespace {
 
 void Translate(const SDL_Event& e) {
     switch (e.type) {
@@ -236,6 +314,7 @@ void Translate(const SDL_Event& e) {
             }
             Controllers()[id] = c;
             const char* name = SDL_GameControllerName(c);
+            NumberPadControls(id, name ? name : "");
             Push(PadAddedEvent{id, name ? name : ""});
             break;
         }
@@ -246,14 +325,19 @@ void Translate(const SDL_Event& e) {
                 Controllers().erase(it);
             }
             Triggers().erase(id);
+            Dpads().erase(id);
+            DriverNumbered().erase(id);
             Push(PadRemovedEvent{id});
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const int b = PadButtonIndex(e.cbutton.button);
-            if (b >= 0) Push(PadButtonEvent{e.cbutton.which, b, e.type == SDL_CONTROLLERBUTTONDOWN});
-            if (b >= 11 && b <= 14) DpadAxes(e.cbutton.which);
+            const SDL_JoystickID id = e.cbutton.which;
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            const int b =
+                UsesDriverNumbering(id) ? DriverButtonIndex(e.cbutton.button) : PadButtonIndex(e.cbutton.button);
+            if (b >= 0) Push(PadButtonEvent{id, b, down});
+            DpadAxes(id, e.cbutton.button, down);
             break;
         }
         case SDL_CONTROLLERAXISMOTION:

@@ -76,11 +76,11 @@ void Page_KeySetting::StopWaiting() {
 }
 
 void Page_KeySetting::OnFrame() {
+    // A pad plugged in or out while the page is open; a row waiting for the pad that went away stops waiting.
+    if (HandlePlan() != shownPlan_ && !DialogBoxWindow::IsShow) ShowTab(CurrentTab);
     const bool frozen = !Control_PressToMove::CanPressMove || frozenLastFrame_ || DialogBoxWindow::IsShow;
     frozenLastFrame_ = !Control_PressToMove::CanPressMove;
     if (frozen) return;
-    // A pad plugged in or out while the page is open.
-    if (HandlePlan() != shownPlan_) ShowTab(CurrentTab);
     if (InputManager::HaveInput(InputCode::UICancel, KeyPressType::Down, true)) return Close();
     if (InputManager::HaveInput(InputCode::TabLeft, KeyPressType::Down, true) && CurrentTab != KeyboardTab)
         ShowTab(KeyboardTab);

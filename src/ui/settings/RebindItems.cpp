@@ -166,7 +166,9 @@ void Control_KeyBoardItem::OnCreate() {
 void Control_KeyBoardItem::SetPromptShown(bool shown) { ShowPrompt(SelectedBg, shown); }
 
 void Control_KeyBoardItem::OnClicked() {
-    if (enterKeyDownLastTime > 0) return;
+    // Only the selected row takes keys: a wait begun on another would stop every list with nobody to end it. A tap
+    // reaches the row before its list selects it, then once more through the list.
+    if (enterKeyDownLastTime > 0 || !IsSelected()) return;
     Control_PressToMove::CanPressMove = false;
     SetPromptShown(true);
     enterKeyDown();
@@ -280,6 +282,8 @@ void Control_HandleItem::OnFrame() {
         releaseLeft_ -= dt;
         if (releaseLeft_ <= 0) LazyTimeSetCanPressMove();
     }
+    // The pad went away while the row waited for it.
+    if (canEdit && HandlePlan() == 0) return CloseEdit();
     enterKeyDownLastTime = std::max(0.f, enterKeyDownLastTime - dt);
     if (enterKeyDownLastTime > 0 || !canEdit) return;
     if (DialogBoxWindow::IsShow) {

@@ -46,7 +46,7 @@ public:
     }
 
     void OnCreate() override;
-    // Starts waiting for a key, once the guard delay has run out.
+    // Starts waiting for a key, once the guard delay has run out, when the row is the selected one.
     void OnClicked() override;
     void SetSelected(bool isSelected) override;
     void enterKeyDown() { enterKeyDownLastTime = kGuardSeconds; }

@@ -203,6 +203,18 @@ TEST_F(InputPlans, ARebindingOutlivesPlanChangesAndTheRun) {
     }
 }
 
+TEST_F(InputPlans, AKeyReboundWhileAPadIsInUseIsKeptForTheKeyboardAndTheNextRead) {
+    IMOtherStatus& s = Status();
+    s.SetHandlePlan(2);
+    Model::Logic::LGameSetting::SetKeyboardKey(InputCode::Jump, "F");
+    EXPECT_EQ(*s.Plan0Mapping.Find(InputCode::Jump), "F");
+    EXPECT_EQ(*s.Plan2Mapping.Find(InputCode::Jump), "JoystickButton0") << "the pad's binding is written as it is";
+    s.SetHandlePlan(0);
+    EXPECT_EQ(MappingOf(s, InputCode::Jump).InputList->front()->Name, "F");
+    OtherStatusManager::Instance().Read();
+    EXPECT_EQ(*OtherStatusManager::Instance().OtherStatus->Plan0Mapping.Find(InputCode::Jump), "F");
+}
+
 TEST_F(InputPlans, DISABLED_TheNextRunBeginsWithTheStoredBindings) {
     ASSERT_TRUE(InSecondProcess());
     IMOtherStatus& s = Status();

@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Check.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPrivate.h"
 #include "engine/scene/Runtime.h"
 #include "support/LogWatch.h"
 
@@ -173,4 +175,104 @@ TEST(Input, TextAndWheelLastOneFrame) {
     Runtime::Frame();
     EXPECT_EQ(Input::TextInput(), "");
     EXPECT_EQ(Input::MouseWheel(), Vec2(0));
+}
+
+// The system's pad events keep the pads' own signs on the sticks: up is negative, as the bindings of the pad
+// layouts read it.
+TEST(Input, TheSticksReadUpAsNegative) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kPad = 7;
+    Input::InjectPadAdded(kPad, "pad");
+    Runtime::Frame();
+    auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = kPad;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // the left stick pushed up
+    axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // the right stick pulled down
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);   // and right
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisY), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis5), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisX), 1);
+    SDL_Quit();
+}
+
+namespace {
+
+void PushPadButton(int pad, Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = pad;
+    e.cbutton.button = button;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void PushPadAxis(int pad, Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+}  // namespace
+
+// A "Wireless Controller" is numbered as its own driver does, which is what the bindings of its layout name;
+// any other pad the common way.
+TEST(Input, AWirelessControllerIsNumberedAsItsOwnDriverDoes) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kPad = 8;
+    input::NumberPadControls(kPad, "Wireless Controller");
+    Input::InjectPadAdded(kPad, "Wireless Controller");
+    Runtime::Frame();
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_X, true);     // the west face button
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_BACK, true);  // share
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetKey(Key::JoystickButton0));
+    EXPECT_FALSE(Input::GetKey(Key::JoystickButton2));
+    EXPECT_TRUE(Input::GetKey(Key::JoystickButton8));
+    EXPECT_TRUE(Input::GetKey(Key::JoystickButton6)) << "the left trigger is a button too";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis4), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis3), 1) << "the right stick across";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis6), -1) << "the right stick up";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis8), 1) << "the direction pad up";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis7), -1) << "the direction pad left";
+    EXPECT_FALSE(Input::GetKey(Key::JoystickButton11)) << "its direction pad is no button";
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::JoystickButton6));
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis8), 0);
+    SDL_Quit();
+}
+
+TEST(Input, AnyOtherPadIsNumberedTheCommonWay) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kPad = 9;
+    input::NumberPadControls(kPad, "Xbox Controller");
+    Input::InjectPadAdded(kPad, "Xbox Controller");
+    Runtime::Frame();
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_X, true);
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+    PushPadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetKey(Key::JoystickButton2));
+    EXPECT_TRUE(Input::GetKey(Key::JoystickButton11)) << "the direction pad's up is a button too";
+    EXPECT_FALSE(Input::GetKey(Key::JoystickButton6));
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis3), -1) << "both triggers, the left one pulled";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis5), -1) << "the right stick up";
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis7), 1) << "the direction pad up";
+    SDL_Quit();
 }
