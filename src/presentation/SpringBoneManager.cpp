@@ -38,82 +38,87 @@ void SpringBoneManager::Init() {
 
     // Each job runs whole chains: the bones of one chain are parents and children of each other, so one thread
     // takes all of them, in order. The chains' forces are cheap and go in larger pieces.
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t c = begin; c < end; ++c) springbone::ApplyRootForce(heads[c]);
-        },
-        64);
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                const Head& h = heads[i / kChainSize];
-                if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
-                zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
-                if (!bone) continue;
-                Particle& p = particles[i];
-                // Below the root, the bone goes back to its rest pose first: the chain's own frame leaves that here.
-                if (i % kChainSize > 0) bone->SetLocalPositionAndRotation(p.m_InitLocalPosition, p.m_InitLocalRotation);
-                p.localToWorldMatrix = bone->LocalToWorld();
-                p.position = zn::Vec3(p.localToWorldMatrix[3]);
-                p.localPosition = bone->LocalPosition();
-                p.localRotation = bone->LocalRotation();
-                // A bone's parent object is the bone before it in the chain, captured just now on this thread.
-                const bool parentCaptured =
-                    i % kChainSize > 0 && p.m_ParentIndex >= 0 &&
-                    m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex));
-                p.rotation =
-                    parentCaptured
-                        ? glm::normalize(particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)].rotation *
-                                         p.localRotation)
-                        : bone->Rotation();
-            }
-        },
-        kChainSize);
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                const Head& h = heads[i / kChainSize];
-                if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
-                springbone::Integrate(h, particles[i]);
-            }
-        },
-        kChainSize);
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                const Head& h = heads[i / kChainSize];
-                const int j = static_cast<int>(i % kChainSize);
-                if (j == 0 || j >= h.particleLength) continue;
-                Particle& p = particles[i];
-                springbone::Constrain(h, p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
-            }
-        },
-        kChainSize);
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                const Head& h = heads[i / kChainSize];
-                const int j = static_cast<int>(i % kChainSize);
-                if (j == 0 || j >= h.particleLength) continue;
-                Particle& p = particles[i];
-                springbone::TurnParent(p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
-            }
-        },
-        kChainSize);
-    m_lastJobHandle.AddStage(
-        [this](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) {
-                const Head& h = heads[i / kChainSize];
-                const int j = static_cast<int>(i % kChainSize);
-                if (j >= h.particleLength) continue;
-                zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
-                if (!bone) continue;
-                WriteBack(h, j, *bone);
-            }
-        },
-        kChainSize);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { RootPosApplyJob(begin, end); }, 64);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { PrepareParticleJob(begin, end); }, kChainSize);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { UpdateParticle1Job(begin, end); }, kChainSize);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { UpdateParticle2Job(begin, end); }, kChainSize);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { UpdateParticle3Job(begin, end); }, kChainSize);
+    m_lastJobHandle.AddStage([this](size_t begin, size_t end) { ApplyParticleToTransformJob(begin, end); }, kChainSize);
     zn::TransformJobs::Add(*this);
     created_ = true;
+}
+
+// The chains' forces for this step, over chain slots.
+void SpringBoneManager::RootPosApplyJob(size_t begin, size_t end) {
+    for (size_t c = begin; c < end; ++c) springbone::ApplyRootForce(heads[c]);
+}
+
+// Captures each bone's transform into its particle.
+void SpringBoneManager::PrepareParticleJob(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Head& h = heads[i / kChainSize];
+        if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
+        zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+        if (!bone) continue;
+        Particle& p = particles[i];
+        // Below the root, the bone goes back to its rest pose first: the chain's own frame leaves that here.
+        if (i % kChainSize > 0) bone->SetLocalPositionAndRotation(p.m_InitLocalPosition, p.m_InitLocalRotation);
+        p.localToWorldMatrix = bone->LocalToWorld();
+        p.position = zn::Vec3(p.localToWorldMatrix[3]);
+        p.localPosition = bone->LocalPosition();
+        p.localRotation = bone->LocalRotation();
+        // A bone's parent object is the bone before it in the chain, captured just now on this thread.
+        const bool parentCaptured =
+            i % kChainSize > 0 && p.m_ParentIndex >= 0 &&
+            m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex));
+        p.rotation = parentCaptured
+                         ? glm::normalize(particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)].rotation *
+                                          p.localRotation)
+                         : bone->Rotation();
+    }
+}
+
+// Integration.
+void SpringBoneManager::UpdateParticle1Job(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Head& h = heads[i / kChainSize];
+        if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
+        springbone::Integrate(h, particles[i]);
+    }
+}
+
+// Elasticity, stiffness and length constraints.
+void SpringBoneManager::UpdateParticle2Job(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Head& h = heads[i / kChainSize];
+        const int j = static_cast<int>(i % kChainSize);
+        if (j == 0 || j >= h.particleLength) continue;
+        Particle& p = particles[i];
+        springbone::Constrain(h, p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
+    }
+}
+
+// Turns each parent towards its child.
+void SpringBoneManager::UpdateParticle3Job(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Head& h = heads[i / kChainSize];
+        const int j = static_cast<int>(i % kChainSize);
+        if (j == 0 || j >= h.particleLength) continue;
+        Particle& p = particles[i];
+        springbone::TurnParent(p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
+    }
+}
+
+// Writes the results back to the bones.
+void SpringBoneManager::ApplyParticleToTransformJob(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Head& h = heads[i / kChainSize];
+        const int j = static_cast<int>(i % kChainSize);
+        if (j >= h.particleLength) continue;
+        zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+        if (!bone) continue;
+        WriteBack(h, j, *bone);
+    }
 }
 
 // The bone's world pose from its particle. The root keeps its position and only turns; the last bone keeps its

@@ -29,8 +29,8 @@ public:
 
     // The registered chains; the position in the list is the chain's slot.
     std::vector<zn::Ref<SpringBone>> m_springBoneList;
-    std::vector<Head> heads;          // 700, one per chain slot
-    std::vector<Particle> particles;  // 14 000, 20 per chain slot
+    std::vector<Head> heads;                          // 700, one per chain slot
+    std::vector<Particle> particles;                  // 14 000, 20 per chain slot
     zn::TransformAccessArray m_headTransformArr;      // each chain's root bone, in slot order
     zn::TransformAccessArray m_particleTransformArr;  // 20 entries per chain: its bones, then empty entries
     // The six jobs; its current run is the most recently scheduled step.
@@ -69,6 +69,13 @@ public:
     void OnDestroy() override;
 
 private:
+    // The six jobs of a step, each over a range of chain slots (the first) or of particle slots (the others).
+    void RootPosApplyJob(size_t begin, size_t end);
+    void PrepareParticleJob(size_t begin, size_t end);
+    void UpdateParticle1Job(size_t begin, size_t end);
+    void UpdateParticle2Job(size_t begin, size_t end);
+    void UpdateParticle3Job(size_t begin, size_t end);
+    void ApplyParticleToTransformJob(size_t begin, size_t end);
     void PrepareBones();
     void WriteBack(const Head& h, int j, zn::SceneObject& bone);
     bool idle_ = false;
