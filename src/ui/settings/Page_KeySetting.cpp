@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/Front/FrontPageKit.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/MenuHold.h"
 #include "ui/settings/RebindItems.h"
 
 using Model::Entity::InputCode;
@@ -76,8 +77,9 @@ void Page_KeySetting::StopWaiting() {
 }
 
 void Page_KeySetting::OnFrame() {
-    const bool frozen = !Control_PressToMove::CanPressMove || frozenLastFrame_ || DialogBoxWindow::IsShow;
-    frozenLastFrame_ = !Control_PressToMove::CanPressMove;
+    const bool frozen =
+        !Control_PressToMove::CanPressMove || MenuHold::byNotice || frozenLastFrame_ || DialogBoxWindow::IsShow;
+    frozenLastFrame_ = !Control_PressToMove::CanPressMove || MenuHold::byNotice;
     if (frozen) return;
     // A pad plugged in or out while the page is open.
     if (HandlePlan() != shownPlan_) ShowTab(CurrentTab);
