@@ -252,6 +252,8 @@ TEST_F(ServiceLogout, AfterTheAccountPagesLogoutALaterOneInPlayIsStillReported) 
     PressLogin();
     ASSERT_TRUE(RunUntil([] { return Shown(Title().MenuObj); }, 60));
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    FrontPageKit::ShowPage("Page_System", false);
+    zn::Runtime::Frames(5);
     reportedWhileLoggedIn.clear();  // the second login's own reports
     LogOutByTheService();
     ASSERT_TRUE(RunUntil([] { return TopPage() == "Page_Main"; }, 30));
