@@ -3,6 +3,7 @@
 // editions send nothing.
 #include "platform/LOperationalEvent.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,9 +100,13 @@ void LOperationalEvent::LoginIn(bool isnew) {
 
 void LOperationalEvent::LoginOut() {
     if (IsChina()) {
-        // Quitting without a login is no logout.
-        if (const LoginBackData* login = LAntiAddictionSystem::LoginState.get())
-            ReportLogin(*login, kLogoutMode, kLaterLogin, "LoginOut");
+        // Quitting without a login is no logout, and a login is logged out once: the service may log it out at the
+        // title, where it is kept, and quitting later is no second logout.
+        static std::weak_ptr<LoginBackData> reported;
+        const std::shared_ptr<LoginBackData>& login = LAntiAddictionSystem::LoginState;
+        if (!login || reported.lock() == login) return;
+        reported = login;
+        ReportLogin(*login, kLogoutMode, kLaterLogin, "LoginOut");
         return;
     }
     Custom("LoginOut");

@@ -224,7 +224,14 @@ void PlatformSdk::OnLoginCallBack(const std::string& data) {
 void PlatformSdk::UserLoginResponsesEvent(const std::string& data) { Trace(fmt::format("services login: {}", data)); }
 
 void PlatformSdk::LoginOut(std::function<void(const std::string&)> loginOutCallback) {
-    if (PlatformType == kTorvane) TorvaneSdk::Instance().Logout(std::move(loginOutCallback));
+    if (PlatformType != kTorvane) return;
+    // The answer ends this logout: once it came, a logout the service makes later is its own and gets reported.
+    TorvaneSdk::Instance().Logout([loginOutCallback = std::move(loginOutCallback)](const std::string& text) {
+        // Clearing the slot frees this handler, so what it still needs is taken out first.
+        auto back = loginOutCallback;
+        TorvaneSdk::Instance().logoutEvent = nullptr;
+        if (back) back(text);
+    });
 }
 
 // ---- China-edition pages ----

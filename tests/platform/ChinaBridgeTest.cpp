@@ -2,6 +2,7 @@
 // answer slots, the offline and the silent variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,7 +80,6 @@ TEST(ChinaBridge, EachCallReachesTheHostByNameWithItsTexts) {
 TEST(ChinaBridge, AnswersComeAsMessagesToTheReceiverAndGoToTheNewestCallback) {
     LogWatch log;
     log.Expect("LogoutEvent object is null");
-    log.Expect("not built yet: LOperationalEvent::LoginOut");
     PlatformKit kit(4);
     kit.Sdk().Settings().HostToken = "t0k3n";
     auto& bridge = TorvaneSdk::Instance();
@@ -111,6 +111,7 @@ TEST(ChinaBridge, AnswersComeAsMessagesToTheReceiverAndGoToTheNewestCallback) {
     kit.Sdk().SendHostMessage("LogoutCallBack", R"({"status":"1"})");
     kit.Frames(1);
     EXPECT_TRUE(log.Saw("LogoutEvent object is null"));
+    EXPECT_EQ(kit.Sdk().Requests().back(), "Host EventReport (3 texts)");
     EXPECT_TRUE(LAntiAddictionSystem::LoginState);
 }
 
@@ -229,6 +230,14 @@ TEST(ChinaBridge, TheReceiverLogsAnswersThatNobodyWaitsFor) {
         (receiver->*c.method)("{}");
         EXPECT_TRUE(log.Saw(c.line)) << c.line;
     }
+    // The host names these by text; they only log what came.
+    std::vector<std::string> info;
+    const int sink = zn::Log::AddSink([&](zn::LogLevel, std::string_view text) { info.emplace_back(text); });
+    for (const char* name : {"GetChannelExtInfo", "EventReportCallBack", "StartCallBack"}) {
+        EXPECT_TRUE(zn::Scene::Find("TorvaneSdk")->SendMessage(name, std::string("{\"code\":7}"))) << name;
+        EXPECT_NE(std::find(info.begin(), info.end(), std::string(name) + " {\"code\":7}"), info.end()) << name;
+    }
+    zn::Log::RemoveSink(sink);
     // With a callback stored the answer reaches it instead.
     Answers bound;
     TorvaneSdk::Instance().BindIdcardEvent(bound.Callback());

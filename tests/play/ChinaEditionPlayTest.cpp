@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/Logic/data/LGameSetting.h"
 #include "Model/Logic/data/LLanguageInfo.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -38,8 +39,10 @@
 #include "ui/AppUI.h"
 #include "ui/Front/FrontPageKit.h"
 #include "ui/Front/Page_Main.h"
+#include "ui/Front/Page_User.h"
 #include "ui/PlayTime/AntiAddictionTipsWindows.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TextLanguage.h"
 
 namespace {
@@ -233,6 +236,29 @@ TEST_F(ServiceLogout, AtTheTitleItIsOnlyReported) {
     EXPECT_TRUE(LAntiAddictionSystem::LoginState);
     EXPECT_TRUE(Shown(Title().MenuObj));
     EXPECT_EQ(TopPage(), "Page_Main");
+    // Quitting afterwards is no second logout of the same login.
+    zn::Runtime::Quit();
+    started_ = false;
+    EXPECT_EQ(reportedWhileLoggedIn, std::vector<bool>{true});
+}
+
+// The account page's own logout ends with its answer; logged in again, a logout the service makes in play is
+// reported like any other.
+TEST_F(ServiceLogout, AfterTheAccountPagesLogoutALaterOneInPlayIsStillReported) {
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    PlatformSdk::LoginOut(&Control_UserMenuItem::OnLoggedOut);  // what the account page's "exit" entry does
+    ASSERT_TRUE(RunUntil([] { return !LAntiAddictionSystem::LoginState && Shown(Title().UserAuth); }, 600));
+    if (!Title().ToggleXY->IsOn()) Agree();
+    PressLogin();
+    ASSERT_TRUE(RunUntil([] { return Shown(Title().MenuObj); }, 60));
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    FrontPageKit::ShowPage("Page_System", false);
+    zn::Runtime::Frames(5);
+    reportedWhileLoggedIn.clear();  // the second login's own reports
+    LogOutByTheService();
+    ASSERT_TRUE(RunUntil([] { return TopPage() == "Page_Main"; }, 30));
+    EXPECT_EQ(reportedWhileLoggedIn, std::vector<bool>{true});
+    EXPECT_FALSE(LAntiAddictionSystem::LoginState);
 }
 
 // The notices as the limits show them after a login, for a guest with a little time left and for minors by age and
@@ -342,6 +368,57 @@ void InNewProcess(zn::test::LogWatch& log, const std::function<void()>& part) {
 
 // Ten in the morning; the state file then holds this day as the guest window's first.
 const int64_t kMorning = zn::Clock::ToTicks({2026, 12, 30, 10, 0, 0});
+
+// A guest with half a second of the hour left, logged in and past the first notice.
+class GuestAtTheLimit : public ChinaEdition {
+protected:
+    void LogInAsGuest() {
+        zn::Clock::Set(kMorning);
+        Start(4, [](BuildSettings& s) { s.localGuest = true; });
+        ASSERT_TRUE(ReachLoginStep());
+        Agree();
+        PressLogin();
+        ASSERT_TRUE(RunUntil(GuestNoticeShows, 60));
+        Tap(zn::Key::Return, 2);
+        ASSERT_FALSE(GuestNoticeShows());
+        zn::Runtime::Frames(3);
+    }
+    static void RunPastTheHour() {
+        LAntiAddictionSystem::State->VisitorGameTime = 3599.5;
+        ASSERT_TRUE(RunUntil(GuestNoticeShows, 120));
+        ASSERT_EQ(GuestNotice().LevelTime, 0);
+        ASSERT_TRUE(Model::Logic::LGame::IsStop);
+    }
+};
+
+// The world map's key and the back key that closes it run the game again; the notice keeps it still.
+TEST_F(GuestAtTheLimit, PlayStaysStoppedWhenAPageClosesBehindTheNotice) {
+    ASSERT_NO_FATAL_FAILURE(LogInAsGuest());
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    zn::Runtime::Frames(10);
+    ASSERT_NO_FATAL_FAILURE(RunPastTheHour());
+    Tap(zn::Key::Tab, 5);
+    Tap(zn::Key::Escape, 5);
+    EXPECT_TRUE(GuestNoticeShows());
+    EXPECT_TRUE(Model::Logic::LGame::IsStop);
+}
+
+// The controls page waits for a key on its own; a notice over it takes no key for the selected row, and the
+// controls page takes no back key either.
+TEST_F(GuestAtTheLimit, ANoticeOverTheControlsPageRebindsNothing) {
+    ASSERT_NO_FATAL_FAILURE(LogInAsGuest());
+    FrontPageKit::ShowPage("Page_KeySetting", false);
+    zn::Runtime::Frames(3);
+    ASSERT_EQ(TopPage(), "Page_KeySetting");
+    using Model::Entity::InputCode;
+    const auto up = Model::Logic::LGameSetting::GetInputKeyboardKey(InputCode::Up);
+    ASSERT_TRUE(up);
+    ASSERT_NO_FATAL_FAILURE(RunPastTheHour());
+    for (zn::Key key : {zn::Key::G, zn::Key::Escape, zn::Key::DownArrow}) Tap(key, 3);
+    EXPECT_EQ(Model::Logic::LGameSetting::GetInputKeyboardKey(InputCode::Up), up) << "the first row is selected";
+    EXPECT_EQ(TopPage(), "Page_KeySetting");
+    EXPECT_TRUE(Control_PressToMove::CanPressMove) << "no row was set waiting";
+}
 
 TEST_F(ChinaEdition, AGuestSeesTheTimeLeftIsStoppedPastTheLimitAndTheStateSurvivesARestart) {
     const std::string stateFile = user.Path().string() + "/PlayerPrefs/AntiAddiction.prefs";

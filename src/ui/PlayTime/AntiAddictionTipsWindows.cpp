@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/LAntiAddictionSystem.h"
 #include "ui/Front/FrontPageKit.h"
-#include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
+#include "ui/controls/MenuHold.h"
 
 namespace {
 
@@ -37,11 +37,7 @@ void AntiAddictionTipsWindowBase::OnCreate() {
 }
 
 void AntiAddictionTipsWindowBase::Open() {
-    if (!keysHeld_) {
-        keysHeld_ = true;
-        menuKeysBefore_ = Control_PressToMove::CanPressMove;
-    }
-    Control_PressToMove::CanPressMove = false;
+    MenuHold::byNotice = true;
     releaseAfterFrame_ = -1;
     LAntiAddictionSystem::InShowTipsWindows = true;
     Owner().SetActive(true);
@@ -50,6 +46,8 @@ void AntiAddictionTipsWindowBase::Open() {
 }
 
 void AntiAddictionTipsWindowBase::OnFrame() {
+    // A page closed behind a notice with no time left runs the game again; it stays still until the notice ends it.
+    if (LevelTime == 0 && !Model::Logic::LGame::IsStop) Model::Logic::LGame::Stop();
     if (zn::Time::FrameCount() == shownFrame_) return;
     using Model::Entity::InputCode;
     using Model::Entity::KeyPressType;
@@ -74,13 +72,12 @@ void AntiAddictionTipsWindowBase::Hide() {
 }
 
 void AntiAddictionTipsWindowBase::ReleaseKeysWhenDue() {
-    if (!keysHeld_ || releaseAfterFrame_ < 0 || zn::Time::FrameCount() <= releaseAfterFrame_) return;
+    if (!MenuHold::byNotice || releaseAfterFrame_ < 0 || zn::Time::FrameCount() <= releaseAfterFrame_) return;
     // The menus read the enter input a frame after the key went down; they wait until it is no longer new.
     using Model::Entity::InputCode;
     using Model::Entity::KeyPressType;
     if (Model::Logic::InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, false)) return;
-    Control_PressToMove::CanPressMove = menuKeysBefore_;
-    keysHeld_ = false;
+    MenuHold::byNotice = false;
     releaseAfterFrame_ = -1;
 }
 

@@ -38,8 +38,6 @@ protected:
 
 private:
     int64_t shownFrame_ = -1;
-    static inline bool keysHeld_ = false;
-    static inline bool menuKeysBefore_ = true;
     static inline int64_t releaseAfterFrame_ = -1;
 };
 

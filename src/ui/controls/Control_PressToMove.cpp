@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/EventListener.h"
 #include "ui/controls/ItemMessages.h"
+#include "ui/controls/MenuHold.h"
 
 using Model::Entity::InputCode;
 using Model::Entity::KeyPressType;
@@ -52,7 +53,7 @@ bool Control_PressToMove::HoldCheck(InputCode code, float& heldTime) const {
 }
 
 void Control_PressToMove::OnFrame() {
-    if (!CanPressMove || !IsFocus) return;
+    if (!CanPressMove || MenuHold::byNotice || !IsFocus) return;
     WireNewItems();
 
     const bool heldLeft = HoldCheck(LeftKey, ContinuedPressLeftTime);

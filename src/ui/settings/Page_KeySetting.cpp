@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/Front/FrontPageKit.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/MenuHold.h"
 #include "ui/settings/RebindItems.h"
 
 using Model::Entity::InputCode;
@@ -78,8 +79,9 @@ void Page_KeySetting::StopWaiting() {
 void Page_KeySetting::OnFrame() {
     // A pad plugged in or out while the page is open; a row waiting for the pad that went away stops waiting.
     if (HandlePlan() != shownPlan_ && !DialogBoxWindow::IsShow) ShowTab(CurrentTab);
-    const bool frozen = !Control_PressToMove::CanPressMove || frozenLastFrame_ || DialogBoxWindow::IsShow;
-    frozenLastFrame_ = !Control_PressToMove::CanPressMove;
+    const bool frozen =
+        !Control_PressToMove::CanPressMove || MenuHold::byNotice || frozenLastFrame_ || DialogBoxWindow::IsShow;
+    frozenLastFrame_ = !Control_PressToMove::CanPressMove || MenuHold::byNotice;
     if (frozen) return;
     if (InputManager::HaveInput(InputCode::UICancel, KeyPressType::Down, true)) return Close();
     if (InputManager::HaveInput(InputCode::TabLeft, KeyPressType::Down, true) && CurrentTab != KeyboardTab)

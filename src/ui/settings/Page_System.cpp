@@ -21,6 +21,7 @@
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/Control_TouchTextButton.h"
+#include "ui/controls/MenuHold.h"
 #include "ui/pages/Control_Menu.h"
 #include "ui/settings/SettingsRows.h"
 
@@ -118,7 +119,8 @@ void Page_System::OnFrame() {
         return;
     }
     auto* nav = GetComponent<Control_PressToMove>();
-    if (!nav || !nav->GetFocus() || !Control_PressToMove::CanPressMove || DialogBoxWindow::IsShow) return;
+    if (!nav || !nav->GetFocus() || !Control_PressToMove::CanPressMove || MenuHold::byNotice || DialogBoxWindow::IsShow)
+        return;
     // Both hold checks run every frame, so a released key starts its count again.
     const bool heldLeft = Control_PressToMove::ContinuedPressCheck(nav->LeftKey, leftHeld_);
     const bool heldRight = Control_PressToMove::ContinuedPressCheck(nav->RightKey, rightHeld_);

@@ -12,6 +12,7 @@
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/controls/Control_PressToMove.h"
+#include "ui/controls/MenuHold.h"
 
 using Model::Entity::InputCode;
 using Model::Entity::KeyPressType;
@@ -200,7 +201,7 @@ std::optional<std::string> Control_KeyBoardItem::KeyDownThisFrame() {
 
 void Control_KeyBoardItem::OnLateFrame() {
     enterKeyDownLastTime = std::max(0.f, enterKeyDownLastTime - zn::Time::UnscaledDelta());
-    if (!IsSelected() || Control_PressToMove::CanPressMove) return;
+    if (!IsSelected() || Control_PressToMove::CanPressMove || MenuHold::byNotice) return;
     if (enterKeyDownLastTime <= 0 && InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, true)) {
         Control_PressToMove::CanPressMove = true;
         SetPromptShown(false);
@@ -285,7 +286,7 @@ void Control_HandleItem::OnFrame() {
     // The pad went away while the row waited for it.
     if (canEdit && HandlePlan() == 0) return CloseEdit();
     enterKeyDownLastTime = std::max(0.f, enterKeyDownLastTime - dt);
-    if (enterKeyDownLastTime > 0 || !canEdit) return;
+    if (enterKeyDownLastTime > 0 || !canEdit || MenuHold::byNotice) return;
     if (DialogBoxWindow::IsShow) {
         // The swap question is answered on the pad as well: its confirm button agrees, its back button refuses.
         // The keyboard's back key is the box's own.
