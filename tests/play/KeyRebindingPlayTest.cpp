@@ -267,10 +267,18 @@ TEST_F(KeyRebindingPlay, PadRowsWaitForAPadControlAndSwapOnlyWhenThePlayerAgrees
     EXPECT_TRUE(Control_PressToMove::CanPressMove);
     EXPECT_EQ(SettableName(InputCode::Jump, true), "JoystickButton0");
 
-    // Skill 1 is on the left trigger: a half pull is ignored, a full right pull binds the trigger axis as it is.
-    Move(Key::RightArrow, 1);
-    ASSERT_TRUE(PadRow("Skill1").IsSelected());
+    // A tap on another row while one waits ends that wait and begins the tapped row's: a row waits only while the
+    // lists are held.
     PadButton(kPadConfirm);
+    ASSERT_TRUE(PadRow("Jump").canEdit);
+    Runtime::Frames(25);
+    TapObject(PadRow("Skill1").Owner());
+    EXPECT_FALSE(PadRow("Jump").canEdit);
+    ASSERT_TRUE(PadRow("Skill1").IsSelected());
+    ASSERT_TRUE(PadRow("Skill1").canEdit);
+    EXPECT_FALSE(Control_PressToMove::CanPressMove) << "a wait with the lists free";
+
+    // Skill 1 is on the left trigger: a half pull is ignored, a full right pull binds the trigger axis as it is.
     Runtime::Frames(25);
     PadAxis(PadAxis::Axis3, 0.5f);
     EXPECT_TRUE(PadRow("Skill1").canEdit);

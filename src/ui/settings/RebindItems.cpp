@@ -236,7 +236,9 @@ void Control_HandleItem::OnCreate() {
 void Control_HandleItem::SetPromptShown(bool shown) { ShowPrompt(SelectedBg, shown); }
 
 void Control_HandleItem::OnClicked() {
-    if (HandlePlan() == 0 || canEdit || zn::Time::FrameCount() <= closedFrame_ + 1) return;
+    // As on the keyboard rows, only the selected row begins a wait: a tap on another row while one waits would
+    // start its wait before the list ends the first one, which frees the lists under the second.
+    if (HandlePlan() == 0 || canEdit || !IsSelected() || zn::Time::FrameCount() <= closedFrame_ + 1) return;
     OpenEdit();
 }
 
