@@ -62,7 +62,8 @@ void GO::OnFirstFrame() {
 
 void GO::OnFrame() {
     if (LGame::IsStop) return;
-    if (Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UIEnter, Model::Entity::KeyPressType::Down, true))
+    if (Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UIEnter, Model::Entity::KeyPressType::Down,
+                                              true))
         cango = false;
 }
 
