@@ -52,10 +52,7 @@ using Model::DAL::StatusManager;
 using Model::Logic::LMapStatus;
 using Model::Logic::LPlayerStatus;
 
-struct Look {
-    const char* language;
-    int width;
-};
+using zn::test::PageChecks::Look;
 
 // One page: how a player gets there from where the last one left her, the page then on top of the stack, and what
 // of the screen is the page looked at.
@@ -310,13 +307,8 @@ TEST_P(EveryPageReads, InEveryLanguageAndOnEveryScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryPageReads,
-                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
-                                           Look{"zh_CN", 1560}),
-                         [](const auto& info) {
-                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
-                                    std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, EveryPageReads, ::testing::ValuesIn(zn::test::PageChecks::kLooks),
+                         zn::test::PageChecks::LookName);
 
 }  // namespace
 }  // namespace zn::test

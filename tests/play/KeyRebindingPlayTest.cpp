@@ -381,10 +381,7 @@ TEST_F(KeyRebindingPlay, PadRowsWaitForAPadControlAndSwapOnlyWhenThePlayerAgrees
 namespace zn::test {
 namespace {
 
-struct Look {
-    const char* language;
-    int width;
-};
+using zn::test::PageChecks::Look;
 
 // The page in English and in Chinese, on a 16:9 and a 19.5:9 screen: both tabs, a row waiting for its key, the
 // gamepad tab without and with a pad, and the swap question. Set ZN_SHOT_DIR to keep a picture of each.
@@ -472,11 +469,7 @@ TEST_P(KeyPageLook, BothTabsReadWell) {
 INSTANTIATE_TEST_SUITE_P(Looks, KeyPageLook,
                          ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560}, Look{"zh_CN", 1560},
                                            Look{"zh_TW", 1280}, Look{"ja", 1280}, Look{"ko", 1280}),
-                         [](const auto& info) {
-                             std::string name = info.param.language;
-                             std::erase(name, '_');
-                             return name + std::to_string(info.param.width);
-                         });
+                         zn::test::PageChecks::LookName);
 
 }  // namespace
 }  // namespace zn::test

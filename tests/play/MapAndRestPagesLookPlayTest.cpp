@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
 #include "platform/PlatformSdk.h"
+#include "play/PageChecks.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -37,10 +38,7 @@ using Model::Logic::LPlayerStatus;
 
 namespace {
 
-struct Look {
-    const char* language;
-    int width;
-};
+using zn::test::PageChecks::Look;
 
 // "ui_" and a number: a text key that found no row.
 bool IsTextKey(const std::string& text) {
@@ -168,12 +166,7 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     calendar->Hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, PagesLook,
-                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
-                                           Look{"zh_CN", 1560}),
-                         [](const auto& info) {
-                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
-                                    std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, PagesLook, ::testing::ValuesIn(zn::test::PageChecks::kLooks),
+                         zn::test::PageChecks::LookName);
 
 }  // namespace

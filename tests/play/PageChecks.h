@@ -29,6 +29,20 @@
 
 namespace zn::test::PageChecks {
 
+// The languages and screen shapes every page is looked at in: English and Chinese, at 16:9 and at 19.5:9.
+struct Look {
+    const char* language;
+    int width;
+};
+inline const Look kLooks[] = {{"en", 1280}, {"zh_CN", 1280}, {"en", 1560}, {"zh_CN", 1560}};
+
+// A test's name for its look, such as "en1280" or "zhCN1560".
+inline std::string LookName(const ::testing::TestParamInfo<Look>& info) {
+    std::string name = info.param.language;
+    std::erase(name, '_');
+    return name + std::to_string(info.param.width);
+}
+
 // A text key shown as it stands: one of the tables' prefixes, an underscore and a word.
 inline bool LooksLikeTextKey(const std::string& text) {
     for (const char* prefix : {"ui_", "emph_", "func_", "skill_", "license_", "props_", "dn_"}) {

@@ -247,10 +247,7 @@ TEST_F(SettingsInPlay, APadMovesAmongTheRowsAndStepsThem) {
     EXPECT_EQ(Settings().GraphicsQuality, 1);
 }
 
-struct Look {
-    const char* language;
-    int width;
-};
+using zn::test::PageChecks::Look;
 
 // The page from the title and in play, with both editions' extras.
 class SettingsLook : public ::testing::TestWithParam<Look> {
@@ -324,13 +321,8 @@ TEST_P(SettingsLook, ThePageReadsFromTheTitleAndInPlay) {
     Check("play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, SettingsLook,
-                         ::testing::Values(Look{"en", 1280}, Look{"zh_CN", 1280}, Look{"en", 1560},
-                                           Look{"zh_CN", 1560}),
-                         [](const auto& info) {
-                             return std::string(info.param.language == std::string("en") ? "English" : "Chinese") +
-                                    std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, SettingsLook, ::testing::ValuesIn(zn::test::PageChecks::kLooks),
+                         zn::test::PageChecks::LookName);
 
 }  // namespace
 }  // namespace zn::test
