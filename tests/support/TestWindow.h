@@ -2,6 +2,10 @@
 // A small hidden window on the offscreen video driver, for tests that read pixels without a display.
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
 
@@ -9,6 +13,14 @@ namespace zn::test {
 
 inline bool OpenTestWindow(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if defined(__SANITIZE_ADDRESS__)
+    // The software GL driver keeps a few allocations to the end of the process and is unloaded before the leak
+    // check runs, which then cannot tell whose they are. Kept loaded, they carry its name and the suppressions in
+    // tests/lsan.supp set them apart from the game's own.
+    for (const char* library :
+         {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+#endif
     RegisterEngineComponents();
     Window::Options o;
     o.width = width;
