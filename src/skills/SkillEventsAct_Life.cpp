@@ -335,7 +335,7 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
     const auto pieces = zn::text::Split(specify, '#');
     if (pieces.size() < 2) zn::Fail("the heal's sound and effect \"{}\" lack their \"#\"", specify);
     const std::string& soundTag = pieces[0];
-    const std::string& effectSpec = pieces[1];
+    const std::string& effectCell = pieces[1];
     if (AIContorller* ai = affected->GetComponent<AIContorller>(); ai && ai->imNPC)
         ai->imNPC->AddToFightHostilityList(launcher);
     if (!ctrl || !role) return Say("HP Change Faild!");
@@ -355,11 +355,11 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
     zn::Vec3 point(0);
     const bool forward = !launcher || receiverChar->Position().x >= launcher->Position().x;
     const std::string armour = zn::EnumName(FightOf(*role).ArmorType);
-    if (effectSpec == "Default") {
+    if (effectCell == "Default") {
         point = RayPoint(launcher, receiverChar);
         Effect::AutoPlayOnHitEffect(material, armour, point, receiverChar, forward, false);
-    } else if (const auto at = effectSpec.find("ShootHit<"); at != std::string::npos) {
-        const std::string name = effectSpec.substr(effectSpec.find('<') + 1);
+    } else if (const auto at = effectCell.find("ShootHit<"); at != std::string::npos) {
+        const std::string name = effectCell.substr(effectCell.find('<') + 1);
         const zn::BoxCollider* box = ShootArea ? ShootArea->GetComponent<zn::BoxCollider>() : nullptr;
         if (box) {
             const float length = box->Size.x;
@@ -383,9 +383,9 @@ void SkillEventsAct::AddHP(const ObjRef& launcher, const ObjRef& receiverChar, b
                     Effect::PlayEffectByWorldPos(name, point, receiverChar, false, forward, 0, 0, false);
             }
         }
-    } else if (effectSpec != "None") {
+    } else if (effectCell != "None") {
         point = RayPoint(launcher, receiverChar);
-        Effect::PlayEffectByWorldPos(effectSpec, point, receiverChar, true, forward, 0, 0, false);
+        Effect::PlayEffectByWorldPos(effectCell, point, receiverChar, true, forward, 0, 0, false);
     }
     // A body part's heal shows where the effect landed; without one, at the middle of the part.
     const bool computed = !zn::NearlyEqual(point, zn::Vec3(0));

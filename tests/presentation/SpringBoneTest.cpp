@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSlot = SpringBoneManager::SINGLE_HEAD_PARTICLE_SIZE;
 
-struct ChainSpec {
+struct ChainShape {
     int bones = 4;
     Vec3 step{0.2f, 0, 0};  // each bone's place under the one before
     float damping = 0.1f, elasticity = 0, stiffness = 0, weight = 1;
@@ -30,24 +30,24 @@ struct ChainSpec {
 
 // A strand "S<k>" of bones "S<k>", "S<k>1", ... each under the one before, with a shape "Geo" under each bone that the
 // chain must leave alone.
-SpringBone& MakeChain(const std::string& name, const ChainSpec& spec, Vec3 at = {0, 0, 0}) {
+SpringBone& MakeChain(const std::string& name, const ChainShape& shape, Vec3 at = {0, 0, 0}) {
     SceneObject& holder = SceneObject::Create(name + "Holder");
     holder.SetPosition(at);
     SceneObject* bone = &SceneObject::Create(name, &holder);
-    for (int i = 1; i < spec.bones; ++i) {
-        SceneObject::Create("Geo", bone).SetLocalPosition(spec.step * 0.5f);
+    for (int i = 1; i < shape.bones; ++i) {
+        SceneObject::Create("Geo", bone).SetLocalPosition(shape.step * 0.5f);
         bone = &SceneObject::Create(name + std::to_string(i), bone);
-        bone->SetLocalPosition(spec.step);
+        bone->SetLocalPosition(shape.step);
     }
     SceneObject* root = holder.FindChild(name);
     root->SetActive(false);
     auto& chain = root->AddComponent<SpringBone>();
-    chain.m_Damping = spec.damping;
-    chain.m_Elasticity = spec.elasticity;
-    chain.m_Stiffness = spec.stiffness;
-    chain.m_Weight = spec.weight;
-    chain.m_Gravity = spec.gravity;
-    if (spec.enabled) root->SetActive(true);
+    chain.m_Damping = shape.damping;
+    chain.m_Elasticity = shape.elasticity;
+    chain.m_Stiffness = shape.stiffness;
+    chain.m_Weight = shape.weight;
+    chain.m_Gravity = shape.gravity;
+    if (shape.enabled) root->SetActive(true);
     return chain;
 }
 
@@ -67,7 +67,7 @@ const SpringBoneManager::Particle& ParticleOf(const SpringBone& chain, int j) {
 
 TEST(SpringBoneManager, AcceptsSevenHundredChainsAndRefusesTheNext) {
     test::LogWatch log;
-    ChainSpec one;
+    ChainShape one;
     one.bones = 2;
     std::vector<SpringBone*> chains;
     for (int i = 0; i < SpringBoneManager::MAX_HEAD_LENGTH; ++i)
