@@ -2,8 +2,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -78,73 +80,52 @@ Key FromSdl(SDL_Keycode k) {
     return it == table.end() ? Key::None : it->second;
 }
 
-// The button numbering that the game's pad bindings were written for.
-int PadButtonIndex(Uint8 b) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return 0;
-        case SDL_CONTROLLER_BUTTON_B:
-            return 1;
-        case SDL_CONTROLLER_BUTTON_X:
-            return 2;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return 3;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return 4;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return 5;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return 6;
-        case SDL_CONTROLLER_BUTTON_START:
-            return 7;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-            return 8;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-            return 9;
-        case SDL_CONTROLLER_BUTTON_GUIDE:
-            return 10;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return 11;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return 12;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return 13;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return 14;
-        default:
-            return -1;
-    }
+// A pad's button numbers, by the engine's button: -1 for a button the numbering leaves out.
+using ButtonNumbers = std::array<int, SDL_CONTROLLER_BUTTON_MAX>;
+
+constexpr ButtonNumbers NumberButtons(std::initializer_list<std::pair<SDL_GameControllerButton, int>> numbers) {
+    ButtonNumbers table{};
+    for (int& n : table) n = -1;
+    for (const auto& [button, number] : numbers) table[button] = number;
+    return table;
 }
 
-// A pad's buttons and axes numbered the way its own driver does, for the pads whose bindings were written so.
-int DriverButtonIndex(Uint8 b) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_X:
-            return 0;
-        case SDL_CONTROLLER_BUTTON_A:
-            return 1;
-        case SDL_CONTROLLER_BUTTON_B:
-            return 2;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return 3;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return 4;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return 5;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return 8;
-        case SDL_CONTROLLER_BUTTON_START:
-            return 9;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-            return 10;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-            return 11;
-        case SDL_CONTROLLER_BUTTON_GUIDE:
-            return 12;
-        default:
-            return -1;  // the direction pad is read as two axes only
-    }
-}
+// The button numbering that the game's pad bindings were written for.
+constexpr ButtonNumbers kCommonNumbers = NumberButtons({
+    {SDL_CONTROLLER_BUTTON_A, 0},
+    {SDL_CONTROLLER_BUTTON_B, 1},
+    {SDL_CONTROLLER_BUTTON_X, 2},
+    {SDL_CONTROLLER_BUTTON_Y, 3},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+    {SDL_CONTROLLER_BUTTON_BACK, 6},
+    {SDL_CONTROLLER_BUTTON_START, 7},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 8},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 9},
+    {SDL_CONTROLLER_BUTTON_GUIDE, 10},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 11},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 12},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 13},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 14},
+});
+
+// A pad's buttons numbered the way its own driver does, for the pads whose bindings were written so; the direction
+// pad is read as two axes only.
+constexpr ButtonNumbers kDriverNumbers = NumberButtons({
+    {SDL_CONTROLLER_BUTTON_X, 0},
+    {SDL_CONTROLLER_BUTTON_A, 1},
+    {SDL_CONTROLLER_BUTTON_B, 2},
+    {SDL_CONTROLLER_BUTTON_Y, 3},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+    {SDL_CONTROLLER_BUTTON_BACK, 8},
+    {SDL_CONTROLLER_BUTTON_START, 9},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 10},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 11},
+    {SDL_CONTROLLER_BUTTON_GUIDE, 12},
+});
+
+int ButtonNumber(const ButtonNumbers& numbers, Uint8 b) { return b < numbers.size() ? numbers[b] : -1; }
 
 std::unordered_map<SDL_JoystickID, bool>& DriverNumbered() {
     static std::unordered_map<SDL_JoystickID, bool> d;
@@ -334,8 +315,7 @@ void Translate(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: {
             const SDL_JoystickID id = e.cbutton.which;
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            const int b =
-                UsesDriverNumbering(id) ? DriverButtonIndex(e.cbutton.button) : PadButtonIndex(e.cbutton.button);
+            const int b = ButtonNumber(UsesDriverNumbering(id) ? kDriverNumbers : kCommonNumbers, e.cbutton.button);
             if (b >= 0) Push(PadButtonEvent{id, b, down});
             DpadAxes(id, e.cbutton.button, down);
             break;
