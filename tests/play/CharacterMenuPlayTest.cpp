@@ -45,19 +45,6 @@ public:
     void TakeShot(const std::string& name) const { Shot(name); }
 
 protected:
-    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
-
-    // The page object on top of the stack.
-    static SceneObject& Top() {
-        SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
-        EXPECT_NE(page, nullptr) << TopPage();
-        return *page;
-    }
-    static SceneObject& Child(SceneObject& root, const std::string& path) {
-        SceneObject* o = root.FindChild(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
     static void Press(SceneObject& obj) {
         TapObject(obj);
         Runtime::Frames(3);

@@ -54,7 +54,6 @@ public:
     void TakeShot(const std::string& name) const { Shot(name); }
 
 protected:
-    static SceneObject& Top() { return *AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage()); }
     void SetUp() override {
         PlayFixture::SetUp();
         ASSERT_TRUE(Enter("Silent_Creek"));
@@ -63,7 +62,6 @@ protected:
         page = AppUI::Instance->GetPage<Page_StrengthenDetail>();
         ASSERT_NE(page, nullptr);
     }
-    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
     static PagesWindow& Stack() { return *AppUI::Instance->GetWindow<PagesWindow>(); }
     static std::string HintText() {
         auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();

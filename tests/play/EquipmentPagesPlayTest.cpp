@@ -46,17 +46,6 @@ public:
     void TakeShot(const std::string& name) const { Shot(name); }
 
 protected:
-    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
-    static SceneObject& Top() {
-        SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
-        EXPECT_NE(page, nullptr) << TopPage();
-        return *page;
-    }
-    static SceneObject& Child(SceneObject& root, const std::string& path) {
-        SceneObject* o = root.FindChild(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
     static std::string TextOf(SceneObject& root, const std::string& path) {
         SceneObject* o = root.FindChild(path);
         auto* text = o ? o->GetComponent<Text>() : nullptr;
@@ -75,17 +64,7 @@ protected:
         if (!target) return false;
         Put(target->Position() + Vec3(-1.2f, 0.2f, 0), true);
         Runtime::Frames(10);
-        Input::InjectKey(Key::D, true);
-        const bool reached = RunUntil(
-            [target] {
-                const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
-                return box && box->TargetObj.Get() == target;
-            },
-            240);
-        Input::InjectKey(Key::D, false);
-        Runtime::Frames(20);
-        Tap(Key::R, 5);
-        return reached;
+        return WalkToAndTake(item, 240);
     }
     static SceneObject& Slot(int i) {
         SceneObject& content = Child(Top(), "Panel/List/Content");

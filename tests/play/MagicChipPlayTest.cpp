@@ -36,28 +36,6 @@ public:
     void TakeShot(const std::string& name) const { Shot(name); }
 
 protected:
-    static Model::InstanceModel::IMRole& Record() { return *LPlayerStatus::GetCurrentPlayerStatus(); }
-    static SceneObject& Top() {
-        SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
-        EXPECT_NE(page, nullptr) << TopPage();
-        return *page;
-    }
-    // Walks right until the item box shows the item, then takes it.
-    static bool WalkToAndTake(const char* item) {
-        SceneObject* target = Scene::Find(item);
-        if (!target) return false;
-        Input::InjectKey(Key::D, true);
-        const bool reached = RunUntil(
-            [target] {
-                const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
-                return box && box->TargetObj.Get() == target;
-            },
-            600);
-        Input::InjectKey(Key::D, false);
-        Runtime::Frames(20);
-        Tap(Key::R, 5);
-        return reached;
-    }
     static SceneObject& Slot(const std::string& name) {
         SceneObject* slot = Top().FindChild(
             std::string(TopPage() == "Page_Mchip" ? "Honeycomb/Slots/" : "Panel/Honeycomb/Slots/") + name);

@@ -8,10 +8,14 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "combat/GameObjectBase.h"
+#include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "skills/SkillEventsAct.h"
 #include "support/TestWindow.h"
+#include "ui/AppUI.h"
+#include "ui/PagesWindow.h"
+#include "ui/pages/PropInfoBoxWindow.h"
 
 namespace zn::test {
 
@@ -79,6 +83,36 @@ std::vector<GameObjectBase*> PlayFixture::Flying(const std::string& name) {
     for (GameObjectBase* m : zn::Scene::FindComponents<GameObjectBase>())
         if (m->Owner().Name().find(name) != std::string::npos) out.push_back(m);
     return out;
+}
+
+Model::InstanceModel::IMRole& PlayFixture::Record() { return *Model::Logic::LPlayerStatus::GetCurrentPlayerStatus(); }
+
+SceneObject& PlayFixture::Top() {
+    SceneObject* page = AppUI::Instance->GetWindow<PagesWindow>()->Owner().FindChild(TopPage());
+    EXPECT_NE(page, nullptr) << TopPage();
+    return *page;
+}
+
+SceneObject& PlayFixture::Child(SceneObject& root, const std::string& path) {
+    SceneObject* o = root.FindChild(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+}
+
+bool PlayFixture::WalkToAndTake(const std::string& item, int frames) {
+    SceneObject* target = Scene::Find(item);
+    if (!target) return false;
+    Input::InjectKey(Key::D, true);
+    const bool reached = RunUntil(
+        [target] {
+            const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
+            return box && box->TargetObj.Get() == target;
+        },
+        frames);
+    Input::InjectKey(Key::D, false);
+    Runtime::Frames(20);
+    Tap(Key::R, 5);
+    return reached;
 }
 
 }  // namespace zn::test

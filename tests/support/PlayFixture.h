@@ -49,6 +49,15 @@ protected:
     // The missiles in flight whose object name holds `name`.
     static std::vector<GameObjectBase*> Flying(const std::string& name);
 
+    // Her own record.
+    static Model::InstanceModel::IMRole& Record();
+    // The page object on top of the stack.
+    static zn::SceneObject& Top();
+    // The object at `path` under `root`; a missing one fails the test.
+    static zn::SceneObject& Child(zn::SceneObject& root, const std::string& path);
+    // Walks right until the item box offers the item named `item`, at most `frames` frames, then takes it.
+    static bool WalkToAndTake(const std::string& item, int frames = 600);
+
     // The first component of the kind on an object in play.
     template <class T>
     static T* Find() {
