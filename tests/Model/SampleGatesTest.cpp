@@ -78,8 +78,6 @@ protected:
         RegisterPresentationComponents();
         // The rest of the game's components: the scenes carry world labels and the lair's queen her parts.
         RegisterGameComponents();
-        // The gate controller has its own tests; here it only has to stand in the scene.
-        log.Expect("not built yet");
     }
 
     static std::shared_ptr<EGate> Row(const std::string& name) {

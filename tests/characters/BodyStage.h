@@ -1,7 +1,6 @@
 #pragma once
 // A small stage for the sensors, collisions and forced moves of characters: characters as scene objects with an
 // animator, a box body and a role row written by the test, sensor children, and level boxes on their layers.
-// The later parts of the controller log once where they are reached.
 #include <memory>
 #include <string>
 

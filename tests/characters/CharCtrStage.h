@@ -1,7 +1,7 @@
 #pragma once
 // A small stage for the character controller: the heroine and other characters as scene objects with an
 // animator, a body and a status holder, a state machine holding the states and parameters the controller uses,
-// and the role rows written by the test. The later parts of the controller log once where they are reached.
+// and the role rows written by the test.
 #include <memory>
 #include <string>
 #include <vector>

@@ -59,7 +59,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         RegisterEngineComponents();
         RegisterCharacterComponents();
         WriteTable("Role",

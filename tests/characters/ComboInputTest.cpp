@@ -43,7 +43,6 @@ class Combo : public zn::test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         auto game = std::make_shared<Model::InstanceModel::IMGame>();
         heroine = std::make_shared<Model::InstanceModel::IMRole>();
         heroine->RoleID = 540;

@@ -31,7 +31,6 @@ inline void LoadCourse() {
 class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
         ASSERT_NO_FATAL_FAILURE(LoadCourse());
         kessra = zn::Scene::Find("Zirireve_Player");
         ASSERT_NE(kessra, nullptr);

@@ -38,7 +38,6 @@ protected:
     // Registers the components and writes the role rows (`roles`: the header line and its rows).
     void Prepare(const std::string& roles) {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
         WriteTable("Role", roles);

@@ -65,7 +65,6 @@ TEST(TrainingDummy, ItsRowsMakeAHittableEnemyWithALongLifeAndALowTolerance) {
 
 TEST(TrainingDummy, TheGateHoldsItsPlaceholderAndAPoolTemplateThatCanBeHit) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     zn::Paths::SetContent(kContent);
     zn::Assets::ClearCache();
     zn::RegisterEngineComponents();

@@ -375,7 +375,6 @@ TEST(Facade, ChinaEditionLoginAdmitsAdultsAndPlayersOfUnknownAge) {
 
 TEST(Facade, ChinaEditionReLoginLogsOutThenLogsInAgain) {
     LogWatch log;
-    log.Expect("not built yet");
     PlatformKit kit(4);
     Boxes boxes;
     auto& bridge = TorvaneSdk::Instance();

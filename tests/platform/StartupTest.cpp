@@ -58,7 +58,6 @@ private:
 
 TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("Logo_qv"));
@@ -89,7 +88,6 @@ TEST(Startup, TheLogosLeadToTheMainSceneWhoseHostSurvivesLoads) {
 
 TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPageOpens) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     Model::Logic::LConfig::Language.clear();
@@ -110,7 +108,6 @@ TEST(Startup, TheConfigurationIsReadWhenTheApplicationIsCreatedBeforeTheLogoPage
 
 TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     auto& status = Model::DAL::OtherStatusManager::Instance().OtherStatus;
     status = std::make_shared<Model::InstanceModel::IMOtherStatus>();
@@ -155,7 +152,6 @@ TEST(Startup, TheGamepadPlanFollowsTheFirstNamedPad) {
 // reaches its file, so the host notes for each call whether the file was there yet.
 TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
     zn::test::PlatformKit kit(4);  // the edition whose quit reaches its publisher's bridge
@@ -195,7 +191,6 @@ TEST(Startup, QuittingClosesThePlatformThenSavesThePlayTimeThenReportsTheLogout)
 
 TEST(Startup, TheOpeningSceneHidesTheMainSceneUntilItsSkipButtonIsPressed) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     GameFolders folders;
     ASSERT_TRUE(zn::Scene::LoadNow("GateLoading"));
@@ -235,7 +230,6 @@ struct Opening {
 
 TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
     // The gate's components are not registered on this small stage: the first gate's scene does not load.
@@ -265,7 +259,6 @@ TEST(Startup, TheOpeningHidesTheWorldUntilItIsSkipped) {
 
 TEST(Startup, TheOpeningEndsByItselfAfterThirtySeconds) {
     LogWatch log;
-    log.Expect("not built yet");
     log.Expect("Materials/");  // the shipped content lacks two materials of the material pool
     log.Expect("文件不存在");
     // The gate's components are not registered on this small stage: the first gate's scene does not load.

@@ -64,14 +64,6 @@ constexpr const char* kQueen = "SporeQueen";
 class EndOfRunPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Neighbours that later work builds, met on the way into the lair, at a death and on the way to town.
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        for (const char* later : {
-                 "EventProcessor::PlaySoundEffect",
-                 "PropInfoBoxWindow::Hide",
-                 "TeachUI::Close",
-             })
-            log.Expect(std::string("not built yet: ") + later);
         zn::test::UseShippedContent();
         zn::Window::RequestResolution(1280, 720, false);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());

@@ -56,8 +56,6 @@ class BossGatePlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        ExpectUnbuilt(
-            {"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close", "PlatformSdk::Evaluate"});
         ASSERT_TRUE(Enter(kHollow)) << "the hollow did not open with the heroine in it";
         Model::DAL::GameSettingManager::Instance().GameSetting->Language = "en";
         queen = zn::Scene::Find("SporeQueen");
@@ -272,7 +270,6 @@ TEST_F(BossGatePlay, TheRootStairLeavesTheFightWithoutAResultAndComesOutOnTheTow
 // The challenge panels of the battle page, as the scripted events call them: the wave banner with its wave, and
 // the end panel, whose defeat offers a new try and whose "back to the title" choice leaves play.
 TEST_F(BossGatePlay, TheWaveBannerAndTheChallengesEndPanelShowTheirWavesAndLeadBackToTheTitle) {
-    ExpectUnbuilt({"LAntiAddictionSystem::Load"});
     ASSERT_NO_FATAL_FAILURE(ArriveInTheHollow());
     ASSERT_NO_FATAL_FAILURE(SitThroughTheWaking());
     const auto run = [](Model::Entity::GameEventType type, std::vector<std::string> params) {
@@ -336,10 +333,7 @@ TEST_F(BossGatePlay, TheChallengesVictoryShowsItsLaurelAndNoNewTry) {
 // her into the hollow at its west end, by the seal.
 class LairToHollowPlay : public zn::test::PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        ExpectUnbuilt({"EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide", "TeachUI::Close"});
-    }
+    void SetUp() override { PlayFixture::SetUp(); }
 };
 
 TEST_F(LairToHollowPlay, PastTheOpenSealTheRoadLeadsIntoTheQueensHollow) {

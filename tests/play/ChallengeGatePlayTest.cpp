@@ -45,11 +45,7 @@ const std::vector<int> kTrialTasks = {1900, 1901, 1902};
 
 class ChallengeGatePlay : public zn::test::PlayFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        // Neighbours that later work builds: the hints and the sounds of the fight.
-        ExpectUnbuilt({"LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::PlaySoundEffect"});
-    }
+    void SetUp() override { PlayFixture::SetUp(); }
     void TearDown() override {
         zn::Input::InjectKey(zn::Input::KeyFromName("R"), false);
         PlayFixture::TearDown();

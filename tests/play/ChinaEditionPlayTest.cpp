@@ -60,9 +60,7 @@ class ChinaEdition : public ::testing::Test {
 protected:
     void SetUp() override {
         shots_ = std::getenv("ZN_PLAY_SHOTS");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
         log.Expect("Materials/");
-        log.Expect("not built yet: LOperationalEvent::");  // the login's reports
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

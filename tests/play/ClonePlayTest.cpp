@@ -75,7 +75,6 @@ protected:
         quitRuntime = true;
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect", "PropInfoBoxWindow::Hide"});
     }
 
     static zn::SceneObject& HerObject() { return Heroine().Owner(); }

@@ -122,8 +122,6 @@ class EveryPageReads : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         log.Expect("Materials/");
-        ExpectUnbuiltOfAGateRun(log);
-        log.Expect("not built yet: LGuide::MeetGuide");
         ASSERT_TRUE(OpenTestWindow(GetParam().width, 720));
         Paths::SetUser(user.Path());
         PlatformSdk::WriteAblePath = user.Path().string() + "/";

@@ -69,7 +69,6 @@ protected:
         zn::Window::RequestResolution(1280, 720, false);
         // The shipped content's known gap.
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

@@ -50,7 +50,6 @@ protected:
     void SetUp() override {
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

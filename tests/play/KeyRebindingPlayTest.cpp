@@ -389,7 +389,6 @@ class KeyPageLook : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         Window::RequestResolution(GetParam().width, 720, false);
-        ExpectUnbuiltOfAGateRun(log);
         ASSERT_TRUE(OpenTestWindow(GetParam().width, 720));
         ASSERT_TRUE(LoadShippedMainScene() && EnterGateAsNewGame("Silent_Creek"));
         Model::DAL::GameSettingManager::Instance().GameSetting->Language = GetParam().language;

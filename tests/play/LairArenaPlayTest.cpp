@@ -54,11 +54,6 @@ protected:
     void SetUp() override {
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        // Neighbours that later work builds: hints, the queen's bar, sounds and rewards of the fallen.
-        for (const char* later :
-             {"LGuide::IsGuide", "LGuide::MeetGuide", "EventProcessor::PlaySoundEffect", "EventProcessor::GetProps"})
-            log.Expect(std::string("not built yet: ") + later);
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }

@@ -47,10 +47,6 @@ constexpr const char* kPassed = "second-run-passed";
 class LairRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        // Neighbours that later work builds: the queen's bar and sounds.
-        for (const char* later : {"EventProcessor::PlaySoundEffect"})
-            log.Expect(std::string("not built yet: ") + later);
         // The second run is handed the first run's user folder.
         if (const char* shared = std::getenv("ZN_LAIR_USER_DIR")) {
             user = shared;

@@ -53,8 +53,6 @@ protected:
     void SetUp() override {
         zn::Window::RequestResolution(GetParam().width, 720, false);
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        log.Expect("not built yet: LGuide::MeetGuide");
         ASSERT_TRUE(zn::test::OpenTestWindow(GetParam().width, 720));
         zn::Paths::SetUser(user.Path());
         PlatformSdk::WriteAblePath = user.Path().string() + "/";

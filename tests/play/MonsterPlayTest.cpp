@@ -33,8 +33,6 @@ using Model::Logic::LPlayerStatus;
 class MonsterPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Parts of the game that later issues build, reached on the way into the creek and in its fights.
-        zn::test::ExpectUnbuiltOfAGateRun(log);
         // Pictures for a look at the creatures, when the run asks for them.
         if (std::getenv("ZN_PLAY_SHOTS")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));

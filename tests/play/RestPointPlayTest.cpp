@@ -45,8 +45,6 @@ protected:
     void SetUp() override {
         zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        zn::test::ExpectUnbuiltOfAGateRun(log);
-        log.Expect("not built yet: LGuide::MeetGuide");
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }

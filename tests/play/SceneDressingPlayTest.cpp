@@ -122,7 +122,6 @@ TEST_F(SceneDressing, TheFestivalsSkyLanternDriftsUpOnceTheCameraComesNear) {
 // Barred in the practice ring, she can yield: its prompt shows while the ring is closed, and holding down and
 // interact has the dummy taken away, so the ring opens.
 TEST_F(SceneDressing, BarredInTheRingSheYieldsByHoldingDownAndInteract) {
-    log.Expect("not built yet: EventProcessor::ChangeHP");
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     Heroine().SetPosition({45, 0.2f, 0});
     zn::SceneObject* ring = nullptr;

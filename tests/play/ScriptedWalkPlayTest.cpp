@@ -41,9 +41,7 @@ protected:
 };
 
 TEST_F(ScriptedWalkPlay, AStoryWalksTheHeroineToAPointAndGivesHerControlBack) {
-    // Parts of the game that later issues build, reached by starting it and entering the gate; and the shipped
-    // content's known gaps.
-    zn::test::ExpectUnbuiltOfAGateRun(log);
+    // The material pool's fixed materials are not in the shipped content.
     log.Expect("Materials/");
     ASSERT_TRUE(zn::test::LoadShippedMainScene());
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek")) << "the first gate did not open with the heroine in it";

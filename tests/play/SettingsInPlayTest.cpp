@@ -258,9 +258,6 @@ public:
         if (shots) {
             ASSERT_TRUE(OpenTestWindow(GetParam().width, 720));
         }
-        ExpectUnbuiltOfAGateRun(log);
-        // Logging in from the title reports to the statistics.
-        log.Expect("not built yet: LOperationalEvent::");
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});

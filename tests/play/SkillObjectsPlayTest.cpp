@@ -36,7 +36,6 @@ class SkillObjectsPlay : public zn::test::PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        ExpectUnbuilt({"EventProcessor::ScreenShake", "EventProcessor::PlaySoundEffect"});
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
     }
     // The beam that shows, if any.
@@ -327,8 +326,7 @@ TEST_F(SkillObjectsPlay, TheQueensDeathWithHerLinkBeamAndGunAliveLeavesNothingBe
             return queen->GetComponent<LifeConnectionCtr>() && Beam() && gun->GetComponent<BallisticLauncher>();
         },
         60 * 60));
-    // Her blow takes all the queen's life at once; her reward comes with a later part of the game.
-    log.Expect("not built yet: EventProcessor::GetProps");
+    // Her blow takes all the queen's life at once.
     auto& life = *queen->GetComponent<CharInstanceModel>()->RoleStatus;
     Blow(Heroine().Owner(), *queen, life.CurHP + 100000);
     ASSERT_TRUE(zn::test::RunUntil([&] { return queen->GetComponent<CharCtr>()->m_CharStatesParams->m_IsDead; }, 120));

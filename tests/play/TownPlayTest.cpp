@@ -57,8 +57,7 @@ protected:
         if (shots) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        // Parts of the game that later issues build, and the shipped content's known gaps.
-        log.Expect("not built yet");
+        // The material pool's fixed materials are not in the shipped content.
         log.Expect("Materials/");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame(kTown)) << "the town did not open with the heroine in it";

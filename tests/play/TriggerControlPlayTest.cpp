@@ -31,10 +31,7 @@ using Model::Logic::LPlayerStatus;
 class TriggerControl : public ::testing::Test {
 protected:
     void SetUp() override {
-        zn::test::ExpectUnbuiltOfAGateRun(log);
         log.Expect("Materials/");
-        // The ring's thorns run an event of the fights to come.
-        log.Expect("not built yet: EventProcessor::ChangeHP");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     }

@@ -160,8 +160,6 @@ TEST_F(TriggersPlay, TheQuaysTaleLandsHerPlaysItsStoryAndGivesTheControlBack) {
 }
 
 TEST_F(TriggersPlay, ThePracticeRingBarsHerInWithItsDummyAndHoldsTheCamera) {
-    // The ring's thorns run an event of the fights to come.
-    log.Expect("not built yet: EventProcessor::ChangeHP");
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
     zn::SceneObject* heroine = LPlayerStatus::GetCurrentPlayer().Get();
     ASSERT_NE(heroine, nullptr);

@@ -24,7 +24,6 @@ protected:
         zn::RegisterEngineComponents();
         RegisterPresentationComponents();
         zn::Time::SetScale(1);
-        log.Expect("not built yet");
     }
     void TearDown() override { zn::Time::SetScale(1); }
 

@@ -29,7 +29,6 @@ struct MusicStage : Stage {
     GateController& gate = SceneObject::Create("Gate_1").AddComponent<GateController>();
 
     MusicStage() {
-        watch.Expect("not built yet");
         // A bare gate without a row or pool contents, loading in the background.
         watch.Expect("the gate table has no such gate");
         watch.Expect("Materials/");
@@ -139,7 +138,6 @@ TEST(BackgroundMusic, TheSameClipAnOffSwitchOrAMissingPieceChangeNothing) {
 
 TEST(BackgroundMusic, WithoutSoundSettingsTheRequestFailsWithANote) {
     test::LogWatch watch;
-    watch.Expect("not built yet");  // the gate controller's own set-up
     watch.Expect("the gate table has no such gate");
     std::vector<std::string> infos;
     const int sink = Log::AddSink([&](LogLevel, std::string_view line) { infos.emplace_back(line); });

@@ -354,7 +354,6 @@ TEST(InterfaceSounds, HangUnderTheListenerFlatAndEndWithTheirClip) {
 TEST(VoiceClips, VoiceFoldersComeFromTheLanguagesFolderOutsideChinese) {
     test::ContentFolder content;
     test::LogWatch watch;
-    watch.Expect("not built yet");
     const std::string wave = WaveText(0.1f);
     content.Write("SoundClips/Story/s1.wav", wave);
     content.Write("SoundClips_ko/Story/s1.wav", wave);

@@ -120,8 +120,7 @@ namespace {
 class HeroineInTheGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Parts of the game that later work builds, and the shipped content's known gaps.
-        log.Expect("not built yet");
+        // The material pool's fixed materials are not in the shipped content.
         log.Expect("Materials/");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));

@@ -206,7 +206,6 @@ TEST_F(MissileEvents, AMissingParameterWithoutADefaultIsLogged) {
 TEST_F(MissileEvents, NearSpecialClonesAreAbsorbedAndTheEffectPlaysForAnyClone) {
     WriteTable("CharStatusModel", "ID,Name,LastTime,SuccessScale,AddSuccessScale,isBuff\n5,Absorbed,8,100,100,true\n");
     effecttest::Stage effects;
-    effects.log.Expect("not built yet");
     effects.Template("Swirl", 5);
     effects.Pool();
     CharCtr& heroine = MakeChar(kHeroine, Vec3(0, 0, 0));

@@ -240,7 +240,6 @@ TEST(ScreenEvents, AnAreaThatCaughtNobodyStillActsForTheKindsThatDoNotNeedARecei
     ScreenStage::Run(Event("BlackScreen", {"0.7"}, true), actor, ObjList{});
     EXPECT_FALSE(heroine.GetCharStateParams()->m_CanBlack);
     EXPECT_FLOAT_EQ(heroine.GetCharStateParams()->m_BlackTime, 0.7f);
-    s.log.Expect("not built yet: StoryObj::SetStory");  // the stories come with the scripted events
     ScreenStage::Run(Event("BeginStory", {"12", "0"}, true), actor, ObjList{});
     EXPECT_EQ(s.hub.BeginStoryID, 12);
     EXPECT_NE(Scene::Find("StoryObj"), nullptr) << "without a delay the story object is made at once";

@@ -110,7 +110,6 @@ class SkillStage : public zn::test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();
         zn::StateHook::Register<AnimatorEventTrigger>("AnimatorEventTrigger");

@@ -27,8 +27,6 @@ class SkillsFixture : public TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        // The families of kinds, areas and effects come with their own parts of the game.
-        log.Expect("not built yet");
         RegisterEngineComponents();
         RegisterCharacterComponents();
     }

@@ -195,7 +195,6 @@ protected:
     effecttest::Stage effects;
     void SetUp() override {
         StatusEvents::SetUp();
-        effects.log.Expect("not built yet");
         effects.Template("Shade1", 5);
         effects.Template("Shade2", 5);
         effects.Pool();

@@ -26,17 +26,12 @@ void PlayFixture::SetUp() {
         const char* width = std::getenv("ZN_SHOT_WIDTH");
         ASSERT_TRUE(OpenTestWindow(width ? std::atoi(width) : 1280, 720));
     }
-    ExpectUnbuiltOfAGateRun(log);
 }
 
 void PlayFixture::TearDown() {
     EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
     if (quitRuntime) zn::Runtime::Quit();
     if (shots) zn::Window::Close();
-}
-
-void PlayFixture::ExpectUnbuilt(std::initializer_list<const char*> operations) {
-    for (const char* op : operations) log.Expect(std::string("not built yet: ") + op);
 }
 
 bool PlayFixture::Enter(const std::string& gate, int mainFrames) {

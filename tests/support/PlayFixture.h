@@ -29,8 +29,6 @@ protected:
     // Fails on unexpected log lines and closes the picture window.
     void TearDown() override;
 
-    // Also accepts the "not built yet" lines of these operations.
-    void ExpectUnbuilt(std::initializer_list<const char*> operations);
     // The loading scene stepped `mainFrames` frames, then a new game in `gate`.
     static bool Enter(const std::string& gate, int mainFrames = 2);
     // Draws one frame and keeps it as `name`.png when pictures are asked for.

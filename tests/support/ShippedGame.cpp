@@ -73,9 +73,6 @@ bool EnterGateAsNewGame(const std::string& gate) {
         900);
 }
 
-// Every operation a gate run reaches is built now; the play tests keep calling this in case one is not.
-void ExpectUnbuiltOfAGateRun(LogWatch&) {}
-
 bool RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;

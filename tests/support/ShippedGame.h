@@ -35,10 +35,6 @@ bool LoadShippedMainScene(int frames = 2);
 // is current, the heroine is in it and the cover has gone.
 bool EnterGateAsNewGame(const std::string& gate);
 
-// Lets `log` accept the "not built yet" lines of the parts of the game still to come that the start-up, a gate's
-// loading, play in it and quitting reach. One list, so that each part that lands leaves it in one place.
-void ExpectUnbuiltOfAGateRun(LogWatch& log);
-
 // Steps frames until `done` holds, at most `frames` of them.
 bool RunUntil(const std::function<bool()>& done, int frames);
 // Presses and releases a key over one frame, then steps `framesAfter` frames.

@@ -21,7 +21,6 @@ protected:
         if (std::getenv("ZN_PLAY_SHOTS")) {
             ASSERT_TRUE(OpenTestWindow(1280, 720));
         }
-        ExpectUnbuiltOfAGateRun(log);
         log.Expect("Materials/");
         ASSERT_TRUE(LoadShippedMainScene());
     }

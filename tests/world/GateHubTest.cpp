@@ -41,7 +41,6 @@ class GateHubTest : public zn::test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         hub = &SceneObject::Create("SharedBattleCtr").AddComponent<SharedBattleCtr>();
     }
     SharedBattleCtr* hub = nullptr;

@@ -54,8 +54,6 @@ namespace {
 class GateRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Neighbours that later work builds.
-        log.Expect("not built yet");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
     }

@@ -26,8 +26,6 @@ protected:
         zn::Assets::ClearCache();
         zn::RegisterEngineComponents();
         RegisterWorldComponents();
-        // Neighbours of the gate's loading that come with later work.
-        log.Expect("not built yet");
         // The material pool's fixed materials are not in a test's content.
         log.Expect("Materials/");
         // The small gates have no born point and no heroine's template: the gate's set-up says so.

@@ -41,7 +41,6 @@ class DialogueEvents : public zn::test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        log.Expect("not built yet");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         WriteTable("Drama", "ID,Name\n");
         WriteTable("Story", "ID,Name\n");

@@ -20,8 +20,6 @@ namespace {
 
 class FightAttribute : public zn::test::TableFixture {
 protected:
-    // Language texts and the player's objects come later; until then they log once per call site.
-    void ExpectLaterParts() { log.Expect("not built yet"); }
 };
 
 }  // namespace
@@ -117,7 +115,6 @@ TEST_F(FightAttribute, AttributesReadByNameAsText) {
 }
 
 TEST_F(FightAttribute, DisplayLinesShowEachFigureThatIsNotZeroInTheirOrder) {
-    ExpectLaterParts();
     EFightRoleAttribute defendOnly;
     defendOnly.Defend = -3;
     EXPECT_EQ(defendOnly.ListAttrValue(nullptr), std::vector<std::string>{"Attr_Defend -3"});
@@ -161,7 +158,6 @@ TEST_F(FightAttribute, OnlyTheLevelBoundItemReadsThePlayersLevel) {
     EXPECT_EQ(s.GetCriticalStrikeOddsValue(), 0.25);
 
     // Without a current player the level-bound item has no level to read: a failure, not a made-up value.
-    ExpectLaterParts();
     s.OwnerID = EFightRoleAttribute::kLevelBoundItemId;
     EXPECT_THROW(s.GetAttackValue(), zn::Error);
     EXPECT_THROW(s.GetLifeLimitValue(), zn::Error);
@@ -294,7 +290,6 @@ TEST_F(FightAttribute, RandomAttributesAddTheirQualitysAmountByName) {
 }
 
 TEST_F(FightAttribute, OwnersWithoutARowShareOneEmptySet) {
-    ExpectLaterParts();
     ERole a, b;
     a.ID = 1;
     b.ID = 2;

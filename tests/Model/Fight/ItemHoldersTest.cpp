@@ -161,7 +161,6 @@ TEST_F(ItemHolders, ValuesNeedAnAttributeSetAndTheLevelBoundItemAPlayer) {
     EXPECT_THROW(p.GetAttackValue(), zn::Error);
     EXPECT_THROW(p.GetStrengthenAttackValue(), zn::Error);
 
-    log.Expect("not built yet");
     IMRoleEquipment e;
     e.PropsID = 296;
     e.Attribute = Attribute(10, 1, 100);

@@ -27,7 +27,6 @@ using Model::Logic::LWeather;
 
 TEST(WeatherScene, TheMainScenesWeatherObjectBindsAndShowsOneKindAtATime) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     zn::test::UserFolder user;
     ASSERT_TRUE(zn::test::LoadShippedMainScene(1));
 

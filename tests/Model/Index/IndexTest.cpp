@@ -154,7 +154,6 @@ TEST_F(Index, AttributeAndDropLookupsGiveASharedEmptyRecordForNone) {
 }
 
 TEST_F(Index, TheRoleNameMapIsFilledOnlyByTheStartUpBuildAndTheFirstRowWins) {
-    log.Expect("not built yet");
     WriteTable("SkillRelatedRole", "ID,RoleName,RelatedName\n1,Knight,Squire\n2,Knight,Page\n");
     EXPECT_EQ(LObjectIndex::GetSkillRelatedRoleByRoleName("Knight"), nullptr);
     WriteGateObjects();

@@ -37,8 +37,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // The status engine, scripted events, pages and sound come later; each logs once where it is reached.
-        log.Expect("not built yet");
         Random::Seed(7);
         WriteTable("Config",
                    "ID,Key,Value\n1,Damage_MaxCriticalScale,1\n2,IntensifyGoldBase,1\n3,IntensifyGoldLevel,2\n"

@@ -212,7 +212,6 @@ struct Drama {
 
 TEST(PlayState, EnteringADramaHoldsThePlayerAndTurnsTheSpeakerToHer) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     Drama d;
     LGame::SetDrama(true);
     EXPECT_TRUE(LGame::InDrama);
@@ -225,7 +224,6 @@ TEST(PlayState, EnteringADramaHoldsThePlayerAndTurnsTheSpeakerToHer) {
 
 TEST(PlayState, LeavingADramaGivesThePlayerBackHerControl) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     Drama d;
     d.Hero().IsStatic = true;
     States(d.player).m_HandController = 1;
@@ -242,7 +240,6 @@ TEST(PlayState, LeavingADramaGivesThePlayerBackHerControl) {
 
 TEST(PlayState, ADramaWithoutASpeakerOnlySwitchesThePlayer) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     Drama d;
     LGame::CurrentTipsObj = {};
     LGame::SetDrama(true);

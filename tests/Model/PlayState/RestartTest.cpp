@@ -27,7 +27,6 @@ std::shared_ptr<IMRole> Record(int gold) {
 
 TEST(Restart, ThePlayThroughBeginsAgainAtTheTownWithTheCurrentTasks) {
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     auto& game = *Model::DAL::StatusManager::Instance().GStatus;
     game.NewDifficultyType = DifficultType::S;
     game.ReStart = true;

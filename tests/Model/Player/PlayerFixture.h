@@ -31,8 +31,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // The status engine, the item rules and the controllers come later; each logs once where it is reached.
-        log.Expect("not built yet");
         WritePlayerTables();
         Model::Logic::LConfig::LoadAll();
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();

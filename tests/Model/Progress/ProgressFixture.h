@@ -41,8 +41,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // The status engine, the scripted events, the gates and the item rules come later; each logs once.
-        log.Expect("not built yet");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         Model::Logic::LMapStatus::CurrentGateState = std::make_shared<Model::InstanceModel::IMStage>();
     }

@@ -158,7 +158,6 @@ TEST_F(Records1Headers, EveryTypeIsRegisteredUnderItsTableWithItsColumnsInOrder)
 
 TEST_F(Records1Headers, AWrittenDefaultRowReadsBackTheSame) {
     Model::DAL::RunMode::InEditor = true;
-    log.Expect("not built yet");
     for (const auto& e : AllTypes()) {
         SCOPED_TRACE(e.table);
         auto row = e.type.create();

@@ -125,7 +125,6 @@ TEST_F(Records1Props, ItemRowsLoadAndAnswerTheirDerivedTexts) {
                "ID,Name,Level,SellPrice,Quality,EquippedPart,Type,UseType,SpeacialRanAttr,IsIngoreQuailty,"
                "CastCount,CastCoolTime,WeaponType,UniqueType,SkillIDs\n"
                "1,sword,3,7,Legend,Weapon,Equipment,0,Penetrate,True,2,4.5,SwordAndShield,Armor,4|9\n");
-    log.Expect("not built yet");
     auto sword = LBase::Get<EProps>(1);
     ASSERT_TRUE(sword);
     EXPECT_EQ(sword->SellPrice, 7.0);

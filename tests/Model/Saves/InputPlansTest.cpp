@@ -15,10 +15,7 @@ namespace {
 
 class InputPlans : public zn::test::SaveFixture {
 protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        log.Expect("not built yet");  // the input manager's cache and the cloud copy come with their own parts
-    }
+    void SetUp() override { SaveFixture::SetUp(); }
     static IMOtherStatus& Status() {
         auto& m = OtherStatusManager::Instance();
         if (!m.OtherStatus) m.Read();

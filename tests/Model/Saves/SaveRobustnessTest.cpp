@@ -123,7 +123,6 @@ TEST_F(SaveRobustness, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewArchive) {
 
 // Damaged files read as nothing or as some record, never as a crash.
 TEST_F(SaveRobustness, MutatedAndTruncatedFilesNeverBreakTheReader) {
-    log.Expect("not built yet");
     auto& store = StatusManager::Instance();
     store.GStatus = BusyStatus(2, 5);
     ASSERT_TRUE(store.SaveAllStatus(Entry()));

@@ -26,7 +26,6 @@ class Settings : public zn::test::SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        log.Expect("not built yet");
         OtherStatusManager::Instance().Read();
     }
     static IMOtherStatus& Other() { return *OtherStatusManager::Instance().OtherStatus; }

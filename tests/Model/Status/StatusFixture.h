@@ -41,8 +41,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // Effects, events and the pages come later; each logs once where it is reached.
-        log.Expect("not built yet");
         // The death sequence runs timed operations of the character controller.
         zn::RegisterEngineComponents();
         RegisterCharacterComponents();

@@ -27,8 +27,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // Later parts of the game (skills, effects, sibling status rules) log once where they are reached.
-        log.Expect("not built yet");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         Random::Seed(7);
     }

@@ -34,8 +34,6 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        // The skill layer, effects, scripted events and controllers come later; each logs once where reached.
-        log.Expect("not built yet");
         Model::DAL::StatusManager::Instance().GStatus = std::make_shared<Model::InstanceModel::IMGame>();
         // Adding a status recalculates the role's attributes from its role row.
         WriteTable("Role",

@@ -78,8 +78,6 @@ protected:
         RegisterPresentationComponents();
         RegisterNpcComponents();
         RegisterWorldComponents();
-        // Operations of the gates that come later, and the cloud copy of the archive list.
-        log.Expect("not built yet");
         // The content has no gate scenes for these archives: an entry is refused with a note and changes nothing.
         log.Expect("cannot enter gate");
         log.Expect("cannot warp to gate");

@@ -37,8 +37,6 @@ using namespace zn;
 
 TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     test::LogWatch log;
-    // The title road's own steps and the gates' hub are not this test's business.
-    log.Expect("not built yet");
     test::PlatformKit kit;
     ASSERT_TRUE(test::OpenTestWindow(1280, 720));
     Paths::SetContent(std::string(ZN_SOURCE_DIR) + "/content");

@@ -29,7 +29,6 @@ int64_t At(int y, int m, int d, int hour = 0) { return Clock::ToTicks(DateTime{y
 class Calendar : public ::testing::Test {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
         Clock::Set(At(2024, 5, 10, 15));
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         window = AppUI::Instance->GetWindow<DatePickerWindow>();

@@ -51,12 +51,6 @@ constexpr int64_t kNoon = 739'000 * kDay + kDay / 2;
 class EndPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Neighbours that later work builds: the menu's small boxes, the tutorial window and the missile pools
-        // that closing a run parks.
-        for (const char* later : {"PropInfoBoxWindow::Hide", "TeachUI::Close", "MissilesPoolManager::DestroyAll",
-                                  "MissilesPoolManager::LoadToPool", "MissilesAreaPoolManager::DestroyAll",
-                                  "MissilesAreaPoolManager::LoadAreaToPool"})
-            log.Expect(std::string("not built yet: ") + later);
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         // The logo gives way to the title on its own; the pages open over the title.
         ASSERT_TRUE(zn::test::RunUntil([] { return TopPage() == "Page_Main"; }, 900));

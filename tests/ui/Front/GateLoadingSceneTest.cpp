@@ -49,7 +49,6 @@ using zn::test::TopPage;
 TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
     zn::test::PlatformKit kit;
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     LoadMainScene();
 
     AppUI& ui = AppUI::Instance.Checked();
@@ -96,7 +95,6 @@ TEST(GateLoadingScene, HoldsEveryPageAndWindowThatTheGameFindsUnchecked) {
 TEST(GateLoadingScene, TheTitleIsPassedAndItsCreditsOpenedAndClosedByTouch) {
     zn::test::PlatformKit kit;
     zn::test::LogWatch log;
-    log.Expect("not built yet");
     LoadMainScene();
     zn::Runtime::Frames(60 + 4 * 60 + 10);
     ASSERT_EQ(TopPage(), "Page_Main");

@@ -42,8 +42,6 @@ protected:
         RegisterUiComponents();
         RegisterWindowComponents();
         RegisterFrontPageComponents();
-        // Play's own frame steps come with the gates.
-        log.Expect("not built yet");
     }
 
     void AddPlayField() {

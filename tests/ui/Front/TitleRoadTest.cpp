@@ -48,8 +48,6 @@ protected:
         UiRootTest::SetUp();
         RegisterUiComponents();
         RegisterFrontPageComponents();
-        // Play's own frame steps come with the gates.
-        log.Expect("not built yet");
     }
 
     // The title page as its layout file places it, with the menu entries the tests name.

@@ -42,7 +42,6 @@ Model::InstanceModel::IMGameSetting& Settings() { return *GameSettingManager::In
 class SettingsPagePlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        log.Expect("not built yet");
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
         zn::Runtime::Frames(60 + 4 * 60 + 10);
         ASSERT_EQ(TopPage(), "Page_Main");

@@ -215,7 +215,6 @@ TEST(Console, ALineNamesTheEventByNameOrNumberAndKeepsEmptyWords) {
 
 TEST(Console, ReturnRunsTheLineAndClosesAnUnknownWordKeepsItOpen) {
     test::LogWatch watch;
-    watch.Expect("not built yet");
     RegisterEngineComponents();
     SceneObject& root = UiObject("CommandLine", nullptr);
     root.SetActive(false);
@@ -245,7 +244,6 @@ TEST(Console, ReturnRunsTheLineAndClosesAnUnknownWordKeepsItOpen) {
 TEST(Console, NameLabelsToggleOnEveryCharacter) {
     test::ContentFolder content;
     test::LogWatch watch;
-    watch.Expect("not built yet");
     RegisterEngineComponents();
     content.Write("Prefabs/UI/3dText.object",
                   R"({"name": "3dText", "components": [{"component": "TextLabel", "fontSize": 24}]})");

@@ -171,7 +171,6 @@ TEST(ObjectHelpers, IgnoringCollisionCoversEveryPairOfColliders) {
 
 TEST(ObjectHelpers, AnEffectMarksTheDelaysOfItsActivePartsOnly) {
     test::LogWatch watch;
-    watch.Expect("not built yet");
     SceneObject& effect = SceneObject::Create("Hit");
     SceneObject& shown = SceneObject::Create("Spark", &effect);
     SceneObject& hidden = SceneObject::Create("Smoke", &effect);
@@ -191,7 +190,6 @@ TEST(ObjectHelpers, AnEffectMarksTheDelaysOfItsActivePartsOnly) {
 
 TEST(ObjectHelpers, TeleportPointsCountWhenTheirDoorIsOpen) {
     test::LogWatch watch;
-    watch.Expect("not built yet");
     EXPECT_EQ(Utility::GetAllTransmissionPointCount(), 0);  // outside a gate
     SceneObject& gateObj = SceneObject::Create("Gate");
     auto& gate = gateObj.AddComponent<GateController>();

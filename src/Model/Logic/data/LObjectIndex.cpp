@@ -16,7 +16,6 @@
 #include "Model/Logic/data/EntityIndex.h"
 #include "Model/Logic/gate/LGame.h"
 #include "engine/core/Log.h"
-#include "utility/NotBuilt.h"
 
 namespace Model::Logic {
 

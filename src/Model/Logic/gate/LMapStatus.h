@@ -14,7 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
-#include "utility/NotBuilt.h"
 
 class GateController;
 
