@@ -97,9 +97,8 @@ TEST(ContentWorld, EveryTextKeyTheScenesAndCodeNameHasItsFiveLanguages) {
 // No text copies the English into another language, except names and marks that every language writes alike:
 // the title, the grades, the names of the languages in their own script, and a few short marks.
 TEST(ContentWorld, EveryShippedTextIsWrittenInEachLanguage) {
-    const std::set<std::string> kept = {"ui_3001", "ui_3019", "ui_3036", "ui_1676", "dn_E",  "dn_D",  "dn_C",
-                                        "dn_B",    "dn_A",    "dn_S",    "dn_SS",   "zh_CN", "zh_TW", "en",
-                                        "ja",      "ko"};
+    const std::set<std::string> kept = {"ui_3001", "ui_3019", "ui_3036", "ui_1676", "dn_E",  "dn_D", "dn_C", "dn_B",
+                                        "dn_A",    "dn_S",    "dn_SS",   "zh_CN",   "zh_TW", "en",   "ja",   "ko"};
     const auto problems = UntranslatedTexts(kContent, kept);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
@@ -136,18 +135,20 @@ TEST_F(WorldChecks, AnAddressThatLeadsNowhereIsReportedWhereItIsNamed) {
     Write(root / "Scenes/Gate.scene", R"({"objects": [{"name": "Box", "components": [
         {"component": "SoundCtr", "name": "SoundClips/Knock"}, {"component": "SoundCtr", "name": "SoundClips/Gone"},
         {"component": "SoundCtr", "name": "Not/An address"}]}]})");
-    Write(sources / "a.cpp", "// \"PropsIcon/InAComment\"\n"
-                             "auto a = Load(\"PropsIcon/Ore\"), b = Load(\"PropsIcon/\" + name), c = '\"';\n"
-                             "auto d = Load(\"PropsIcon/Lost\"); auto e = \"PropsIcon/Ore,PropsIcon/Far\";\n"
-                             "auto f = Load(\"PropsIcon/ls_\"\n    + face), g = Load(\"PropsIcon/Unused\");\n");
+    Write(sources / "a.cpp",
+          "// \"PropsIcon/InAComment\"\n"
+          "auto a = Load(\"PropsIcon/Ore\"), b = Load(\"PropsIcon/\" + name), c = '\"';\n"
+          "auto d = Load(\"PropsIcon/Lost\"); auto e = \"PropsIcon/Ore,PropsIcon/Far\";\n"
+          "auto f = Load(\"PropsIcon/ls_\"\n    + face), g = Load(\"PropsIcon/Unused\");\n");
 
     const auto problems = AddressProblems(root, sources, {"PropsIcon/Unused"});
     const std::string all = Joined(problems);
-    for (const char* fault : {"Props 2 Icon names PropsIcon/Gem, which is no file",
-                              "Props 3 Model names Prefabs/Props/Gem, which is no file",
-                              "ModelEvents 1 Paramet2 names SoundClips/Motion/Swing, which is no file",
-                              "Scenes/Gate name names SoundClips/Gone, which is no file",
-                              "a.cpp names PropsIcon/Lost, which is no file", "a.cpp names PropsIcon/Far, which is no file"})
+    for (const char* fault :
+         {"Props 2 Icon names PropsIcon/Gem, which is no file",
+          "Props 3 Model names Prefabs/Props/Gem, which is no file",
+          "ModelEvents 1 Paramet2 names SoundClips/Motion/Swing, which is no file",
+          "Scenes/Gate name names SoundClips/Gone, which is no file", "a.cpp names PropsIcon/Lost, which is no file",
+          "a.cpp names PropsIcon/Far, which is no file"})
         EXPECT_TRUE(Has(problems, fault)) << fault << "\nin:\n" << all;
     EXPECT_EQ(problems.size(), 6u) << all;
 }

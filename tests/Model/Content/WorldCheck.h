@@ -129,11 +129,13 @@ inline void ForEachValue(const Json& json, const std::string& component, const s
     }
 }
 
-// The content folders an address starts with: the folder's own top-level folders.
+// The content folders an address starts with: the folder's own top-level folders. The sample archives' folder is
+// named like the user folder's saves, which the code names by the same paths; they are checked apart.
 inline std::set<std::string> TopFolders(const std::filesystem::path& root) {
     std::set<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(root))
-        if (entry.is_directory()) out.insert(entry.path().filename().string());
+        if (entry.is_directory() && entry.path().filename() != "PlayerPrefs")
+            out.insert(entry.path().filename().string());
     return out;
 }
 
@@ -245,7 +247,8 @@ inline std::vector<std::string> AddressProblems(const std::filesystem::path& roo
             for (const Json& child : children->AsArray()) {
                 const Json* name = child.Find("name");
                 const Json* from = child.Find("template");
-                if (name && name->IsString()) missiles.insert(name->AsString());
+                if (name && name->IsString())
+                    missiles.insert(name->AsString());
                 else if (from && from->IsString())
                     missiles.insert(from->AsString().substr(from->AsString().rfind('/') + 1));
             }
