@@ -1,0 +1,117 @@
+// The shipped game played through by touches and keys alone, from the first logo: the title, a new game, the
+// opening, the training yard, the creek and the town, where she saves and leaves by the game's own menu; then a new
+// process continues the saved game to the end of the road. No console, no state written by the test: it only reads
+// what the game shows to choose its next touch or key. Played twice with the same seed, the last archives match.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Model/DAL/StatusManager.h"
+#include "engine/core/Paths.h"
+#include "engine/scene/Runtime.h"
+#include "platform/PlatformSdk.h"
+#include "support/LogWatch.h"
+#include "support/PlayThroughRoute.h"
+#include "support/SecondProcess.h"
+#include "support/ShippedGame.h"
+#include "utility/ZipHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUserVariable = "ZN_PLAYTHROUGH_USER";
+constexpr const char* kPassed = "half-passed";
+constexpr uint32_t kSeed = 6;
+
+// One half of the play-through, run by the whole test in a process of its own on the user folder it is handed.
+class PlayThroughHalf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* shared = std::getenv(kUserVariable);
+        if (!shared) GTEST_SKIP() << "a half runs only in the process the whole play-through starts";
+        user = shared;
+        zn::Paths::SetUser(user);
+        PlatformSdk::WriteAblePath = user.string() + "/";
+        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+        zn::test::UseShippedContent();
+    }
+    void TearDown() override {
+        if (user.empty()) return;
+        EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
+        if (!HasFailure()) std::ofstream(user / kPassed) << "passed";
+        zn::Runtime::Quit();
+    }
+
+    fs::path user;
+    zn::test::LogWatch log;
+};
+
+TEST_F(PlayThroughHalf, DISABLED_FromTheFirstLogoToTheQuit) {
+    EXPECT_EQ(zn::test::playthrough::PlayToTheQuit(kSeed), "");
+}
+
+TEST_F(PlayThroughHalf, DISABLED_FromTheSavedGameToTheEnd) {
+    EXPECT_EQ(zn::test::playthrough::PlayFromTheSaveToTheEnd(kSeed), "");
+}
+
+// The archives a user folder holds, by file name.
+std::vector<fs::path> Archives(const fs::path& user) {
+    std::vector<fs::path> out;
+    for (const auto& f : fs::directory_iterator(user / "PlayerPrefs"))
+        if (f.path().filename().string().starts_with("SaveGameStatus_")) out.push_back(f.path());
+    return out;
+}
+
+// An archive's record as text: the stored-text encoding undone, and the archive's name, which holds the time of
+// its first save, put as one word.
+std::string RecordOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (char& c : text) c = c == '~' ? '+' : c == '@' ? '/' : c == '$' ? '=' : c;
+    ZipHelper::Bytes bytes;
+    if (!ZipHelper::FromBase64(text, bytes)) return "not decodable: " + file.string();
+    std::string record(bytes.begin(), bytes.end());
+    const std::string name = file.filename().string();
+    const std::string id = name.substr(0, name.size() - std::string("_GStatus.prefs").size());
+    for (size_t at = record.find(id); at != std::string::npos; at = record.find(id, at)) record.replace(at, id.size(), "ARCHIVE");
+    return record;
+}
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& u : users) fs::remove_all(u, ignored);
+    }
+    // The two halves on a fresh user folder; false when either failed.
+    bool PlayOnce(const std::string& name) {
+        const fs::path user = fs::temp_directory_path() / ("zn-playthrough-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        users.push_back(user);
+        return zn::test::RunSecondProcess(user, kUserVariable, "PlayThroughHalf.DISABLED_FromTheFirstLogoToTheQuit",
+                                          kPassed) &&
+               zn::test::RunSecondProcess(user, kUserVariable, "PlayThroughHalf.DISABLED_FromTheSavedGameToTheEnd",
+                                          kPassed);
+    }
+    std::vector<fs::path> users;
+};
+
+TEST_F(PlayThrough, FromTheFirstLogoToTheEndByTouchesAndKeysTwiceToTheSameArchive) {
+    ASSERT_TRUE(PlayOnce("first")) << "run with " << kUserVariable << " set to see where she stopped";
+    ASSERT_TRUE(PlayOnce("second"));
+    const auto first = Archives(users[0]);
+    const auto second = Archives(users[1]);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(RecordOf(first[0]), RecordOf(second[0]));
+}
+
+}  // namespace
