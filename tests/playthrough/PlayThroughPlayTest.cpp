@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
@@ -28,7 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUserVariable = "ZN_PLAYTHROUGH_USER";
 constexpr const char* kPassed = "half-passed";
-constexpr uint32_t kSeed = 6;
+constexpr uint32_t kSeed = 8;
 
 // One half of the play-through, run by the whole test in a process of its own on the user folder it is handed.
 class PlayThroughHalf : public ::testing::Test {
@@ -69,8 +72,18 @@ std::vector<fs::path> Archives(const fs::path& user) {
     return out;
 }
 
-// An archive's record as text: the stored-text encoding undone, and the archive's name, which holds the time of
-// its first save, put as one word.
+bool IsGuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
+// An archive's record as text, with the stored-text encoding undone. Two things are new in every run by design
+// and are put as words: the archive's name, which holds the time of its first save, and the ids of the records,
+// drawn fresh; each id becomes its number in the order met, so that what refers to what is still compared.
 std::string RecordOf(const fs::path& file) {
     std::ifstream in(file);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -80,7 +93,21 @@ std::string RecordOf(const fs::path& file) {
     std::string record(bytes.begin(), bytes.end());
     const std::string name = file.filename().string();
     const std::string id = name.substr(0, name.size() - std::string("_GStatus.prefs").size());
-    for (size_t at = record.find(id); at != std::string::npos; at = record.find(id, at)) record.replace(at, id.size(), "ARCHIVE");
+    for (size_t at = record.find(id); at != std::string::npos; at = record.find(id, at))
+        record.replace(at, id.size(), "ARCHIVE");
+    std::map<std::string, int> ids;
+    for (size_t at = record.find('"'); at != std::string::npos; at = record.find('"', at + 1)) {
+        const size_t end = record.find('"', at + 1);
+        if (end == std::string::npos) break;
+        const std::string word = record.substr(at + 1, end - at - 1);
+        if (IsGuid(word)) {
+            const std::string number = "ID" + std::to_string(ids.emplace(word, ids.size()).first->second);
+            record.replace(at + 1, word.size(), number);
+            at += number.size() + 1;
+        } else {
+            at = end;
+        }
+    }
     return record;
 }
 

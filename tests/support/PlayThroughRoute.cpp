@@ -15,19 +15,28 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
-#include "engine/input/Input.h"
+#include "characters/CharStatesParams.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
-#include "world/GateController.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
 #include "ui/Windows/DialogBoxWindow.h"
+#include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
+#include "ui/pages/BattlePanels.h"
+#include "ui/pages/Page_BattleUI.h"
+#include "ui/pages/Page_GameOver.h"
+#include "ui/pages/Page_Resurrection.h"
+#include "ui/pages/SpeakBoxWindow.h"
+#include "world/GateController.h"
 
 namespace zn::test::playthrough {
 namespace {
@@ -61,7 +70,8 @@ SceneObject* Heroine() { return LPlayerStatus::GetCurrentPlayer().Get(); }
 std::string Top() {
     AppUI* ui = AppUI::Instance.Get();
     const PagesWindow* stack = ui ? ui->GetWindow<PagesWindow>() : nullptr;
-    return !stack || stack->_PageList.empty() || !stack->_PageList.back() ? "" : stack->_PageList.back()->Owner().Name();
+    return !stack || stack->_PageList.empty() || !stack->_PageList.back() ? ""
+                                                                          : stack->_PageList.back()->Owner().Name();
 }
 
 void Note(const std::string& what) {
@@ -121,6 +131,26 @@ bool InGate(const std::string& gate) {
            !LMapStatus::InGateChange;
 }
 
+// A speech box over play takes a touch on the box to go on, and two on its first choice to take that.
+bool AnswerTalk() {
+    AppUI* ui = AppUI::Instance.Get();
+    SpeakBoxWindow* box = ui ? ui->GetWindow<SpeakBoxWindow>() : nullptr;
+    if (!box || !box->Owner().ActiveInHierarchy()) return false;
+    Step(20);
+    if (!box->Owner().ActiveInHierarchy()) return true;
+    zn::VerticalLayoutGroup* choices = box->SelectItems.Get();
+    if (choices && choices->Owner().ActiveInHierarchy() && choices->Owner().ChildCount() > 0) {
+        Touch(choices->Owner().Child(0));
+        Step(10);
+        Touch(choices->Owner().Child(0));
+    } else if (SceneObject* bubble = box->BoxObj.Get()) {
+        Touch(*bubble);
+    }
+    Step(10);
+    Note("answered a speech box");
+    return true;
+}
+
 // ---- Walking ----
 
 constexpr int kFloors = (1 << 0) | (1 << 15);
@@ -174,15 +204,17 @@ bool WalkTo(float x, int most, const std::function<bool()>& done = {}) {
         if (k != Key::None) Input::InjectKey(k, true);
     };
     float lastX = 0;
-    int still = 0, sinceStrike = 0, strikesWithoutHarm = 0, strikes = 0, targetLife = 0;
+    int still = 0, sinceStrike = 0, strikesWithoutHarm = 0, strikes = 0, targetLife = 0, stuckJumps = 0;
     CharCtr* target = nullptr;
     std::vector<CharCtr*> ignored;
     bool arrived = false;
-    for (int i = 0; i < most; ++i) {
+    const long until = played + most;
+    for (int i = 0; played < until; ++i) {
         if (done && done()) {
             arrived = true;
             break;
         }
+        if (AnswerTalk()) continue;
         SceneObject* she = Heroine();
         if (!she || LMapStatus::InGateChange || LGame::IsUIOpen) {
             hold(Key::None);
@@ -226,16 +258,42 @@ bool WalkTo(float x, int most, const std::function<bool()>& done = {}) {
             still = 0;
             continue;
         }
+        // A ladder that holds her on her way along the ground is passed striking: no
+        // ladder holds her in a blow, and the chain carries her on.
+        const CharCtr* me = she->GetComponent<CharCtr>();
+        if (me && me->GetCharStateParams() && me->GetCharStateParams()->m_ClimbingPara != 0) {
+            Note("past a ladder");
+            hold(dir > 0 ? Key::D : Key::A);
+            if (at.y > 0.3f) {
+                hold(Key::S);
+                Until([&] { return she->Position().y < 0.05f; }, 240);
+                hold(dir > 0 ? Key::D : Key::A);
+            }
+            for (int blow = 0; blow < 3; ++blow) {
+                Press(Key::J);
+                Step(12);
+            }
+            continue;
+        }
         hold(dir > 0 ? Key::D : Key::A);
         const bool grounded = FloorUnder(at, 0.15f);
         if (grounded && (!FloorUnder(at + Vec3(dir * 0.9f, 0, 0), 2.5f) || WallAhead(at, dir))) {
-            Jump(WallAhead(at, dir));
+            Jump(true);
             continue;
         }
         still = std::abs(at.x - lastX) < 0.02f ? still + 1 : 0;
         lastX = at.x;
+        if (still > 30 && trace) {
+            const CharCtr* me = she->GetComponent<CharCtr>();
+            const auto p = me ? me->GetCharStateParams() : nullptr;
+            if (p)
+                Note("still: climbing " + std::to_string(p->m_InClimbing) + " para " +
+                     std::to_string(p->m_ClimbingPara) + " state " +
+                     std::to_string(me->ani ? me->ani->GetCurrentStateInfo().nameHash : 0));
+        }
         if (still > 30) {
-            Jump(true);
+            // Stopped by something low: a hop first, a double jump the next time.
+            Jump(++stuckJumps % 2 == 0);
             still = 0;
             continue;
         }
@@ -306,10 +364,14 @@ std::string SaveAtTheQuay() {
     Step(30);
     Press(Key::R);
     if (!Until([] { return Top() == "Page_Rest"; }, 120)) return "the rest menu did not open";
-    if (!TouchOnTop("archive")) return "no save entry on the rest menu";
     const std::string archive = Model::DAL::StatusManager::Instance().GStatus->ID;
-    if (!Until([&] { return LMapStatus::ArchiveSaveStored(archive).value_or(false); }, 600))
-        return "the save was not stored";
+    // The list may take the first touch for choosing the entry; the second then saves.
+    bool stored = false;
+    for (int touch = 0; touch < 3 && !stored; ++touch) {
+        if (!TouchOnTop("archive")) return "no save entry on the rest menu";
+        stored = Until([&] { return LMapStatus::ArchiveSaveStored(archive).value_or(false); }, 300);
+    }
+    if (!stored) return "the save was not stored";
     if (!TouchOnTop("exit")) return "no way out of the rest menu";
     if (!Until([] { return Top() == "Page_BattleUI"; }, 120)) return "the rest menu did not close";
     Note("saved " + archive);
@@ -373,6 +435,64 @@ std::string RoadToTheHollow() {
     return "";
 }
 
+CharCtr* Queen() {
+    for (const auto& c : CharCtr::GameAllChar)
+        if (c && c->Owner().ActiveInHierarchy() && c->Owner().Name() == "SporeQueen" && LifeOf(*c) > 0) return c.Get();
+    return nullptr;
+}
+
+Page_BattleUI* Battle() { return AppUI::Instance ? AppUI::Instance->GetPage<Page_BattleUI>() : nullptr; }
+
+// Her waking plays first; then they fight until the queen falls and the result shows its way on, which leads to
+// the licence, the hollow's last words and the end card.
+std::string FightTheQueen() {
+    const auto wayOn = [] {
+        Page_BattleUI* battle = Battle();
+        Control_BossBattleEnd* end = battle ? battle->BossBattleEnd.Get() : nullptr;
+        return end && end->AnyKey && end->AnyKey->Owner().ActiveInHierarchy();
+    };
+    for (int round = 0; round < 300 && Queen(); ++round) {
+        CharCtr* queen = Queen();
+        if (trace && round % 10 == 0) Note("the queen's life " + std::to_string(LifeOf(*queen)));
+        WalkTo(queen->Owner().Position().x, 120, [] { return !Queen(); });
+    }
+    if (Queen()) return "the queen did not fall";
+    Note("the queen has fallen");
+    if (!Until(wayOn, 1200)) return "the result did not offer the way on";
+    Step(10);
+    Touch(Battle()->BossBattleEnd->AnyKey->Owner());
+    if (!Until([] { return Top() == "Page_GameEndSelect"; }, 3600)) return "the end card did not come";
+    const std::string archive = Model::DAL::StatusManager::Instance().GStatus->ID;
+    if (!Until([&] { return LMapStatus::ArchiveSaveStored(archive).value_or(false); }, 600))
+        return "the finished play-through was not stored";
+    Note("the end");
+    return "";
+}
+
+// She walks on to the first monster of the road and lets it beat her; the summary then continues the saved game
+// at the town's quay. A revival offered for a coin is refused.
+std::string FallOnTheRoad() {
+    WalkTo(500, 6000, [] {
+        const SceneObject* she = Heroine();
+        return she && FoeNear(she->Position(), 1, 2.5f, {});
+    });
+    Note("she stands still before a monster");
+    if (!Until([] { return Top() == "Page_Resurrection" || Top() == "Page_GameOver"; }, 20000))
+        return "she did not fall";
+    if (Top() == "Page_Resurrection") {
+        Note("a revival is offered");
+        Step(30);
+        Touch(AppUI::Instance->GetPage<Page_Resurrection>("Page_Resurrection")->BackObj->Owner());
+        if (!Until([] { return Top() == "Page_GameOver"; }, 900)) return "the summary did not follow";
+    }
+    Note("the summary");
+    Step(60);
+    Touch(AppUI::Instance->GetPage<Page_GameOver>("Page_GameOver")->BtnContinue->Owner());
+    if (!Until([] { return InGate("StarRiver town"); }, 1800)) return "the game did not go on in the town";
+    Note("back at the quay");
+    return "";
+}
+
 std::string Run(const std::vector<std::pair<const char*, Leg>>& legs) {
     for (const auto& [name, leg] : legs) {
         std::string why = leg();
@@ -399,7 +519,12 @@ std::string PlayToTheQuit(uint32_t seed) {
 
 std::string PlayFromTheSaveToTheEnd(uint32_t seed) {
     Random::Seed(seed);
-    return Run({{"continue", ContinueTheSavedGame}, {"ferry", FerryToTheRoad}, {"road", RoadToTheHollow}});
+    return Run({{"continue", ContinueTheSavedGame},
+                {"ferry", FerryToTheRoad},
+                {"fall", FallOnTheRoad},
+                {"ferry again", FerryToTheRoad},
+                {"road", RoadToTheHollow},
+                {"queen", FightTheQueen}});
 }
 
 long FramesPlayed() { return played; }
