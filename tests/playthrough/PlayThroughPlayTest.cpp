@@ -17,12 +17,13 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/PlayThroughRoute.h"
-#include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
 #include "utility/ZipHelper.h"
 
 namespace {
@@ -44,14 +45,27 @@ protected:
         PlatformSdk::WriteAblePath = user.string() + "/";
         Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         zn::test::UseShippedContent();
+        // Pictures of the places on the way: set ZN_SHOT_DIR to keep them.
+        if (const char* shots = std::getenv("ZN_SHOT_DIR")) {
+            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
+            const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            const std::string half = test.find("FirstLogo") != std::string::npos ? "a" : "b";
+            zn::test::playthrough::OnMilestone([shots, half](const std::string& name) {
+                zn::Runtime::Frame(1.0 / 60.0, true);
+                const std::string file = half + std::to_string(++pictures) + " " + name + ".png";
+                zn::Window::SaveScreenshot(std::string(shots) + "/" + file);
+            });
+        }
     }
     void TearDown() override {
         if (user.empty()) return;
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
         if (!HasFailure()) std::ofstream(user / kPassed) << "passed";
         zn::Runtime::Quit();
+        if (std::getenv("ZN_SHOT_DIR")) zn::Window::Close();
     }
 
+    static inline int pictures = 0;
     fs::path user;
     zn::test::LogWatch log;
 };
@@ -117,23 +131,39 @@ protected:
         std::error_code ignored;
         for (const auto& u : users) fs::remove_all(u, ignored);
     }
-    // The two halves on a fresh user folder; false when either failed.
-    bool PlayOnce(const std::string& name) {
+    // The two halves on a fresh user folder, each in a process of its own; what a half that failed said, or
+    // nothing when both got through.
+    std::string PlayOnce(const std::string& name) {
         const fs::path user = fs::temp_directory_path() / ("zn-playthrough-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(user);
         fs::create_directories(user);
         users.push_back(user);
-        return zn::test::RunSecondProcess(user, kUserVariable, "PlayThroughHalf.DISABLED_FromTheFirstLogoToTheQuit",
-                                          kPassed) &&
-               zn::test::RunSecondProcess(user, kUserVariable, "PlayThroughHalf.DISABLED_FromTheSavedGameToTheEnd",
-                                          kPassed);
+        for (const char* half : {"DISABLED_FromTheFirstLogoToTheQuit", "DISABLED_FromTheSavedGameToTheEnd"}) {
+            const fs::path said = user / "half.log";
+            const std::string self = fs::read_symlink("/proc/self/exe").string();
+            const std::string command = std::string(kUserVariable) + "='" + user.string() + "' '" + self +
+                                        "' --gtest_also_run_disabled_tests --gtest_filter='PlayThroughHalf." + half +
+                                        "' >'" + said.string() + "' 2>&1";
+            fs::remove(user / kPassed);
+            if (std::system(command.c_str()) == 0 && fs::exists(user / kPassed)) continue;
+            // The half's failures, without the rest of its log.
+            std::ifstream in(said);
+            std::string failures, line;
+            int keep = 0;
+            while (std::getline(in, line)) {
+                if (line.find("Failure") != std::string::npos) keep = 6;
+                if (keep-- > 0) failures += line + "\n";
+            }
+            return std::string(half) + " of the " + name + " play-through failed:\n" + failures;
+        }
+        return "";
     }
     std::vector<fs::path> users;
 };
 
 TEST_F(PlayThrough, FromTheFirstLogoToTheEndByTouchesAndKeysTwiceToTheSameArchive) {
-    ASSERT_TRUE(PlayOnce("first")) << "run with " << kUserVariable << " set to see where she stopped";
-    ASSERT_TRUE(PlayOnce("second"));
+    ASSERT_EQ(PlayOnce("first"), "");
+    ASSERT_EQ(PlayOnce("second"), "");
     const auto first = Archives(users[0]);
     const auto second = Archives(users[1]);
     ASSERT_EQ(first.size(), 1u);

@@ -1,10 +1,14 @@
 #include "support/PlayThroughRoute.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
@@ -16,7 +20,6 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharStatesParams.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -83,6 +86,14 @@ void Note(const std::string& what) {
     std::fprintf(stderr, "\n");
 }
 
+std::function<void(const std::string&)> milestoneHook;
+
+// A place on the way worth a picture.
+void Milestone(const std::string& name) {
+    Note(name);
+    if (milestoneHook) milestoneHook(name);
+}
+
 // The first active object of that name at or under `root`.
 SceneObject* Under(SceneObject& root, const std::string& name) {
     if (root.Name() == name && root.ActiveInHierarchy()) return &root;
@@ -94,6 +105,16 @@ SceneObject* Under(SceneObject& root, const std::string& name) {
 SceneObject* OnTop(const std::string& name) {
     SceneObject* page = Scene::Find(Top());
     return page ? Under(*page, name) : nullptr;
+}
+
+// Whether the save of the archive under way reached the files. The files are written beside the game; it waits
+// for them without stepping the game, so that a busy disk does not change what happens in play.
+bool Stored(const std::string& archive) {
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::optional<bool> stored;
+    while (!(stored = LMapStatus::ArchiveSaveStored(archive)) && std::chrono::steady_clock::now() < given)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return stored.value_or(false);
 }
 
 // ---- Touches and keys ----
@@ -258,8 +279,8 @@ bool WalkTo(float x, int most, const std::function<bool()>& done = {}) {
             still = 0;
             continue;
         }
-        // A ladder that holds her on her way along the ground is passed striking: no
-        // ladder holds her in a blow, and the chain carries her on.
+        // A ladder she walks into holds her beside it; she passes it striking, as no ladder holds her in a blow
+        // and the chain carries her on.
         const CharCtr* me = she->GetComponent<CharCtr>();
         if (me && me->GetCharStateParams() && me->GetCharStateParams()->m_ClimbingPara != 0) {
             Note("past a ladder");
@@ -283,14 +304,6 @@ bool WalkTo(float x, int most, const std::function<bool()>& done = {}) {
         }
         still = std::abs(at.x - lastX) < 0.02f ? still + 1 : 0;
         lastX = at.x;
-        if (still > 30 && trace) {
-            const CharCtr* me = she->GetComponent<CharCtr>();
-            const auto p = me ? me->GetCharStateParams() : nullptr;
-            if (p)
-                Note("still: climbing " + std::to_string(p->m_InClimbing) + " para " +
-                     std::to_string(p->m_ClimbingPara) + " state " +
-                     std::to_string(me->ani ? me->ani->GetCurrentStateInfo().nameHash : 0));
-        }
         if (still > 30) {
             // Stopped by something low: a hop first, a double jump the next time.
             Jump(++stuckJumps % 2 == 0);
@@ -311,7 +324,7 @@ std::string ToTheTitle() {
     Note("first logo");
     if (!Until([] { return Scene::CurrentName() == "GateLoading" && Top() == "Page_Main"; }, 1200))
         return "the logos never gave way to the title";
-    Note("title");
+    Milestone("title");
     return "";
 }
 
@@ -321,7 +334,7 @@ std::string LogIn() {
     if (!Until([&] { return (login = OnTop("LoginBtn")) != nullptr; }, 600)) return "the login button never showed";
     Press(Key::Return);
     if (!Until([] { return OnTop("start") != nullptr; }, 600)) return "the main menu never opened after the login";
-    Note("logged in");
+    Milestone("logged in");
     return "";
 }
 
@@ -332,11 +345,11 @@ std::string NewGame() {
     if (!Until([] { return Top() == "Page_SelectModel"; }, 120)) return "the modes did not open";
     if (!TouchOnTop("story")) return "no story mode";
     if (!Until([] { return Scene::CurrentName() == "startop"; }, 600)) return "the opening film did not begin";
-    Note("opening");
+    Milestone("opening");
     Step(90);
     Press(Key::Escape);
     if (!Until([] { return InGate("Silent_Creek"); }, 1200)) return "the opening did not lead to the creek";
-    Note("creek");
+    Milestone("creek");
     return "";
 }
 
@@ -346,15 +359,15 @@ std::string TrainingYard() {
     Step(20);
     Press(Key::R);
     if (!Until([] { return InGate("Teach01"); }, 900)) return "the arch did not take her to the yard";
-    Note("yard");
+    Milestone("yard");
     if (!WalkTo(100, 3000, [] { return InGate("Silent_Creek"); })) return "she did not get through the yard";
-    Note("back at the creek");
+    Milestone("back at the creek");
     return "";
 }
 
 std::string CreekToTown() {
     if (!WalkTo(200, 9000, [] { return InGate("StarRiver town"); })) return "she did not get through the creek";
-    Note("town");
+    Milestone("town");
     return "";
 }
 
@@ -366,12 +379,12 @@ std::string SaveAtTheQuay() {
     if (!Until([] { return Top() == "Page_Rest"; }, 120)) return "the rest menu did not open";
     const std::string archive = Model::DAL::StatusManager::Instance().GStatus->ID;
     // The list may take the first touch for choosing the entry; the second then saves.
-    bool stored = false;
-    for (int touch = 0; touch < 3 && !stored; ++touch) {
+    bool begun = false;
+    for (int touch = 0; touch < 3 && !begun; ++touch) {
         if (!TouchOnTop("archive")) return "no save entry on the rest menu";
-        stored = Until([&] { return LMapStatus::ArchiveSaveStored(archive).value_or(false); }, 300);
+        begun = Until([&] { return LMapStatus::ArchiveSaveStored(archive) != false; }, 60);
     }
-    if (!stored) return "the save was not stored";
+    if (!begun || !Stored(archive)) return "the save was not stored";
     if (!TouchOnTop("exit")) return "no way out of the rest menu";
     if (!Until([] { return Top() == "Page_BattleUI"; }, 120)) return "the rest menu did not close";
     Note("saved " + archive);
@@ -419,19 +432,19 @@ std::string ContinueTheSavedGame() {
     if (!saved) return "the saved game has no slot";
     Touch(saved->Owner());
     if (!Until([] { return InGate("StarRiver town"); }, 1200)) return "the saved game did not continue in the town";
-    Note("continued");
+    Milestone("continued");
     return "";
 }
 
 std::string FerryToTheRoad() {
     if (!WalkTo(-80, 3000, [] { return InGate("Zintel_01"); })) return "the ferry did not take her to the road";
-    Note("road");
+    Milestone("road");
     return "";
 }
 
 std::string RoadToTheHollow() {
     if (!WalkTo(500, 20000, [] { return InGate("Zintel_Hollow"); })) return "she did not get through the road";
-    Note("hollow");
+    Milestone("hollow");
     return "";
 }
 
@@ -457,15 +470,14 @@ std::string FightTheQueen() {
         WalkTo(queen->Owner().Position().x, 120, [] { return !Queen(); });
     }
     if (Queen()) return "the queen did not fall";
-    Note("the queen has fallen");
+    Milestone("the queen has fallen");
     if (!Until(wayOn, 1200)) return "the result did not offer the way on";
     Step(10);
     Touch(Battle()->BossBattleEnd->AnyKey->Owner());
     if (!Until([] { return Top() == "Page_GameEndSelect"; }, 3600)) return "the end card did not come";
     const std::string archive = Model::DAL::StatusManager::Instance().GStatus->ID;
-    if (!Until([&] { return LMapStatus::ArchiveSaveStored(archive).value_or(false); }, 600))
-        return "the finished play-through was not stored";
-    Note("the end");
+    if (!Stored(archive)) return "the finished play-through was not stored";
+    Milestone("the end");
     return "";
 }
 
@@ -480,16 +492,16 @@ std::string FallOnTheRoad() {
     if (!Until([] { return Top() == "Page_Resurrection" || Top() == "Page_GameOver"; }, 20000))
         return "she did not fall";
     if (Top() == "Page_Resurrection") {
-        Note("a revival is offered");
+        Milestone("a revival is offered");
         Step(30);
         Touch(AppUI::Instance->GetPage<Page_Resurrection>("Page_Resurrection")->BackObj->Owner());
         if (!Until([] { return Top() == "Page_GameOver"; }, 900)) return "the summary did not follow";
     }
-    Note("the summary");
+    Milestone("the summary");
     Step(60);
     Touch(AppUI::Instance->GetPage<Page_GameOver>("Page_GameOver")->BtnContinue->Owner());
     if (!Until([] { return InGate("StarRiver town"); }, 1800)) return "the game did not go on in the town";
-    Note("back at the quay");
+    Milestone("back at the quay");
     return "";
 }
 
@@ -528,5 +540,7 @@ std::string PlayFromTheSaveToTheEnd(uint32_t seed) {
 }
 
 long FramesPlayed() { return played; }
+
+void OnMilestone(std::function<void(const std::string&)> hook) { milestoneHook = std::move(hook); }
 
 }  // namespace zn::test::playthrough

@@ -25,4 +25,7 @@ std::string PlayFromTheSaveToTheEnd(uint32_t seed);
 // The frames stepped by the route in this process, for the speed figure.
 long FramesPlayed();
 
+// Called with a short name at each place on the way worth a picture (the title, each gate, the summary, the end).
+void OnMilestone(std::function<void(const std::string&)> hook);
+
 }  // namespace zn::test::playthrough
