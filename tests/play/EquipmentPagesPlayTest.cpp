@@ -72,6 +72,16 @@ protected:
         Runtime::Frames(10);
         return WalkToAndTake(item, 240);
     }
+    // In the town, her life kept up, with `gold` to spend.
+    static bool InTown(int gold) {
+        if (!Enter("StarRiver town")) return false;
+        Runtime::Frames(30);
+        KeepHerAlive();
+        Record().Gold = gold;
+        return true;
+    }
+    // She takes the knife on sale and the side-weapon page opens for it.
+    static bool OpenForTheKnife() { return StepUpAndTake("Knife_OnSale") && TopPage() == "Page_WeaponChage"; }
     static SceneObject& Slot(int i) {
         SceneObject& content = Child(Top(), "Panel/List/Content");
         EXPECT_GT(content.Children().size(), static_cast<size_t>(i));
@@ -163,11 +173,8 @@ TEST_F(EquipmentPagesPlay, TheEquipmentTabShowsHerPotionWeaponAndSideWeapons) {
 }
 
 TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItGoesIn) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
     // Short of gold the item box itself refuses; with the price she may open the page.
-    Record().Gold = 50;
+    ASSERT_TRUE(InTown(50));
     ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
     EXPECT_EQ(TopPage(), "Page_BattleUI");
     Record().Gold = 100;
@@ -220,12 +227,9 @@ TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItG
 }
 
 TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFirst) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
+    ASSERT_TRUE(InTown(500));
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     // By keys: the arrows step onto the second slot and Enter takes it, as a tap would.
     Tap(Key::RightArrow, 2);
     Tap(Key::RightArrow, 2);
@@ -242,12 +246,9 @@ TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFi
 }
 
 TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
+    ASSERT_TRUE(InTown(500));
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     TapObject(Slot(0));
     Runtime::Frames(5);
     // A root page frees every page over it, this one in the middle of its slide.
@@ -263,12 +264,8 @@ TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
 // hidden by another caller. Either way nothing is installed and the page is free again: it closes, and opened
 // anew its card stands where it first stood, not where the last slide left it.
 TEST_F(EquipmentPagesPlay, AQuestionEndedWithoutItsAnswerLeavesThePageFree) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(InTown(500));
+    ASSERT_TRUE(OpenForTheKnife());
     const float home = Card().Owner().Position().y;
 
     TapObject(Slot(0));
@@ -307,12 +304,8 @@ TEST_F(EquipmentPagesPlay, AQuestionEndedWithoutItsAnswerLeavesThePageFree) {
 // Freed during the swap (the install is already made), the page lands its flying icons at once: no copy goes on
 // moving over slots given back to the pool, and the card and slot icons show when they are used next.
 TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSwapLeavesNoIconInFlight) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(InTown(500));
+    ASSERT_TRUE(OpenForTheKnife());
     SceneObject& cardIcon = Card().ImageIcon->Owner();
     SceneObject& slot = Slot(0);
     SceneObject& slotIcon = slot.GetComponent<Control_PropInfoItem>()->ImageIcon->Owner();
@@ -344,13 +337,9 @@ TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSwapLeavesNoIconInFlight) {
 // A record from an older or damaged save may hold fewer than two side-weapon slots. The page makes the record up
 // to two: the second slot takes the weapon beside the first, and an empty record takes it at all.
 TEST_F(EquipmentPagesPlay, AShortSideWeaponRecordIsMadeUpToTwoSlots) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
-    Record().Gold = 500;
+    ASSERT_TRUE(InTown(500));
     Record().OtherWeaponList.resize(1);
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     ASSERT_EQ(Record().OtherWeaponList.size(), 2u);
     EXPECT_EQ(Record().OtherWeaponList[1]->KeyCode, Model::Entity::InputCode::Skill2);
     TapObject(Slot(1));
@@ -363,13 +352,9 @@ TEST_F(EquipmentPagesPlay, AShortSideWeaponRecordIsMadeUpToTwoSlots) {
 }
 
 TEST_F(EquipmentPagesPlay, AnEmptySideWeaponRecordTakesTheWeapon) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
-    Record().Gold = 500;
+    ASSERT_TRUE(InTown(500));
     Record().OtherWeaponList.clear();
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     TapObject(Slot(0));
     Runtime::Frames(40);
     EXPECT_EQ(TopPage(), "Page_BattleUI");
