@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
                        kFirstScenes[0], kFirstScenes[1]);
         return 2;
     }
-    zn::Log::Info("reading content from {}", content);
     zn::Paths::SetContent(content);
     if (!userDir.empty()) zn::Paths::SetUser(userDir);
     zn::Random::Seed(seedOpt->count() > 0 ? seed : ClockSeed());
