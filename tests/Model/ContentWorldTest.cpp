@@ -164,14 +164,17 @@ TEST_F(WorldChecks, ATextKeyWithoutItsTextsIsReportedWhereItIsNamed) {
     Write(root / "Scenes/Gate.scene", R"({"objects": [{"template": "Prefabs/Props/Sign",
         "overrides": {"": {"Control_TextLanguage": {"Tag": "ui_2"}}}}]})");
     Write(sources / "b.cpp", "Text(\"ui_4\"); Text(\"ui_\" + n); Text(\"ui_7\"); Effect(\"license_get\");\n");
+    Write(root / "csv/StoryEvent.csv",
+          "ID,EventName,Paramet1,Paramet3\n1,StorySay,ui_4,ui_1\n2,StorySay,ui_6,\n3,ScreenShake,0.3,ui_5\n");
 
     const auto problems = TextKeyProblems(root, sources);
     const std::string all = Joined(problems);
     for (const char* fault : {"Prefabs/Props/Sign Control_TextLanguage.Tag names the text ui_9, which the language",
                               "Scenes/Gate Control_TextLanguage.Tag names the text ui_2, which has no ja",
-                              "b.cpp names the text ui_7, which the language table lacks"})
+                              "b.cpp names the text ui_7, which the language table lacks",
+                              "StoryEvent 2 Paramet1 names the text ui_6, which the language table lacks"})
         EXPECT_TRUE(Has(problems, fault)) << fault << "\nin:\n" << all;
-    EXPECT_EQ(problems.size(), 3u) << all;
+    EXPECT_EQ(problems.size(), 4u) << all;
 
     const auto copies = UntranslatedTexts(root, {});
     EXPECT_EQ(copies.size(), 4u) << Joined(copies);

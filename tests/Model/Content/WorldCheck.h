@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Model/Content/ContentCheck.h"
+#include "Model/Logic/data/LanguageTable.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -327,6 +328,17 @@ inline std::vector<std::string> TextKeyProblems(const std::filesystem::path& roo
         ForEachValue(json, "", "", [&](const std::string& component, const std::string& field, const std::string& v) {
             if (IsTextKeyField(component, field)) check(file.address + " " + component + "." + field, v);
         });
+    }
+    // The event parameters that hold texts for one event kind only ("StoryEvent_ID_Paramet3|EventName=StorySay").
+    for (std::string_view field : Model::Logic::LanguageTable::TableFields) {
+        const auto bar = field.find('|'), at = field.find("_ID_"), eq = field.find('=');
+        if (bar == std::string_view::npos || at == std::string_view::npos || eq == std::string_view::npos) continue;
+        const std::string table(field.substr(0, at)), column(field.substr(at + 4, bar - at - 4));
+        const std::string filter(field.substr(bar + 1, eq - bar - 1)), value(field.substr(eq + 1));
+        const Table& t = tables.Get(table);
+        for (size_t r = 0; r < t.rows.size(); ++r)
+            if (t.Cell(r, filter) == value && !t.Cell(r, column).empty())
+                check(table + " " + t.Cell(r, "ID") + " " + column, t.Cell(r, column));
     }
     // The effect and the slot object are named like texts, but are a template and an object name.
     const std::set<std::string> notTexts = {"license_get", "item_new"};
