@@ -11,6 +11,10 @@
 
 #include "Model/Content/WorldCheck.h"
 #include "Model/DAL/DStorage.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMGameTable.h"
+#include "Quarn/Security/CryptoHelper.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "support/ShippedGame.h"
@@ -101,6 +105,49 @@ TEST(ContentWorld, EveryShippedTextIsWrittenInEachLanguage) {
                                         "dn_A",    "dn_S",    "dn_SS",   "zh_CN",   "zh_TW", "en",   "ja",   "ko"};
     const auto problems = UntranslatedTexts(kContent, kept);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The sample archives a debug build copies: the list and each archive read as the game reads them, the list names
+// every archive shipped, and what they hold (gates, characters, items) stands in the tables.
+TEST(ContentWorld, TheSampleArchivesReadAndHoldOnlyWhatTheTablesHave) {
+    using namespace Model::InstanceModel;
+    using Model::DAL::StoredRecord;
+    const auto folder = kContent / "PlayerPrefs";
+    const auto read = [&](const std::string& file) {
+        return Quarn::Security::CryptoHelper::HttpBase64Decode(ReadFile(folder / file));
+    };
+    const auto list = StoredRecord::FromText<IMGameTableList>(read("GameStatusTable.prefs"), "GameStatusTable");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->List.size(), 7u);
+    Tables tables(kContent);
+    const auto gates = tables.Keys("Gate", "Name");
+    const auto roles = tables.Keys("Role", "ID");
+    const auto items = tables.Keys("Props", "ID");
+    std::set<std::string> lowerGates, named = {"GameStatusTable.prefs"};
+    for (const auto& g : gates) lowerGates.insert(zn::text::ToLower(g));
+    for (const auto& entry : list->List) {
+        SCOPED_TRACE(entry->ID);
+        const std::string file = entry->ID + "_GStatus.prefs";
+        named.insert(file);
+        ASSERT_TRUE(std::filesystem::exists(folder / file));
+        const auto game = StoredRecord::FromText<IMGame>(read(file), entry->ID);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->ID, entry->ID);
+        EXPECT_EQ(game->WeeklyNum, entry->WeeklyNum);
+        EXPECT_TRUE(entry->MapName.empty() || gates.contains(entry->MapName)) << entry->MapName;
+        for (const auto& stage : game->MapStatusList) EXPECT_TRUE(lowerGates.contains(stage->Name)) << stage->Name;
+        ASSERT_FALSE(game->RoleStatusList.empty());
+        for (const auto& role : game->RoleStatusList) {
+            EXPECT_TRUE(roles.contains(std::to_string(role->RoleID))) << role->RoleID;
+            for (const auto& p : role->PropsList) EXPECT_TRUE(items.contains(std::to_string(p->PropID))) << p->PropID;
+            for (const auto& e : *role->EquipmentList)
+                EXPECT_TRUE(items.contains(std::to_string(e->PropsID))) << e->PropsID;
+            for (const auto& w : role->OtherWeaponList)
+                EXPECT_TRUE(w->PropsID == 0 || items.contains(std::to_string(w->PropsID))) << w->PropsID;
+        }
+    }
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        EXPECT_TRUE(named.contains(f.path().filename().string())) << f.path().filename() << " is in no list";
 }
 
 TEST_F(WorldChecks, ASceneOrTemplateThatCannotBuildIsReportedByItsFile) {
