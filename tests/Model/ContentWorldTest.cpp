@@ -93,6 +93,13 @@ TEST(ContentWorld, EveryAddressTheTablesScenesAndCodeNameIsAFile) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// Two are named only by operations that nothing in the world reaches: the time-stop overlay, of a status no
+// status row holds, and the book's closing sound, of a book that nothing opens.
+TEST(ContentWorld, EverySoundAndEffectTheCodePlaysByNameShips) {
+    const auto problems = NamedSoundAndEffectProblems(kContent, kSource / "src", {"Zirireve_JXSW", "OpenCloseBook"});
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
 TEST(ContentWorld, EveryTextKeyTheScenesAndCodeNameHasItsFiveLanguages) {
     const auto problems = TextKeyProblems(kContent, kSource / "src");
     EXPECT_TRUE(problems.empty()) << Joined(problems);
@@ -187,6 +194,24 @@ TEST_F(WorldChecks, AnAddressThatLeadsNowhereIsReportedWhereItIsNamed) {
           "auto a = Load(\"PropsIcon/Ore\"), b = Load(\"PropsIcon/\" + name), c = '\"';\n"
           "auto d = Load(\"PropsIcon/Lost\"); auto e = \"PropsIcon/Ore,PropsIcon/Far\";\n"
           "auto f = Load(\"PropsIcon/ls_\"\n    + face), g = Load(\"PropsIcon/Unused\");\n");
+
+    Write(root / "Prefabs/Effects/Spark.object", "{}");
+    Write(
+        root / "Prefabs/Effects/EffectResourcePool.object",
+        R"({"children": [{"template": "Prefabs/Effects/Spark"}, {"name": "Glint", "template": "Prefabs/Effects/Spark"}]})");
+    Write(root / "SoundClips/UISoundClips/UI_ok.wav", "");
+    Write(sources / "c.cpp",
+          "UiSound::Play(\"UI_ok\"); UiSound::Play(\"UI_gone\");\n"
+          "Sound::PlayUISoundClip(\"Knock\", 0, \"SoundClips/\", false);\n"
+          "Sound::PlayUISoundClip(\"Knock\", 0, kFolder, false); Sound::PlaySoundEffect(\"@Step\", o);\n"
+          "Effect::PlayEffectByBindObj(\"Glint\", o); Effect::PlayEffectByWorldPos(\"Spark\", p);\n"
+          "Effect::PlayEffectByViewPos(\"Smoke\", p); Effect::PlayEffectByViewPos(\"Old\", p);\n");
+    const auto named = NamedSoundAndEffectProblems(root, sources, {"Old"});
+    for (const char* fault : {"c.cpp plays the sound SoundClips/UISoundClips/UI_gone, which is no file",
+                              "c.cpp plays the sound SoundClips/UISoundClips/Knock, which is no file",
+                              "c.cpp plays the effect Smoke, which the effect pool lacks"})
+        EXPECT_TRUE(Has(named, fault)) << fault << "\nin:\n" << Joined(named);
+    EXPECT_EQ(named.size(), 3u) << Joined(named);
 
     const auto problems = AddressProblems(root, sources, {"PropsIcon/Unused"});
     const std::string all = Joined(problems);
