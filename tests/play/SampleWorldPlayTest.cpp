@@ -50,7 +50,7 @@ const Sample kSamples[] = {
     {"20200703155627", "StarRiver town", 960, -43.5f, 0, false},
     {"20200703161021", "Zintel_01", 960, 2, 0, false},
     // A new journey wakes on the town's west quay.
-    {"20210222163220", "StarRiver town", 1400, -45.2f, 1, true},
+    {"20210222163220", "StarRiver town", 1400, -42, 1, true},
     {"20210226163323", "StarRiver town", 1400, -40, 1, false},
 };
 
