@@ -11,6 +11,10 @@
 
 #include "Model/Content/WorldCheck.h"
 #include "Model/DAL/DStorage.h"
+#include "Model/DAL/StatusManager.h"
+#include "Model/InstanceModel/IMGame.h"
+#include "Model/InstanceModel/IMGameTable.h"
+#include "Quarn/Security/CryptoHelper.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Assets.h"
 #include "support/ShippedGame.h"
@@ -89,6 +93,13 @@ TEST(ContentWorld, EveryAddressTheTablesScenesAndCodeNameIsAFile) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// Two are named only by operations that nothing in the world reaches: the time-stop overlay, of a status no
+// status row holds, and the book's closing sound, of a book that nothing opens.
+TEST(ContentWorld, EverySoundAndEffectTheCodePlaysByNameShips) {
+    const auto problems = NamedSoundAndEffectProblems(kContent, kSource / "src", {"Zirireve_JXSW", "OpenCloseBook"});
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
 TEST(ContentWorld, EveryTextKeyTheScenesAndCodeNameHasItsFiveLanguages) {
     const auto problems = TextKeyProblems(kContent, kSource / "src");
     EXPECT_TRUE(problems.empty()) << Joined(problems);
@@ -101,6 +112,49 @@ TEST(ContentWorld, EveryShippedTextIsWrittenInEachLanguage) {
                                         "dn_A",    "dn_S",    "dn_SS",   "zh_CN",   "zh_TW", "en",   "ja",   "ko"};
     const auto problems = UntranslatedTexts(kContent, kept);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The sample archives a debug build copies: the list and each archive read as the game reads them, the list names
+// every archive shipped, and what they hold (gates, characters, items) stands in the tables.
+TEST(ContentWorld, TheSampleArchivesReadAndHoldOnlyWhatTheTablesHave) {
+    using namespace Model::InstanceModel;
+    using Model::DAL::StoredRecord;
+    const auto folder = kContent / "PlayerPrefs";
+    const auto read = [&](const std::string& file) {
+        return Quarn::Security::CryptoHelper::HttpBase64Decode(ReadFile(folder / file));
+    };
+    const auto list = StoredRecord::FromText<IMGameTableList>(read("GameStatusTable.prefs"), "GameStatusTable");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->List.size(), 7u);
+    Tables tables(kContent);
+    const auto gates = tables.Keys("Gate", "Name");
+    const auto roles = tables.Keys("Role", "ID");
+    const auto items = tables.Keys("Props", "ID");
+    std::set<std::string> lowerGates, named = {"GameStatusTable.prefs"};
+    for (const auto& g : gates) lowerGates.insert(zn::text::ToLower(g));
+    for (const auto& entry : list->List) {
+        SCOPED_TRACE(entry->ID);
+        const std::string file = entry->ID + "_GStatus.prefs";
+        named.insert(file);
+        ASSERT_TRUE(std::filesystem::exists(folder / file));
+        const auto game = StoredRecord::FromText<IMGame>(read(file), entry->ID);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->ID, entry->ID);
+        EXPECT_EQ(game->WeeklyNum, entry->WeeklyNum);
+        EXPECT_TRUE(entry->MapName.empty() || gates.contains(entry->MapName)) << entry->MapName;
+        for (const auto& stage : game->MapStatusList) EXPECT_TRUE(lowerGates.contains(stage->Name)) << stage->Name;
+        ASSERT_FALSE(game->RoleStatusList.empty());
+        for (const auto& role : game->RoleStatusList) {
+            EXPECT_TRUE(roles.contains(std::to_string(role->RoleID))) << role->RoleID;
+            for (const auto& p : role->PropsList) EXPECT_TRUE(items.contains(std::to_string(p->PropID))) << p->PropID;
+            for (const auto& e : *role->EquipmentList)
+                EXPECT_TRUE(items.contains(std::to_string(e->PropsID))) << e->PropsID;
+            for (const auto& w : role->OtherWeaponList)
+                EXPECT_TRUE(w->PropsID == 0 || items.contains(std::to_string(w->PropsID))) << w->PropsID;
+        }
+    }
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        EXPECT_TRUE(named.contains(f.path().filename().string())) << f.path().filename() << " is in no list";
 }
 
 TEST_F(WorldChecks, ASceneOrTemplateThatCannotBuildIsReportedByItsFile) {
@@ -141,6 +195,24 @@ TEST_F(WorldChecks, AnAddressThatLeadsNowhereIsReportedWhereItIsNamed) {
           "auto d = Load(\"PropsIcon/Lost\"); auto e = \"PropsIcon/Ore,PropsIcon/Far\";\n"
           "auto f = Load(\"PropsIcon/ls_\"\n    + face), g = Load(\"PropsIcon/Unused\");\n");
 
+    Write(root / "Prefabs/Effects/Spark.object", "{}");
+    Write(
+        root / "Prefabs/Effects/EffectResourcePool.object",
+        R"({"children": [{"template": "Prefabs/Effects/Spark"}, {"name": "Glint", "template": "Prefabs/Effects/Spark"}]})");
+    Write(root / "SoundClips/UISoundClips/UI_ok.wav", "");
+    Write(sources / "c.cpp",
+          "UiSound::Play(\"UI_ok\"); UiSound::Play(\"UI_gone\");\n"
+          "Sound::PlayUISoundClip(\"Knock\", 0, \"SoundClips/\", false);\n"
+          "Sound::PlayUISoundClip(\"Knock\", 0, kFolder, false); Sound::PlaySoundEffect(\"@Step\", o);\n"
+          "Effect::PlayEffectByBindObj(\"Glint\", o); Effect::PlayEffectByWorldPos(\"Spark\", p);\n"
+          "Effect::PlayEffectByViewPos(\"Smoke\", p); Effect::PlayEffectByViewPos(\"Old\", p);\n");
+    const auto named = NamedSoundAndEffectProblems(root, sources, {"Old"});
+    for (const char* fault : {"c.cpp plays the sound SoundClips/UISoundClips/UI_gone, which is no file",
+                              "c.cpp plays the sound SoundClips/UISoundClips/Knock, which is no file",
+                              "c.cpp plays the effect Smoke, which the effect pool lacks"})
+        EXPECT_TRUE(Has(named, fault)) << fault << "\nin:\n" << Joined(named);
+    EXPECT_EQ(named.size(), 3u) << Joined(named);
+
     const auto problems = AddressProblems(root, sources, {"PropsIcon/Unused"});
     const std::string all = Joined(problems);
     for (const char* fault :
@@ -164,14 +236,17 @@ TEST_F(WorldChecks, ATextKeyWithoutItsTextsIsReportedWhereItIsNamed) {
     Write(root / "Scenes/Gate.scene", R"({"objects": [{"template": "Prefabs/Props/Sign",
         "overrides": {"": {"Control_TextLanguage": {"Tag": "ui_2"}}}}]})");
     Write(sources / "b.cpp", "Text(\"ui_4\"); Text(\"ui_\" + n); Text(\"ui_7\"); Effect(\"license_get\");\n");
+    Write(root / "csv/StoryEvent.csv",
+          "ID,EventName,Paramet1,Paramet3\n1,StorySay,ui_4,ui_1\n2,StorySay,ui_6,\n3,ScreenShake,0.3,ui_5\n");
 
     const auto problems = TextKeyProblems(root, sources);
     const std::string all = Joined(problems);
     for (const char* fault : {"Prefabs/Props/Sign Control_TextLanguage.Tag names the text ui_9, which the language",
                               "Scenes/Gate Control_TextLanguage.Tag names the text ui_2, which has no ja",
-                              "b.cpp names the text ui_7, which the language table lacks"})
+                              "b.cpp names the text ui_7, which the language table lacks",
+                              "StoryEvent 2 Paramet1 names the text ui_6, which the language table lacks"})
         EXPECT_TRUE(Has(problems, fault)) << fault << "\nin:\n" << all;
-    EXPECT_EQ(problems.size(), 3u) << all;
+    EXPECT_EQ(problems.size(), 4u) << all;
 
     const auto copies = UntranslatedTexts(root, {});
     EXPECT_EQ(copies.size(), 4u) << Joined(copies);

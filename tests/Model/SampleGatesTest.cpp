@@ -39,6 +39,7 @@
 #include "utility/Utility.h"
 #include "world/GateController.h"
 #include "world/RegisterWorld.h"
+#include "world/SceneTriggers.h"
 
 namespace {
 
@@ -354,4 +355,36 @@ TEST_F(SampleGates, EveryGateObjectKindHasARowAndEveryRowItsObject) {
         if (static_cast<GateObjectType>(member.value) == GateObjectType::None) continue;
         EXPECT_TRUE(kinds.contains(static_cast<GateObjectType>(member.value))) << "no row of " << member.name;
     }
+}
+
+// No fall without end: along every gate between its camera stops, a fall anywhere lands on ground, or a fall
+// trigger puts her back on the ground. (The road to the hollow lays its sections at run time and is left to its own
+// tests.)
+TEST_F(SampleGates, EveryFallInAGateLandsOnGroundOrIsCaught) {
+    for (const auto& gate : LBase::ListAll<EGate>()) {
+        if (!gate.DisableRandomMap) continue;
+        SCOPED_TRACE(gate.Name);
+        ASSERT_TRUE(zn::Scene::LoadNow(gate.Name));
+        float left = 1e9f, right = -1e9f;
+        for (zn::SceneObject* o : zn::Scene::FindAllWithTag("CameraBlockXStopRight"))
+            left = std::min(left, o->Position().x + 0.5f * o->LocalScale().x);
+        for (zn::SceneObject* o : zn::Scene::FindAllWithTag("CameraBlockXStopLeft"))
+            right = std::max(right, o->Position().x - 0.5f * o->LocalScale().x);
+        ASSERT_LT(left, right);
+        std::vector<std::pair<float, float>> caught;  // the x spans of the fall triggers
+        for (TransformTrigger* t : zn::Scene::FindComponents<TransformTrigger>())
+            if (auto* box = t->Owner().GetComponent<zn::BoxCollider>())
+                caught.emplace_back(box->WorldCenter().x - box->WorldHalfSize().x,
+                                    box->WorldCenter().x + box->WorldHalfSize().x);
+        std::vector<float> holes;
+        for (float x = left + 0.5f; x < right - 0.5f; x += 0.25f) {
+            if (zn::Physics::Raycast({x, 60, 0}, {0, -1, 0}, 320, kGroundMask, false)) continue;
+            if (std::any_of(caught.begin(), caught.end(), [x](auto s) { return x >= s.first && x <= s.second; }))
+                continue;
+            holes.push_back(x);
+        }
+        EXPECT_TRUE(holes.empty()) << "no ground under x " << (holes.empty() ? 0 : holes.front()) << " .. "
+                                   << (holes.empty() ? 0 : holes.back()) << " (" << holes.size() << " columns)";
+    }
+    EXPECT_TRUE(log.Unexpected().empty());
 }

@@ -180,8 +180,10 @@ TEST_F(MonsterPlay, TheChestsBeetleWakesChargesHerAndOnceFelledStaysGone) {
     const auto dead = [&] { return !ref || ref->IsInDeading || Life(*ref) <= 0; };
     for (int i = 0; i < 200 && !dead(); ++i) {
         heroine->model->RoleStatus->CurHP = heroine->model->RoleStatus->FightAttribute->LifeLimit;
-        const float x = ref->Owner().Position().x;
-        if (std::abs(heroine->Owner().Position().x - x) > 1.4f) Put({x - 1.2f, 0.1f, 0}, true);
+        // Beside it, at its height: a charge may carry it down into the ford's shallows.
+        const zn::Vec3 at = ref->Owner().Position();
+        if (std::abs(heroine->Owner().Position().x - at.x) > 1.4f || std::abs(heroine->Owner().Position().y - at.y) > 1)
+            Put({at.x - 1.2f, at.y + 0.1f, 0}, true);
         zn::test::Tap(attack, 10);
     }
     ASSERT_TRUE(dead()) << "the beetle lives on";

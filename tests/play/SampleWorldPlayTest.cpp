@@ -38,15 +38,20 @@ struct Sample {
     const char* stamp;
     const char* gate;
     double gold;
+    float x;  // where she stands in it
     int journeysDone;
     bool newJourney;  // the play-through has ended: the slot begins the next one
 };
 
 const Sample kSamples[] = {
-    {"20200703150510", "Silent_Creek", 100, 0, false},    {"20200703153221", "Silent_Creek", 480, 0, false},
-    {"20200703154301", "StarRiver town", 720, 0, false},  {"20200703155627", "StarRiver town", 960, 0, false},
-    {"20200703161021", "Zintel_01", 960, 0, false},       {"20210222163220", "StarRiver town", 1400, 1, true},
-    {"20210226163323", "StarRiver town", 1400, 1, false},
+    {"20200703150510", "Silent_Creek", 100, 10, 0, false},
+    {"20200703153221", "Silent_Creek", 480, 59.75f, 0, false},
+    {"20200703154301", "StarRiver town", 720, -40, 0, false},
+    {"20200703155627", "StarRiver town", 960, -43.5f, 0, false},
+    {"20200703161021", "Zintel_01", 960, 2, 0, false},
+    // A new journey wakes on the town's west quay.
+    {"20210222163220", "StarRiver town", 1400, -42, 1, true},
+    {"20210226163323", "StarRiver town", 1400, -40, 1, false},
 };
 
 class SampleWorld : public PlayFixture {
@@ -117,6 +122,7 @@ TEST_P(EachSample, ItsSlotTakesHerToItsPlaceOnTheJourney) {
     EXPECT_EQ(Game().ID, archive);
     EXPECT_DOUBLE_EQ(Record().Gold, s.gold);
     EXPECT_EQ(Game().WeeklyNum, s.journeysDone);
+    EXPECT_NEAR(Heroine().Owner().Position().x, s.x, 1.5f);
     if (s.newJourney) {
         EXPECT_LE(Game().MapStatusList.size(), 1u) << "the journey begins anew";
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Model/Content/ContentCheck.h"
+#include "Model/Logic/data/LanguageTable.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -284,6 +285,74 @@ inline std::vector<std::string> AddressProblems(const std::filesystem::path& roo
     return out;
 }
 
+// The names of the effect pool's templates: each child of the pool template, by name.
+inline std::set<std::string> PooledEffects(const std::filesystem::path& root) {
+    std::set<std::string> out;
+    const std::filesystem::path file = root / "Prefabs/Effects/EffectResourcePool.object";
+    if (!std::filesystem::exists(file)) return out;
+    const Json pool = ParseWorldFile(file);
+    if (const Json* children = pool.IsObject() ? pool.Find("children") : nullptr)
+        for (const Json& child : children->AsArray()) {
+            const Json* name = child.Find("name");
+            const Json* from = child.Find("template");
+            if (name && name->IsString())
+                out.insert(name->AsString());
+            else if (from && from->IsString())
+                out.insert(from->AsString().substr(from->AsString().rfind('/') + 1));
+        }
+    return out;
+}
+
+// One line per sound or effect that the code plays by a name of its own and that is not shipped: an interface sound
+// is looked for in the folder the call names (the interface sounds' folder when the call names it by a constant), an
+// effect among the effect pool's templates. Names starting with "@" are chosen by the ground and left out; `unused`
+// are names of operations that nothing in the world calls.
+inline std::vector<std::string> NamedSoundAndEffectProblems(const std::filesystem::path& root,
+                                                            const std::filesystem::path& sources,
+                                                            const std::set<std::string>& unused = {}) {
+    std::vector<std::string> out;
+    const std::set<std::string> effects = PooledEffects(root);
+    // The literal that starts at `at` (a quote), and where it ends.
+    const auto literalAt = [](const std::string& text, size_t at, size_t& end) {
+        end = text.find('"', at + 1);
+        return end == std::string::npos ? std::string() : text.substr(at + 1, end - at - 1);
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string text = ReadFile(entry.path());
+        const std::string where = std::filesystem::relative(entry.path(), sources).generic_string();
+        for (const std::string call :
+             {"UiSound::Play(\"", "PlayUISoundClip(\"", "PlaySoundEffect(\"", "Effect::PlayEffectBy"}) {
+            for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                const size_t quote = call.back() == '"' ? at + call.size() - 1 : text.find('(', at) + 1;
+                if (quote >= text.size() || text[quote] != '"') continue;
+                size_t end = 0;
+                const std::string name = literalAt(text, quote, end);
+                if (name.empty() || name[0] == '@' || unused.contains(name)) continue;
+                if (call == "Effect::PlayEffectBy") {
+                    if (!effects.contains(name))
+                        out.push_back(where + " plays the effect " + name + ", which the effect pool lacks");
+                    continue;
+                }
+                // The folder: a literal ending in "/" among the call's other arguments, up to the statement's end.
+                std::string folder = "SoundClips/UISoundClips/";
+                const size_t stop = text.find(';', end);
+                for (size_t q = text.find('"', end + 1); q != std::string::npos && q < stop;
+                     q = text.find('"', q + 1)) {
+                    size_t qe = 0;
+                    const std::string arg = literalAt(text, q, qe);
+                    if (!arg.empty() && arg.back() == '/') folder = arg;
+                    q = qe;
+                }
+                if (!AddressExists(root, folder + name))
+                    out.push_back(where + " plays the sound " + folder + name + ", which is no file");
+            }
+        }
+    }
+    return out;
+}
+
 // Whether a text is a text key of the game: a tag as the language table writes them.
 inline bool LooksLikeTextKey(std::string_view value) {
     for (std::string_view family : {"ui_", "say_", "item_", "dn_", "Attr_", "license_", "drama_"}) {
@@ -327,6 +396,17 @@ inline std::vector<std::string> TextKeyProblems(const std::filesystem::path& roo
         ForEachValue(json, "", "", [&](const std::string& component, const std::string& field, const std::string& v) {
             if (IsTextKeyField(component, field)) check(file.address + " " + component + "." + field, v);
         });
+    }
+    // The event parameters that hold texts for one event kind only ("StoryEvent_ID_Paramet3|EventName=StorySay").
+    for (std::string_view field : Model::Logic::LanguageTable::TableFields) {
+        const auto bar = field.find('|'), at = field.find("_ID_"), eq = field.find('=');
+        if (bar == std::string_view::npos || at == std::string_view::npos || eq == std::string_view::npos) continue;
+        const std::string table(field.substr(0, at)), column(field.substr(at + 4, bar - at - 4));
+        const std::string filter(field.substr(bar + 1, eq - bar - 1)), value(field.substr(eq + 1));
+        const Table& t = tables.Get(table);
+        for (size_t r = 0; r < t.rows.size(); ++r)
+            if (t.Cell(r, filter) == value && !t.Cell(r, column).empty())
+                check(table + " " + t.Cell(r, "ID") + " " + column, t.Cell(r, column));
     }
     // The effect and the slot object are named like texts, but are a template and an object name.
     const std::set<std::string> notTexts = {"license_get", "item_new"};
