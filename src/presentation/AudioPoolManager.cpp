@@ -28,6 +28,7 @@ zn::SceneObject* AudioPoolManager::CreateAudio(std::string_view address, std::st
         return nullptr;
     }
     zn::SceneObject* audio = AudioPool.SpawnObject(key, nullptr);
+    if (!audio) return nullptr;
     if (auto* controller = audio->GetComponent<SoundCtr>()) controller->Init();
     audio->SetLocalPosition(zn::Vec3(0));
     return audio;

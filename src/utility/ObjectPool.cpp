@@ -25,6 +25,8 @@ ObjectPool::ObjectPool(int bufferSize, zn::SceneObject& poolRoot, const zn::Scen
     for (int i = 0; i < BufferSize; ++i) AddNew();
 }
 
+bool ObjectPool::HasTemplate() const { return !IsGone(TemplateObject); }
+
 void ObjectPool::AddNew() {
     zn::SceneObject& instance = zn::SceneObject::Clone(*TemplateObject, PoolRoot.Get());
     instance.SetName(TemplateObject->Name() + "_" + std::to_string(currentIndex));

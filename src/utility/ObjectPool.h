@@ -47,6 +47,8 @@ public:
 
     std::vector<zn::Ref<zn::SceneObject>>& ListActiveObject() { return ActiveObjectList; }
     zn::SceneObject* GetTemplate() const { return TemplateObject.Get(); }
+    // The template is still there to copy.
+    bool HasTemplate() const;
 
 private:
     zn::SceneObject& TakeParked();

@@ -45,8 +45,13 @@ void ObjectPoolManager::LoadPools(std::string_view poolManagerName, int bufferSi
         if (res) AddPool(poolManagerName, bufferSize, *res);
 }
 
+void ObjectPoolManager::DropDeadPools() {
+    std::erase_if(Pools, [](const auto& entry) { return !entry.second->HasTemplate(); });
+}
+
 void ObjectPoolManager::AddPool(std::string_view poolManagerName, int bufferSize, const zn::SceneObject& resObject,
                                 ObjectPool::InitCallback initAction) {
+    DropDeadPools();
     if (FindPool(resObject.Name())) return;
     zn::SceneObject& root = CreateOrGetPoolManager(poolManagerName);
     auto pool = std::make_unique<ObjectPool>(bufferSize, root, resObject, std::move(initAction));
@@ -77,6 +82,7 @@ void ObjectPoolManager::DeleteManager() {
 }
 
 zn::SceneObject* ObjectPoolManager::SpawnObject(std::string_view name, zn::SceneObject* parent) {
+    DropDeadPools();
     ObjectPool* pool = FindPool(name);
     if (!pool) return nullptr;
     zn::SceneObject& instance = pool->Spawn(parent);
@@ -85,6 +91,7 @@ zn::SceneObject* ObjectPoolManager::SpawnObject(std::string_view name, zn::Scene
 }
 
 zn::SceneObject* ObjectPoolManager::SpawnObjectNotInit(std::string_view name) {
+    DropDeadPools();
     ObjectPool* pool = FindPool(name);
     if (!pool) {
         LogMissingPool(name);
@@ -104,6 +111,7 @@ void ObjectPoolManager::DespawnAll() {
 }
 
 zn::SceneObject* ObjectPoolManager::GetTemplate(std::string_view name) {
+    DropDeadPools();
     ObjectPool* pool = FindPool(name);
     if (!pool) {
         LogMissingPool(name);

@@ -28,7 +28,7 @@ public:
     // as they are. Null entries are skipped.
     void LoadPools(std::string_view poolManagerName, int bufferSize,
                    const std::vector<zn::SceneObject*>& resObjectList);
-    // Nothing when a pool of resObject's name exists.
+    // Nothing when a pool of resObject's name exists (one whose template went with its scene is replaced).
     void AddPool(std::string_view poolManagerName, int bufferSize, const zn::SceneObject& resObject,
                  ObjectPool::InitCallback initAction = {});
     void DeletePool(std::string_view name);
@@ -50,4 +50,9 @@ public:
     bool IsInPool(const zn::SceneObject* obj) const;
 
     ObjectPool* FindPool(std::string_view name) const;
+
+private:
+    // Drops the pools whose template was destroyed with the scene that held it: they can hand out nothing, and
+    // the next load of their resources makes them anew.
+    void DropDeadPools();
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Runtime.h"
 #include "npc/AIContorller.h"
+#include "support/LogWatch.h"
 
 using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
@@ -271,6 +272,25 @@ TEST_F(LifeEvents, OwnLifeChangesTakeTheirCharacterAndEnergyTurnsIntoLifeWhereAS
     EventManager::ExcuteEvent(item);
     EXPECT_DOUBLE_EQ(Role(player).CurMP, 40);
     EXPECT_GT(Role(player).CurHP, afterStatus);
+}
+
+// A change timed on a character that has gone since (killed, or left with its gate) has no one to change: it
+// neither fails nor touches anyone else.
+TEST_F(LifeEvents, AnOwnLifeChangeWhoseCharacterHasGoneChangesNothing) {
+    zn::test::LogWatch log;
+    SceneObject& slime = MakeCharacter("Slime", 0, 100, 300);
+    SceneObject& player = MakePlayer();
+    Role(player).CurHP = 40;
+    auto e = std::make_shared<OneEvent>();
+    e->Name = GameEventType::SelfChangeHP;
+    e->Params = {"-50", "0.1", ""};
+    e->OtherPars.emplace_back(Ref<SceneObject>(&slime));
+    e->Sender = player;
+    SceneObject::Destroy(slime);
+    Runtime::Frame();
+    EventManager::ExcuteEvent(e);
+    EXPECT_EQ(Role(player).CurHP, 40);
+    EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
 }
 
 // A record without its limits, as a damaged save may give one, fails each life and energy event instead of the game.

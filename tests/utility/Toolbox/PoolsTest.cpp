@@ -189,3 +189,24 @@ TEST(ObjectPools, TheRootIsFoundOrMadeToOutliveSceneLoadsAndDeletingItSparesWhat
     EXPECT_TRUE(out);
     EXPECT_FALSE(pools.IsInPool(out.Get()));
 }
+
+// A root placed under a scene's object goes with that scene, templates and all: the pools then answer nothing, as
+// missing pools do, and loading the resources again makes them anew.
+TEST(ObjectPools, PoolsWhoseTemplateWentWithTheirSceneAreMadeAnew) {
+    test::LogWatch watch;
+    ObjectPoolManager pools;
+    SceneObject& sceneHolder = SceneObject::Create("GateObjects");
+    pools.CreateOrGetPoolManager("AudioPool").SetParent(&sceneHolder);
+    pools.AddPool("AudioPool", 1, Source("Click"));
+    ASSERT_NE(pools.SpawnObject("Click", nullptr), nullptr);
+    SceneObject::Destroy(sceneHolder);
+    Runtime::Frame();
+
+    EXPECT_EQ(pools.SpawnObject("Click", nullptr), nullptr);
+    EXPECT_EQ(pools.SpawnObjectNotInit("Click"), nullptr);
+    EXPECT_EQ(pools.GetTemplate("Click"), nullptr);
+    pools.AddPool("AudioPool", 1, Source("Click"));
+    SceneObject* again = pools.SpawnObject("Click", nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->ActiveSelf());
+}

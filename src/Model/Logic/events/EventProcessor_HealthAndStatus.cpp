@@ -142,6 +142,8 @@ void EventProcessor::ChangeHP(const Event& oneEvent) {
 void EventProcessor::SelfChangeHP(const Event& oneEvent) {
     const OneEvent& e = zn::Deref(oneEvent.get(), "event");
     const Obj character = e.GetOtherParamsValue<zn::Ref<zn::SceneObject>>(0);
+    // A change timed on a character that has gone since (killed, or left with its gate) has no one to change.
+    if (!character) return;
     ChangeHP(character, e.Sender, e.GetParamsValue<float>(0), e.GetParamsValue<float>(1),
              e.GetParamsValue<std::string>(2), false);
 }

@@ -45,16 +45,20 @@ Page_BattleUI& BattlePage() { return zn::Deref(Ui().GetPage<Page_BattleUI>(), "b
 InstanceModel::IMGame& Archive() { return zn::Deref(DAL::StatusManager::Instance().GStatus.get(), "archive"); }
 
 // The hub starts the story once the heroine stands on the ground.
+// A page closed after its gate was left (the title, a gate change) finds no hub, and no story to begin.
 void StartStory(int storyID) {
-    SharedBattleCtr& hub = zn::Deref(SharedBattleCtr::GetSharedBattleCtr(), "gate hub");
-    hub.BeginStoryID = storyID;
-    hub.BeginStory();
+    SharedBattleCtr* hub = SharedBattleCtr::GetSharedBattleCtr();
+    if (!hub) return;
+    hub->BeginStoryID = storyID;
+    hub->BeginStory();
 }
 
 // The healing potions sit in her first quick-use slot.
 void RefillPotions() {
     const auto record = LPlayerStatus::GetCurrentPlayerStatus();
-    InstanceModel::IMRole& role = zn::Deref(record.get(), "player record");
+    // A rest point touched while her record is not in play (the gate is being left) has nothing to refill.
+    if (!record) return;
+    InstanceModel::IMRole& role = *record;
     auto& slot = zn::Deref(zn::At(role.ShortcutKeyList, 0).get(), "potion slot");
     slot.Num = role.MaxTreatmentPotionNum;
 }

@@ -13,6 +13,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LBase.h"
+#include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/player/LPlayerTaskStatus.h"
@@ -21,6 +22,7 @@
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "utility/Utility.h"
@@ -128,7 +130,12 @@ void LTeachGate::OpenTeachGate(std::string& stageName, int afterTeachToGate,
 void LTeachGate::TeachBegin(int xi, const std::string& skillIds, int taskId) {
     _TaskID = taskId;
     const auto current = LPlayerStatus::GetCurrentPlayerStatus();
-    zn::Deref(current.get(), "player record");
+    // A lesson that begins while she is not in the yard (she left it, or has not stood up in it yet) has no record
+    // to lend its boosts to.
+    if (!current) {
+        if (LGame::ShowLogInfo) zn::Log::Info("a lesson began without her record in play: {}", taskId);
+        return;
+    }
     // A second beginning copies the copy; her own record stays the one kept aside.
     if (!current->IsTeachCopy || !BeforeEnterTeach) BeforeEnterTeach = current;
     const auto copy = DeepCopy(*current);
