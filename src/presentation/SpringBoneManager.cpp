@@ -228,6 +228,7 @@ void SpringBoneManager::OnEnter(SpringBone& chain) {
         if (bone) bonesInUse_[bone] = static_cast<size_t>(k * kChainSize + j);
     }
     for (int j = n; j < kChainSize; ++j) m_particleTransformArr.Add(nullptr);
+    arraysChanged_ = true;
 }
 
 void SpringBoneManager::OnExit(SpringBone& chain) {
@@ -252,6 +253,7 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
     // Swapping the last entry in from the top of the slot down brings the last chain's 20 entries over in order.
     for (int x = s * kChainSize + kChainSize - 1; x >= s * kChainSize; --x)
         m_particleTransformArr.RemoveAtSwapBack(static_cast<size_t>(x));
+    arraysChanged_ = true;
     // The moved chain's bones are found at their new entries.
     if (s != last)
         for (auto& [bone, entry] : bonesInUse_)
@@ -260,9 +262,13 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
 }
 
 void SpringBoneManager::PrepareBones() {
-    m_headTransformArr.Resolve();
-    m_particleTransformArr.Resolve();
-    resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
+    // The handles are looked up again only when chains came or went, or objects were destroyed, since the last time.
+    if (arraysChanged_ || zn::TransformJobs::DestroyedObjects() != resolvedAfterDestroyed_) {
+        m_headTransformArr.Resolve();
+        m_particleTransformArr.Resolve();
+        resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
+        arraysChanged_ = false;
+    }
     // The jobs read the bones while the frame draws them, so reading must change nothing: the bones' world
     // matrices, and everything above them, are brought up to date here first.
     const size_t entries = m_springBoneList.size() * kChainSize;
