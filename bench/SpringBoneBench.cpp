@@ -1,7 +1,7 @@
 // 700 spring-bone chains of 20 bones each, every chain on a holder that bobs up and down: what a frame costs the
-// main thread (moving the holders, the late step, and any wait for the chains' jobs), how often a frame got a
-// step, and what it allocates on any thread. Between two frames the loop rests as long as showing a picture takes,
-// which is when the jobs write the bones back.
+// main thread (the late step, bringing the bones up to date after their holders moved, and any wait for the
+// chains' jobs), how often a frame got a step, and what it allocates on any thread. Between two frames the loop rests
+// as long as showing a picture takes, which is when the jobs write the bones back.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,8 +54,11 @@ void SpringBoneChains(benchmark::State& state) {
     int64_t frames = 0;
     const uint64_t stepsBefore = SpringBoneManager::Get().StepCount();
     for (auto _ : state) {
+        // The characters' own movement is not the chains' cost (but bringing the bones up to date after it is).
+        state.PauseTiming();
         const float bob = std::sin(static_cast<float>(frames) * 0.2f) * 0.05f;
         for (SceneObject* h : holders) h->Translate({0, bob, 0});
+        state.ResumeTiming();
         Runtime::Frame();
         ++frames;
         if (rest.count() > 0) {

@@ -70,14 +70,16 @@ void SpringBoneManager::PrepareParticleJob(size_t begin, size_t end) {
         p.localRotation = bone->LocalRotation();
         // When the parent particle's bone is the bone's own parent, captured just now on this thread, the world
         // rotation follows from it without walking up the hierarchy.
-        const zn::SceneObject* parentBone =
-            i % kChainSize > 0 && p.m_ParentIndex >= 0
-                ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex))
-                : nullptr;
-        p.rotation = parentBone && parentBone == bone->Parent()
-                         ? glm::normalize(particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)].rotation *
-                                          p.localRotation)
-                         : bone->Rotation();
+        const zn::SceneObject* parentBone = i % kChainSize > 0 && p.m_ParentIndex >= 0
+                                                ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex) +
+                                                                                  static_cast<size_t>(p.m_ParentIndex))
+                                                : nullptr;
+        p.rotation =
+            parentBone && parentBone == bone->Parent()
+                ? glm::normalize(
+                      particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)].rotation *
+                      p.localRotation)
+                : bone->Rotation();
     }
 }
 
@@ -97,7 +99,8 @@ void SpringBoneManager::UpdateParticle2Job(size_t begin, size_t end) {
         const int j = static_cast<int>(i % kChainSize);
         if (j == 0 || j >= h.particleLength) continue;
         Particle& p = particles[i];
-        springbone::Constrain(h, p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
+        springbone::Constrain(h, p,
+                              particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)]);
     }
 }
 
@@ -108,7 +111,8 @@ void SpringBoneManager::UpdateParticle3Job(size_t begin, size_t end) {
         const int j = static_cast<int>(i % kChainSize);
         if (j == 0 || j >= h.particleLength) continue;
         Particle& p = particles[i];
-        springbone::TurnParent(p, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)]);
+        springbone::TurnParent(p,
+                               particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)]);
     }
 }
 
@@ -128,11 +132,12 @@ void SpringBoneManager::ApplyParticleToTransformJob(size_t begin, size_t end) {
 // rotation, having no child to point at. Below the root the parent is the bone before, already written: its new
 // pose is known here, so the bone's local pose follows without asking the scene for the parent's.
 void SpringBoneManager::WriteBack(const Head& h, int j, zn::SceneObject& bone) {
-    const Particle& p = particles[static_cast<size_t>(h.particleIndex + j)];
+    const Particle& p = particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(j)];
     const bool turns = j < h.particleLength - 1;
-    const zn::SceneObject* parentBone =
-        p.m_ParentIndex >= 0 ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex))
-                             : nullptr;
+    const zn::SceneObject* parentBone = p.m_ParentIndex >= 0
+                                            ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex) +
+                                                                              static_cast<size_t>(p.m_ParentIndex))
+                                            : nullptr;
     if (!parentBone || parentBone != bone.Parent()) {
         if (j == 0) {
             if (turns) bone.SetRotation(p.rotation);
@@ -143,7 +148,7 @@ void SpringBoneManager::WriteBack(const Head& h, int j, zn::SceneObject& bone) {
         }
         return;
     }
-    const Particle& p0 = particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)];
+    const Particle& p0 = particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)];
     const zn::Mat4& m = p0.localToWorldMatrix;
     const zn::Vec3 scale{glm::length(zn::Vec3(m[0])), glm::length(zn::Vec3(m[1])), glm::length(zn::Vec3(m[2]))};
     const zn::Quat toParent = glm::conjugate(p0.rotation);
@@ -188,7 +193,7 @@ const char* SpringBoneManager::Overlap(const SpringBone& chain) const {
 }
 
 void SpringBoneManager::ForgetBones(int slot) {
-    const size_t first = static_cast<size_t>(slot * kChainSize);
+    const size_t first = static_cast<size_t>(slot) * kChainSize;
     std::erase_if(bonesInUse_, [first](const auto& e) { return e.second >= first && e.second < first + kChainSize; });
 }
 
@@ -221,13 +226,15 @@ void SpringBoneManager::OnEnter(SpringBone& chain) {
     h.m_RootForce = zn::Vec3(0);
     heads[static_cast<size_t>(k)] = h;
     m_headTransformArr.Add(chain.RootBone());
-    for (int j = 0; j < n; ++j) particles[static_cast<size_t>(k * kChainSize + j)] = list[static_cast<size_t>(j)];
+    for (int j = 0; j < n; ++j)
+        particles[static_cast<size_t>(k) * kChainSize + static_cast<size_t>(j)] = list[static_cast<size_t>(j)];
     for (int j = 0; j < n; ++j) {
         zn::SceneObject* bone = j < static_cast<int>(bones.size()) ? bones[static_cast<size_t>(j)] : nullptr;
         m_particleTransformArr.Add(bone);
-        if (bone) bonesInUse_[bone] = static_cast<size_t>(k * kChainSize + j);
+        if (bone) bonesInUse_[bone] = static_cast<size_t>(k) * kChainSize + static_cast<size_t>(j);
     }
     for (int j = n; j < kChainSize; ++j) m_particleTransformArr.Add(nullptr);
+    arraysChanged_ = true;
 }
 
 void SpringBoneManager::OnExit(SpringBone& chain) {
@@ -248,21 +255,27 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
     m_headTransformArr.RemoveAtSwapBack(static_cast<size_t>(s));
     const int moved = heads[static_cast<size_t>(last)].particleLength;
     for (int j = 0; j < moved; ++j)
-        particles[static_cast<size_t>(s * kChainSize + j)] = particles[static_cast<size_t>(last * kChainSize + j)];
+        particles[static_cast<size_t>(s) * kChainSize + static_cast<size_t>(j)] =
+            particles[static_cast<size_t>(last) * kChainSize + static_cast<size_t>(j)];
     // Swapping the last entry in from the top of the slot down brings the last chain's 20 entries over in order.
     for (int x = s * kChainSize + kChainSize - 1; x >= s * kChainSize; --x)
         m_particleTransformArr.RemoveAtSwapBack(static_cast<size_t>(x));
+    arraysChanged_ = true;
     // The moved chain's bones are found at their new entries.
     if (s != last)
         for (auto& [bone, entry] : bonesInUse_)
-            if (entry >= static_cast<size_t>(last * kChainSize) && entry < static_cast<size_t>((last + 1) * kChainSize))
-                entry = entry - static_cast<size_t>(last * kChainSize) + static_cast<size_t>(s * kChainSize);
+            if (entry >= static_cast<size_t>(last) * kChainSize && entry < (static_cast<size_t>(last) + 1) * kChainSize)
+                entry = entry - static_cast<size_t>(last) * kChainSize + static_cast<size_t>(s) * kChainSize;
 }
 
 void SpringBoneManager::PrepareBones() {
-    m_headTransformArr.Resolve();
-    m_particleTransformArr.Resolve();
-    resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
+    // The handles are looked up again only when chains came or went, or objects were destroyed, since the last time.
+    if (arraysChanged_ || zn::TransformJobs::DestroyedObjects() != resolvedAfterDestroyed_) {
+        m_headTransformArr.Resolve();
+        m_particleTransformArr.Resolve();
+        resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
+        arraysChanged_ = false;
+    }
     // The jobs read the bones while the frame draws them, so reading must change nothing: the bones' world
     // matrices, and everything above them, are brought up to date here first.
     const size_t entries = m_springBoneList.size() * kChainSize;
@@ -327,10 +340,11 @@ void SpringBoneManager::DrawSelected(std::vector<GizmoLine>& lines, std::vector<
     for (int c = 0; c < Count(); ++c) {
         const Head& h = heads[static_cast<size_t>(c)];
         for (int j = 0; j < h.particleLength; ++j) {
-            const Particle& p = particles[static_cast<size_t>(h.particleIndex + j)];
+            const Particle& p = particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(j)];
             if (p.m_ParentIndex >= 0)
-                lines.push_back(
-                    {p.m_Position, particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)].m_Position});
+                lines.push_back({p.m_Position,
+                                 particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)]
+                                     .m_Position});
             if (p.m_Radius > 0) spheres.push_back({p.m_Position, p.m_Radius * h.m_ObjectScale});
         }
     }

@@ -100,6 +100,7 @@ private:
     std::unordered_map<const zn::SceneObject*, size_t> bonesInUse_;
     uint64_t resolvedAfterDestroyed_ = 0;
     uint64_t steps_ = 0;
+    bool arraysChanged_ = true;
     bool idle_ = false;
     bool created_ = false;
 };
