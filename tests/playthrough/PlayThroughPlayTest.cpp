@@ -32,7 +32,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUserVariable = "ZN_PLAYTHROUGH_USER";
 constexpr const char* kPassed = "half-passed";
-constexpr uint32_t kSeed = 8;
+// The seed of both runs; ZN_PLAYTHROUGH_SEED plays another.
+uint32_t Seed() {
+    const char* given = std::getenv("ZN_PLAYTHROUGH_SEED");
+    return given ? static_cast<uint32_t>(std::strtoul(given, nullptr, 10)) : 8;
+}
 
 // One half of the play-through, run by the whole test in a process of its own on the user folder it is handed.
 class PlayThroughHalf : public ::testing::Test {
@@ -71,11 +75,11 @@ protected:
 };
 
 TEST_F(PlayThroughHalf, DISABLED_FromTheFirstLogoToTheQuit) {
-    EXPECT_EQ(zn::test::playthrough::PlayToTheQuit(kSeed), "");
+    EXPECT_EQ(zn::test::playthrough::PlayToTheQuit(Seed()), "");
 }
 
 TEST_F(PlayThroughHalf, DISABLED_FromTheSavedGameToTheEnd) {
-    EXPECT_EQ(zn::test::playthrough::PlayFromTheSaveToTheEnd(kSeed), "");
+    EXPECT_EQ(zn::test::playthrough::PlayFromTheSaveToTheEnd(Seed()), "");
 }
 
 // The archives a user folder holds, by file name.

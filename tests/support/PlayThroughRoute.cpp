@@ -443,7 +443,20 @@ std::string FerryToTheRoad() {
 }
 
 std::string RoadToTheHollow() {
-    if (!WalkTo(500, 20000, [] { return InGate("Zintel_Hollow"); })) return "she did not get through the road";
+    if (!WalkTo(500, 20000, [] { return InGate("Zintel_Hollow"); })) {
+        if (trace && LMapStatus::CurrentGateState)
+            for (const auto& b : LMapStatus::CurrentGateState->BlockList)
+                Note("road section " + b->Name + " at " + std::to_string(b->PositionX) + " " +
+                     std::to_string(b->PositionY) + " out " + b->OutName);
+        if (trace)
+            if (SceneObject* root = Scene::Find("BlockPoint"))
+                for (SceneObject* section : root->Children())
+                    for (SceneObject* exit : section->Children())
+                        if (SceneObject* door = exit->FindChild("Door"))
+                            Note(section->Name() + "/" + exit->Name() + (door->ActiveSelf() ? " shut" : " open") +
+                                 (section->ActiveSelf() ? "" : " (section hidden)"));
+        return "she did not get through the road";
+    }
     Milestone("hollow");
     return "";
 }
