@@ -43,9 +43,9 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"20200703150510", "Silent_Creek", 100, 0, false},   {"20200703153221", "Silent_Creek", 480, 0, false},
-    {"20200703154301", "StarRiver town", 720, 0, false}, {"20200703155627", "StarRiver town", 960, 0, false},
-    {"20200703161021", "Zintel_01", 960, 0, false},      {"20210222163220", "StarRiver town", 1400, 1, true},
+    {"20200703150510", "Silent_Creek", 100, 0, false},    {"20200703153221", "Silent_Creek", 480, 0, false},
+    {"20200703154301", "StarRiver town", 720, 0, false},  {"20200703155627", "StarRiver town", 960, 0, false},
+    {"20200703161021", "Zintel_01", 960, 0, false},       {"20210222163220", "StarRiver town", 1400, 1, true},
     {"20210226163323", "StarRiver town", 1400, 1, false},
 };
 
@@ -68,7 +68,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Page_Main::PageState == 1 && TopPage() == "Page_Main"; }, 900)) << TopPage();
         EXPECT_TRUE(std::filesystem::exists(list)) << "the samples are there when the title asks for a login";
         for (const Sample& s : kSamples) {
-            const auto file = user.Path() / "PlayerPrefs" / ("SaveGameStatus_" + std::string(s.stamp) + "_GStatus.prefs");
+            const auto file =
+                user.Path() / "PlayerPrefs" / ("SaveGameStatus_" + std::string(s.stamp) + "_GStatus.prefs");
             ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(file); }, 120)) << s.stamp;
         }
     }
@@ -77,7 +78,8 @@ protected:
     // later ones come up as the first are deleted.
     void TapSlot(const std::string& archive) {
         int at = 0;
-        while (at < static_cast<int>(std::size(kSamples)) && archive != "SaveGameStatus_" + std::string(kSamples[at].stamp))
+        while (at < static_cast<int>(std::size(kSamples)) &&
+               archive != "SaveGameStatus_" + std::string(kSamples[at].stamp))
             ++at;
         for (int i = 0; i + 4 <= at; ++i)
             Model::DAL::StatusManager::Instance().DeleteGameSave("SaveGameStatus_" + std::string(kSamples[i].stamp));
@@ -85,7 +87,8 @@ protected:
         TapObject(*title.LoginBtn);
         ASSERT_TRUE(RunUntil([] { return Page_Main::PageState == 2; }, 300));
         SceneObject* start = title.MenuObj->FindChild("start");
-        for (int i = 0; !start && i < title.MenuObj->ChildCount(); ++i) start = title.MenuObj->Child(i).FindChild("start");
+        for (int i = 0; !start && i < title.MenuObj->ChildCount(); ++i)
+            start = title.MenuObj->Child(i).FindChild("start");
         ASSERT_NE(start, nullptr);
         Runtime::Frames(20);
         TapObject(*start);
