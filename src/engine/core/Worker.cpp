@@ -487,8 +487,9 @@ struct JobChain::State {
         return static_cast<int>(std::min<size_t>(batches, static_cast<size_t>(Jobs::WorkerCount())));
     }
 
-    void Call(int helpersWanted) {
-        if (helpersWanted > 0 && !poolGone) Pool().CallForHelp(this, run, helpersWanted);
+    // `forRun` as read under the lock: by now another thread may have ended the run and started the next.
+    void Call(int helpersWanted, uint64_t forRun) {
+        if (helpersWanted > 0 && !poolGone) Pool().CallForHelp(this, forRun, helpersWanted);
     }
 
     // Runs batches of run `forRun` while there are any to take in the stages before `until`.
@@ -529,7 +530,7 @@ struct JobChain::State {
                 goesOn = stage < until;
             }
             // This thread goes on with the new stage itself, so it calls one helper fewer.
-            Call(goesOn ? wanted - 1 : wanted);
+            Call(goesOn ? wanted - 1 : wanted, forRun);
         }
     }
 };
@@ -583,7 +584,7 @@ bool StartChain(JobChain::State& s, const size_t* counts, size_t countsSize) {
         s.Help(run);
         return true;
     }
-    s.Call(wanted);
+    s.Call(wanted, run);
     return true;
 }
 
@@ -626,7 +627,7 @@ void OpenGateOf(JobChain::State& s) {
         s.Help(run);
         return;
     }
-    s.Call(wanted);
+    s.Call(wanted, run);
 }
 
 }  // namespace
