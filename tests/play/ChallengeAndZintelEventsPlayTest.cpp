@@ -8,10 +8,8 @@
 
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/DAL/StatusManager.h"
-#include "Model/Entity/EventRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
-#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "engine/scene/Runtime.h"
@@ -31,13 +29,6 @@ using Model::Logic::LGame;
 
 class ChallengeAndZintelEvents : public PlayFixture {
 protected:
-    static void Row(GameEventType type, std::vector<std::string> cells) {
-        auto row = std::make_shared<Model::Entity::EGateGameEvent>();
-        row->EventName = type;
-        std::string* paramets[] = {&row->Paramet1, &row->Paramet2};
-        for (size_t i = 0; i < cells.size() && i < 2; ++i) *paramets[i] = cells[i];
-        Model::Logic::EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
-    }
     static Model::InstanceModel::IMGame& Game() { return *Model::DAL::StatusManager::Instance().GStatus; }
 };
 
@@ -48,18 +39,18 @@ TEST_F(ChallengeAndZintelEvents, TheWaveBannerComesAndGoesAndTheEndPanelHoldsPla
     Control_TiaoZhanBoChi& banner = *page->TiaoZhanBoChi;
     auto& others = *Model::DAL::OtherStatusManager::Instance().OtherStatus;
     others.MaxTiaoZhan = 2;
-    Row(GameEventType::ShowTiaoZhanBoCi, {"true", "4"});
+    RunEvent(GameEventType::ShowTiaoZhanBoCi, {"true", "4"});
     EXPECT_TRUE(banner.Owner().ActiveSelf());
     EXPECT_EQ(banner.CurrentNum, 4);
     EXPECT_EQ(others.MaxTiaoZhan, 4);
     // Closing takes no wave: whatever the second cell says, the banner goes and the wave stays.
-    Row(GameEventType::ShowTiaoZhanBoCi, {"false", "9"});
+    RunEvent(GameEventType::ShowTiaoZhanBoCi, {"false", "9"});
     EXPECT_FALSE(banner.Owner().ActiveSelf());
     EXPECT_EQ(banner.CurrentNum, 4);
     EXPECT_EQ(others.MaxTiaoZhan, 4);
 
-    Row(GameEventType::ShowTiaoZhanBoCi, {"true", "3"});
-    Row(GameEventType::ShowTiaoZhanEnd, {"false"});
+    RunEvent(GameEventType::ShowTiaoZhanBoCi, {"true", "3"});
+    RunEvent(GameEventType::ShowTiaoZhanEnd, {"false"});
     Control_TiaoZhanEnd& end = *page->TiaoZhanEnd;
     EXPECT_TRUE(end.Owner().ActiveSelf());
     EXPECT_FALSE(banner.Owner().ActiveSelf()) << "the end panel closes the wave banner";
@@ -71,7 +62,7 @@ TEST_F(ChallengeAndZintelEvents, TheWaveBannerComesAndGoesAndTheEndPanelHoldsPla
 TEST_F(ChallengeAndZintelEvents, TheMagicZintelAsksTheDifficultyAfterTheFirstPlayThrough) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     Game().WeeklyNum = 1;
-    Row(GameEventType::EnterMagicZintel, {});
+    RunEvent(GameEventType::EnterMagicZintel, {});
     EXPECT_EQ(TopPage(), "Page_SelectDifficult");
     EXPECT_FALSE(Model::Logic::LMapStatus::InGateChange);
 }
@@ -79,7 +70,7 @@ TEST_F(ChallengeAndZintelEvents, TheMagicZintelAsksTheDifficultyAfterTheFirstPla
 TEST_F(ChallengeAndZintelEvents, AFirstPlayThroughGoesStraightToTheZintelRoad) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     Game().WeeklyNum = 0;
-    Row(GameEventType::EnterMagicZintel, {});
+    RunEvent(GameEventType::EnterMagicZintel, {});
     // Going into the Zintel is reported.
     EXPECT_EQ(dynamic_cast<LocalPublisherSdk&>(PlatformSdk::Sdk()).Requests().back(), "CustomEvent GoZintel userid=");
     EXPECT_EQ(Model::Logic::LMapStatus::WarpActionName(), "Transmit");

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Model/Entity/EventRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
-#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/scene/Runtime.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
 using Model::Logic::LPlayerStatus;
 
@@ -31,13 +28,6 @@ constexpr int kRustyKey = 600;
 
 class KeyAndGoldPlay : public zn::test::PlayFixture {
 protected:
-    static void Row(GameEventType type, std::vector<std::string> cells) {
-        auto row = std::make_shared<EGateGameEvent>();
-        row->EventName = type;
-        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3};
-        for (size_t i = 0; i < cells.size() && i < 3; ++i) *paramets[i] = cells[i];
-        Model::Logic::EventManager::ExcuteAllEvent(std::vector{row}, zn::Ref<zn::SceneObject>{});
-    }
     static int Keys() {
         int n = 0;
         for (const auto& p : LPlayerStatus::GetCurrentPlayerStatus()->PropsList)
@@ -51,7 +41,7 @@ TEST_F(KeyAndGoldPlay, GoldComesWithItsNoticeAndTheCreekGateWantsItsKey) {
     zn::Runtime::Frames(30);
     auto& record = *LPlayerStatus::GetCurrentPlayerStatus();
     const double gold = record.Gold;
-    Row(GameEventType::GetGold, {"50"});
+    RunEvent(GameEventType::GetGold, {"50"});
     EXPECT_DOUBLE_EQ(record.Gold, gold + 50);
     auto* bottom = AppUI::Instance->GetWindow<NotificationBoxWindow>("BottomNotificationBox");
     ASSERT_NE(bottom, nullptr);
@@ -65,7 +55,7 @@ TEST_F(KeyAndGoldPlay, GoldComesWithItsNoticeAndTheCreekGateWantsItsKey) {
     DoorObj& door = *gateObj->GetComponent<DoorObj>();
     const int closed = door.CurrentStep;
     ASSERT_EQ(Keys(), 0);
-    Row(GameEventType::UseKey, {"Key_Rusty", "Door_CreekGate", "1"});
+    RunEvent(GameEventType::UseKey, {"Key_Rusty", "Door_CreekGate", "1"});
     auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->Owner().ActiveSelf());
@@ -74,9 +64,9 @@ TEST_F(KeyAndGoldPlay, GoldComesWithItsNoticeAndTheCreekGateWantsItsKey) {
     zn::Runtime::Frames(10);
     Shot("key-refused");
 
-    Row(GameEventType::GetProps, {std::to_string(kRustyKey), "1"});
+    RunEvent(GameEventType::GetProps, {std::to_string(kRustyKey), "1"});
     ASSERT_EQ(Keys(), 1);
-    Row(GameEventType::UseKey, {"Key_Rusty", "Door_CreekGate", "1"});
+    RunEvent(GameEventType::UseKey, {"Key_Rusty", "Door_CreekGate", "1"});
     EXPECT_EQ(door.CurrentStep, 1);
     EXPECT_EQ(Keys(), 0);
     zn::Runtime::Frames(60);

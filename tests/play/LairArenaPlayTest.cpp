@@ -46,11 +46,8 @@ constexpr const char* kArchive = "SaveGameStatus_Nest";
 class Nest : public ::testing::Test {
 protected:
     void SetUp() override {
-        zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        if (std::getenv("ZN_SHOT_DIR")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
+        ASSERT_TRUE(zn::test::OpenShotWindowWhenAsked());
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
     }
     void TearDown() override {

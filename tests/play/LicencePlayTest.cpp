@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
-#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/LicenseType.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/data/LLanguageInfo.h"
-#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LWeather.h"
 #include "Model/Logic/player/LPlayerStatus.h"
@@ -38,12 +36,6 @@ using Model::Logic::LPlayerStatus;
 
 class LicencePlay : public PlayFixture {
 protected:
-    static void Row(GameEventType type, const std::string& p1) {
-        auto row = std::make_shared<Model::Entity::EGateGameEvent>();
-        row->EventName = type;
-        row->Paramet1 = p1;
-        Model::Logic::EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
-    }
     // The card shown under the gate camera, if any (the pool numbers its copies).
     static SceneObject* Card() {
         SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get();
@@ -65,7 +57,7 @@ protected:
 TEST_F(LicencePlay, TheScriptedAwardShowsTheCardOfTheRankWithItsCup) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     Runtime::Frames(10);
-    Row(GameEventType::ObtainALicense, "JuniorVarnik");
+    RunEvent(GameEventType::ObtainALicense, {"JuniorVarnik"});
     auto& role = *LPlayerStatus::GetCurrentPlayerStatus();
     const auto license = role.GetLastLicense();
     ASSERT_TRUE(license);

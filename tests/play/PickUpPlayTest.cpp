@@ -54,11 +54,8 @@ constexpr const char* kArchive = "SaveGameStatus_CreekItems";
 class PickUpPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        if (std::getenv("ZN_SHOT_DIR")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
+        ASSERT_TRUE(zn::test::OpenShotWindowWhenAsked());
         if (user.IsSecond()) {
             ASSERT_TRUE(zn::test::LoadShippedMainScene());
             ASSERT_TRUE(EnterSavedGate());

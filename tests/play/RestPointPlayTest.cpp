@@ -39,11 +39,8 @@ namespace {
 class RestPoints : public ::testing::Test {
 protected:
     void SetUp() override {
-        zn::Window::RequestResolution(1280, 720, false);
         log.Expect("Materials/");
-        if (std::getenv("ZN_SHOT_DIR")) {
-            ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
-        }
+        ASSERT_TRUE(zn::test::OpenShotWindowWhenAsked());
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
     }
     void TearDown() override {

@@ -15,11 +15,9 @@
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/Entity/CampType.h"
-#include "Model/Entity/EventRecords.h"
 #include "Model/Entity/GameModelType.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
-#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
@@ -46,22 +44,11 @@
 namespace zn::test {
 namespace {
 
-using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
-using Model::Logic::EventManager;
 using Model::Logic::LGame;
 
 class ScriptedScreenPlay : public PlayFixture {
 protected:
-    static void Run(GameEventType type, const std::vector<std::string>& params = {}) {
-        auto row = std::make_shared<EGateGameEvent>();
-        row->EventName = type;
-        std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4,
-                                &row->Paramet5, &row->Paramet6, &row->Paramet7, &row->Paramet8};
-        ASSERT_LE(params.size(), std::size(cells));
-        for (size_t i = 0; i < params.size(); ++i) *cells[i] = params[i];
-        EventManager::ExcuteAllEvent(std::vector{row}, Ref<SceneObject>{});
-    }
     static bool NoticeShows() {
         auto* notice = AppUI::Instance->GetWindow<GameSaveArchiveTips>();
         return notice && notice->Owner().ActiveInHierarchy();
@@ -76,7 +63,7 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     Worker::Drain();
     // The tutorial's stand-in record is never saved: no notice either.
     record->IsTeachCopy = true;
-    Run(GameEventType::SaveStoryGame);
+    RunEvent(GameEventType::SaveStoryGame);
     Runtime::Frames(30);
     EXPECT_FALSE(NoticeShows());
     record->IsTeachCopy = false;
@@ -90,12 +77,12 @@ TEST_F(ScriptedScreenPlay, TheStorySaveShowsItsNoticeOnlyOnceTheSaveIsStored) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
     log.Expect("excute save achievement error:cannot write");
     log.Expect("excute save game error:the archive");
-    Run(GameEventType::SaveStoryGame);
+    RunEvent(GameEventType::SaveStoryGame);
     Worker::Drain();
     Runtime::Frames(30);
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(NoticeShows());
-    Run(GameEventType::SaveStoryGame);
+    RunEvent(GameEventType::SaveStoryGame);
     // The store runs on the worker, at the disk's pace: the notice waits for it, however long it takes.
     Worker::Drain();
     EXPECT_TRUE(RunUntil(NoticeShows, 240));
@@ -105,45 +92,45 @@ TEST_F(ScriptedScreenPlay, PageScreenAndTimeEvents) {
     ASSERT_TRUE(Enter("Silent_Creek"));
     auto* battle = AppUI::Instance->GetPage<Page_BattleUI>();
     ASSERT_TRUE(battle);
-    Run(GameEventType::HideUI);
+    RunEvent(GameEventType::HideUI);
     EXPECT_FALSE(battle->Owner().ActiveSelf());
-    Run(GameEventType::StopHideUI);
+    RunEvent(GameEventType::StopHideUI);
     EXPECT_TRUE(battle->Owner().ActiveSelf());
 
     // The colour counts only when asked for.
     auto* curtain = AppUI::Instance->GetWindow<SceneTransitionWindow>();
     ASSERT_TRUE(curtain);
-    Run(GameEventType::BlackScreen, {"0.5", "true", "255*0*0"});
+    RunEvent(GameEventType::BlackScreen, {"0.5", "true", "255*0*0"});
     Runtime::Frames(40);
     EXPECT_TRUE(curtain->Owner().ActiveSelf());
     EXPECT_NEAR(curtain->ImageBody->GetColor().r, 1, 1e-3);
     EXPECT_NEAR(curtain->ImageBody->GetColor().g, 0, 1e-3);
     EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
-    Run(GameEventType::BlackScreen, {"0.2", "false", "255*0*0"});
+    RunEvent(GameEventType::BlackScreen, {"0.2", "false", "255*0*0"});
     Runtime::Frames(40);
     EXPECT_NEAR(curtain->ImageBody->GetColor().r, 0, 1e-3);
     EXPECT_TRUE(RunUntil([&] { return !curtain->Owner().ActiveSelf(); }, 240));
 
     // Slow time for a second of play, then back to full speed.
-    Run(GameEventType::TimeChange, {"0.5", "1"});
+    RunEvent(GameEventType::TimeChange, {"0.5", "1"});
     Runtime::Frames(3);
     EXPECT_NEAR(Time::Scale(), 0.5f, 1e-3);
     EXPECT_TRUE(RunUntil([] { return Time::Scale() > 0.99f; }, 400));
 
     // A pause without a sender ends with a resume without one; a pause of another sender outlasts it.
-    Run(GameEventType::GamePause);
+    RunEvent(GameEventType::GamePause);
     EXPECT_TRUE(LGame::IsPaused);
-    Run(GameEventType::GameResume);
+    RunEvent(GameEventType::GameResume);
     EXPECT_FALSE(LGame::IsPaused);
     SceneObject& other = SceneObject::Create("Elder");
     LGame::Pause(Ref<SceneObject>(&other), true, true);
-    Run(GameEventType::GameResume);
+    RunEvent(GameEventType::GameResume);
     EXPECT_TRUE(LGame::IsPaused);
     LGame::Resume(Ref<SceneObject>(&other), true, false);
 
-    Run(GameEventType::EnableAutoSave, {"false"});
+    RunEvent(GameEventType::EnableAutoSave, {"false"});
     EXPECT_FALSE(LGame::EnableAutoSave);
-    Run(GameEventType::EnableAutoSave, {"true"});
+    RunEvent(GameEventType::EnableAutoSave, {"true"});
     EXPECT_TRUE(LGame::EnableAutoSave);
 }
 
@@ -160,7 +147,7 @@ TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInT
     ASSERT_TRUE(hub);
 
     game.GameModel = Model::Entity::GameModelType::Story;
-    Run(GameEventType::OpenRestMenu, {"1000"});
+    RunEvent(GameEventType::OpenRestMenu, {"1000"});
     EXPECT_EQ(record->ShortcutKeyList.front()->Num, 4);
     hub->BeginStoryID = 0;
     ASSERT_TRUE(Page_StrengthenDetail::OnPageClosed);
@@ -172,8 +159,8 @@ TEST_F(ScriptedScreenPlay, RestAndStrengthenPagesStartTheirStoryWhenTheyCloseInT
 
     // The second strengthen page's story replaces the first.
     hub->BeginStoryID = 0;
-    Run(GameEventType::OpenStrengthenPage, {"5"});
-    Run(GameEventType::OpenStrengthenPage, {"1000"});
+    RunEvent(GameEventType::OpenStrengthenPage, {"5"});
+    RunEvent(GameEventType::OpenStrengthenPage, {"1000"});
     Page_StrengthenDetail::OnPageClosed();
     EXPECT_EQ(hub->BeginStoryID, 1000);
     Runtime::Frames(5);
@@ -188,7 +175,7 @@ TEST_F(ScriptedScreenPlay, SceneSoundsAreHeardAtTheListenerAndTheMapNeedsTwoPlac
          {std::vector<std::string>{"", "Crate_Crack", "", "0", "0", "1"},
           std::vector<std::string>{Model::Logic::LPlayerStatus::CurrentPlayer, "Crate_Knock1", "", "0", "0", "0"}}) {
         const int before = listener->ChildCount();
-        Run(GameEventType::PlaySoundEffect, at);
+        RunEvent(GameEventType::PlaySoundEffect, at);
         ASSERT_EQ(listener->ChildCount(), before + 1) << at[1];
         SceneObject& sound = listener->Child(listener->ChildCount() - 1);
         EXPECT_EQ(sound.LocalPosition(), Vec3(0, 0.5f, 0)) << at[1];
@@ -197,7 +184,7 @@ TEST_F(ScriptedScreenPlay, SceneSoundsAreHeardAtTheListenerAndTheMapNeedsTwoPlac
     // The creek offers no two places to travel between: a hint, and no map.
     auto* hint = AppUI::Instance->GetWindow<HintBoxWindow>();
     ASSERT_TRUE(hint);
-    Run(GameEventType::OpenPage, {"Page_MaxMap"});
+    RunEvent(GameEventType::OpenPage, {"Page_MaxMap"});
     EXPECT_TRUE(hint->Owner().ActiveSelf());
     EXPECT_NE(TopPage(), "Page_MaxMap");
 }
@@ -206,7 +193,7 @@ TEST_F(ScriptedScreenPlay, AScriptedCharacterTakesItsNameInTheGateAndItsBossBarS
     ASSERT_TRUE(Enter("Silent_Creek"));
     GateController* gate = Model::Logic::LMapStatus::GateObjController.Get();
     ASSERT_TRUE(gate);
-    Run(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "2*1*0", "0*0*0", "true"});
+    RunEvent(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "2*1*0", "0*0*0", "true"});
     const Ref<SceneObject> first = gate->FindObj("Moth_Scripted");
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->CompareTag("NPC"));
@@ -217,7 +204,7 @@ TEST_F(ScriptedScreenPlay, AScriptedCharacterTakesItsNameInTheGateAndItsBossBarS
     EXPECT_FALSE(ai->SaveStatus);
     EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::Monster);
     // The same name again: the gate's entry is the new one, the first stays in the scene; an empty cell shows the bar.
-    Run(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "4*1*0", "0*0*0", ""});
+    RunEvent(GameEventType::CreateChar, {"Moth_Scripted", "Monster_Moth01", "", "Monster", "4*1*0", "0*0*0", ""});
     const Ref<SceneObject> second = gate->FindObj("Moth_Scripted");
     ASSERT_TRUE(second);
     EXPECT_NE(second.Get(), first.Get());
@@ -237,25 +224,25 @@ TEST_F(ScriptedScreenPlay, AMonsterChangesSideIsHeldInAMotionAndTakesAnotherWayO
     Put(moth->Owner().Position() + Vec3(-4, 0, 0), true);
     KeepHerAlive();
     ASSERT_TRUE(RunUntil([&] { return moth->Owner().ActiveInHierarchy(); }, 120));
-    Run(GameEventType::ChangeSide, {"Moth_Oak", "10"});
+    RunEvent(GameEventType::ChangeSide, {"Moth_Oak", "10"});
     EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::NonStandPoint);
     EXPECT_EQ(RoleOf(moth->Owner()).SideNum, Model::Entity::CampType::NonStandPoint);
     log.Expect("执行游戏事件出错");
-    Run(GameEventType::ChangeSide, {"Nobody", "1"});  // no such NPC in the gate: the event fails
+    RunEvent(GameEventType::ChangeSide, {"Nobody", "1"});  // no such NPC in the gate: the event fails
     EXPECT_EQ(ai->InitSideNum, Model::Entity::CampType::NonStandPoint);
 
-    Run(GameEventType::ForcePlayMotion, {"Moth_Oak", "StandBy", "0", "false"});
+    RunEvent(GameEventType::ForcePlayMotion, {"Moth_Oak", "StandBy", "0", "false"});
     EXPECT_TRUE(ai->InForcePlayMotionState);
-    Run(GameEventType::CancelForcePlayMotion, {"Moth_Oak"});
+    RunEvent(GameEventType::CancelForcePlayMotion, {"Moth_Oak"});
     EXPECT_FALSE(ai->InForcePlayMotionState);
 
-    Run(GameEventType::ChangeNPCActionModel, {"Moth_Oak", "Monster_Spore01"});
+    RunEvent(GameEventType::ChangeNPCActionModel, {"Moth_Oak", "Monster_Spore01"});
     EXPECT_EQ(ai->AppointModel, std::optional<std::string>("Monster_Spore01"));
 
     // A story's hand on it is let go by the row that ends every scripted hand.
     ai->SetHandControl("story-walk", "StandBy", true);
     EXPECT_EQ(ai->StoryActionID, "story-walk");
-    Run(GameEventType::CancelAllHandControl);
+    RunEvent(GameEventType::CancelAllHandControl);
     EXPECT_TRUE(ai->StoryActionID.empty());
     Runtime::Frames(30);
 }
@@ -269,32 +256,32 @@ TEST_F(ScriptedScreenPlay, HerControlsFacingWalkAndPutBack) {
         bool walking;
     } moves[] = {{"Walk", true}, {"Run", false}, {"Walk", true}, {"None", false}};
     for (const auto& m : moves) {
-        Run(GameEventType::ChangePlayerMoveType, {m.move});
+        RunEvent(GameEventType::ChangePlayerMoveType, {m.move});
         EXPECT_EQ(state.m_IsWalk, m.walking) << m.move;
     }
     log.Expect("执行游戏事件出错");
-    Run(GameEventType::ChangePlayerMoveType, {"Walk"});
-    Run(GameEventType::ChangePlayerMoveType, {"Fly"});  // no such way of moving: nothing changes
+    RunEvent(GameEventType::ChangePlayerMoveType, {"Walk"});
+    RunEvent(GameEventType::ChangePlayerMoveType, {"Fly"});  // no such way of moving: nothing changes
     EXPECT_TRUE(state.m_IsWalk);
-    Run(GameEventType::ChangePlayerMoveType, {"Run"});
+    RunEvent(GameEventType::ChangePlayerMoveType, {"Run"});
 
-    Run(GameEventType::ChangePlayerForword, {"false"});
+    RunEvent(GameEventType::ChangePlayerForword, {"false"});
     EXPECT_FALSE(state.IsCharForword);
-    Run(GameEventType::ChangePlayerForword, {"true"});
+    RunEvent(GameEventType::ChangePlayerForword, {"true"});
     EXPECT_TRUE(state.IsCharForword);
 
     auto* controls = kessra.Owner().GetComponent<PlayerController>();
     ASSERT_TRUE(controls);
-    Run(GameEventType::EnablePlayerController, {"false"});
+    RunEvent(GameEventType::EnablePlayerController, {"false"});
     EXPECT_FALSE(controls->Enabled());
-    Run(GameEventType::EnablePlayerController, {"true"});
+    RunEvent(GameEventType::EnablePlayerController, {"true"});
     EXPECT_TRUE(controls->Enabled());
 
     // Put back after no delay: on the next frame, not at once.
     const Vec3 start = kessra.Owner().LocalPosition();
     const Vec3 target = start + Vec3(-3, 2, 0);
-    Run(GameEventType::PlayerBack, {"-3*2*0", "0"});
-    Run(GameEventType::PlayerBack, {fmt::format("{}*{}*{}", target.x, target.y, target.z), "0"});
+    RunEvent(GameEventType::PlayerBack, {"-3*2*0", "0"});
+    RunEvent(GameEventType::PlayerBack, {fmt::format("{}*{}*{}", target.x, target.y, target.z), "0"});
     EXPECT_EQ(kessra.Owner().LocalPosition(), start);
     Runtime::Frame();
     EXPECT_NEAR(kessra.Owner().LocalPosition().x, target.x, 0.2f);

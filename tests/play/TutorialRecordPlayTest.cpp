@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "Model/DAL/StatusManager.h"
-#include "Model/Entity/EventRecords.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
-#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/status/Status.h"
 #include "characters/CharCtr.h"
@@ -24,7 +22,6 @@
 
 namespace {
 
-using Model::Entity::EGateGameEvent;
 using Model::Entity::GameEventType;
 using Model::Logic::LPlayerStatus;
 
@@ -32,13 +29,6 @@ constexpr int kBladeFocus = 300;
 
 class TutorialRecordPlay : public zn::test::PlayFixture {
 protected:
-    static void Row(GameEventType type, std::vector<std::string> cells) {
-        auto row = std::make_shared<EGateGameEvent>();
-        row->EventName = type;
-        std::string* paramets[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3};
-        for (size_t i = 0; i < cells.size() && i < 3; ++i) *paramets[i] = cells[i];
-        Model::Logic::EventManager::ExcuteAllEvent(std::vector{row}, zn::Ref<zn::SceneObject>{});
-    }
     static std::string State(const CharCtr& c) {
         const zn::Animator* ani = c.ani.Get();
         if (!ani || !ani->Controller) return {};
@@ -71,7 +61,7 @@ TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRec
     ASSERT_TRUE(Casts({zn::Key::J}, "CS_Slash_1001"));
     zn::Runtime::Frames(60);
     // The upper cut, bound to up, down and the second attack.
-    Row(GameEventType::PlayerTeachData, {"1", "3*204", ""});
+    RunEvent(GameEventType::PlayerTeachData, {"1", "3*204", ""});
     const auto copy = LPlayerStatus::GetCurrentPlayerStatus();
     ASSERT_NE(copy, real);
     EXPECT_TRUE(copy->IsTeachCopy);
@@ -91,7 +81,7 @@ TEST_F(TutorialRecordPlay, TheStandInHoldsHerLifeFullCastsTheBoundSkillAndHerRec
     EXPECT_EQ(copy->CurHP, copy->FightAttribute->LifeLimit);
     Shot("tutorial-stand-in");
 
-    Row(GameEventType::PlayerBeforeTeachData, {});
+    RunEvent(GameEventType::PlayerBeforeTeachData, {});
     zn::Runtime::Frames(2);
     EXPECT_EQ(LPlayerStatus::GetCurrentPlayerStatus(), real);
     EXPECT_EQ(real->Level, level);

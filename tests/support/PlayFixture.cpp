@@ -1,9 +1,13 @@
 #include "support/PlayFixture.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 
+#include "Model/Entity/EventRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
+#include "Model/Logic/events/EventManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -31,6 +35,16 @@ void PlayFixture::TearDown() {
     EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
     if (quitRuntime) zn::Runtime::Quit();
     if (shots) zn::Window::Close();
+}
+
+void PlayFixture::RunEvent(Model::Entity::GameEventType type, const std::vector<std::string>& params) {
+    auto row = std::make_shared<Model::Entity::EGateGameEvent>();
+    row->EventName = type;
+    std::string* cells[] = {&row->Paramet1, &row->Paramet2, &row->Paramet3, &row->Paramet4,
+                            &row->Paramet5, &row->Paramet6, &row->Paramet7, &row->Paramet8};
+    ASSERT_LE(params.size(), std::size(cells));
+    for (size_t i = 0; i < params.size(); ++i) *cells[i] = params[i];
+    Model::Logic::EventManager::ExcuteAllEvent(std::vector{row}, zn::Ref<zn::SceneObject>{});
 }
 
 bool PlayFixture::Enter(const std::string& gate, int mainFrames) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/Entity/GameEventType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -46,6 +47,9 @@ protected:
     static void Blow(zn::SceneObject& by, zn::SceneObject& target, int amount);
     // The missiles in flight whose object name holds `name`.
     static std::vector<GameObjectBase*> Flying(const std::string& name);
+
+    // Runs one scripted event row of the gate with these parameters, from the first on.
+    static void RunEvent(Model::Entity::GameEventType type, const std::vector<std::string>& params = {});
 
     // Her own record.
     static Model::InstanceModel::IMRole& Record();

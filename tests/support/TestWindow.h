@@ -29,4 +29,11 @@ inline bool OpenTestWindow(int width, int height) {
     return Window::Open(o);
 }
 
+// A play test at 1280 x 720 whose pictures are kept when ZN_SHOT_DIR names a folder: the game is asked for that size,
+// and the picture window opens only when pictures are asked for. False when it should open and cannot.
+inline bool OpenShotWindowWhenAsked() {
+    Window::RequestResolution(1280, 720, false);
+    return !std::getenv("ZN_SHOT_DIR") || OpenTestWindow(1280, 720);
+}
+
 }  // namespace zn::test
