@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 ARGS ?=
+PREFIX ?=
 
 .PHONY: all deps configure build run test test-sanitize bench bench-build format format-check install clean
 
@@ -47,8 +48,9 @@ format:
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+# Installs the program and its content under PREFIX (default /usr/local): bin/zintel and share/zintel/content.
 install: build
-	cmake --install build/$(PRESET)
+	cmake --install build/$(PRESET) --strip $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
 	rm -rf build

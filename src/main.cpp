@@ -9,6 +9,7 @@
 #include "app/RegisterGame.h"
 #include "app/SceneFlow.h"
 #include "characters/CharacterComponents.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -63,13 +64,15 @@ uint32_t ClockSeed() {
 int main(int argc, char** argv) {
     CLI::App app{"Zintel: a side-scrolling action game"};
     app.set_version_flag("--version", std::string(ZN_VERSION));
-    std::string content = "content";
+    std::string content;
     std::string userDir;
     std::string screenshot;
     bool windowed = false;
     int frames = -1;
     uint32_t seed = 0;
-    app.add_option("--content", content, "the folder of the game's content")->capture_default_str();
+    app.add_option("--content", content,
+                   "the folder of the game's content (default: the installed content beside the program, else "
+                   "'content' in the working folder)");
     app.add_option("--user-dir", userDir, "the folder for saves and preferences (default: the XDG data folder)");
     app.add_flag("--windowed", windowed, "never go full screen");
     auto* seedOpt = app.add_option("--seed", seed, "seed of the game's random source (default: from the clock)");
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
     app.add_flag("--unpaced", unpaced, "run frames back to back: the game's timed waits cost only their frames");
     CLI11_PARSE(app, argc, argv);
 
+    if (content.empty())
+        content = zn::ContentFolder::Find(zn::ContentFolder::ProgramFolder(), ZN_CONTENT_BESIDE_PROGRAM);
     if (!std::filesystem::is_directory(content)) {
-        zn::Log::Error("no content folder at {}", content);
+        zn::Log::Error("no content folder at {} (name one with --content DIR)", content);
         return 2;
     }
     const std::string scene = FirstScene(content);

@@ -114,7 +114,8 @@ TEST_F(HairPlay, TheGameDrawsOnWhileHerHairsStepIsStillRunning) {
     EXPECT_EQ(updater.StepCount(), steps + 1) << "the frames after the first found its step running and got none";
     release = true;
     for (auto& b : blockers) b.Wait();
-    zn::Runtime::Frames(4, true);
+    // A loaded machine may need a few frames to finish the held step; each frame that finds it running skips.
+    for (int frame = 0; frame < 600 && updater.StepCount() <= steps + 2; ++frame) zn::Runtime::Frame(1.0 / 60.0, true);
     EXPECT_GT(updater.StepCount(), steps + 2) << "steps go on once the jobs can run";
     EXPECT_TRUE(Ponytail().IsRegistered());
 }
