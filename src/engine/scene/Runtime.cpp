@@ -30,6 +30,8 @@ namespace detail {
 void RunTimedCalls();
 void RunRoutines();
 void FinishSceneLoad();
+bool TakeSceneChange();
+void ReleaseUnusedAssets();
 }  // namespace detail
 
 void Runtime::Frame(double unscaledDelta, bool draw) {
@@ -95,6 +97,7 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
         Guard("drawing", [] { systems::Draw(); });
     }
     rt.FreeGraveyard();
+    if (detail::TakeSceneChange()) Guard("releasing assets", [] { detail::ReleaseUnusedAssets(); });
 }
 
 void Runtime::Frames(int count, bool draw) {
