@@ -36,15 +36,21 @@ const bool kDefined = own_process::Define("memory_over_gate_changes", [](own_pro
     PlayAWhile(frames, 3600);
     figures["entered"] = 1;
     figures["first_gate_mb"] = own_process::ResidentMB();
+    figures["first_gate_heap_mb"] = own_process::HeapInUseMB();
     int changes = 0;
     for (; changes < kGateChanges; ++changes) {
         const std::string& gate = gates[static_cast<size_t>(changes + 1) % gates.size()];
         if (!game_run::Enter(gate, frames)) break;
         PlayAWhile(frames, 240);
-        if (changes + 1 == static_cast<int>(gates.size())) figures["after_first_round_mb"] = own_process::ResidentMB();
+        if (changes + 1 == static_cast<int>(gates.size())) {
+            figures["after_first_round_mb"] = own_process::ResidentMB();
+            figures["after_first_round_heap_mb"] = own_process::HeapInUseMB();
+        }
     }
     figures["gate_changes"] = changes;
     figures["after_changes_mb"] = own_process::ResidentMB();
+    figures["after_changes_heap_mb"] = own_process::HeapInUseMB();
+    figures["after_changes_heap_free_mb"] = own_process::HeapFreeMB();
     figures["peak_mb"] = own_process::PeakResidentMB();
     figures["growth_share"] = figures["after_changes_mb"] / figures["first_gate_mb"] - 1;
 });

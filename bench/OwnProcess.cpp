@@ -1,6 +1,7 @@
 #include "OwnProcess.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,5 +109,7 @@ void Count(benchmark::State& state, const Figures& figures) {
 
 double ResidentMB() { return StatusMB("VmRSS"); }
 double PeakResidentMB() { return StatusMB("VmHWM"); }
+double HeapInUseMB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+double HeapFreeMB() { return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0); }
 
 }  // namespace own_process

@@ -28,5 +28,8 @@ void Count(benchmark::State& state, const Figures& figures);
 // The process's resident memory now and at its highest so far, in MB.
 double ResidentMB();
 double PeakResidentMB();
+// The heap's blocks in use, and the free space it keeps without handing it back, in MB.
+double HeapInUseMB();
+double HeapFreeMB();
 
 }  // namespace own_process

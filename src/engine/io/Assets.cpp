@@ -2,9 +2,13 @@
 // asynchronous form loads at once and reads done from the next frame, which is what callers may rely on.
 #include "engine/io/Assets.h"
 
+#include <malloc.h>
+
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Check.h"
 #include "engine/core/Fields.h"
@@ -23,10 +27,18 @@ struct LoaderEntry {
     Assets::AnyLoader loader;
 };
 
+struct Cached {
+    std::shared_ptr<void> asset;
+    uint64_t lastAsked = 0;  // the count of scene changes when a load last asked for it
+};
+
+using Cache = std::unordered_map<std::type_index, std::unordered_map<std::string, Cached>>;
+
 struct Registry {
     std::recursive_mutex mutex;
     std::unordered_map<std::type_index, LoaderEntry> loaders;
-    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> cache;
+    Cache cache;
+    uint64_t sceneChanges = 0;
 };
 
 void RegisterBuiltInLoaders(Registry& r) {
@@ -60,7 +72,10 @@ std::shared_ptr<void> LoadNormalized(const std::type_info& type, const std::stri
     auto& r = Reg();
     std::lock_guard lock(r.mutex);
     auto& forType = r.cache[std::type_index(type)];
-    if (auto it = forType.find(address); it != forType.end()) return it->second;
+    if (auto it = forType.find(address); it != forType.end()) {
+        it->second.lastAsked = r.sceneChanges;
+        return it->second.asset;
+    }
     auto loader = r.loaders.find(std::type_index(type));
     if (loader == r.loaders.end()) Fail("no loader for {} assets", TypeName(type));
     std::filesystem::path path = Assets::Locate(type, address);
@@ -73,7 +88,7 @@ std::shared_ptr<void> LoadNormalized(const std::type_info& type, const std::stri
     Assets::AnyLoader fn = loader->second.loader;
     std::shared_ptr<void> asset = fn(file);
     if (!asset) return nullptr;  // the loader logged why; one line is enough
-    r.cache[std::type_index(type)][address] = asset;
+    r.cache[std::type_index(type)][address] = Cached{asset, r.sceneChanges};
     return asset;
 }
 
@@ -160,12 +175,52 @@ std::filesystem::path Assets::Locate(const std::type_info& type, std::string_vie
 
 void Assets::ClearCache() {
     auto& r = Reg();
-    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> old;
+    Cache old;
     {
         std::lock_guard lock(r.mutex);
         old.swap(r.cache);
     }
 }
+
+namespace detail {
+
+// Called once a new scene has come in and the old one is freed: drops the cached assets that nothing outside the
+// cache holds and that no load has asked for during the last two scenes. What one gate alone used goes when the
+// gates after it do not use it, so that memory does not grow with every gate visited; what the next gate asks for
+// again is still there when it comes in.
+void ReleaseUnusedAssets() {
+    constexpr uint64_t kScenesKept = 2;
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    ++r.sceneChanges;
+    bool released = false;
+    // Letting an asset go may leave the last hold on another one (a sprite holds its picture): round again until
+    // nothing more goes. The ones let go are freed between the rounds, never while the cache is walked, since
+    // freeing one may load or release others.
+    for (;;) {
+        std::vector<std::shared_ptr<void>> unused;
+        for (auto& [type, forType] : r.cache)
+            for (auto it = forType.begin(); it != forType.end();) {
+                Cached& c = it->second;
+                if (c.asset.use_count() != 1 || c.lastAsked + kScenesKept > r.sceneChanges) {
+                    ++it;
+                    continue;
+                }
+                unused.push_back(std::move(c.asset));
+                it = forType.erase(it);
+            }
+        if (unused.empty()) break;
+        released = true;
+        unused.clear();
+    }
+#ifdef __GLIBC__
+    // The freed pictures and sounds leave holes all over the heap, which the allocator would keep for the run:
+    // hand the free pages back, so that the memory of a gate left behind does not stay with the game.
+    if (released) malloc_trim(0);
+#endif
+}
+
+}  // namespace detail
 
 void Assets::RegisterAny(const std::type_info& type, std::vector<std::string> extensions, AnyLoader loader) {
     if (!loader) Fail("a loader for {} assets needs a function", TypeName(type));

@@ -30,6 +30,8 @@ namespace detail {
 void RunTimedCalls();
 void RunRoutines();
 void FinishSceneLoad();
+bool TakeSceneChange();
+void ReleaseUnusedAssets();
 }  // namespace detail
 
 void Runtime::Frame(double unscaledDelta, bool draw) {
@@ -93,6 +95,7 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
     // Drawn as the transforms stand: the jobs started above only read them while the frame lasts.
     if (draw) Guard("drawing", [] { systems::Draw(); });
     rt.FreeGraveyard();
+    if (detail::TakeSceneChange()) Guard("releasing assets", [] { detail::ReleaseUnusedAssets(); });
     TransformJobs::LetAllWrite();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Check.h"
 #include "engine/core/Fields.h"
@@ -405,6 +406,9 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 // Builds the scene file, then swaps it in. False (with one log line) when the file is missing or bad.
+// A scene came in: once the old one is freed at the frame's end, the assets that nobody holds may go.
+bool sceneChanged = false;
+
 bool BuildAndSwap(std::string_view name) {
     std::string why;
     std::filesystem::path path = ScenePath(name, &why);
@@ -428,6 +432,7 @@ bool BuildAndSwap(std::string_view name) {
     SceneFiles::UnloadCurrent();
     SceneRuntime::Get().currentScene = std::string(name);
     SceneFiles::Promote(staged);
+    sceneChanged = true;
     return true;
 }
 
@@ -468,6 +473,8 @@ public:
 };
 
 namespace detail {
+
+bool TakeSceneChange() { return std::exchange(sceneChanged, false); }
 
 void FinishSceneLoad() {
     auto& rt = SceneRuntime::Get();

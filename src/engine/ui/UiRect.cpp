@@ -1,11 +1,19 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiPrivate.h"
 
 namespace zn {
+
+namespace {
+// While a rectangle lays out its children it hands each its own rectangle, so that none asks for its parent's
+// again: asking works out the parent's size, which asks its own parent, up to the root. Taken (and cleared) by the
+// child's first step, so that a layout started from anywhere else asks as before.
+thread_local const Rect* handedDown = nullptr;
+}  // namespace
 
 UiRect& UiRect::Of(SceneObject& object) {
     if (auto* r = Find(object)) return *r;
@@ -174,9 +182,10 @@ void UiRect::DriveRootSize(Vec2 size) {
 }
 
 void UiRect::ApplySelf() {
+    const Rect* given = std::exchange(handedDown, nullptr);
     if (rootDriven_) return;
     SyncFromTransform();
-    const Rect pr = ParentRect();
+    const Rect pr = given ? *given : ParentRect();
     const Vec2 parentSize(pr.width, pr.height);
     const Vec2 anchorRef = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     const Vec2 local = Vec2(pr.x, pr.y) + parentSize * anchorRef + anchoredPosition_;
@@ -188,10 +197,20 @@ void UiRect::ApplySelf() {
 }
 
 void UiRect::Apply() {
-    if (IsDestroyed()) return;
+    if (IsDestroyed()) {
+        handedDown = nullptr;
+        return;
+    }
+    const Rect* given = handedDown;  // ApplySelf takes it
+    const Vec2 parentSize = rootDriven_ ? Vec2(0) : given ? Vec2(given->width, given->height) : ParentSize();
     ApplySelf();
+    const Vec2 size = rootDriven_ ? rootSize_ : parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const Rect mine{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
     for (SceneObject* child : Owner().Children())
-        if (UiRect* r = Find(*child)) r->Apply();
+        if (UiRect* r = Find(*child)) {
+            handedDown = &mine;
+            r->Apply();
+        }
 }
 
 }  // namespace zn

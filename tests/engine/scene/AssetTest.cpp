@@ -1,3 +1,5 @@
+#include <map>
+#include <memory>
 #include "SceneTestKit.h"
 
 using namespace zn;
@@ -88,4 +90,51 @@ TEST(Assets, AsyncLoadsReadDoneFromTheNextFrame) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Name(), "Box");
     EXPECT_EQ(box->GetComponent<Probe>()->value, 2);
+}
+
+// What nobody holds goes from the cache once two scenes have come in without a load asking for it: the asset that
+// one scene alone used, and what only that asset held. What the next scene asks for again stays, and so does
+// whatever somebody still holds.
+TEST(Assets, WhatNoSceneAsksForAndNobodyHoldsGoesTwoScenesLater) {
+    ContentFolder content;
+    RegisterTestComponents();
+    std::map<std::string, int> reads;
+    struct Holder {
+        std::shared_ptr<std::string> inner;
+    };
+    Assets::RegisterLoader<std::string>({".txt"}, [&reads](const AssetFile& f) {
+        ++reads[f.address];
+        return std::make_shared<std::string>(f.bytes.begin(), f.bytes.end());
+    });
+    Assets::RegisterLoader<Holder>({".holder"}, [&reads](const AssetFile& f) {
+        ++reads[f.address];
+        return std::make_shared<Holder>(Holder{Assets::Load<std::string>("Texts/Inner")});
+    });
+    for (const char* name : {"Held", "Once", "Again", "Inner"})
+        content.Write(std::string("Texts/") + name + ".txt", name);
+    content.Write("Things/Box.holder", "");
+    content.Write("Scenes/One.scene", R"({"objects": [{"name": "A"}]})");
+    content.Write("Scenes/Two.scene", R"({"objects": [{"name": "B"}]})");
+    const auto enter = [](const char* scene) {
+        Scene::Load(scene);
+        Runtime::Frames(2);  // the scene comes in; the old one is freed at the frame's end
+    };
+
+    enter("One");
+    const auto held = Assets::Load<std::string>("Texts/Held");
+    Assets::Load<std::string>("Texts/Once");
+    Assets::Load<std::string>("Texts/Again");
+    Assets::Load<Holder>("Things/Box");
+    enter("Two");
+    Assets::Load<std::string>("Texts/Again");  // the next scene asks again
+    EXPECT_EQ(reads["Texts/Once"], 1) << "kept through the next scene";
+    enter("One");
+    for (const char* address : {"Texts/Held", "Texts/Once", "Texts/Again", "Texts/Inner"})
+        Assets::Load<std::string>(address);
+    Assets::Load<Holder>("Things/Box");
+    EXPECT_EQ(reads["Texts/Held"], 1) << "still held";
+    EXPECT_EQ(reads["Texts/Again"], 1) << "asked for by the scene before";
+    EXPECT_EQ(reads["Texts/Once"], 2) << "read again after it went";
+    EXPECT_EQ(reads["Things/Box"], 2);
+    EXPECT_EQ(reads["Texts/Inner"], 2) << "only the box held it, and it went with the box";
 }
