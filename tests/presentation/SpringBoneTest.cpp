@@ -384,6 +384,21 @@ TEST(SpringBoneManager, WatchersOnASwingingBoneHearOfItOnTheMainThread) {
     for (const auto id : listener.heard) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
+// A chain destroyed with its step in flight: the write-back its switching-off waits for moves watched bones, and
+// those bones are freed at the frame's end, before the next frame tells their watchers.
+TEST(SpringBoneManager, WatchedBonesDestroyedWithTheirChainAreNotToldAfterwards) {
+    SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.2f, 0, 0}, .gravity = {0, -0.02f, 0}});
+    chain.BoneList()[2]->AddComponent<TransformListener>();
+    chain.BoneList()[3]->AddComponent<TransformListener>();
+    Step(3);
+    Runtime::Frame();  // the next step is in flight now
+    SceneObject::Destroy(*chain.Owner().Parent());
+    Runtime::Frame();
+    Runtime::Frame();
+    // Under the address sanitizer a freed bone told of its move stops the test here.
+    EXPECT_EQ(Manager().Count(), 0);
+}
+
 TEST(SpringBoneManager, ChainsOfAnUpdaterThatWentAwayJoinTheNextOne) {
     SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .gravity = {0, -0.02f, 0}});
     Step();

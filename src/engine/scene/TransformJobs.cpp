@@ -34,11 +34,12 @@ void CallAll(void (TransformJobClient::*call)()) {
     for (size_t i = 0; i < list.size(); ++i) Guarded("transform jobs", list[i], call);
 }
 
-// Objects whose watchers the jobs' writes would have called.
+// Objects whose watchers the jobs' writes would have called. Held by handle: an object may be destroyed and
+// freed before the list is told.
 struct Deferred {
     std::mutex mutex;
-    std::vector<SceneObject*> objects;
-    std::vector<SceneObject*> telling;
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<SceneObject>> telling;
     Deferred() {
         objects.reserve(64);
         telling.reserve(64);
@@ -56,12 +57,12 @@ void TellDeferredWatchers() {
         if (d.objects.empty()) return;
         d.telling.swap(d.objects);
     }
-    SceneObject* last = nullptr;
-    for (SceneObject* o : d.telling)
-        if (o != last) {
-            last = o;
+    Ref<SceneObject> last;
+    for (const Ref<SceneObject>& ref : d.telling)
+        if (!(ref == last)) {
+            last = ref;
             // Setting the place it has marks it moved again, here, where its watchers may hear of it.
-            if (o->IsAlive()) o->SetLocalPosition(o->LocalPosition());
+            if (SceneObject* o = ref.Get(); o && o->IsAlive()) o->SetLocalPosition(o->LocalPosition());
         }
     d.telling.clear();
 }
@@ -112,7 +113,7 @@ void TransformJobs::CompleteAll() {
 void TransformJobs::DeferWatchers(SceneObject& object) {
     auto& d = DeferredWatchers();
     std::lock_guard lock(d.mutex);
-    d.objects.push_back(&object);
+    d.objects.emplace_back(&object);
 }
 
 uint64_t TransformJobs::DestroyedObjects() { return g_destroyedObjects; }
