@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench format format-check install clean
+.PHONY: all deps configure build run test test-sanitize bench format format-check tidy header-cycles install clean
 
 all: build
 
@@ -39,6 +39,13 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# clang-tidy with .clang-tidy over every file under src/; it needs the build's compile_commands.json.
+tidy: build/$(PRESET)/build.ninja
+	tools/tidy --build build/$(PRESET) --jobs $(JOBS)
+
+header-cycles:
+	tools/header-cycles
 
 install: build
 	cmake --install build/$(PRESET)

@@ -20,6 +20,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -55,7 +56,7 @@ constexpr float kEnergyTipSeconds = 2;
 
 int FrameNow() { return static_cast<int>(zn::Time::FrameCount()); }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+using zn::text::Contains;
 
 // The casts of one chain that a command can select now: enabled, with a command, and of the air while the
 // character is in the air, of the ground otherwise.
