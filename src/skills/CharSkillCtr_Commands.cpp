@@ -368,7 +368,7 @@ bool CharSkillCtr::IsCheckAreaEnemy(bool isFriendly, bool isKnockDown, float dis
     found.clear();
     for (zn::SceneObject* player : zn::Scene::FindAllWithTag("Player")) candidates.push_back(player);
     for (zn::SceneObject* npc : zn::Scene::FindAllWithTag("NPC")) candidates.push_back(npc);
-    const auto addOnce = [&found](zn::SceneObject* o) {
+    const auto addOnce = [&](zn::SceneObject* o) {
         if (o && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
     };
     for (zn::SceneObject* other : candidates) {

@@ -199,7 +199,7 @@ int Device::SupportedRenderTargetCount() {
 
 int Device::SystemMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024)) : 0;
+    return pages > 0 && size > 0 ? static_cast<int>(static_cast<long long>(pages) * size / (1024LL * 1024)) : 0;
 }
 
 std::vector<std::string> Device::GamepadNames() {
@@ -216,7 +216,7 @@ std::vector<std::string> Device::GamepadNames() {
 std::string Device::LanguageOf(std::string_view locale) {
     // "ll_CC.codeset@modifier"
     locale = locale.substr(0, locale.find_first_of(".@"));
-    const std::string lang = text::ToLower(locale.substr(0, locale.find('_')));
+    std::string lang = text::ToLower(locale.substr(0, locale.find('_')));
     const std::string region =
         locale.find('_') == std::string_view::npos ? "" : text::ToUpper(locale.substr(locale.find('_') + 1));
     if (lang.empty() || lang == "c" || lang == "posix") return "en";
