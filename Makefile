@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench format format-check tidy header-cycles install clean
+.PHONY: all deps configure build run test test-sanitize bench bench-build format format-check tidy header-cycles install clean
 
 all: build
 
@@ -31,8 +31,15 @@ test: build
 test-sanitize:
 	$(MAKE) test PRESET=sanitize
 
+# The figures of docs/performance.md. The clean build's time is a separate run: `make bench-build`.
 bench: build
 	build/$(PRESET)/bench/zintel_bench $(ARGS)
+	@echo "The clean build's time: make bench-build (BUILD_JOBS=$(BUILD_JOBS))"
+
+# A clean release build in a folder of its own, without the compiler cache, timed.
+BUILD_JOBS ?= 8
+bench-build: deps
+	tools/build-time $(BUILD_JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

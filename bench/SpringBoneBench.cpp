@@ -1,12 +1,13 @@
 // 700 spring-bone chains of 20 bones each, every chain on a holder that bobs up and down: what a frame costs the
-// main thread (resetting the bones, the late step, and waiting for the step's jobs, which the next frame's start
-// does),
-// and what it allocates on any thread.
+// main thread (moving the holders, the late step, and any wait for the chains' jobs), how often a frame got a
+// step, and what it allocates on any thread. Between two frames the loop rests as long as showing a picture takes,
+// which is when the jobs write the bones back.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchAllocations.h"
@@ -25,6 +26,7 @@ constexpr int kBones = SpringBoneManager::SINGLE_HEAD_PARTICLE_SIZE;
 void SpringBoneChains(benchmark::State& state) {
     std::vector<SceneObject*> holders;
     const int chains = static_cast<int>(state.range(0));
+    const auto rest = std::chrono::microseconds(state.range(1));
     for (int c = 0; c < chains; ++c) {
         SceneObject& holder = SceneObject::Create("Holder");
         holder.SetPosition({static_cast<float>(c % 50), static_cast<float>(c / 50) * 3.f, 0});
@@ -46,36 +48,30 @@ void SpringBoneChains(benchmark::State& state) {
     }
     Runtime::Frame();
     Runtime::Frame();
+    SpringBoneManager::Get().CompleteTransformJobs();
 
     const size_t allocationsBefore = BenchAllocationsAllThreads();
-    double lateStep = 0;
     int64_t frames = 0;
+    const uint64_t stepsBefore = SpringBoneManager::Get().StepCount();
     for (auto _ : state) {
-        // The characters' own movement is not the chains' cost.
-        state.PauseTiming();
         const float bob = std::sin(static_cast<float>(frames) * 0.2f) * 0.05f;
         for (SceneObject* h : holders) h->Translate({0, bob, 0});
-        state.ResumeTiming();
         Runtime::Frame();
-        // Counted here rather than at the next frame's start, so that nothing else overlaps it: the worst case.
-        SpringBoneManager& manager = SpringBoneManager::Get();
-        manager.CompleteTransformJobs();
         ++frames;
-        // The late step alone, once more and outside the measured time.
-        state.PauseTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        manager.StartTransformJobs();
-        lateStep += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        manager.CompleteTransformJobs();
-        state.ResumeTiming();
+        if (rest.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(rest);
+            state.ResumeTiming();
+        }
     }
     const double n = frames ? static_cast<double>(frames) : 1;
     state.counters["chains"] = SpringBoneManager::Get().Count();
-    state.counters["late step us"] = lateStep / n;
+    state.counters["steps/frame"] = static_cast<double>(SpringBoneManager::Get().StepCount() - stepsBefore) / n;
     state.counters["allocs/frame"] = static_cast<double>(BenchAllocationsAllThreads() - allocationsBefore) / n;
     Runtime::Quit();
 }
-// With no chains: what the frame itself costs and allocates, for comparison.
-BENCHMARK(SpringBoneChains)->Arg(kChains)->Arg(0)->Unit(benchmark::kMillisecond);
+// The chains, with the rest between frames (microseconds) that a 60 Hz picture leaves and with none at all; and no
+// chains, for what the frame itself costs and allocates.
+BENCHMARK(SpringBoneChains)->Args({kChains, 8000})->Args({kChains, 0})->Args({0, 8000})->Unit(benchmark::kMillisecond);
 
 }  // namespace

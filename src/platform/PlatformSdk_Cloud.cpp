@@ -46,13 +46,13 @@ std::string Decompress(const std::string& name, const std::string& data) {
     return json;
 }
 
-// Proves that the text reads as the record; the text itself is what is stored.
+// Proves that the text reads as the record, as the store reads it at the next start; the text itself is what is
+// stored. A text that only a laxer reader takes would replace the device's record with one that reads as nothing.
 template <class T>
 void Prove(const std::string& name, const std::string& json) {
-    T record;
-    std::vector<std::string> errors;
-    if (!zn::FromJsonText(record, json, &errors, zn::RecordReadOptions{.ignoreUnknownKeys = true}))
-        zn::Fail("the cloud copy of {} does not read: {}", name, fmt::join(errors, "; "));
+    std::string error;
+    if (!Model::DAL::StoredRecord::FromText<T>(json, name, &error))
+        zn::Fail("the cloud copy of {} does not read: {}", name, error.empty() ? "it is empty" : error);
 }
 
 // Runs one step of a sync: a step that fails ends the sync.

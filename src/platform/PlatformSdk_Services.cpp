@@ -45,6 +45,12 @@ void Answer(const F& slot, A&&... args) {
     if (copy) copy(std::forward<A>(args)...);
 }
 
+// A failed login's words: the service's own, or ours when it sent none.
+std::string LoginFailure(const std::string& serviceWords) {
+    if (!serviceWords.empty()) return serviceWords;
+    return Model::Logic::LLanguageInfo::GetValue("ui_8900").value_or("The login did not succeed. Please try again.");
+}
+
 // A message box with an empty title whose confirm only hides it.
 void ShowMessage(const std::string& text) {
     AppUI* ui = AppUI::Instance.Get();
@@ -169,7 +175,7 @@ void PlatformSdk::TorvaneLoginAnswer(const std::string& data, const LoginBack& o
         }
         ShowMessage(kMinorMessage);
     } else {
-        ShowMessage(record->memo);
+        ShowMessage(LoginFailure(record->memo));
     }
     if (onLoginBack) onLoginBack(false, std::nullopt);
 }
@@ -217,7 +223,7 @@ void PlatformSdk::OnLoginCallBack(const std::string& data) {
         Answer(OnLoginBackEvent, true, std::optional<std::string>(answer.UserId));
         return;
     }
-    ShowMessage(answer.Msg);
+    ShowMessage(LoginFailure(answer.Msg));
     Answer(OnLoginBackEvent, false, std::optional<std::string>());
 }
 

@@ -9,7 +9,16 @@
 
 namespace {
 
-bool IsBone(const zn::SceneObject& o, std::string_view prefix) { return o.Name().starts_with(prefix); }
+// The root of a chain of its own.
+bool StartsAChain(const zn::SceneObject& o) {
+    for (const SpringBone* chain : o.GetComponents<SpringBone>())
+        if (chain->RootBone() == &o) return true;
+    return false;
+}
+
+bool IsBone(const zn::SceneObject& o, std::string_view prefix) {
+    return o.Name().starts_with(prefix) && !StartsAChain(o);
+}
 
 // Root first, then depth first, parents before children; a child that is not a bone ends that branch.
 void Collect(zn::SceneObject& bone, int parent, std::string_view prefix, std::vector<zn::SceneObject*>& out,
@@ -73,11 +82,10 @@ void SpringBone::CaptureRestPose() {
     restCaptured_ = true;
 }
 
-void SpringBone::ResetToRestPose(bool rootOnly) {
+void SpringBone::ResetToRestPose() {
     // Every bone, the root too: the step turns the root towards its child, and that turn must not add up over the
     // frames. Animation, which runs after this, may pose them again.
-    const size_t count = rootOnly ? std::min<size_t>(1, boneRefs_.size()) : boneRefs_.size();
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < boneRefs_.size(); ++i)
         if (zn::SceneObject* bone = boneRefs_[i].Get())
             bone->SetLocalPositionAndRotation(particles_[i].m_InitLocalPosition, particles_[i].m_InitLocalRotation);
 }
@@ -114,6 +122,12 @@ void SpringBone::Register() {
     registered_ = manager.SlotOf(*this) >= 0;
 }
 
+void SpringBone::UpdaterWentAway() {
+    if (!registered_) return;
+    registered_ = false;
+    rejoin_ = true;
+}
+
 void SpringBone::Unregister() {
     if (!registered_) return;
     registered_ = false;
@@ -131,6 +145,7 @@ void SpringBone::OnEnable() {
 }
 
 void SpringBone::OnDisable() {
+    rejoin_ = false;
     Unregister();
     if (restCaptured_) ResetToRestPose();
 }
@@ -148,9 +163,16 @@ void SpringBone::OnFrame() {
             if (farAway_) return;
         }
     }
-    // In job mode the updater's jobs put the bones below the root back themselves, just before they read them,
-    // which spares the main thread the work; those bones then follow the simulation alone.
-    if (restCaptured_) ResetToRestPose(m_UseJobs && registered_);
+    if (m_UseJobs) {
+        // The updater's jobs swing the bones from the pose they stand in; putting them back here would show the
+        // rest pose, as the frame draws while the jobs run.
+        if (rejoin_ && !farAway_) {
+            rejoin_ = false;
+            Register();
+        }
+        return;
+    }
+    if (restCaptured_) ResetToRestPose();
 }
 
 void SpringBone::OnLateFrame() {

@@ -15,13 +15,13 @@ class SceneObject;
 class SpringBoneCollider;
 
 // A chain of bones of hair, cloth or a plant that swings behind the animated pose. Its bones are the root bone and
-// the root's descendants whose names begin with the root's name (or with `m_BonePrefix`); other objects below
-// them, such as the shapes that draw the hair, ride along. Every frame the bones are first put back into their
-// rest pose, and the simulation then swings them from there; animation may pose the root (in job mode the jobs put
-// the other bones back themselves, so only the root and what is above it follow animation). In job mode the chain
-// registers with the spring-bone updater while it is enabled and is stepped with all others off the main thread;
-// otherwise it steps itself late in the frame and also keeps out of its colliders. The gate switches the ones on
-// layer 10 off far from the camera; `m_DistantDisable` does the same for one chain against a chosen object.
+// the root's descendants whose names begin with the root's name (or with `m_BonePrefix`), down to the root of
+// another chain; other objects below them, such as the shapes that draw the hair, ride along. In job mode the
+// chain registers with the spring-bone updater while it is enabled and is stepped with all others off the main
+// thread: the bones are swung from the pose they stand in, the animated one where animation poses them. A chain
+// that steps itself puts its bones back into their rest pose every frame before animation, steps late in the
+// frame and also keeps out of its colliders. The gate switches the ones on layer 10 off far from the camera;
+// `m_DistantDisable` does the same for one chain against a chosen object.
 class SpringBone : public zn::Component {
 public:
     zn::Ref<zn::SceneObject> m_Root;  // this object when unset
@@ -61,6 +61,8 @@ public:
     // The chain record the updater and the chain's own step use.
     springbone::Head MakeHead() const;
     bool IsRegistered() const { return registered_; }
+    // The updater is gone: the chain joins the next one on its next frame.
+    void UpdaterWentAway();
 
     // Reads the bones and makes the particle list: root first, parents before children.
     void BuildParticles();
@@ -72,7 +74,7 @@ public:
 
 private:
     void CaptureRestPose();
-    void ResetToRestPose(bool rootOnly = false);
+    void ResetToRestPose();
     void Register();
     void Unregister();
     void StepSelf();
@@ -84,6 +86,7 @@ private:
     zn::Vec3 lastObjectPosition_{0};
     bool restCaptured_ = false;
     bool registered_ = false;
+    bool rejoin_ = false;
     bool farAway_ = false;
 };
 

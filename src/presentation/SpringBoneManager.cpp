@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kChainSize = SpringBoneManager::SINGLE_HEAD_PARTICLE_SIZE;
+// The jobs that read the bones end before the first stage that works on the particles alone.
+constexpr size_t kFirstParticleStage = 2;
 
 }  // namespace
 
@@ -44,6 +46,7 @@ void SpringBoneManager::Init() {
     m_lastJobHandle.AddStage([this](size_t begin, size_t end) { UpdateParticle2Job(begin, end); }, kChainSize);
     m_lastJobHandle.AddStage([this](size_t begin, size_t end) { UpdateParticle3Job(begin, end); }, kChainSize);
     m_lastJobHandle.AddStage([this](size_t begin, size_t end) { ApplyParticleToTransformJob(begin, end); }, kChainSize);
+    bonesInUse_.reserve(static_cast<size_t>(MAX_HEAD_LENGTH) * kChainSize);
     zn::TransformJobs::Add(*this);
     created_ = true;
 }
@@ -53,25 +56,25 @@ void SpringBoneManager::RootPosApplyJob(size_t begin, size_t end) {
     for (size_t c = begin; c < end; ++c) springbone::ApplyRootForce(heads[c]);
 }
 
-// Captures each bone's transform into its particle.
+// Captures each bone's transform into its particle; nothing else of the particle changes.
 void SpringBoneManager::PrepareParticleJob(size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
         const Head& h = heads[i / kChainSize];
         if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
-        zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+        const zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
         if (!bone) continue;
         Particle& p = particles[i];
-        // Below the root, the bone goes back to its rest pose first: the chain's own frame leaves that here.
-        if (i % kChainSize > 0) bone->SetLocalPositionAndRotation(p.m_InitLocalPosition, p.m_InitLocalRotation);
         p.localToWorldMatrix = bone->LocalToWorld();
         p.position = zn::Vec3(p.localToWorldMatrix[3]);
         p.localPosition = bone->LocalPosition();
         p.localRotation = bone->LocalRotation();
-        // A bone's parent object is the bone before it in the chain, captured just now on this thread.
-        const bool parentCaptured =
-            i % kChainSize > 0 && p.m_ParentIndex >= 0 &&
-            m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex));
-        p.rotation = parentCaptured
+        // When the parent particle's bone is the bone's own parent, captured just now on this thread, the world
+        // rotation follows from it without walking up the hierarchy.
+        const zn::SceneObject* parentBone =
+            i % kChainSize > 0 && p.m_ParentIndex >= 0
+                ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex + p.m_ParentIndex))
+                : nullptr;
+        p.rotation = parentBone && parentBone == bone->Parent()
                          ? glm::normalize(particles[static_cast<size_t>(h.particleIndex + p.m_ParentIndex)].rotation *
                                           p.localRotation)
                          : bone->Rotation();
@@ -158,6 +161,37 @@ int SpringBoneManager::SlotOf(const SpringBone& chain) const {
     return -1;
 }
 
+bool SpringBoneManager::InUse(const zn::SceneObject* object) const {
+    const auto it = bonesInUse_.find(object);
+    // An entry whose object is gone may share its address with a new one.
+    return it != bonesInUse_.end() && m_particleTransformArr.Get(it->second) == object;
+}
+
+const char* SpringBoneManager::Overlap(const SpringBone& chain) const {
+    const auto& bones = chain.BoneList();
+    const size_t n = std::min<size_t>(kChainSize, bones.size());
+    for (size_t j = 0; j < n; ++j)
+        if (InUse(bones[j])) return "shares bones with";
+    const zn::SceneObject* root = chain.RootBone();
+    if (!root) return nullptr;
+    for (const zn::SceneObject* o = root->Parent(); o; o = o->Parent())
+        if (InUse(o)) return "sits below a bone of";
+    // Depth first through everything below the root.
+    std::vector<const zn::SceneObject*> open(root->Children().begin(), root->Children().end());
+    while (!open.empty()) {
+        const zn::SceneObject* o = open.back();
+        open.pop_back();
+        if (InUse(o)) return "holds below its bones";
+        open.insert(open.end(), o->Children().begin(), o->Children().end());
+    }
+    return nullptr;
+}
+
+void SpringBoneManager::ForgetBones(int slot) {
+    const size_t first = static_cast<size_t>(slot * kChainSize);
+    std::erase_if(bonesInUse_, [first](const auto& e) { return e.second >= first && e.second < first + kChainSize; });
+}
+
 void SpringBoneManager::OnEnter(SpringBone& chain) {
     if (idle_ || !created_) return;
     if (Count() > MAX_HEAD_LENGTH - 1) {
@@ -169,6 +203,12 @@ void SpringBoneManager::OnEnter(SpringBone& chain) {
         return;
     }
     CompleteTransformJobs();
+    // Two chains on the same transforms would have two job threads moving them at once.
+    if (const char* overlap = Overlap(chain)) {
+        zn::Log::Warn("spring bones: the chain on {} {} a chain already swinging; it stays still", chain.Owner().Path(),
+                      overlap);
+        return;
+    }
 
     const int k = Count();
     m_springBoneList.emplace_back(&chain);
@@ -182,7 +222,11 @@ void SpringBoneManager::OnEnter(SpringBone& chain) {
     heads[static_cast<size_t>(k)] = h;
     m_headTransformArr.Add(chain.RootBone());
     for (int j = 0; j < n; ++j) particles[static_cast<size_t>(k * kChainSize + j)] = list[static_cast<size_t>(j)];
-    for (int j = 0; j < n; ++j) m_particleTransformArr.Add(j < static_cast<int>(bones.size()) ? bones[j] : nullptr);
+    for (int j = 0; j < n; ++j) {
+        zn::SceneObject* bone = j < static_cast<int>(bones.size()) ? bones[static_cast<size_t>(j)] : nullptr;
+        m_particleTransformArr.Add(bone);
+        if (bone) bonesInUse_[bone] = static_cast<size_t>(k * kChainSize + j);
+    }
     for (int j = n; j < kChainSize; ++j) m_particleTransformArr.Add(nullptr);
 }
 
@@ -196,6 +240,7 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
     CompleteTransformJobs();
 
     const int last = Count() - 1;
+    ForgetBones(s);
     m_springBoneList[static_cast<size_t>(s)] = m_springBoneList[static_cast<size_t>(last)];
     m_springBoneList.pop_back();
     heads[static_cast<size_t>(s)] = heads[static_cast<size_t>(last)];
@@ -207,16 +252,31 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
     // Swapping the last entry in from the top of the slot down brings the last chain's 20 entries over in order.
     for (int x = s * kChainSize + kChainSize - 1; x >= s * kChainSize; --x)
         m_particleTransformArr.RemoveAtSwapBack(static_cast<size_t>(x));
+    // The moved chain's bones are found at their new entries.
+    if (s != last)
+        for (auto& [bone, entry] : bonesInUse_)
+            if (entry >= static_cast<size_t>(last * kChainSize) && entry < static_cast<size_t>((last + 1) * kChainSize))
+                entry = entry - static_cast<size_t>(last * kChainSize) + static_cast<size_t>(s * kChainSize);
 }
 
 void SpringBoneManager::PrepareBones() {
     m_headTransformArr.Resolve();
     m_particleTransformArr.Resolve();
-    // The jobs recompute the bones' world matrices, each chain on its own thread; everything above the chains
-    // must be up to date before, so that no two threads bring the same ancestor up to date.
-    for (size_t i = 0; i < m_headTransformArr.Length(); ++i)
-        if (const zn::SceneObject* root = m_headTransformArr.Resolved(i))
-            if (const zn::SceneObject* above = root->Parent()) above->LocalToWorld();
+    resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
+    // The jobs read the bones while the frame draws them, so reading must change nothing: the bones' world
+    // matrices, and everything above them, are brought up to date here first.
+    const size_t entries = m_springBoneList.size() * kChainSize;
+    for (size_t i = 0; i < entries; ++i)
+        if (const zn::SceneObject* bone = m_particleTransformArr.Resolved(i)) bone->LocalToWorld();
+}
+
+void SpringBoneManager::ResolveAgainIfObjectsWent() {
+    // Objects destroyed since the bones were looked up go before the write-back; the reading was over when they
+    // went (destroying waits for it).
+    if (zn::TransformJobs::DestroyedObjects() == resolvedAfterDestroyed_) return;
+    m_headTransformArr.Resolve();
+    m_particleTransformArr.Resolve();
+    resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
 }
 
 void SpringBoneManager::StartTransformJobs() {
@@ -229,19 +289,41 @@ void SpringBoneManager::StartTransformJobs() {
     PrepareBones();
     const size_t slots = chains * kChainSize;
     const size_t counts[] = {chains, slots, slots, slots, slots, slots};
-    m_lastJobHandle.Start(counts, std::size(counts));
+    if (m_lastJobHandle.Start(counts, std::size(counts))) ++steps_;
+}
+
+void SpringBoneManager::LetTransformJobsWrite() {
+    if (idle_ || !created_ || m_lastJobHandle.IsDone()) return;
+    ResolveAgainIfObjectsWent();
+    m_lastJobHandle.OpenGate();
+}
+
+void SpringBoneManager::PauseTransformJobs() {
+    if (idle_ || !created_) return;
+    try {
+        m_lastJobHandle.WaitBefore(kFirstParticleStage);
+        if (!m_lastJobHandle.HoldAtGate()) m_lastJobHandle.Wait();
+    } catch (const std::exception& e) {
+        zn::Log::Error("spring bones: {}", e.what());
+    }
 }
 
 void SpringBoneManager::CompleteTransformJobs() {
     try {
+        if (!m_lastJobHandle.IsDone()) {
+            m_lastJobHandle.WaitBefore(kFirstParticleStage);
+            if (created_) ResolveAgainIfObjectsWent();
+        }
         m_lastJobHandle.Wait();
     } catch (const std::exception& e) {
         zn::Log::Error("spring bones: {}", e.what());
     }
 }
 
-void SpringBoneManager::DrawSelected(std::vector<GizmoLine>& lines, std::vector<GizmoSphere>& spheres) const {
+void SpringBoneManager::DrawSelected(std::vector<GizmoLine>& lines, std::vector<GizmoSphere>& spheres) {
     if (idle_ || !created_ || !IsActiveAndEnabled()) return;
+    // The particles are the jobs' until the step is over.
+    CompleteTransformJobs();
     for (int c = 0; c < Count(); ++c) {
         const Head& h = heads[static_cast<size_t>(c)];
         for (int j = 0; j < h.particleLength; ++j) {
@@ -262,7 +344,11 @@ void SpringBoneManager::OnDestroy() {
     if (m_headTransformArr.IsCreated()) m_headTransformArr.Dispose();
     heads = {};
     particles = {};
+    // The chains still here join the next updater.
+    for (const auto& ref : m_springBoneList)
+        if (SpringBone* chain = ref.Get()) chain->UpdaterWentAway();
     m_springBoneList.clear();
+    bonesInUse_.clear();
     created_ = false;
     if (Instance.Get() == this) Instance = nullptr;
 }

@@ -3,10 +3,14 @@
 // arrays allocated once, and between two frames runs one simulation step of them all as a chain of six parallel
 // jobs: the chain forces, the capture of the bones, integration, constraints, turning the parents, and writing
 // the bones back. A step starts only when the one before has finished; otherwise that frame gets none and the
-// bones keep their last results. The frame waits for the jobs before it moves, destroys or draws anything.
+// bones keep their last results. The frame never waits for a step: the jobs read the bones while the frame draws
+// and write them back once it is over (see TransformJobs). Chains may not share bones or sit below one another's
+// bones: two jobs would move the same transforms.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Worker.h"
+#include "engine/core/GatedJobChain.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TransformJobs.h"
 #include "presentation/SpringBoneParticles.h"
@@ -33,8 +37,9 @@ public:
     std::vector<Particle> particles;                  // 14 000, 20 per chain slot
     zn::TransformAccessArray m_headTransformArr;      // each chain's root bone, in slot order
     zn::TransformAccessArray m_particleTransformArr;  // 20 entries per chain: its bones, then empty entries
-    // The six jobs; its current run is the most recently scheduled step.
-    zn::JobChain m_lastJobHandle;
+    // The six jobs; its current run is the most recently scheduled step. The last, which writes the bones, waits
+    // behind the gate until the frame is over.
+    zn::GatedJobChain m_lastJobHandle{5};
 
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
@@ -49,9 +54,16 @@ public:
     // The chain's slot, or -1.
     int SlotOf(const SpringBone& chain) const;
     bool IsIdle() const { return idle_; }
+    // Steps scheduled so far.
+    uint64_t StepCount() const { return steps_; }
 
     // The late step: schedules one step of every chain unless the last one is still running.
     void StartTransformJobs() override;
+    // The frame is over: the step may write the bones back.
+    void LetTransformJobsWrite() override;
+    // Waits until the step has read the bones, and keeps it from writing them until it is let write again (or
+    // waits for the writing when it has begun).
+    void PauseTransformJobs() override;
     // Waits for the running step; what it threw is logged.
     void CompleteTransformJobs() override;
 
@@ -63,7 +75,8 @@ public:
         zn::Vec3 center;
         float radius;
     };
-    void DrawSelected(std::vector<GizmoLine>& lines, std::vector<GizmoSphere>& spheres) const;
+    // Waits for the running step first.
+    void DrawSelected(std::vector<GizmoLine>& lines, std::vector<GizmoSphere>& spheres);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -77,7 +90,16 @@ private:
     void UpdateParticle3Job(size_t begin, size_t end);
     void ApplyParticleToTransformJob(size_t begin, size_t end);
     void PrepareBones();
+    void ResolveAgainIfObjectsWent();
     void WriteBack(const Head& h, int j, zn::SceneObject& bone);
+    // Why a chain may not join: its bones are another chain's, or one of them sits above or below another's.
+    const char* Overlap(const SpringBone& chain) const;
+    bool InUse(const zn::SceneObject* object) const;
+    void ForgetBones(int slot);
+    // Every registered bone and its entry in the particle transform array.
+    std::unordered_map<const zn::SceneObject*, size_t> bonesInUse_;
+    uint64_t resolvedAfterDestroyed_ = 0;
+    uint64_t steps_ = 0;
     bool idle_ = false;
     bool created_ = false;
 };

@@ -24,6 +24,7 @@ class FieldType;
 class Routine;
 class SceneObject;
 class Texture;
+class Tween;
 struct AnimatorStateInfo;
 }  // namespace zn
 
@@ -77,8 +78,9 @@ public:
     // controller.
     static void EffectBegin(zn::SceneObject* effectObj, bool isPlayerEffect);
     // Hides obj and flies a copy of it to the world point toP in unscaled time; at the end obj shows again, the
-    // copy goes and onComplated runs.
-    static void GameObjectFlyTo(zn::SceneObject* obj, zn::Vec3 toP, std::function<void()> onComplated, float time);
+    // copy goes and onComplated runs. The flight is given back, so that its owner can end it early
+    // (Kill(true) lands it at once); without obj there is no flight.
+    static zn::Tween GameObjectFlyTo(zn::SceneObject* obj, zn::Vec3 toP, std::function<void()> onComplated, float time);
     // Every collider of target1 ignores (or meets again) every collider of target2.
     static void PhysicsIgnoreCollosion(zn::SceneObject* target1, zn::SceneObject* target2, bool isIgnore);
     // The open teleport points the player can use in the current gate: all of them in story mode, those of the

@@ -104,12 +104,12 @@ void Utility::EffectBegin(zn::SceneObject* effectObj, bool isPlayerEffect) {
     if (auto* controller = effectObj->GetComponent<EffectCtr>()) controller->Begin();
 }
 
-void Utility::GameObjectFlyTo(zn::SceneObject* obj, zn::Vec3 toP, std::function<void()> onComplated, float time) {
-    if (!obj) return;
+zn::Tween Utility::GameObjectFlyTo(zn::SceneObject* obj, zn::Vec3 toP, std::function<void()> onComplated, float time) {
+    if (!obj) return {};
     zn::SceneObject& copy = zn::SceneObject::Clone(*obj, obj->Position(), obj->Rotation(), obj->Parent());
     obj->SetActive(false);
     zn::Ref<zn::SceneObject> source(obj), flying(copy);
-    zn::Tween::Move(copy, toP, time).SetUpdate(true).OnComplete([source, flying, done = std::move(onComplated)] {
+    return zn::Tween::Move(copy, toP, time).SetUpdate(true).OnComplete([source, flying, done = std::move(onComplated)] {
         if (source) source->SetActive(true);
         Utility::Destroy(flying);
         if (done) done();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Records.h"
+#include "support/Damage.h"
 #include "utility/ZipHelper.h"
 
 namespace {
@@ -260,6 +262,77 @@ TEST(Cloud, InTheEditorTheCloudIsAFolderBesideTheSaves) {
     EXPECT_EQ(stray, 1);
     EXPECT_EQ(PlatformSdk::ReadFile("a_GStatus", false), ArchiveOf("a"));
     EXPECT_TRUE(Downloads(kit).empty());
+}
+
+// A local record reads as its kind, as the store reads it at the next start.
+bool ReadsAsItsRecord(const std::string& name, const std::string& text) {
+    using Model::DAL::StoredRecord;
+    if (name == "GameSetting") return StoredRecord::FromText<IMGameSetting>(text, name, nullptr) != nullptr;
+    if (name == "Achievement") return StoredRecord::FromText<IMAchievementData>(text, name, nullptr) != nullptr;
+    if (name == "OtherStatus") return StoredRecord::FromText<IMOtherStatus>(text, name, nullptr) != nullptr;
+    if (name == "GameStatusTable") return StoredRecord::FromText<IMGameTableList>(text, name, nullptr) != nullptr;
+    return StoredRecord::FromText<IMGame>(text, name, nullptr) != nullptr;
+}
+
+// Cloud texts damaged in every way (cut short, flipped, of the wrong type, their compressed bytes spoilt): every
+// sync ends, and either each record it stored reads as its kind again or it stored nothing and said why; the
+// device's archive that the cloud does not name is never touched.
+TEST(Cloud, DamagedCloudTextsAreStoredOnlyWhenTheyReadAsTheirRecords) {
+    LogWatch log;
+    log.Expect("cloud download failed");
+    log.Expect("holds no valid record");
+    PlatformKit kit;
+    zn::test::Damage damage(29);
+    const std::vector<std::string> names = {"GameSetting",     "Achievement", "OtherStatus",
+                                            "GameStatusTable", "a_GStatus",   "b_GStatus"};
+    int stored = 0, refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::filesystem::remove_all(kit.CloudFolder());
+        std::filesystem::remove_all(kit.User() / "PlayerPrefs");
+        PlatformSdk::SaveFile("GameSetting", Stored(IMGameSetting{}), false);
+        PlatformSdk::SaveFile("GameStatusTable", ListOf({"mine"}), false);
+        PlatformSdk::SaveFile("mine_GStatus", ArchiveOf("mine"), false);
+        FillCloud({"a", "b"}, "900");
+        const std::string& name = names[static_cast<size_t>(round) % names.size()];
+        const std::string what = "round " + std::to_string(round) + ", " + name;
+        std::string spoilt;
+        if (round % 3 == 0) {
+            // The compressed bytes themselves.
+            const auto file = kit.CloudFolder() / (name + ".txt");
+            spoilt = damage.Apply(zn::Files::ReadText(file));
+            zn::Files::WriteSafely(file, spoilt);
+            spoilt = ZipHelper::GZipDeCompress(spoilt);
+        } else {
+            spoilt = damage.Apply(ZipHelper::GZipDeCompress(zn::Files::ReadText(kit.CloudFolder() / (name + ".txt"))));
+            PlatformSdk::UploadCloud(name, spoilt, true);
+        }
+        const auto before = LocalFiles(kit);
+        const auto linesBefore = log.Lines().size();
+        ASSERT_EQ(Sync(kit), 1) << what;
+        const auto after = LocalFiles(kit);
+        EXPECT_EQ(after.at("PlayerPrefs/mine_GStatus.prefs"), before.at("PlayerPrefs/mine_GStatus.prefs")) << what;
+        if (after == before) {
+            ++refused;
+            // A list that reads as nothing is an empty cloud, which ends the sync without a word.
+            bool emptyList = false;
+            try {
+                emptyList = name == "GameStatusTable" && zn::Json::Parse(spoilt).IsNull();
+            } catch (const std::exception&) {
+            }
+            EXPECT_TRUE(emptyList || log.Lines().size() > linesBefore) << what << ": refused without a message";
+            continue;
+        }
+        ++stored;
+        for (const auto& [file, bytes] : after) {
+            if (file.rfind("PlayerPrefs/", 0) != 0 || file.find(".staged") != std::string::npos) continue;
+            const std::string key = file.substr(12, file.size() - 12 - 6);
+            EXPECT_TRUE(ReadsAsItsRecord(key, PlatformSdk::ReadFile(key, false)))
+                << what << ": the sync stored " << key << ", which no longer reads";
+        }
+    }
+    // The damage left some texts readable and spoilt others.
+    EXPECT_GT(stored, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

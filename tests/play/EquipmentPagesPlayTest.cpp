@@ -8,13 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "Model/Entity/EquipmentSlot.h"
+#include "Model/Entity/InputCode.h"
 #include "Model/InstanceModel/HairColor.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "characters/ASNH.h"
 #include "characters/CharCtr.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
@@ -30,6 +34,8 @@
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/controls/Control_PressToMove.h"
+#include "ui/pages/Control_PropInfo.h"
+#include "ui/pages/Control_PropInfoItem.h"
 #include "ui/pages/Page_Equipment.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/PropsTrigger.h"
@@ -66,6 +72,16 @@ protected:
         Runtime::Frames(10);
         return WalkToAndTake(item, 240);
     }
+    // In the town, her life kept up, with `gold` to spend.
+    static bool InTown(int gold) {
+        if (!Enter("StarRiver town")) return false;
+        Runtime::Frames(30);
+        KeepHerAlive();
+        Record().Gold = gold;
+        return true;
+    }
+    // She takes the knife on sale and the side-weapon page opens for it.
+    static bool OpenForTheKnife() { return StepUpAndTake("Knife_OnSale") && TopPage() == "Page_WeaponChage"; }
     static SceneObject& Slot(int i) {
         SceneObject& content = Child(Top(), "Panel/List/Content");
         EXPECT_GT(content.Children().size(), static_cast<size_t>(i));
@@ -87,6 +103,26 @@ protected:
         return o && o->ActiveInHierarchy();
     }
     void ShotInBothLanguages(const std::string& name) { PageChecks::ShotInBothLanguages(*this, name, Top); }
+    // Walks her to the inn's wardrobe and opens it.
+    static bool OpenWardrobe() {
+        SceneObject* wardrobe = Scene::Find("Tips_Wardrobe");
+        if (!wardrobe) return false;
+        Put(wardrobe->Position() + Vec3(0, 0.2f, 0), true);
+        Runtime::Frames(30);
+        Tap(Key::R, 10);
+        return TopPage() == "Page_ClothesChange";
+    }
+    static DialogBoxWindow& Box() { return *AppUI::Instance->GetWindow<DialogBoxWindow>(); }
+    static Control_PropInfo& Card() {
+        auto* card = Child(Top(), "Panel/DropPropInfo").GetComponent<Control_PropInfo>();
+        EXPECT_NE(card, nullptr);
+        return *card;
+    }
+    static bool Dropped(int propsID) {
+        for (PropsTrigger* t : Scene::FindComponents<PropsTrigger>())
+            if (t->PropsID == propsID) return true;
+        return false;
+    }
 };
 
 TEST_F(EquipmentPagesPlay, TheEquipmentTabShowsHerPotionWeaponAndSideWeapons) {
@@ -137,11 +173,8 @@ TEST_F(EquipmentPagesPlay, TheEquipmentTabShowsHerPotionWeaponAndSideWeapons) {
 }
 
 TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItGoesIn) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
-    KeepHerAlive();
     // Short of gold the item box itself refuses; with the price she may open the page.
-    Record().Gold = 50;
+    ASSERT_TRUE(InTown(50));
     ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
     EXPECT_EQ(TopPage(), "Page_BattleUI");
     Record().Gold = 100;
@@ -194,12 +227,9 @@ TEST_F(EquipmentPagesPlay, AShopSideWeaponIsPaidForAndCannotBeClosedAwayWhileItG
 }
 
 TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFirst) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
+    ASSERT_TRUE(InTown(500));
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     // By keys: the arrows step onto the second slot and Enter takes it, as a tap would.
     Tap(Key::RightArrow, 2);
     Tap(Key::RightArrow, 2);
@@ -216,12 +246,9 @@ TEST_F(EquipmentPagesPlay, WithBothSlotsEmptyTheSecondSlotChosenByKeysFillsTheFi
 }
 
 TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
-    ASSERT_TRUE(Enter("StarRiver town"));
-    Runtime::Frames(30);
+    ASSERT_TRUE(InTown(500));
     for (auto& slot : Record().OtherWeaponList) slot->PropsID = 0;
-    Record().Gold = 500;
-    ASSERT_TRUE(StepUpAndTake("Knife_OnSale"));
-    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    ASSERT_TRUE(OpenForTheKnife());
     TapObject(Slot(0));
     Runtime::Frames(5);
     // A root page frees every page over it, this one in the middle of its slide.
@@ -231,6 +258,110 @@ TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSlideInstallsNothing) {
     EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, 0);
     EXPECT_EQ(Record().Gold, 500);
     EXPECT_NE(Scene::Find("Knife_OnSale"), nullptr) << "the knife still lies for sale";
+}
+
+// The replace question can end without its answer: her record gone when the answer comes, or the shared box
+// hidden by another caller. Either way nothing is installed and the page is free again: it closes, and opened
+// anew its card stands where it first stood, not where the last slide left it.
+TEST_F(EquipmentPagesPlay, AQuestionEndedWithoutItsAnswerLeavesThePageFree) {
+    ASSERT_TRUE(InTown(500));
+    ASSERT_TRUE(OpenForTheKnife());
+    const float home = Card().Owner().Position().y;
+
+    TapObject(Slot(0));
+    Runtime::Frames(25);
+    ASSERT_TRUE(DialogBoxWindow::IsShow);
+    EXPECT_NE(Card().Owner().Position().y, home) << "the card slid to the slot";
+    // The answer comes while no record is hers.
+    const int role = Record().RoleID;
+    auto& held = Record();
+    held.RoleID = role + 1;
+    Box().OnSubmit(Box().BtnSubmit->Owner());
+    held.RoleID = role;
+    EXPECT_FALSE(DialogBoxWindow::IsShow);
+    Tap(Key::Escape, 3);
+    ASSERT_EQ(TopPage(), "Page_BattleUI") << "the page closes";
+    EXPECT_EQ(Record().Gold, 500);
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kStarVolley);
+    ASSERT_NE(Scene::Find("Knife_OnSale"), nullptr);
+
+    Tap(Key::R, 5);
+    ASSERT_EQ(TopPage(), "Page_WeaponChage");
+    EXPECT_FLOAT_EQ(Card().Owner().Position().y, home) << "opened anew, the card stands at its place";
+    TapObject(Slot(0));
+    Runtime::Frames(25);
+    ASSERT_TRUE(DialogBoxWindow::IsShow);
+    // Another caller takes the box away.
+    Box().Hide();
+    Runtime::Frames(2);
+    Tap(Key::Escape, 3);
+    EXPECT_EQ(TopPage(), "Page_BattleUI") << "the page closes";
+    EXPECT_EQ(Record().Gold, 500);
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kStarVolley);
+    EXPECT_NE(Scene::Find("Knife_OnSale"), nullptr);
+}
+
+// Freed during the swap (the install is already made), the page lands its flying icons at once: no copy goes on
+// moving over slots given back to the pool, and the card and slot icons show when they are used next.
+TEST_F(EquipmentPagesPlay, APageTakenDownDuringTheSwapLeavesNoIconInFlight) {
+    ASSERT_TRUE(InTown(500));
+    ASSERT_TRUE(OpenForTheKnife());
+    SceneObject& cardIcon = Card().ImageIcon->Owner();
+    SceneObject& slot = Slot(0);
+    SceneObject& slotIcon = slot.GetComponent<Control_PropInfoItem>()->ImageIcon->Owner();
+    const int cardParts = cardIcon.Parent()->ChildCount(), slotParts = slotIcon.Parent()->ChildCount();
+
+    TapObject(slot);
+    Runtime::Frames(25);
+    ASSERT_TRUE(DialogBoxWindow::IsShow);
+    TapObject(Box().BtnSubmit->Owner());
+    Runtime::Frames(2);
+    ASSERT_FALSE(cardIcon.ActiveSelf()) << "the icons are in flight";
+    ASSERT_EQ(cardIcon.Parent()->ChildCount(), cardParts + 1);
+
+    AppUI::Instance->GetWindow<PagesWindow>()->ShowPage("Page_BattleUI", true);
+    Runtime::Frames(1);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_TRUE(cardIcon.ActiveSelf());
+    EXPECT_TRUE(slotIcon.ActiveSelf());
+    EXPECT_EQ(cardIcon.Parent()->ChildCount(), cardParts) << "no copy left flying";
+    EXPECT_EQ(slotIcon.Parent()->ChildCount(), slotParts);
+    // What was paid for stays installed.
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);
+    EXPECT_EQ(Record().Gold, 420);
+    EXPECT_TRUE(Dropped(kStarVolley));
+    Runtime::Frames(30);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+}
+
+// A record from an older or damaged save may hold fewer than two side-weapon slots. The page makes the record up
+// to two: the second slot takes the weapon beside the first, and an empty record takes it at all.
+TEST_F(EquipmentPagesPlay, AShortSideWeaponRecordIsMadeUpToTwoSlots) {
+    ASSERT_TRUE(InTown(500));
+    Record().OtherWeaponList.resize(1);
+    ASSERT_TRUE(OpenForTheKnife());
+    ASSERT_EQ(Record().OtherWeaponList.size(), 2u);
+    EXPECT_EQ(Record().OtherWeaponList[1]->KeyCode, Model::Entity::InputCode::Skill2);
+    TapObject(Slot(1));
+    Runtime::Frames(40);
+    EXPECT_FALSE(DialogBoxWindow::IsShow) << "an empty slot asks nothing";
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kStarVolley) << "the first slot is kept";
+    EXPECT_EQ(Record().OtherWeaponList[1]->PropsID, kKnife);
+    EXPECT_FALSE(Dropped(kStarVolley));
+}
+
+TEST_F(EquipmentPagesPlay, AnEmptySideWeaponRecordTakesTheWeapon) {
+    ASSERT_TRUE(InTown(500));
+    Record().OtherWeaponList.clear();
+    ASSERT_TRUE(OpenForTheKnife());
+    TapObject(Slot(0));
+    Runtime::Frames(40);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+    ASSERT_EQ(Record().OtherWeaponList.size(), 2u);
+    EXPECT_EQ(Record().OtherWeaponList[0]->PropsID, kKnife);
+    EXPECT_EQ(Record().OtherWeaponList[0]->KeyCode, Model::Entity::InputCode::Skill1);
+    EXPECT_EQ(Record().Gold, 420);
 }
 
 TEST_F(EquipmentPagesPlay, TheReedSpearGoesIntoHerHand) {
@@ -285,12 +416,7 @@ TEST_F(EquipmentPagesPlay, TheReedSpearGoesIntoHerHand) {
 TEST_F(EquipmentPagesPlay, TheWardrobeChangesHerHairItsColourAndHerClothes) {
     ASSERT_TRUE(Enter("StarRiver town"));
     Runtime::Frames(30);
-    SceneObject* wardrobe = Scene::Find("Tips_Wardrobe");
-    ASSERT_NE(wardrobe, nullptr);
-    Put(wardrobe->Position() + Vec3(0, 0.2f, 0), true);
-    Runtime::Frames(30);
-    Tap(Key::R, 10);
-    ASSERT_EQ(TopPage(), "Page_ClothesChange");
+    ASSERT_TRUE(OpenWardrobe());
     EXPECT_TRUE(Heroine().IsPause) << "she stands still while the wardrobe is open";
     SceneObject& cells = Child(Top(), "Panel/List/Cells");
     EXPECT_EQ(cells.Children().at(0)->Name(), "item_394");
@@ -312,6 +438,19 @@ TEST_F(EquipmentPagesPlay, TheWardrobeChangesHerHairItsColourAndHerClothes) {
     ASSERT_NE(hair, nullptr);
     EXPECT_NEAR(hair->GetMaterial()->GetColor("_MainColor").r, 0.545f, 0.01f);
     EXPECT_TRUE(Child(cells, "HairColorItem_Red/clothesitem/eicon").ActiveSelf());
+
+    // A colour cell named after no colour changes nothing, but she still turns and the cells are bound again.
+    SceneObject& odd = Child(cells, "HairColorItem_Blue");
+    odd.SetName("HairColorItem_Pink");
+    Record().HairColor = Model::InstanceModel::HairColor::Black;
+    TapObject(odd);
+    Runtime::Frames(3);
+    EXPECT_EQ(Record().HairColor, Model::InstanceModel::HairColor::Black);
+    EXPECT_TRUE(Child(cells, "HairColorItem_Black/clothesitem/eicon").ActiveSelf()) << "bound again";
+    EXPECT_FALSE(Child(cells, "HairColorItem_Red/clothesitem/eicon").ActiveSelf());
+    EXPECT_EQ(Heroine().ani->GetCurrentStateInfo().nameHash, ASNH::NPCStory10);
+    odd.SetName("HairColorItem_Blue");
+    Record().HairColor = Model::InstanceModel::HairColor::Red;
 
     TapObject(Child(cells, "item_395"));
     Runtime::Frames(5);
@@ -346,6 +485,38 @@ TEST_F(EquipmentPagesPlay, TheWardrobeChangesHerHairItsColourAndHerClothes) {
     auto* dyed = FigurePart("Zirireve_Hair_Hair02_Bob")->GetComponent<MeshRenderer>();
     ASSERT_NE(dyed, nullptr);
     EXPECT_NEAR(dyed->GetMaterial()->GetColor("_MainColor").r, 0.545f, 0.01f);
+}
+
+// The old outfit is never listed among what she owns, but while she wears it (an old save) it is listed, marked
+// as worn.
+TEST_F(EquipmentPagesPlay, TheOldOutfitIsListedOnlyWhileSheWearsIt) {
+    constexpr int kOldOutfit = 397;
+    ASSERT_TRUE(Enter("StarRiver town"));
+    Runtime::Frames(30);
+    auto owned = std::make_shared<Model::InstanceModel::IMRoleProps>();
+    owned->PropID = kOldOutfit;
+    owned->Num = 1;
+    Record().PropsList.push_back(owned);
+    ASSERT_TRUE(OpenWardrobe());
+    const auto Listed = [] {
+        int n = 0;
+        for (SceneObject* cell : Child(Top(), "Panel/List/Cells").Children()) n += cell->Name() == "item_397";
+        return n;
+    };
+    EXPECT_EQ(Listed(), 0) << "owned, it is not listed";
+    TapObject(Child(Top(), "Panel/BtnClose"));
+    Runtime::Frames(5);
+
+    bool dressed = false;
+    for (const auto& piece : *Record().EquipmentList)
+        if (piece->Slot == Model::Entity::EquipmentSlot::Fashion) {
+            piece->PropsID = kOldOutfit;
+            dressed = true;
+        }
+    ASSERT_TRUE(dressed);
+    ASSERT_TRUE(OpenWardrobe());
+    ASSERT_EQ(Listed(), 1) << "worn, it is listed once";
+    EXPECT_TRUE(Child(Top(), "Panel/List/Cells/item_397/clothesitem/eicon").ActiveSelf());
 }
 
 }  // namespace

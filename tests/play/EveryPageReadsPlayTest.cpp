@@ -23,7 +23,6 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Check.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -31,7 +30,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
-#include "platform/PlatformSdk.h"
 #include "play/PageChecks.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
@@ -96,22 +94,6 @@ bool Lit(const char* door) {
         },
         600);
 }
-// Walks right until the item box offers the item, then takes it.
-bool WalkToAndTake(const char* item) {
-    SceneObject* target = Scene::Find(item);
-    if (!target) return false;
-    Input::InjectKey(Key::D, true);
-    const bool reached = RunUntil(
-        [target] {
-            const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
-            return box && box->TargetObj.Get() == target;
-        },
-        600);
-    Input::InjectKey(Key::D, false);
-    Runtime::Frames(20);
-    Tap(Key::R, 5);
-    return reached;
-}
 void OpenRestMenu() {
     Put(-2.5f);
     Interact();
@@ -123,9 +105,6 @@ protected:
     void SetUp() override {
         log.Expect("Materials/");
         ASSERT_TRUE(OpenTestWindow(GetParam().width, 720));
-        Paths::SetUser(user.Path());
-        PlatformSdk::WriteAblePath = user.Path().string() + "/";
-        StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(LoadShippedMainScene(0));
         // The language is chosen before play, as the settings page stores it.
         Model::DAL::GameSettingManager::Instance().GameSetting->Language = GetParam().language;

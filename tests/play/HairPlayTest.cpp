@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
+#include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -52,20 +56,21 @@ TEST_F(HairPlay, HerPonytailTrailsAJumpAndKeepsItsLength) {
     zn::Input::InjectKey(zn::Key::Space, true);
     zn::Runtime::Frame();
     zn::Input::InjectKey(zn::Key::Space, false);
-    float most = restDrop, headRise = 0;
+    float least = restDrop, headRise = 0;
     const float headStart = Head().y;
     for (int frame = 0; frame < 40; ++frame) {
         zn::Runtime::Frame();
         const std::vector<zn::Vec3> now = Bones();
         for (size_t j = 1; j < now.size(); ++j)
             EXPECT_NEAR(glm::distance(now[j], now[j - 1]), lengths[j - 1], 0.01f) << "frame " << frame << " bone " << j;
-        most = std::max(most, Head().y - now.back().y);
+        least = std::min(least, Head().y - now.back().y);
         headRise = std::max(headRise, Head().y - headStart);
         if (frame == 6) Shot("hair-mid-jump");
     }
     EXPECT_GT(headRise, 0.5f) << "she jumped";
-    // On the way up the tip is left behind: it hangs further below her head than at rest.
-    EXPECT_GT(most, restDrop + 0.03f);
+    // The tip is left behind: as she comes down it is still rising, and floats up closer to her head than it
+    // hangs at rest.
+    EXPECT_LT(least, restDrop - 0.03f) << "rest " << restDrop;
 }
 
 // The archive is written on the background worker while the hair's jobs run on the job threads, frame after frame.
@@ -83,6 +88,35 @@ TEST_F(HairPlay, HerHairSwingsWhileTheGameSavesInTheBackground) {
     EXPECT_TRUE(LMapStatus::WaitForArchiveSave("SaveGameStatus_HairSwing"));
     EXPECT_TRUE(Ponytail().IsRegistered());
     EXPECT_GT(glm::distance(Bones().back(), before.back()), 0.01f) << "the hair moved meanwhile";
+}
+
+// A step that cannot finish before the next frame (every job thread is busy elsewhere) does not hold the game up:
+// the frames go on drawing, and each one finding the step still running gets none.
+TEST_F(HairPlay, TheGameDrawsOnWhileHerHairsStepIsStillRunning) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    zn::Runtime::Frames(30);
+    SpringBoneManager& updater = *SpringBoneManager::Instance;
+    updater.CompleteTransformJobs();
+    const uint64_t steps = updater.StepCount();
+    std::atomic<bool> release{false};
+    std::atomic<int> holding{0};
+    std::vector<zn::JobHandle> blockers;
+    for (int i = 0; i < zn::Jobs::WorkerCount(); ++i)
+        blockers.push_back(zn::Jobs::Run([&] {
+            ++holding;
+            while (!release) std::this_thread::yield();
+        }));
+    while (holding < zn::Jobs::WorkerCount()) std::this_thread::yield();
+    const double before = zn::Time::UnscaledNow();
+    for (int frame = 0; frame < 4; ++frame) zn::Runtime::Frame(1.0 / 60.0, true);
+    EXPECT_GT(zn::Time::UnscaledNow(), before) << "the game went on";
+    EXPECT_FALSE(updater.m_lastJobHandle.IsDone());
+    EXPECT_EQ(updater.StepCount(), steps + 1) << "the frames after the first found its step running and got none";
+    release = true;
+    for (auto& b : blockers) b.Wait();
+    zn::Runtime::Frames(4, true);
+    EXPECT_GT(updater.StepCount(), steps + 2) << "steps go on once the jobs can run";
+    EXPECT_TRUE(Ponytail().IsRegistered());
 }
 
 }  // namespace

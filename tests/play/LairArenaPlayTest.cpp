@@ -3,16 +3,13 @@
 // the last of them. Past the nest, the step into the antechamber wakes the spawner by the seal once: after its
 // creature dies, a save and a new process, it stays empty. A spawner that is not spent for good wakes again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/OtherStatusManager.h"
-#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMObjectBase.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/InstanceModel/IMRole.h"
@@ -23,14 +20,12 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharStatesParams.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
 #include "skills/SkillEventsAct.h"
 #include "support/LogWatch.h"
 #include "support/SecondProcess.h"
@@ -47,7 +42,6 @@ namespace {
 
 constexpr const char* kLair = "Zintel_01";
 constexpr const char* kArchive = "SaveGameStatus_Nest";
-constexpr const char* kPassed = "second-run-passed";
 
 class Nest : public ::testing::Test {
 protected:
@@ -57,33 +51,18 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        // The second run is handed the first run's user folder.
-        if (const char* shared = std::getenv("ZN_NEST_USER_DIR")) {
-            user = shared;
-            keep = true;
-        } else {
-            user = std::filesystem::temp_directory_path() / ("zn-nest-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(user);
-            std::filesystem::create_directories(user);
-        }
-        zn::Paths::SetUser(user);
-        PlatformSdk::WriteAblePath = user.string() + "/";
-        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
     }
     void TearDown() override {
         zn::Input::InjectKey(zn::Input::KeyFromName("A"), false);
         zn::Input::InjectKey(zn::Input::KeyFromName("D"), false);
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (keep && !HasFailure()) std::ofstream(user / kPassed) << "passed";
+        if (user.IsSecond() && !HasFailure()) user.MarkPassed();
         zn::Runtime::Quit();
-        if (!keep) std::filesystem::remove_all(user);
     }
 
     bool EnterSavedLair() { return zn::test::EnterSavedGate(kLair, kArchive); }
-    bool RunSecondProcess(const std::string& test) const {
-        return zn::test::RunSecondProcess(user, "ZN_NEST_USER_DIR", test, kPassed);
-    }
+    bool RunSecondProcess(const std::string& test) const { return user.RunSecond(test); }
 
     static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }
     static void Put(float x, bool facingRight) {
@@ -133,8 +112,8 @@ protected:
         zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
 
-    std::filesystem::path user;
-    bool keep = false;
+    // The second half is handed the first half's user folder.
+    zn::test::SharedUserFolder user{"ZN_NEST_USER_DIR", "nest"};
     zn::test::LogWatch log;
 };
 

@@ -3,28 +3,23 @@
 // Kessra first walks up to it and the moss around it rests her. After a save, a new process finds the bells, the
 // seal, the lamp, the road and the walked map cells as they were left.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "Model/DAL/OtherStatusManager.h"
-#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/PlayerController.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
@@ -42,23 +37,10 @@ namespace {
 
 constexpr const char* kLair = "Zintel_01";
 constexpr const char* kArchive = "SaveGameStatus_LairRoad";
-constexpr const char* kPassed = "second-run-passed";
 
 class LairRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The second run is handed the first run's user folder.
-        if (const char* shared = std::getenv("ZN_LAIR_USER_DIR")) {
-            user = shared;
-            keep = true;
-        } else {
-            user = std::filesystem::temp_directory_path() / ("zn-lair-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(user);
-            std::filesystem::create_directories(user);
-        }
-        zn::Paths::SetUser(user);
-        PlatformSdk::WriteAblePath = user.string() + "/";
-        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         // A picture to look at: set ZN_SHOT_DIR to keep them.
         shots = std::getenv("ZN_SHOT_DIR");
         if (shots) {
@@ -69,15 +51,12 @@ protected:
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
         if (shots) zn::Window::Close();
-        if (keep && !HasFailure()) std::ofstream(user / kPassed) << "passed";
+        if (user.IsSecond() && !HasFailure()) user.MarkPassed();
         zn::Runtime::Quit();
-        if (!keep) std::filesystem::remove_all(user);
     }
 
     bool EnterSavedLair() { return zn::test::EnterSavedGate(kLair, kArchive); }
-    bool RunSecondProcess(const std::string& test) const {
-        return zn::test::RunSecondProcess(user, "ZN_LAIR_USER_DIR", test, kPassed);
-    }
+    bool RunSecondProcess(const std::string& test) const { return user.RunSecond(test); }
 
     static zn::SceneObject& Heroine() { return *LPlayerStatus::GetCurrentPlayer(); }
     static void Put(float x) { Heroine().SetPosition({x, 0.2f, 0}); }
@@ -127,9 +106,9 @@ protected:
         EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
     }
 
-    std::filesystem::path user;
+    // The second half is handed the first half's user folder.
+    zn::test::SharedUserFolder user{"ZN_LAIR_USER_DIR", "lair"};
     const char* shots = nullptr;
-    bool keep = false;
     zn::test::LogWatch log;
 };
 
@@ -184,13 +163,13 @@ TEST_F(LairRoad, TheBellsOpenTheSealOnceAndEverythingStaysSoAfterASaveAndANewPro
 
     LMapStatus::SaveGame(kArchive, kLair);
     ASSERT_TRUE(LMapStatus::WaitForArchiveSave(kArchive));
-    std::ofstream(user / "layout.txt") << walked;
+    std::ofstream(user.Path() / "layout.txt") << walked;
     EXPECT_TRUE(RunSecondProcess("LairRoad.DISABLED_ANewProcessFindsTheLairAsItWasLeft"));
 }
 
 TEST_F(LairRoad, DISABLED_ANewProcessFindsTheLairAsItWasLeft) {
     ASSERT_TRUE(EnterSavedLair());
-    std::ifstream in(user / "layout.txt");
+    std::ifstream in(user.Path() / "layout.txt");
     const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(Layout(), saved);

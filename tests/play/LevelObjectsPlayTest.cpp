@@ -2,16 +2,13 @@
 // block and drags it away from the wall, her blows break the crate, whose row shakes the bank as it goes, and after
 // a save a new process finds the block where she left it and the crate gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/OtherStatusManager.h"
-#include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/gate/LMapStatus.h"
@@ -20,14 +17,12 @@
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "support/LogWatch.h"
 #include "support/SecondProcess.h"
@@ -44,7 +39,6 @@ namespace {
 
 constexpr const char* kCreek = "Silent_Creek";
 constexpr const char* kArchive = "SaveGameStatus_WestBank";
-constexpr const char* kPassed = "second-run-passed";
 constexpr const char* kBox = "PushBox_West";
 constexpr const char* kCrate = "BreakItem_1_West";
 
@@ -56,31 +50,16 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        // The second run is handed the first run's user folder.
-        if (const char* shared = std::getenv("ZN_WEST_BANK_USER_DIR")) {
-            user = shared;
-            keep = true;
-        } else {
-            user = std::filesystem::temp_directory_path() / ("zn-west-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(user);
-            std::filesystem::create_directories(user);
-        }
-        zn::Paths::SetUser(user);
-        PlatformSdk::WriteAblePath = user.string() + "/";
-        Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (keep && !HasFailure()) std::ofstream(user / kPassed) << "passed";
+        if (user.IsSecond() && !HasFailure()) user.MarkPassed();
         zn::Runtime::Quit();
-        if (!keep) std::filesystem::remove_all(user);
     }
 
     bool EnterSavedCreek() { return zn::test::EnterSavedGate(kCreek, kArchive); }
-    bool RunSecondProcess(const std::string& test) const {
-        return zn::test::RunSecondProcess(user, "ZN_WEST_BANK_USER_DIR", test, kPassed);
-    }
+    bool RunSecondProcess(const std::string& test) const { return user.RunSecond(test); }
 
     static CharCtr& Heroine() { return *LPlayerStatus::GetCurrentPlayer()->GetComponent<CharCtr>(); }
     // She stands at x, facing west or east, and the camera comes to her.
@@ -111,8 +90,8 @@ protected:
         zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
     }
 
-    std::filesystem::path user;
-    bool keep = false;
+    // The second half is handed the first half's user folder.
+    zn::test::SharedUserFolder user{"ZN_WEST_BANK_USER_DIR", "west"};
     zn::test::LogWatch log;
 };
 
@@ -179,14 +158,14 @@ TEST_F(WestBank, SheDragsTheBlockAndBreaksTheCrateAndBothStaySoAfterASaveAndANew
 
     LMapStatus::SaveGame(kArchive, kCreek);
     ASSERT_TRUE(LMapStatus::WaitForArchiveSave(kArchive));
-    std::ofstream(user / "box.txt") << boxLeft;
+    std::ofstream(user.Path() / "box.txt") << boxLeft;
     EXPECT_TRUE(RunSecondProcess("WestBank.DISABLED_ANewProcessFindsTheBlockWhereSheLeftItAndNoCrate"));
 }
 
 TEST_F(WestBank, DISABLED_ANewProcessFindsTheBlockWhereSheLeftItAndNoCrate) {
     ASSERT_TRUE(EnterSavedCreek());
     float boxLeft = 0;
-    std::ifstream(user / "box.txt") >> boxLeft;
+    std::ifstream(user.Path() / "box.txt") >> boxLeft;
     ASSERT_NE(boxLeft, 0);
     Put(-9.3f, false);
     zn::SceneObject* box = Find(kBox);

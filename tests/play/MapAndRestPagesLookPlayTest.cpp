@@ -1,9 +1,9 @@
 // The rest menu, the travel page, the world map in both its modes, the block label and the calendar, in English and
-// in Chinese, on a 16:9 and a 19.5:9 screen: every text shows words, not a text key, and no label stays empty. Set
-// ZN_SHOT_DIR to keep a picture of each page.
+// in Chinese, on a 16:9 and a 19.5:9 screen: each reads well (words, not a text key, no label left empty, lines that
+// fit and clear each other, every picture in place); on the battle page every text shows words. Set ZN_SHOT_DIR to
+// keep a picture of each page.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,21 +13,18 @@
 #include "Model/InstanceModel/IMOtherStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
-#include "platform/PlatformSdk.h"
 #include "play/PageChecks.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/Windows/DialogBoxWindow.h"
-#include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/DatePicker.h"
 #include "ui/pages/Page_MaxMap.h"
 #include "ui/pages/PropInfoBoxWindow.h"
@@ -40,23 +37,12 @@ namespace {
 
 using zn::test::PageChecks::Look;
 
-// "ui_" and a number: a text key that found no row.
-bool IsTextKey(const std::string& text) {
-    if (text.rfind("ui_", 0) != 0 || text.size() == 3) return false;
-    for (size_t i = 3; i < text.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
 class PagesLook : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         zn::Window::RequestResolution(GetParam().width, 720, false);
         log.Expect("Materials/");
         ASSERT_TRUE(zn::test::OpenTestWindow(GetParam().width, 720));
-        zn::Paths::SetUser(user.Path());
-        PlatformSdk::WriteAblePath = user.Path().string() + "/";
-        StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
         StatusManager::Instance().GStatus->GameModel = Model::Entity::GameModelType::Story;
@@ -85,15 +71,6 @@ protected:
             },
             600);
     }
-    // Every shown text of the object reads as words.
-    static void ExpectReadable(zn::SceneObject& root, const std::string& what) {
-        for (zn::Text* text : root.GetComponentsInChildren<zn::Text>()) {
-            EXPECT_FALSE(IsTextKey(text->text)) << what << ": " << text->Owner().Name() << " shows " << text->text;
-            if (text->Owner().GetComponent<Control_TextLanguage>()) {
-                EXPECT_FALSE(text->text.empty()) << what << ": " << text->Owner().Name() << " is empty";
-            }
-        }
-    }
     void Shot(const std::string& name) const {
         const char* dir = std::getenv("ZN_SHOT_DIR");
         if (!dir) return;
@@ -115,14 +92,14 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     Put(-6);
     ASSERT_TRUE(Lit("WarpDoor_CreekWest"));
     zn::Runtime::Frames(60);
-    ExpectReadable(PageNamed("Page_BattleUI"), "battle page");
+    zn::test::PageChecks::ExpectWords(PageNamed("Page_BattleUI"), "battle page");
     Shot("battle");
 
     // The teleport map, then the rest menu and its travel page.
     Interact();
     ASSERT_EQ(zn::test::TopPage(), "Page_MaxMap");
     zn::Runtime::Frames(5);
-    ExpectReadable(PageNamed("Page_MaxMap"), "teleport map");
+    zn::test::PageChecks::ExpectReadable(PageNamed("Page_MaxMap"), "teleport map");
     Shot("map-teleport");
     zn::test::Tap(zn::Key::Escape, 5);
     Put(-2.5f);
@@ -130,12 +107,12 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     Interact();
     ASSERT_EQ(zn::test::TopPage(), "Page_Rest");
     zn::Runtime::Frames(20);
-    ExpectReadable(PageNamed("Page_Rest"), "rest menu");
+    zn::test::PageChecks::ExpectReadable(PageNamed("Page_Rest"), "rest menu");
     Shot("rest");
     zn::test::TapObject(*zn::Scene::Find("transfer"));
     zn::Runtime::Frames(20);
     ASSERT_EQ(zn::test::TopPage(), "Page_SelectRest");
-    ExpectReadable(PageNamed("Page_SelectRest"), "travel page");
+    zn::test::PageChecks::ExpectReadable(PageNamed("Page_SelectRest"), "travel page");
     Shot("travel");
     zn::test::Tap(zn::Key::Escape, 5);
     zn::test::TapObject(*zn::Scene::Find("exit"));
@@ -144,14 +121,14 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     // The map to look at, and its question.
     zn::test::Tap(zn::Key::Tab, 5);
     ASSERT_EQ(zn::test::TopPage(), "Page_MaxMap");
-    ExpectReadable(PageNamed("Page_MaxMap"), "map");
+    zn::test::PageChecks::ExpectReadable(PageNamed("Page_MaxMap"), "map");
     Shot("map-view");
     auto* map = AppUI::Instance->GetPage<Page_MaxMap>();
     zn::test::TapObject(map->BtnGetAway->Owner());
     zn::Runtime::Frames(5);
     auto* box = AppUI::Instance->GetWindow<DialogBoxWindow>();
     ASSERT_TRUE(DialogBoxWindow::IsShow);
-    ExpectReadable(box->Owner(), "get away question");
+    zn::test::PageChecks::ExpectReadable(box->Owner(), "get away question");
     Shot("map-getaway");
     zn::test::TapObject(box->BtnCancel->Owner());
     zn::test::Tap(zn::Key::Escape, 5);
@@ -159,7 +136,7 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     auto* calendar = AppUI::Instance->GetWindow<DatePickerWindow>();
     calendar->Show(zn::Clock::Now(), [](zn::SceneObject&, zn::PointerEvent&) {});
     zn::Runtime::Frames(3);
-    ExpectReadable(calendar->Owner(), "calendar");
+    zn::test::PageChecks::ExpectReadable(calendar->Owner(), "calendar");
     Shot("calendar");
     calendar->Hide();
 }

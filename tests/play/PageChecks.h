@@ -99,6 +99,26 @@ inline std::string Describe(const Rect& r) {
            std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + "]";
 }
 
+// A shown label carries a real text: no raw language key, and no translated label left empty. False for an empty
+// label, which has nothing more to look at.
+inline bool ExpectRealText(const Text& text, const std::string& where) {
+    const std::string& name = text.Owner().Name();
+    if (text.text.empty()) {
+        EXPECT_EQ(text.Owner().GetComponent<Control_TextLanguage>(), nullptr)
+            << where << ": the translated label " << name << " is empty";
+        return false;
+    }
+    EXPECT_FALSE(LooksLikeTextKey(text.text)) << where << ": " << name << " shows " << text.text;
+    return true;
+}
+
+// Every shown label of the page carries a real text. For a layout whose labels cross their frames on purpose, as
+// the battle page's key badges sit on the corners of their buttons.
+inline void ExpectWords(SceneObject& page, const std::string& where) {
+    for (const Text* text : page.GetComponentsInChildren<Text>())
+        if (Shown(*text)) ExpectRealText(*text, where);
+}
+
 // Every shown label of the page carries a real text (no raw language key, no empty translated label) whose lines
 // fit its box, whose letters stay inside its parent and on the screen and cross no sibling label's; every icon,
 // command, card and cup picture has its picture, and no panel shows a bare white box where a picture belongs.
@@ -107,14 +127,8 @@ inline void ExpectReadable(SceneObject& page, const std::string& where) {
     const Rect screen{0, 0, static_cast<float>(window.x), static_cast<float>(window.y)};
     std::vector<std::pair<const Text*, Rect>> inks;
     for (Text* text : page.GetComponentsInChildren<Text>()) {
-        if (!Shown(*text)) continue;
+        if (!Shown(*text) || !ExpectRealText(*text, where)) continue;
         const std::string& name = text->Owner().Name();
-        if (text->text.empty()) {
-            EXPECT_EQ(text->Owner().GetComponent<Control_TextLanguage>(), nullptr)
-                << where << ": the translated label " << name << " is empty";
-            continue;
-        }
-        EXPECT_FALSE(LooksLikeTextKey(text->text)) << where << ": " << name << " shows " << text->text;
         const Rect box = UiRect::Of(text->Owner()).LocalRect();
         // A best-fit label is measured at the size it is drawn in.
         const int size = text->fontSize;

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "Model/DAL/OtherStatusManager.h"
-#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/EquipmentSlot.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/PropsRecords.h"
@@ -27,13 +25,11 @@
 #include "Model/Logic/player/LPlayerPropsStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "Model/Logic/player/LUpgradeFunctional.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/SecondProcess.h"
 #include "support/ShippedGame.h"
@@ -54,9 +50,6 @@ using Model::Logic::LPlayerStatus;
 constexpr int kOre = 700, kBlade = 120, kGoldPull = 11;
 constexpr const char* kGate = "Silent_Creek";
 constexpr const char* kArchive = "SaveGameStatus_CreekItems";
-// The second process is handed the first one's user folder and leaves this file behind when it passed.
-constexpr const char* kSharedUser = "ZN_PICKUP_USER_DIR";
-constexpr const char* kPassed = "second-run-passed";
 
 class PickUpPlay : public ::testing::Test {
 protected:
@@ -66,11 +59,7 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        if (const char* shared = std::getenv(kSharedUser)) {
-            second = shared;
-            zn::Paths::SetUser(second);
-            PlatformSdk::WriteAblePath = second.string() + "/";
-            Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+        if (user.IsSecond()) {
             ASSERT_TRUE(zn::test::LoadShippedMainScene());
             ASSERT_TRUE(EnterSavedGate());
         } else {
@@ -83,14 +72,12 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (!second.empty() && !HasFailure()) std::ofstream(second / kPassed) << "passed";
+        if (user.IsSecond() && !HasFailure()) user.MarkPassed();
         zn::Runtime::Quit();
     }
     // The title is up: the saved gate is entered as continuing a game does.
     static bool EnterSavedGate() { return zn::test::EnterSavedGate(kGate, kArchive); }
-    bool RunSecondProcess(const std::string& test) const {
-        return zn::test::RunSecondProcess(user.Path(), kSharedUser, test, kPassed);
-    }
+    bool RunSecondProcess(const std::string& test) const { return user.RunSecond(test); }
     // The weapon in her hand, 0 for none.
     int WeaponInHand() const {
         for (const auto& e : *role->EquipmentList)
@@ -127,8 +114,8 @@ protected:
         return s && s->IsTrigger;
     }
 
-    zn::test::UserFolder user;
-    std::filesystem::path second;
+    // The second half is handed the first half's user folder.
+    zn::test::SharedUserFolder user{"ZN_PICKUP_USER_DIR", "pickup"};
     zn::test::LogWatch log;
     zn::Ref<zn::SceneObject> player;
     std::shared_ptr<Model::InstanceModel::IMRole> role;
@@ -247,7 +234,7 @@ TEST_F(PickUpPlay, WhatSheTookSoldAndBoughtStaysSoInANewProcess) {
 
 TEST_F(PickUpPlay, DISABLED_ANewProcessFindsTheItemsAsSheLeftThem) {
     int ores = 0, sword = 0;
-    std::ifstream(second / "before.txt") >> ores >> sword;
+    std::ifstream(user.Path() / "before.txt") >> ores >> sword;
     ASSERT_NE(sword, 0);
     zn::test::RunUntil([] { return false; }, 30);
     for (const char* gone : {"Ore_Take", "Ore_Sell", "Blade_OnSale"}) EXPECT_EQ(zn::Scene::Find(gone), nullptr) << gone;

@@ -2,9 +2,7 @@
 // to it; there the interaction key heals her, fills her potions and opens the rest menu, whose entries save (the
 // notice comes once the save is stored), open the save slots, travel to the town's rest point and leave.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,14 +14,12 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -49,9 +45,6 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        zn::Paths::SetUser(user.Path());
-        PlatformSdk::WriteAblePath = user.Path().string() + "/";
-        StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
     }
     void TearDown() override {

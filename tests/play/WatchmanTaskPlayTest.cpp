@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/StoryRecords.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/InstanceModel/IMRoleAttribute.h"
@@ -20,12 +19,10 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/PlatformSdk.h"
 #include "support/PlayFixture.h"
 #include "support/SecondProcess.h"
 #include "ui/AppUI.h"
@@ -194,9 +191,7 @@ TEST_F(WatchmanTaskPlay, DISABLED_ANewProcessFindsThePlankAndTheStoreOpen) {
     const char* shared = std::getenv(kSharedUser);
     ASSERT_NE(shared, nullptr);
     const std::filesystem::path second = shared;
-    zn::Paths::SetUser(second);
-    PlatformSdk::WriteAblePath = second.string() + "/";
-    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+    zn::test::UseUserFolder(second);
     ASSERT_TRUE(zn::test::LoadShippedMainScene());
     ASSERT_TRUE(zn::test::EnterSavedGate(kTown, kArchive));
     int potions = -1;

@@ -69,11 +69,12 @@ protected:
 // to the road again.
 TEST_F(WorldJoins, EveryGateReachesTheOthersThroughItsExits) {
     ASSERT_TRUE(zn::test::EnterGateAsNewGame("StarRiver town"));
-    WalkThrough({-57.6f, -0.8f, 0}, "A", "Zintel_01", {2, 0, 0});
+    // The ferry and the cave mouth enter the magic Zintel: the road begins at its born point.
+    WalkThrough({-57.6f, -0.8f, 0}, "A", "Zintel_01", {0, 0, 0});
     WalkThrough({-8.5f, 0.2f, 0}, "A", "Silent_Creek", {96, 0, 0});
     WalkThrough({95, 0.2f, 0}, "D", "StarRiver town", {-44, -1, 0});
     WalkThrough({57.5f, 0.2f, 0}, "D", "Silent_Creek", {86, 0, 0});
-    WalkThrough({61.2f, 6.2f, 0}, "D", "Zintel_01", {2, 0, 0});
+    WalkThrough({61.2f, 6.2f, 0}, "D", "Zintel_01", {0, 0, 0});
 }
 
 // The old chest on the creek's meadow: walking up to it throws the lid back once and spills crystal gold and a

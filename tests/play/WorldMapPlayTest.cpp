@@ -14,14 +14,12 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
-#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PlatformSdk.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
 #include "support/TestWindow.h"
@@ -46,9 +44,6 @@ protected:
         if (std::getenv("ZN_SHOT_DIR")) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
-        zn::Paths::SetUser(user.Path());
-        PlatformSdk::WriteAblePath = user.Path().string() + "/";
-        StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         ASSERT_TRUE(zn::test::LoadShippedMainScene(0));
         ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
         StatusManager::Instance().GStatus->GameModel = Model::Entity::GameModelType::Story;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,10 +55,12 @@ SpringBone& MakeChain(const std::string& name, const ChainShape& shape, Vec3 at 
 
 SpringBoneManager& Manager() { return *SpringBoneManager::Instance.Get(); }
 
-// One frame, and its step finished.
+// Frames, each with its step finished before the next begins (a frame finding the step still running gets none).
 void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) Runtime::Frame();
-    Manager().CompleteTransformJobs();
+    for (int i = 0; i < frames; ++i) {
+        Runtime::Frame();
+        Manager().CompleteTransformJobs();
+    }
 }
 
 const SpringBoneManager::Particle& ParticleOf(const SpringBone& chain, int j) {
@@ -236,29 +240,165 @@ TEST(SpringBoneManager, BonesPastTheTwentiethKeepTheirAnimatedPose) {
     EXPECT_LT(chain.BoneList()[19]->Position().y, -0.05f);  // the twentieth swung
 }
 
-TEST(SpringBoneManager, ASlowStepMakesTheNextFrameSkipItsStep) {
+// Every job thread busy with something else until released, so that a step started meanwhile cannot finish.
+class HeldJobThreads {
+public:
+    HeldJobThreads() {
+        for (int i = 0; i < Jobs::WorkerCount(); ++i)
+            blockers_.push_back(Jobs::Run([this] {
+                ++holding_;
+                while (!release_) std::this_thread::yield();
+            }));
+        while (holding_ < Jobs::WorkerCount()) std::this_thread::yield();
+    }
+    ~HeldJobThreads() { Release(); }
+    void Release() {
+        release_ = true;
+        for (auto& b : blockers_) b.Wait();
+        blockers_.clear();
+    }
+
+private:
+    std::atomic<bool> release_{false};
+    std::atomic<int> holding_{0};
+    std::vector<JobHandle> blockers_;
+};
+
+TEST(SpringBoneManager, TheFrameDrawsWithoutWaitingForTheStepAndASlowStepMakesTheNextFrameSkipIt) {
     SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.01f, 0}});
     Step();
-    // Every job thread is held, so the scheduled step cannot finish before the next late step.
-    std::atomic<bool> release{false};
-    std::vector<JobHandle> blockers;
-    for (int i = 0; i < Jobs::WorkerCount(); ++i)
-        blockers.push_back(Jobs::Run([&release] {
-            while (!release) std::this_thread::yield();
-        }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const Vec3 before = ParticleOf(chain, 2).m_Position;
-    Manager().StartTransformJobs();
-    ASSERT_FALSE(Manager().m_lastJobHandle.IsDone());
-    Manager().StartTransformJobs();  // the next frame's late step: skipped, not waited for
+    const Vec3 tip = chain.BoneList()[2]->Position();
+    HeldJobThreads held;
+    Runtime::Frame(1.0 / 60.0, true);  // its late step starts a step that cannot finish
+    ASSERT_FALSE(Manager().m_lastJobHandle.IsDone()) << "the frame drew and ended without waiting for the step";
+    Runtime::Frame(1.0 / 60.0, true);  // the next late step finds it running: skipped, not waited for
     EXPECT_FALSE(Manager().m_lastJobHandle.IsDone());
-    release = true;
-    for (auto& b : blockers) b.Wait();
-    Manager().CompleteTransformJobs();
+    EXPECT_TRUE(NearlyEqual(chain.BoneList()[2]->Position(), tip)) << "the bones keep their last results";
+
+    // The editing tool's drawing reads the particles only once the step is over.
+    std::vector<SpringBoneManager::GizmoLine> lines;
+    std::vector<SpringBoneManager::GizmoSphere> spheres;
+    Manager().DrawSelected(lines, spheres);
+    EXPECT_TRUE(Manager().m_lastJobHandle.IsDone());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(NearlyEqual(lines[1].from, ParticleOf(chain, 2).m_Position));
     // Exactly one step happened: a fresh chain at rest falls by one gravity step in its first step, two in the next.
     const Vec3 moved = ParticleOf(chain, 2).m_Position - before;
     EXPECT_GT(moved.y, -0.035f);
     EXPECT_LT(moved.y, 0.f);
+}
+
+TEST(SpringBoneManager, ABoneReadBetweenFramesKeepsTheStepFromWritingUntilTheNextFrameIsOver) {
+    SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.02f, 0}});
+    Step();
+    std::optional<HeldJobThreads> held(std::in_place);
+    Runtime::Frame();
+    // Between frames the step may write the bones; reading one first stops that until the next frame is over.
+    const Vec3 tip = chain.BoneList()[2]->Position();
+    held.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the step's own work may finish meanwhile
+    EXPECT_FALSE(Manager().m_lastJobHandle.IsDone()) << "the write-back waits";
+    EXPECT_TRUE(NearlyEqual(chain.BoneList()[2]->Position(), tip));
+    Runtime::Frame();
+    Manager().CompleteTransformJobs();
+    EXPECT_LT(chain.BoneList()[2]->Position().y, tip.y - 0.01f) << "written once that frame was over";
+}
+
+TEST(SpringBoneManager, TheStepStartsFromThePoseTheBonesStandIn) {
+    // Weight 0: every bone stands at its rest place, which is where the pose it stands in puts it.
+    SpringBone& chain =
+        MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .stiffness = 0.1f, .weight = 0, .gravity = {0, -0.05f, 0}});
+    SceneObject& middle = *chain.BoneList()[1];
+    for (int frame = 0; frame < 5; ++frame) {
+        middle.SetLocalPosition({0, 0.3f, 0});  // as an animation would pose it
+        Step();
+        EXPECT_TRUE(NearlyEqual(middle.Position(), chain.Owner().Position() + Vec3(0, 0.3f, 0), 1e-4f)) << frame;
+    }
+}
+
+TEST(SpringBoneManager, ABoneWithAnObjectBetweenItAndItsParentBoneKeepsItsWorldRotation) {
+    SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.2f, 0, 0}, .weight = 0});
+    Step();
+    SceneObject& joint = SceneObject::Create("Joint", chain.BoneList()[1]);
+    joint.SetLocalRotation(glm::angleAxis(glm::radians(90.f), Vec3(1, 0, 0)));  // turned about the chain
+    SceneObject& bone = *chain.BoneList()[2];
+    bone.SetParent(&joint);
+    const Quat before = bone.Rotation();
+    Step(3);
+    EXPECT_LT(Angle(bone.Rotation(), before), 1e-3f);
+    EXPECT_TRUE(NearlyEqual(bone.Position(), chain.Owner().Position() + Vec3(0.4f, 0, 0), 1e-4f));
+}
+
+TEST(SpringBoneManager, ChainsThatShareOrHoldEachOthersBonesAreRefused) {
+    const struct {
+        const char* what;
+        bool sameRoot, innerFirst;
+    } cases[] = {{"two chains on one root", true, false},
+                 {"a chain below another's bone", false, false},
+                 {"a chain above another's bones", false, true}};
+    for (const auto& c : cases) {
+        test::LogWatch log;
+        log.Expect("a chain already swinging");
+        SceneObject& holder = SceneObject::Create("Holder");
+        SceneObject& hair = SceneObject::Create("Hair", &holder);
+        SceneObject& hair1 = SceneObject::Create("Hair1", &hair);
+        hair1.SetLocalPosition({0.2f, 0, 0});
+        SceneObject& tuft = SceneObject::Create(c.sameRoot ? "Hair2" : "HairTuft", &hair1);
+        tuft.SetLocalPosition({0.2f, 0, 0});
+        SceneObject::Create(c.sameRoot ? "Hair3" : "HairTuft1", &tuft).SetLocalPosition({0.2f, 0, 0});
+        holder.SetActive(false);
+        auto& outer = hair.AddComponent<SpringBone>();
+        auto& other = c.sameRoot ? hair.AddComponent<SpringBone>() : tuft.AddComponent<SpringBone>();
+        (c.innerFirst ? outer : other).SetEnabled(false);
+        holder.SetActive(true);
+        (c.innerFirst ? outer : other).SetEnabled(true);
+        if (!c.sameRoot) {
+            EXPECT_EQ(outer.BoneList().size(), 2u) << c.what << ": the inner chain's bones are its own";
+        }
+        EXPECT_EQ(Manager().Count(), 1) << c.what;
+        EXPECT_NE(outer.IsRegistered(), other.IsRegistered()) << c.what;
+        EXPECT_TRUE(log.Saw("a chain already swinging")) << c.what;
+        Step(3);
+        EXPECT_TRUE(log.Unexpected().empty()) << c.what;
+        SceneObject::Destroy(holder);
+        Runtime::Frame();
+    }
+}
+
+// A component that hears of every change of its object's transform, and on which thread.
+class TransformListener : public Component {
+public:
+    std::vector<std::thread::id> heard;
+    void OnCreate() override { WatchTransform(true); }
+    void OnTransformChanged() override { heard.push_back(std::this_thread::get_id()); }
+};
+
+TEST(SpringBoneManager, WatchersOnASwingingBoneHearOfItOnTheMainThread) {
+    SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.2f, 0, 0}, .gravity = {0, -0.02f, 0}});
+    auto& listener = chain.BoneList()[2]->AddComponent<TransformListener>();
+    Step();
+    listener.heard.clear();
+    Step(5);
+    ASSERT_FALSE(listener.heard.empty());
+    for (const auto id : listener.heard) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST(SpringBoneManager, ChainsOfAnUpdaterThatWentAwayJoinTheNextOne) {
+    SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .gravity = {0, -0.02f, 0}});
+    Step();
+    ASSERT_TRUE(chain.IsRegistered());
+    SceneObject::Destroy(Manager().Owner());
+    Runtime::Frame();
+    EXPECT_FALSE(SpringBoneManager::Instance);
+    EXPECT_FALSE(chain.IsRegistered());
+    Runtime::Frame();
+    ASSERT_TRUE(SpringBoneManager::Instance);
+    EXPECT_TRUE(chain.IsRegistered());
+    EXPECT_EQ(Manager().SlotOf(chain), 0);
+    const float y = chain.BoneList()[2]->Position().y;
+    Step(5);
+    EXPECT_LT(chain.BoneList()[2]->Position().y, y - 0.01f) << "and swing again";
 }
 
 TEST(SpringBoneManager, ChainsComeAndGoWhileTheirJobsRun) {

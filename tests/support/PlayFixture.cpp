@@ -15,7 +15,6 @@
 #include "support/TestWindow.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
-#include "ui/pages/PropInfoBoxWindow.h"
 
 namespace zn::test {
 
@@ -92,22 +91,6 @@ SceneObject& PlayFixture::Child(SceneObject& root, const std::string& path) {
     SceneObject* o = root.FindChild(path);
     EXPECT_NE(o, nullptr) << path;
     return *o;
-}
-
-bool PlayFixture::WalkToAndTake(const std::string& item, int frames) {
-    SceneObject* target = Scene::Find(item);
-    if (!target) return false;
-    Input::InjectKey(Key::D, true);
-    const bool reached = RunUntil(
-        [target] {
-            const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
-            return box && box->TargetObj.Get() == target;
-        },
-        frames);
-    Input::InjectKey(Key::D, false);
-    Runtime::Frames(20);
-    Tap(Key::R, 5);
-    return reached;
 }
 
 }  // namespace zn::test

@@ -53,8 +53,6 @@ protected:
     static zn::SceneObject& Top();
     // The object at `path` under `root`; a missing one fails the test.
     static zn::SceneObject& Child(zn::SceneObject& root, const std::string& path);
-    // Walks right until the item box offers the item named `item`, at most `frames` frames, then takes it.
-    static bool WalkToAndTake(const std::string& item, int frames = 600);
 
     // The first component of the kind on an object in play.
     template <class T>

@@ -1,7 +1,12 @@
 #include "support/SecondProcess.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <system_error>
+#include <utility>
+
+#include <unistd.h>
 
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
@@ -27,6 +32,34 @@ bool EnterSavedGate(const std::string& gate, const std::string& archive) {
                    !Model::Logic::LGame::IsUIOpen;
         },
         900);
+}
+
+namespace {
+constexpr const char* kPassedFile = "second-run-passed";
+}  // namespace
+
+SharedUserFolder::SharedUserFolder(std::string userVariable, const std::string& name)
+    : variable_(std::move(userVariable)) {
+    if (const char* shared = std::getenv(variable_.c_str())) {
+        dir_ = shared;
+        second_ = true;
+    } else {
+        dir_ = std::filesystem::temp_directory_path() / ("zn-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    UseUserFolder(dir_);
+}
+
+SharedUserFolder::~SharedUserFolder() {
+    std::error_code ignored;
+    if (!second_) std::filesystem::remove_all(dir_, ignored);
+}
+
+void SharedUserFolder::MarkPassed() const { std::ofstream(dir_ / kPassedFile) << "passed"; }
+
+bool SharedUserFolder::RunSecond(const std::string& test) const {
+    return RunSecondProcess(dir_, variable_, test, kPassedFile);
 }
 
 bool RunSecondProcess(const std::filesystem::path& user, const std::string& userVariable, const std::string& test,

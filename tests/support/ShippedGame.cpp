@@ -24,17 +24,22 @@
 #include "platform/PlatformSdk.h"
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
+#include "ui/pages/PropInfoBoxWindow.h"
 
 namespace zn::test {
+
+void UseUserFolder(const std::filesystem::path& dir) {
+    zn::Paths::SetUser(dir);
+    PlatformSdk::WriteAblePath = dir.string() + "/";
+    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+}
 
 UserFolder::UserFolder() {
     dir_ = std::filesystem::temp_directory_path() / ("zn-user-" + std::to_string(::getpid()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    zn::Paths::SetUser(dir_);
-    PlatformSdk::WriteAblePath = dir_.string() + "/";
-    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
+    UseUserFolder(dir_);
 }
 
 UserFolder::~UserFolder() {
@@ -100,6 +105,22 @@ void TapObject(zn::SceneObject& obj) {
 std::string TopPage() {
     auto* stack = AppUI::Instance.Checked().GetWindow<PagesWindow>();
     return !stack || stack->_PageList.empty() ? "" : stack->_PageList.back()->Owner().Name();
+}
+
+bool WalkToAndTake(const std::string& item, int frames) {
+    zn::SceneObject* target = zn::Scene::Find(item);
+    if (!target) return false;
+    zn::Input::InjectKey(zn::Key::D, true);
+    const bool reached = RunUntil(
+        [target] {
+            const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
+            return box && box->TargetObj.Get() == target;
+        },
+        frames);
+    zn::Input::InjectKey(zn::Key::D, false);
+    zn::Runtime::Frames(20);
+    Tap(zn::Key::R, 5);
+    return reached;
 }
 
 }  // namespace zn::test

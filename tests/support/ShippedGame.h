@@ -16,6 +16,9 @@ namespace zn::test {
 class LogWatch;
 
 // A user folder of the test's own (saves, settings), removed when the test ends.
+// Points the game's user paths (settings, archives, pictures) at `dir`.
+void UseUserFolder(const std::filesystem::path& dir);
+
 class UserFolder {
 public:
     UserFolder();
@@ -41,6 +44,8 @@ bool RunUntil(const std::function<bool()>& done, int frames);
 void Tap(zn::Key key, int framesAfter);
 // One finger tap in the middle of the object's screen rectangle, down and up on two frames.
 void TapObject(zn::SceneObject& obj);
+// Walks her right until the item box offers the item named `item`, at most `frames` frames, then takes it.
+bool WalkToAndTake(const std::string& item, int frames = 600);
 // The name of the page on top of the page stack, empty when none is open.
 std::string TopPage();
 

@@ -27,9 +27,12 @@ void IMGame::AddArrivals(int gateid, const std::string& blockname) {
         FarthestArrivalBlock = blockname;
         return;
     }
-    // Within the farthest gate, blocks are numbered in the order they lie.
+    // Within the farthest gate, blocks are numbered in the order they lie. A block known by a name instead has no
+    // place in that order: it is kept when it is the first one met, and moves nothing after.
     if (farthest->Order == reached->Order && !blockname.empty()) {
-        if (FarthestArrivalBlock.empty() || Utility::ToInt(FarthestArrivalBlock) < Utility::ToInt(blockname))
+        int kept = 0, met = 0;
+        if (FarthestArrivalBlock.empty() ||
+            (Utility::TryToInt(FarthestArrivalBlock, kept) && Utility::TryToInt(blockname, met) && kept < met))
             FarthestArrivalBlock = blockname;
     }
 }

@@ -1,8 +1,11 @@
 #include "engine/core/Worker.h"
 
+#include "engine/core/GatedJobChain.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -450,6 +453,9 @@ struct JobChain::State {
     size_t batches = 0;  // of the current stage
     size_t nextBatch = 0;
     size_t finishedBatches = 0;
+    size_t gate = SIZE_MAX;  // the run stops before this stage until the gate is open
+    bool gateOpen = false;
+    bool held = false;  // the run waits at the gate
     std::exception_ptr error;
     std::atomic<int> helpers{0};  // pool threads holding a ticket of this chain
 
@@ -463,12 +469,20 @@ struct JobChain::State {
             while (stage < stages.size() && BatchesOf(stages[stage]) == 0) ++stage;
         if (error || stage >= stages.size()) {
             running = false;
+            held = false;
             changed.notify_all();
             return 0;
         }
-        batches = BatchesOf(stages[stage]);
         nextBatch = 0;
         finishedBatches = 0;
+        if (stage >= gate && !gateOpen) {
+            held = true;
+            batches = 0;
+            changed.notify_all();
+            return 0;
+        }
+        held = false;
+        batches = BatchesOf(stages[stage]);
         changed.notify_all();
         return static_cast<int>(std::min<size_t>(batches, static_cast<size_t>(Jobs::WorkerCount())));
     }
@@ -477,8 +491,8 @@ struct JobChain::State {
         if (helpersWanted > 0 && !poolGone) Pool().CallForHelp(this, run, helpersWanted);
     }
 
-    // Runs batches of run `forRun` while there are any to take.
-    void Help(uint64_t forRun) {
+    // Runs batches of run `forRun` while there are any to take in the stages before `until`.
+    void Help(uint64_t forRun, size_t until = SIZE_MAX) {
         // Several batches at a time while many are left, so that the threads meet at the lock less often; single
         // ones towards the end of a stage, so that they finish together.
         const size_t threads = static_cast<size_t>(Jobs::WorkerCount()) + 1;
@@ -486,7 +500,7 @@ struct JobChain::State {
             size_t s = 0, b = 0, taken = 0;
             {
                 std::lock_guard lock(mutex);
-                if (!running || run != forRun || nextBatch >= batches) return;
+                if (!running || run != forRun || nextBatch >= batches || stage >= until) return;
                 s = stage;
                 b = nextBatch;
                 taken = std::max<size_t>(1, (batches - nextBatch) / (threads * 4));
@@ -506,14 +520,16 @@ struct JobChain::State {
             }
             onJobThread = wasOnJobThread;
             int wanted = 0;
+            bool goesOn = true;
             {
                 std::lock_guard lock(mutex);
                 if (failed && !error) error = failed;
                 finishedBatches += taken;
                 if (finishedBatches == batches) wanted = Advance(stage + 1);
+                goesOn = stage < until;
             }
             // This thread goes on with the new stage itself, so it calls one helper fewer.
-            Call(wanted - 1);
+            Call(goesOn ? wanted - 1 : wanted);
         }
     }
 };
@@ -524,31 +540,31 @@ void EnterChain(JobChain::State& chain) { chain.helpers.fetch_add(1); }
 void LeaveChain(JobChain::State& chain) { chain.helpers.fetch_sub(1); }
 }  // namespace
 
-JobChain::JobChain() : state_(std::make_unique<State>()) {}
+// What JobChain and GatedJobChain share, on the state alone.
+namespace {
 
-JobChain::~JobChain() {
+void DestroyChain(JobChain::State& s, const std::function<void()>& wait) {
     try {
-        Wait();
+        wait();
     } catch (const std::exception& e) {
         Log::Error("parallel job failed and nobody waited for it: {}", e.what());
     }
-    if (!poolGone) Pool().Forget(state_.get());
-    while (state_->helpers.load() > 0) std::this_thread::yield();
+    if (!poolGone) Pool().Forget(&s);
+    while (s.helpers.load() > 0) std::this_thread::yield();
 }
 
-void JobChain::AddStage(Body body, size_t batch) {
-    std::lock_guard lock(state_->mutex);
-    if (state_->running) zn::Fail("JobChain::AddStage while a run is going");
-    state_->stages.push_back({std::move(body), std::max<size_t>(1, batch), 0});
+void AddChainStage(JobChain::State& s, JobChain::Body body, size_t batch) {
+    std::lock_guard lock(s.mutex);
+    if (s.running) zn::Fail("JobChain::AddStage while a run is going");
+    s.stages.push_back({std::move(body), std::max<size_t>(1, batch), 0});
 }
 
-int JobChain::StageCount() const {
-    std::lock_guard lock(state_->mutex);
-    return static_cast<int>(state_->stages.size());
+int ChainStageCount(const JobChain::State& s) {
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(s.stages.size());
 }
 
-bool JobChain::Start(const size_t* counts, size_t countsSize) {
-    State& s = *state_;
+bool StartChain(JobChain::State& s, const size_t* counts, size_t countsSize) {
     int wanted = 0;
     uint64_t run = 0;
     {
@@ -558,6 +574,8 @@ bool JobChain::Start(const size_t* counts, size_t countsSize) {
         s.error = nullptr;
         run = ++s.run;
         s.running = true;
+        s.gateOpen = false;
+        s.held = false;
         wanted = s.Advance(0);
     }
     if (poolGone) {
@@ -569,13 +587,12 @@ bool JobChain::Start(const size_t* counts, size_t countsSize) {
     return true;
 }
 
-bool JobChain::IsDone() const {
-    std::lock_guard lock(state_->mutex);
-    return !state_->running;
+bool ChainIsDone(const JobChain::State& s) {
+    std::lock_guard lock(s.mutex);
+    return !s.running;
 }
 
-void JobChain::Wait() {
-    State& s = *state_;
+void WaitForChain(JobChain::State& s) {
     for (;;) {
         uint64_t run = 0;
         {
@@ -592,6 +609,76 @@ void JobChain::Wait() {
         error.swap(s.error);
     }
     if (error) zn::Fail("parallel job failed: {}", Describe(error));
+}
+
+void OpenGateOf(JobChain::State& s) {
+    int wanted = 0;
+    uint64_t run = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.gateOpen) return;
+        s.gateOpen = true;
+        if (!s.running || !s.held) return;
+        run = s.run;
+        wanted = s.Advance(s.stage);
+    }
+    if (poolGone) {
+        s.Help(run);
+        return;
+    }
+    s.Call(wanted);
+}
+
+}  // namespace
+
+JobChain::JobChain() : state_(std::make_unique<State>()) {}
+JobChain::~JobChain() {
+    DestroyChain(*state_, [this] { Wait(); });
+}
+void JobChain::AddStage(Body body, size_t batch) { AddChainStage(*state_, std::move(body), batch); }
+int JobChain::StageCount() const { return ChainStageCount(*state_); }
+bool JobChain::Start(const size_t* counts, size_t countsSize) { return StartChain(*state_, counts, countsSize); }
+bool JobChain::IsDone() const { return ChainIsDone(*state_); }
+void JobChain::Wait() { WaitForChain(*state_); }
+
+// ---- GatedJobChain ----
+
+GatedJobChain::GatedJobChain(size_t gate) : state_(std::make_unique<JobChain::State>()) { state_->gate = gate; }
+GatedJobChain::~GatedJobChain() {
+    DestroyChain(*state_, [this] { Wait(); });
+}
+void GatedJobChain::AddStage(Body body, size_t batch) { AddChainStage(*state_, std::move(body), batch); }
+int GatedJobChain::StageCount() const { return ChainStageCount(*state_); }
+bool GatedJobChain::Start(const size_t* counts, size_t countsSize) { return StartChain(*state_, counts, countsSize); }
+bool GatedJobChain::IsDone() const { return ChainIsDone(*state_); }
+
+void GatedJobChain::Wait() {
+    OpenGateOf(*state_);
+    WaitForChain(*state_);
+}
+
+void GatedJobChain::OpenGate() { OpenGateOf(*state_); }
+
+bool GatedJobChain::HoldAtGate() {
+    JobChain::State& s = *state_;
+    std::lock_guard lock(s.mutex);
+    if (s.running && !s.held && s.stage >= s.gate) return false;
+    s.gateOpen = false;
+    return true;
+}
+
+void GatedJobChain::WaitBefore(size_t stage) {
+    JobChain::State& s = *state_;
+    for (;;) {
+        uint64_t run = 0;
+        {
+            std::unique_lock lock(s.mutex);
+            s.changed.wait(lock, [&] { return !s.running || s.held || s.stage >= stage || s.nextBatch < s.batches; });
+            if (!s.running || s.held || s.stage >= stage) return;
+            run = s.run;
+        }
+        s.Help(run, stage);
+    }
 }
 
 }  // namespace zn

@@ -50,22 +50,32 @@ struct Instance {
 
 struct Program {
     GLuint id = 0;
-    GLint viewProj, tint, glow, fade, cutoff, texST, tex, hasTex, ambient, sunDir, sunColor, fogMode, fogColor,
-        fogParams, cameraPos;
+    GLint viewProj, tint, glow, fade, cutoff, texST, tex, ambient, sunDir, sunColor, fogColor, fogParams, fogScale,
+        cameraPos;
+};
+
+// What a world program is built for.
+struct ProgramKind {
+    bool dynamic;  // vertices written each frame (sprites, text, lines, particles) rather than a shape's
+    ShaderKind shader;
+    bool cutoff;    // may discard, and so loses the early depth test
+    bool textured;  // samples the picture
+    int fog;        // the fog mode, 0 for none
 };
 
 struct Device {
     bool ready = false;
-    // [dynamic?][shader kind]
-    // [dynamic geometry?][shader kind][cuts off?]: only programs that may discard lose the early depth test.
-    Program programs[2][5][2];
+    // [dynamic geometry?][shader kind][cuts off?][textured?][fog mode], each built when first used.
+    Program programs[2][5][2][2][4];
     // Each shape twice: full, and coarse (index + kCoarse) for shapes small on the screen.
     static constexpr int kCoarse = 8;
     GLuint meshVao[16] = {}, meshVbo[16] = {}, meshIbo[16] = {};
     GLsizei meshCount[16] = {};
     GLuint instanceVbo = 0;
     GLuint dynVao = 0, dynVbo = 0;
-    GLuint skyProgram = 0, postProgram = 0, emptyVao = 0;
+    GLuint skyPrograms[2] = {};   // [picture?], each built when first used
+    GLuint postPrograms[8] = {};  // [blur + 2 radial + 4 negative], each built when first used
+    GLuint emptyVao = 0;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> dot;               // particles without a picture of their own are soft round dots
     gl::FrameBuffer effectFrame, effectFrame2;  // the picture between effect passes, back and forth
@@ -78,6 +88,11 @@ Device& D() {
     return d;
 }
 
+// A software renderer pays for every operation of the fragment shader at every pixel, the branches not taken
+// included: so the light of the sun and the sky is worked out once per corner (shapes are flat-shaded, each face's
+// corners share its normal and the light is the same all over it), and whether there is a picture and which fog
+// applies are settled when a program is built, one program for each combination in use. Fog stays per pixel, from
+// the interpolated distance.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -91,16 +106,22 @@ layout(location = 8) in vec3 aN1;
 layout(location = 9) in vec3 aN2;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-out vec3 vNormal;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
 out vec2 vUv;
-out vec4 vColor;
 out float vDist;
+#ifdef LIT
+out vec3 vLight;
+#endif
 void main() {
     mat4 m = mat4(aM0, aM1, aM2, aM3);
     vec4 world = m * vec4(aPos, 1.0);
-    vNormal = normalize(mat3(aN0, aN1, aN2) * aNormal);
+#ifdef LIT
+    vec3 n = normalize(mat3(aN0, aN1, aN2) * aNormal);
+    vLight = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+#endif
     vUv = aUv;
-    vColor = vec4(1.0);
     vDist = distance(world.xyz, uCameraPos);
     gl_Position = uViewProj * world;
 })";
@@ -111,54 +132,70 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-out vec3 vNormal;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
 out vec2 vUv;
 out vec4 vColor;
 out float vDist;
+#ifdef LIT
+out vec3 vLight;
+#endif
 void main() {
-    vNormal = vec3(0.0, 0.0, -1.0);
+#ifdef LIT
+    vLight = uAmbient + uSunColor * max(dot(vec3(0.0, 0.0, -1.0), -uSunDir), 0.0);
+#endif
     vUv = aUv;
     vColor = aColor;
     vDist = distance(aPos, uCameraPos);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 })";
 
+// uFogParams: start, end and density; uFogScale is 1 / (end - start), at least a small step apart.
 const char* kWorldFragment = R"(
 precision highp float;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
 in float vDist;
+#ifdef DYNAMIC
+in vec4 vColor;
+#endif
+#ifdef LIT
+in vec3 vLight;
+#endif
 uniform vec4 uTint;
 uniform vec4 uGlow;
 uniform float uFade;
 uniform float uCutoff;
 uniform vec4 uTexST;
 uniform sampler2D uTex;
-uniform int uHasTex;
-uniform vec3 uAmbient;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
+uniform float uFogScale;
 out vec4 fragColor;
 void main() {
-    vec4 c = uTint * vColor;
-    if (uHasTex == 1) c *= texture(uTex, vUv * uTexST.xy + uTexST.zw);
+    vec4 c = uTint;
+#ifdef DYNAMIC
+    c *= vColor;
+#endif
+#ifdef TEXTURED
+    c *= texture(uTex, vUv * uTexST.xy + uTexST.zw);
+#endif
     c.a *= uFade;
 #ifdef CUTOFF
     if (c.a < uCutoff) discard;
 #endif
 #ifdef LIT
-    float d = max(dot(normalize(vNormal), -uSunDir), 0.0);
-    c.rgb *= uAmbient + uSunColor * d;
+    c.rgb *= vLight;
 #endif
     c.rgb += uGlow.rgb;
     float f = 1.0;
-    if (uFogMode == 1) f = clamp((uFogParams.y - vDist) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
-    else if (uFogMode == 2) f = exp(-uFogParams.z * vDist);
-    else if (uFogMode == 3) f = exp(-(uFogParams.z * vDist) * (uFogParams.z * vDist));
+#if FOG == 1
+    f = clamp((uFogParams.y - vDist) * uFogScale, 0.0, 1.0);
+#elif FOG == 2
+    f = exp(-uFogParams.z * vDist);
+#elif FOG == 3
+    f = exp(-(uFogParams.z * vDist) * (uFogParams.z * vDist));
+#endif
 #ifdef ADDITIVE
     c.rgb *= f;
 #else
@@ -190,7 +227,8 @@ void main() {
     gl_Position = vec4(p, 1.0, 1.0);
 })";
 
-const char* kSkyFragment = R"(#version 300 es
+// PICTURE: a picture wrapped round the sky; else the gradient.
+const char* kSkyFragment = R"(
 precision highp float;
 in vec4 vNear;
 in vec4 vFar;
@@ -199,36 +237,35 @@ uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform vec4 uTint;
-uniform int uPicture;
 uniform float uRotation;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
-    if (uPicture == 1) {
-        float u = atan(dir.x, dir.z) / 6.2831853 + 0.5 + uRotation / 360.0;
-        float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
-        fragColor = texture(uTex, vec2(fract(u), v)) * uTint;
-        return;
-    }
+#ifdef PICTURE
+    float u = atan(dir.x, dir.z) / 6.2831853 + 0.5 + uRotation / 360.0;
+    float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
+    fragColor = texture(uTex, vec2(fract(u), v)) * uTint;
+#else
     float y = dir.y;
     fragColor = (y >= 0.0 ? mix(uHorizon, uTop, y) : mix(uHorizon, uBottom, -y)) * uTint;
+#endif
 })";
 
-const char* kPostFragment = R"(#version 300 es
+// BLUR, RADIAL and NEGATIVE: the effects that the program applies, each built in only where it is used.
+const char* kPostFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uTex;
 uniform vec2 uTexel;
-uniform int uBlur;
 uniform float uBlurRadius;
-uniform int uRadial;
 uniform vec2 uCenter;
 uniform float uStrength;
-uniform int uNegative;
 out vec4 fragColor;
 vec4 Tap(vec2 uv) {
-    if (uBlur == 0) return texture(uTex, uv);
+#ifndef BLUR
+    return texture(uTex, uv);
+#else
     vec2 r = uTexel * uBlurRadius;
     vec4 s = texture(uTex, uv) * 4.0;
     s += (texture(uTex, uv + vec2(r.x, 0.0)) + texture(uTex, uv - vec2(r.x, 0.0)) +
@@ -236,27 +273,32 @@ vec4 Tap(vec2 uv) {
     s += texture(uTex, uv + r) + texture(uTex, uv - r) + texture(uTex, uv + vec2(r.x, -r.y)) +
          texture(uTex, uv + vec2(-r.x, r.y));
     return s / 16.0;
+#endif
 }
 void main() {
-    vec4 c;
-    if (uRadial == 1) {
-        c = vec4(0.0);
-        for (int i = 0; i < 10; ++i) c += Tap(mix(vUv, uCenter, uStrength * float(i) / 9.0));
-        c /= 10.0;
-    } else {
-        c = Tap(vUv);
-    }
-    if (uNegative == 1) c.rgb = 1.0 - c.rgb;
+#ifdef RADIAL
+    vec4 c = vec4(0.0);
+    for (int i = 0; i < 10; ++i) c += Tap(mix(vUv, uCenter, uStrength * float(i) / 9.0));
+    c /= 10.0;
+#else
+    vec4 c = Tap(vUv);
+#endif
+#ifdef NEGATIVE
+    c.rgb = 1.0 - c.rgb;
+#endif
     fragColor = vec4(c.rgb, 1.0);
 })";
 
-Program BuildWorldProgram(bool dynamic, ShaderKind kind, bool cutoff) {
+Program BuildWorldProgram(const ProgramKind& kind) {
     std::string defs = "#version 300 es\n";
-    if (cutoff) defs += "#define CUTOFF 1\n";
-    if (kind == ShaderKind::Lit) defs += "#define LIT 1\n";
-    if (kind == ShaderKind::Additive) defs += "#define ADDITIVE 1\n";
+    if (kind.dynamic) defs += "#define DYNAMIC 1\n";
+    if (kind.cutoff) defs += "#define CUTOFF 1\n";
+    if (kind.textured) defs += "#define TEXTURED 1\n";
+    if (kind.shader == ShaderKind::Lit) defs += "#define LIT 1\n";
+    if (kind.shader == ShaderKind::Additive) defs += "#define ADDITIVE 1\n";
+    defs += "#define FOG " + std::to_string(kind.fog) + "\n";
     Program p;
-    p.id = gl::BuildProgram(defs + (dynamic ? kDynVertex : kMeshVertex), defs + kWorldFragment);
+    p.id = gl::BuildProgram(defs + (kind.dynamic ? kDynVertex : kMeshVertex), defs + kWorldFragment);
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.viewProj = u("uViewProj");
     p.tint = u("uTint");
@@ -265,24 +307,50 @@ Program BuildWorldProgram(bool dynamic, ShaderKind kind, bool cutoff) {
     p.cutoff = u("uCutoff");
     p.texST = u("uTexST");
     p.tex = u("uTex");
-    p.hasTex = u("uHasTex");
     p.ambient = u("uAmbient");
     p.sunDir = u("uSunDir");
     p.sunColor = u("uSunColor");
-    p.fogMode = u("uFogMode");
     p.fogColor = u("uFogColor");
     p.fogParams = u("uFogParams");
+    p.fogScale = u("uFogScale");
     p.cameraPos = u("uCameraPos");
+    return p;
+}
+
+GLuint SkyProgram(bool picture) {
+    GLuint& id = D().skyPrograms[picture ? 1 : 0];
+    const std::string defs = picture ? "#version 300 es\n#define PICTURE 1\n" : "#version 300 es\n";
+    if (!id) id = gl::BuildProgram(kSkyVertex, defs + kSkyFragment);
+    return id;
+}
+
+GLuint PostProgram(bool blur, bool radial, bool negative) {
+    GLuint& id = D().postPrograms[(blur ? 1 : 0) + (radial ? 2 : 0) + (negative ? 4 : 0)];
+    if (!id) {
+        std::string defs = "#version 300 es\n";
+        if (blur) defs += "#define BLUR 1\n";
+        if (radial) defs += "#define RADIAL 1\n";
+        if (negative) defs += "#define NEGATIVE 1\n";
+        id = gl::BuildProgram(kFullScreenVertex, defs + kPostFragment);
+    }
+    return id;
+}
+
+const Program& WorldProgram(const ProgramKind& kind) {
+    const int fog = std::clamp(kind.fog, 0, 3);
+    Program& p = D().programs[kind.dynamic ? 1 : 0][static_cast<int>(kind.shader)][kind.cutoff ? 1 : 0]
+                             [kind.textured ? 1 : 0][fog];
+    if (p.id == 0) {
+        ProgramKind built = kind;
+        built.fog = fog;
+        p = BuildWorldProgram(built);
+    }
     return p;
 }
 
 void EnsureDevice() {
     auto& d = D();
     if (d.ready) return;
-    for (int dyn = 0; dyn < 2; ++dyn)
-        for (int k = 0; k < 5; ++k)
-            for (int cut = 0; cut < 2; ++cut)
-                d.programs[dyn][k][cut] = BuildWorldProgram(dyn == 1, static_cast<ShaderKind>(k), cut == 1);
     glGenBuffers(1, &d.instanceVbo);
     for (int s = 0; s < 16; ++s) {
         // Corners that faces share (same place, normal and texture point) are stored once, so that the
@@ -335,8 +403,6 @@ void EnsureDevice() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DynVertex), reinterpret_cast<void*>(20));
     glBindVertexArray(0);
     glGenVertexArrays(1, &d.emptyVao);
-    d.skyProgram = gl::BuildProgram(kSkyVertex, kSkyFragment);
-    d.postProgram = gl::BuildProgram(kFullScreenVertex, kPostFragment);
     const uint8_t px[4] = {255, 255, 255, 255};
     d.white = Texture::FromPixels(1, 1, px, "white");
     constexpr int kDot = 32;
@@ -456,17 +522,6 @@ private:
 
     void DrawSky() {
         auto& d = D();
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glUseProgram(d.skyProgram);
-        const Mat4 inv = glm::inverse(viewProj_);
-        glUniformMatrix4fv(glGetUniformLocation(d.skyProgram, "uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
-        auto setColor = [&](const char* n, Color c) {
-            glUniform4f(glGetUniformLocation(d.skyProgram, n), c.r, c.g, c.b, c.a);
-        };
-        setColor("uTop", RenderSettings::SkyTop());
-        setColor("uHorizon", RenderSettings::SkyHorizon());
-        setColor("uBottom", RenderSettings::SkyBottom());
         const auto skyMaterial = RenderSettings::SkyMaterial();
         const Texture* pic = nullptr;
         float rotation = RenderSettings::SkyRotation();
@@ -478,20 +533,31 @@ private:
         } else if (RenderSettings::GetSkyMode() == SkyMode::Picture) {
             pic = RenderSettings::SkyPicture().get();
         }
+        const GLuint program = SkyProgram(pic != nullptr);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(program);
+        const Mat4 inv = glm::inverse(viewProj_);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
+        auto setColor = [&](const char* n, Color c) {
+            glUniform4f(glGetUniformLocation(program, n), c.r, c.g, c.b, c.a);
+        };
+        setColor("uTop", RenderSettings::SkyTop());
+        setColor("uHorizon", RenderSettings::SkyHorizon());
+        setColor("uBottom", RenderSettings::SkyBottom());
         setColor("uTint", tint);
-        glUniform1i(glGetUniformLocation(d.skyProgram, "uPicture"), pic ? 1 : 0);
-        glUniform1f(glGetUniformLocation(d.skyProgram, "uRotation"), rotation);
+        glUniform1f(glGetUniformLocation(program, "uRotation"), rotation);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(pic ? *pic : *d.white));
-        glUniform1i(glGetUniformLocation(d.skyProgram, "uTex"), 0);
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
         glBindVertexArray(d.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
     void UseMaterial(const Material& m, bool dynamic, const Texture* overrideTexture) {
         auto& d = D();
-        const bool cuts = m.Cutoff() > 0;
-        const Program& p = d.programs[dynamic ? 1 : 0][static_cast<int>(m.Shader())][cuts ? 1 : 0];
+        const Texture* tex = overrideTexture ? overrideTexture : m.MainTexture();
+        const Program& p = WorldProgram({dynamic, m.Shader(), m.Cutoff() > 0, tex != nullptr, light_.fogMode});
         if (current_ != &p) {
             glUseProgram(p.id);
             glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
@@ -499,9 +565,9 @@ private:
             glUniform3fv(p.ambient, 1, &light_.ambient.x);
             glUniform3fv(p.sunDir, 1, &light_.sunDir.x);
             glUniform3fv(p.sunColor, 1, &light_.sunColor.x);
-            glUniform1i(p.fogMode, light_.fogMode);
             glUniform3fv(p.fogColor, 1, &light_.fogColor.x);
             glUniform3fv(p.fogParams, 1, &light_.fogParams.x);
+            glUniform1f(p.fogScale, 1.f / std::max(light_.fogParams.y - light_.fogParams.x, 0.0001f));
             glUniform1i(p.tex, 0);
             current_ = &p;
         }
@@ -512,8 +578,6 @@ private:
         glUniform1f(p.cutoff, m.Cutoff());
         const Vec4 st = overrideTexture ? Vec4{1, 1, 0, 0} : m.MainTextureTransform();
         glUniform4f(p.texST, st.x, st.y, st.z, st.w);
-        const Texture* tex = overrideTexture ? overrideTexture : m.MainTexture();
-        glUniform1i(p.hasTex, tex ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureDevice::Handle(tex ? *tex : *d.white));
         if (m.Shader() == ShaderKind::Additive)
@@ -821,16 +885,14 @@ void ApplyEffects(const CameraEffects& fx, GLuint source, int w, int h) {
     auto& d = D();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(d.postProgram);
-    auto u = [&](const char* n) { return glGetUniformLocation(d.postProgram, n); };
+    const GLuint program = PostProgram(fx.blur, fx.radialBlur, fx.negative);
+    glUseProgram(program);
+    auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
     glUniform1i(u("uTex"), 0);
     glUniform2f(u("uTexel"), 1.f / static_cast<float>(w), 1.f / static_cast<float>(h));
-    glUniform1i(u("uBlur"), fx.blur ? 1 : 0);
     glUniform1f(u("uBlurRadius"), fx.blurRadius);
-    glUniform1i(u("uRadial"), fx.radialBlur ? 1 : 0);
     glUniform2f(u("uCenter"), fx.radialCenter.x, fx.radialCenter.y);
     glUniform1f(u("uStrength"), std::clamp(fx.radialStrength, 0.f, 1.f));
-    glUniform1i(u("uNegative"), fx.negative ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     glBindVertexArray(d.emptyVao);
@@ -859,7 +921,7 @@ std::vector<const Material*> EffectPasses(const Camera& cam) {
 // so that the material's fade blends between the plain and the changed picture.
 void DrawMaterialPass(const Material& m, GLuint source) {
     auto& d = D();
-    const Program& p = d.programs[1][static_cast<int>(m.Shader())][m.Cutoff() > 0 ? 1 : 0];
+    const Program& p = WorldProgram({true, m.Shader(), m.Cutoff() > 0, true, 0});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -876,7 +938,6 @@ void DrawMaterialPass(const Material& m, GLuint source) {
     glUniform3f(p.ambient, 1, 1, 1);
     glUniform3fv(p.sunDir, 1, &zero.x);
     glUniform3fv(p.sunColor, 1, &zero.x);
-    glUniform1i(p.fogMode, 0);
     glUniform1i(p.tex, 0);
     const Color t = m.Tint(), g = m.Glow();
     glUniform4f(p.tint, t.r, t.g, t.b, t.a);
@@ -885,7 +946,6 @@ void DrawMaterialPass(const Material& m, GLuint source) {
     glUniform1f(p.cutoff, m.Cutoff());
     const Vec4 st = m.MainTextureTransform();
     glUniform4f(p.texST, st.x, st.y, st.z, st.w);
-    glUniform1i(p.hasTex, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     const DynVertex quad[6] = {{{-1, -1, 0}, {0, 0}, 255, 255, 255, 255}, {{1, -1, 0}, {1, 0}, 255, 255, 255, 255},
@@ -1030,7 +1090,10 @@ void DeviceClosing() {
     if (d.ready) {
         for (auto& byKind : d.programs)
             for (auto& byCut : byKind)
-                for (auto& p : byCut) glDeleteProgram(p.id);
+                for (auto& byTexture : byCut)
+                    for (auto& byFog : byTexture)
+                        for (auto& p : byFog)
+                            if (p.id) glDeleteProgram(p.id);
         glDeleteVertexArrays(16, d.meshVao);
         glDeleteBuffers(16, d.meshVbo);
         glDeleteBuffers(16, d.meshIbo);
@@ -1038,8 +1101,10 @@ void DeviceClosing() {
         glDeleteVertexArrays(1, &d.dynVao);
         glDeleteBuffers(1, &d.dynVbo);
         glDeleteVertexArrays(1, &d.emptyVao);
-        glDeleteProgram(d.skyProgram);
-        glDeleteProgram(d.postProgram);
+        for (GLuint id : d.skyPrograms)
+            if (id) glDeleteProgram(id);
+        for (GLuint id : d.postPrograms)
+            if (id) glDeleteProgram(id);
         d.effectFrame.Release();
         d.effectFrame2.Release();
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 
@@ -39,6 +40,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::WatchTransform(bool watch) {
     if (watch == watchesTransform_ || !owner_) return;
+    if (!owner_->IsTemplate()) TransformJobs::BeforeTransformChange();
     watchesTransform_ = watch;
     int d = watch ? 1 : -1;
     for (SceneObject* o = owner_; o; o = o->parent_) o->watchers_ += d;

@@ -34,8 +34,9 @@ void FinishSceneLoad();
 
 void Runtime::Frame(double unscaledDelta, bool draw) {
     auto& rt = SceneRuntime::Get();
-    // Transforms that jobs worked on since the last frame are back before anything reads or moves them.
-    TransformJobs::CompleteAll();
+    // Jobs that write transforms stop (or are kept from starting) until this frame is over; jobs still busy with
+    // their own data go on.
+    TransformJobs::PauseAll();
     Time::BeginFrame(unscaledDelta);
 
     rt.RunFirstFrames();
@@ -83,18 +84,16 @@ void Runtime::Frame(double unscaledDelta, bool draw) {
                 rt.delayedDestroys.push_back(d);
         }
     }
-    // What goes may be a bone a job is moving, or hold one.
-    if (!rt.destroyQueue.empty() || !rt.componentDestroyQueue.empty() || !rt.pendingLoad.empty())
-        TransformJobs::CompleteAll();
+    // Destroying waits for the jobs that read transforms by itself; a new scene waits for every job.
+    if (!rt.pendingLoad.empty()) TransformJobs::CompleteAll();
     rt.ProcessDestroys();
     Guard("scene load", [] { detail::FinishSceneLoad(); });
     rt.ProcessDestroys();
 
-    if (draw) {
-        TransformJobs::CompleteAll();
-        Guard("drawing", [] { systems::Draw(); });
-    }
+    // Drawn as the transforms stand: the jobs started above only read them while the frame lasts.
+    if (draw) Guard("drawing", [] { systems::Draw(); });
     rt.FreeGraveyard();
+    TransformJobs::LetAllWrite();
 }
 
 void Runtime::Frames(int count, bool draw) {

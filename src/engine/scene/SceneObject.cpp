@@ -7,6 +7,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TransformJobs.h"
@@ -83,6 +84,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    if (!isTemplate_) TransformJobs::BeforeTransformChange();
     auto& list = parent_ ? parent_->children_ : SceneRuntime::Get().roots;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
@@ -171,14 +173,23 @@ void SceneObject::MarkTransformDirty() {
     if (worldDirty_ && watchers_ == 0) return;  // a dirty object has dirty descendants already
     worldDirty_ = true;
     if (watchers_ > 0) {
-        for (auto& c : components_)
-            if (c->watchesTransform_ && !c->IsDestroyed()) c->OnTransformChanged();
+        // Watchers such as physics colliders are not safe to call from a job: they hear of it on the main thread.
+        if (Jobs::OnJobThread()) {
+            for (auto& c : components_)
+                if (c->watchesTransform_ && !c->IsDestroyed()) {
+                    TransformJobs::DeferWatchers(*this);
+                    break;
+                }
+        } else {
+            for (auto& c : components_)
+                if (c->watchesTransform_ && !c->IsDestroyed()) c->OnTransformChanged();
+        }
     }
     for (SceneObject* c : children_) c->MarkTransformDirty();
 }
 
 void SceneObject::UpdateWorld() const {
-    TransformJobs::BeforeTransformChange();
+    TransformJobs::BeforeTransformRead();
     if (!worldDirty_) return;
     Mat4 local = Compose(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
@@ -200,44 +211,53 @@ uint64_t SceneObject::TransformVersion() const {
 Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
+    TransformJobs::BeforeTransformChange();
     localPosition_ = p;
     MarkTransformDirty();
 }
 void SceneObject::SetLocalRotation(Quat q) {
+    TransformJobs::BeforeTransformChange();
     localRotation_ = glm::normalize(q);
     MarkTransformDirty();
 }
 void SceneObject::SetLocalPositionAndRotation(Vec3 p, Quat q) {
+    TransformJobs::BeforeTransformChange();
     localPosition_ = p;
     localRotation_ = glm::normalize(q);
     MarkTransformDirty();
 }
 void SceneObject::SetLocalScale(Vec3 s) {
+    TransformJobs::BeforeTransformChange();
     localScale_ = s;
     MarkTransformDirty();
 }
 
 Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
 Quat SceneObject::Rotation() const {
+    TransformJobs::BeforeTransformRead();
     Quat q = localRotation_;
     for (SceneObject* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
     return glm::normalize(q);
 }
 Vec3 SceneObject::LossyScale() const {
+    TransformJobs::BeforeTransformRead();
     Vec3 s = localScale_;
     for (SceneObject* p = parent_; p; p = p->parent_) s *= p->localScale_;
     return s;
 }
 
 void SceneObject::SetPosition(Vec3 p) {
+    TransformJobs::BeforeTransformChange();
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     MarkTransformDirty();
 }
 void SceneObject::SetRotation(Quat q) {
+    TransformJobs::BeforeTransformChange();
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * q) : glm::normalize(q);
     MarkTransformDirty();
 }
 void SceneObject::SetPositionAndRotation(Vec3 p, Quat q) {
+    TransformJobs::BeforeTransformChange();
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * q) : glm::normalize(q);
     MarkTransformDirty();
@@ -326,6 +346,7 @@ void SceneObject::RunActivationCallbacks(bool active) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     if (IsDestroyed()) Fail("cannot add {} to destroyed object {}", type.Name(), name_);
+    if (!isTemplate_) TransformJobs::BeforeTransformChange();
     Component* c = component.get();
     c->owner_ = this;
     c->type_ = &type;

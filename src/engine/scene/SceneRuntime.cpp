@@ -179,6 +179,7 @@ void SceneRuntime::ProcessDestroys() {
 
 void SceneRuntime::DestroyComponentNow(Component& c) {
     if (c.destroying_) return;  // asked again from its own OnDisable or OnDestroy
+    if (!c.Owner().IsTemplate()) TransformJobs::BeforeTransformChange();
     c.destroying_ = true;
     c.destroyQueued_ = true;
     if (c.enabledCalled_) {
@@ -205,6 +206,7 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
 void SceneRuntime::DestroyObjectNow(SceneObject& o) {
     if (o.destroying_) return;  // asked again from a callback of the subtree
     TransformJobs::BeforeTransformChange();
+    TransformJobs::NoteDestroyed();
     o.destroying_ = true;
     o.destroyQueued_ = true;
     // Switch the subtree off first: OnDisable everywhere before any OnDestroy.

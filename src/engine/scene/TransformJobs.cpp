@@ -1,14 +1,17 @@
 #include "engine/scene/TransformJobs.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zn {
 
-std::atomic<bool> detail::transformJobsMayRun{false};
+std::atomic<bool> detail::transformJobsMayRead{false};
+std::atomic<bool> detail::transformJobsMayWrite{false};
 
 namespace {
 
@@ -25,7 +28,52 @@ void Guarded(const char* what, TransformJobClient* client, void (TransformJobCli
     }
 }
 
+void CallAll(void (TransformJobClient::*call)()) {
+    // Indexed: a client may go away while it is called.
+    auto& list = Clients();
+    for (size_t i = 0; i < list.size(); ++i) Guarded("transform jobs", list[i], call);
+}
+
+// Objects whose watchers the jobs' writes would have called.
+struct Deferred {
+    std::mutex mutex;
+    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*> telling;
+    Deferred() {
+        objects.reserve(64);
+        telling.reserve(64);
+    }
+};
+Deferred& DeferredWatchers() {
+    static Deferred d;
+    return d;
+}
+
+void TellDeferredWatchers() {
+    auto& d = DeferredWatchers();
+    {
+        std::lock_guard lock(d.mutex);
+        if (d.objects.empty()) return;
+        d.telling.swap(d.objects);
+    }
+    SceneObject* last = nullptr;
+    for (SceneObject* o : d.telling)
+        if (o != last) {
+            last = o;
+            // Setting the place it has marks it moved again, here, where its watchers may hear of it.
+            if (o->IsAlive()) o->SetLocalPosition(o->LocalPosition());
+        }
+    d.telling.clear();
+}
+
+uint64_t g_destroyedObjects = 0;
+
 }  // namespace
+
+void detail::PauseTransformJobsFromMainThread() {
+    if (Jobs::OnJobThread()) return;
+    TransformJobs::PauseAll();
+}
 
 void TransformJobs::Add(TransformJobClient& client) {
     auto& list = Clients();
@@ -35,21 +83,40 @@ void TransformJobs::Add(TransformJobClient& client) {
 void TransformJobs::Remove(TransformJobClient& client) { std::erase(Clients(), &client); }
 
 void TransformJobs::StartAll() {
-    // Indexed: a client may go away while it starts.
-    auto& list = Clients();
-    if (list.empty()) return;
-    for (size_t i = 0; i < list.size(); ++i)
-        Guarded("transform jobs", list[i], &TransformJobClient::StartTransformJobs);
-    detail::transformJobsMayRun.store(true, std::memory_order_relaxed);
+    if (Clients().empty()) return;
+    CallAll(&TransformJobClient::StartTransformJobs);
+    detail::transformJobsMayRead.store(true, std::memory_order_relaxed);
+}
+
+void TransformJobs::LetAllWrite() {
+    if (Clients().empty()) return;
+    CallAll(&TransformJobClient::LetTransformJobsWrite);
+    detail::transformJobsMayWrite.store(true, std::memory_order_relaxed);
+}
+
+void TransformJobs::PauseAll() {
+    // Cleared first: the jobs this thread helps with while it waits read and write transforms too.
+    detail::transformJobsMayRead.store(false, std::memory_order_relaxed);
+    detail::transformJobsMayWrite.store(false, std::memory_order_relaxed);
+    CallAll(&TransformJobClient::PauseTransformJobs);
+    TellDeferredWatchers();
 }
 
 void TransformJobs::CompleteAll() {
-    // Cleared first: the jobs this thread helps with while it waits change transforms too.
-    detail::transformJobsMayRun.store(false, std::memory_order_relaxed);
-    auto& list = Clients();
-    for (size_t i = 0; i < list.size(); ++i)
-        Guarded("transform jobs", list[i], &TransformJobClient::CompleteTransformJobs);
+    detail::transformJobsMayRead.store(false, std::memory_order_relaxed);
+    detail::transformJobsMayWrite.store(false, std::memory_order_relaxed);
+    CallAll(&TransformJobClient::CompleteTransformJobs);
+    TellDeferredWatchers();
 }
+
+void TransformJobs::DeferWatchers(SceneObject& object) {
+    auto& d = DeferredWatchers();
+    std::lock_guard lock(d.mutex);
+    d.objects.push_back(&object);
+}
+
+uint64_t TransformJobs::DestroyedObjects() { return g_destroyedObjects; }
+void TransformJobs::NoteDestroyed() { ++g_destroyedObjects; }
 
 TransformAccessArray::TransformAccessArray(size_t capacity, int desiredJobCount)
     : capacity_(capacity), desiredJobCount_(std::max(1, desiredJobCount)), created_(true) {

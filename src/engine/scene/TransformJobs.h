@@ -1,14 +1,19 @@
 #pragma once
-// Work that parallel jobs do on scene transforms between two frames, such as bones swung by a simulation. The frame
-// starts it once every OnLateFrame callback has run, and keeps its own hands off transforms while it runs: before
-// it destroys objects, loads or clears a scene, draws or begins the next frame, it waits for it. Transforms are
-// not safe to share between threads otherwise; a job may only touch the objects of its own array entries and read
-// their ancestors, which the client brings up to date before it starts.
+// Work that parallel jobs do on scene transforms, such as bones swung by a simulation. A client's jobs start once
+// every OnLateFrame callback has run and go on while the frame draws and ends, so that the frame never waits for
+// them. They touch the scene at two moments only: first they read their objects (which the client brings up to
+// date before it starts, so that reading writes nothing), and last they write them, which they may only do once
+// the frame is over and until the main thread next touches a transform. In between they work on their own data.
+//
+// The main thread keeps to that by itself: a transform written, or an object added, moved or taken away, while
+// jobs may still be reading waits until they have read; any transform read or write while they may be writing
+// waits for the writing to end, or keeps it from beginning until the next frame is over. Destroying objects or
+// loading a scene waits for everything. A job may only touch the objects of its own array entries, their
+// descendants, and read their ancestors.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
-
-#include "engine/core/Worker.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,15 +23,22 @@ namespace zn {
 class SceneObject;
 
 namespace detail {
-extern std::atomic<bool> transformJobsMayRun;
-}
+// Jobs may be reading their objects; jobs may be writing them.
+extern std::atomic<bool> transformJobsMayRead;
+extern std::atomic<bool> transformJobsMayWrite;
+void PauseTransformJobsFromMainThread();
+}  // namespace detail
 
 class TransformJobClient {
 public:
     virtual ~TransformJobClient() = default;
     // Once a frame after the late callbacks, on the main thread. Must not wait for earlier work.
     virtual void StartTransformJobs() = 0;
-    // Returns once no job of the client touches a transform any more.
+    // The frame is over: the jobs may write their objects.
+    virtual void LetTransformJobsWrite() = 0;
+    // Returns once no job of the client reads or writes a transform, and none will until it is let write again.
+    virtual void PauseTransformJobs() = 0;
+    // Returns once every job of the client has finished.
     virtual void CompleteTransformJobs() = 0;
 };
 
@@ -36,12 +48,26 @@ public:
     static void Remove(TransformJobClient& client);
     // The frame's calls.
     static void StartAll();
+    static void LetAllWrite();
+    static void PauseAll();
     static void CompleteAll();
-    // A transform written, or a stale world matrix brought up to date, on any thread but a job thread while jobs
-    // may run waits for them first; a test that moves objects between two frames is safe that way too.
+    // A transform about to be written, or the hierarchy or the watchers of an object about to change, on any
+    // thread but a job thread.
     static void BeforeTransformChange() {
-        if (detail::transformJobsMayRun.load(std::memory_order_relaxed) && !Jobs::OnJobThread()) CompleteAll();
+        if (detail::transformJobsMayRead.load(std::memory_order_relaxed) ||
+            detail::transformJobsMayWrite.load(std::memory_order_relaxed))
+            detail::PauseTransformJobsFromMainThread();
     }
+    // A transform about to be read.
+    static void BeforeTransformRead() {
+        if (detail::transformJobsMayWrite.load(std::memory_order_relaxed)) detail::PauseTransformJobsFromMainThread();
+    }
+    // Objects whose transform watchers a job's write would call: they are told on the main thread instead, once
+    // the jobs are paused or complete.
+    static void DeferWatchers(SceneObject& object);
+    // Grows with every object destroyed, so that clients know when to look their objects up again.
+    static uint64_t DestroyedObjects();
+    static void NoteDestroyed();
 };
 
 // The objects a transform job works on, in a fixed order, with room for a set number. An entry may be empty (no

@@ -46,13 +46,16 @@ void Control_PropInfo::ShowProps(int propsid) {
         [propsid](const auto& row) { return row.OwnerID == propsid && row.Type == Model::Entity::ModelType::Props; });
     if (!sets.empty()) attrs = sets.front()->ListAttrValue(item);
 
-    std::string passive;
-    // A field that is not a single id (several skills) names no one skill to tell of.
-    if (int skillId = 0; !item->SkillIDs.empty() && Utility::TryToInt(item->SkillIDs, skillId) && skillId != 0)
-        if (const auto skill = LBase::Get<Model::Entity::EPassiveSkills>(skillId))
-            passive = Localised(skill->Description);
+    const auto skill = PassiveSkillOf(*item);
+    const std::string passive = skill ? Localised(skill->Description) : std::string();
 
     ShowInfo(item->Icon, item->GetName(), attrs, Localised(item->Description), passive, item->Pow);
+}
+
+std::shared_ptr<Model::Entity::EPassiveSkills> Control_PropInfo::PassiveSkillOf(const EProps& item) {
+    if (int skillId = 0; !item.SkillIDs.empty() && Utility::TryToInt(item.SkillIDs, skillId))
+        return LBase::Get<Model::Entity::EPassiveSkills>(skillId);
+    return nullptr;
 }
 
 void Control_PropInfo::ShowInfo(const std::string& icon, const std::string& name, const std::vector<std::string>& attrs,

@@ -1,6 +1,7 @@
 #pragma once
 // The card of one item row: its icon, name, description, the passive skill it brings, its attribute lines and its
 // cost. The item box on the play field shows one, as do the pages that change weapons and chips.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Visual.h"
 #include "ui/ObjectBase.h"
+
+namespace Model::Entity {
+class EPassiveSkills;
+class EProps;
+}  // namespace Model::Entity
 
 class Control_PropInfo : public ObjectBase {
 public:
@@ -38,4 +44,8 @@ public:
     void ShowAllChild(bool show);
     // Removes the copied attribute lines, keeping the template.
     void ClearAttrItems();
+    // The passive skill the item brings: the row its SkillIDs cell names, read as a number as table cells are.
+    // None when the cell is empty, names no row, or is no number at all (a list of several skills): a card is
+    // never kept from showing by its item's skill cell.
+    static std::shared_ptr<Model::Entity::EPassiveSkills> PassiveSkillOf(const Model::Entity::EProps& item);
 };

@@ -12,7 +12,7 @@
 #include "Model/Logic/data/LBase.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/pages/CharacterPagesKit.h"
-#include "utility/Utility.h"
+#include "ui/pages/Control_PropInfo.h"
 #include "utility/ZkrvResource.h"
 
 using Model::Entity::EProps;
@@ -53,10 +53,8 @@ void Control_PropInfoItem::LoadData(std::any data) {
     const auto sets = LBase::Query<Model::Entity::EPropsFightAttribute>(
         [&](const auto& r) { return r.OwnerID == item->ID && r.Type == Model::Entity::ModelType::Props; });
     if (!sets.empty()) attrs = sets.front()->ListAttrValue(item);
-    std::string passive;
-    if (int skillId = 0; !item->SkillIDs.empty() && Utility::TryToInt(item->SkillIDs, skillId) && skillId != 0)
-        if (const auto skill = LBase::Get<Model::Entity::EPassiveSkills>(skillId))
-            passive = charpages::Text(skill->Description);
+    const auto skill = Control_PropInfo::PassiveSkillOf(*item);
+    const std::string passive = skill ? charpages::Text(skill->Description) : std::string();
     ShowInfo(item->Icon, item->GetName(), attrs, charpages::Text(item->Description), passive, item->Pow);
 }
 

@@ -97,7 +97,7 @@ void Page_BattleUI::OnFrame() {
     // Before Init there is nothing to refresh.
     if (ImageMagicPos == zn::Vec3(0)) return;
     UpdateCurrency();
-    if (!LGame::InDrama && !Page_MaxMap::IsShow &&
+    if (!LGame::InDrama && !Page_MaxMap::IsShow && zn::Time::FrameCount() > Page_MaxMap::ClosedFrame + 1 &&
         Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::MiniMap, Model::Entity::KeyPressType::Down,
                                               true))
         ShowPage("Page_MaxMap", {std::any(false)});

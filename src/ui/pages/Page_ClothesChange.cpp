@@ -115,9 +115,10 @@ void Page_ClothesChange::BindData() {
     std::vector<int> ids;
     for (const auto& owned : player->PropsList)
         if (owned && owned->PropID != kRetiredPiece) ids.push_back(owned->PropID);
+    // What she wears is always listed, the old outfit too, so that the worn mark shows what she has on.
     if (player->EquipmentList)
         for (const auto& piece : *player->EquipmentList)
-            if (piece && piece->PropsID != kRetiredPiece) ids.push_back(piece->PropsID);
+            if (piece) ids.push_back(piece->PropsID);
     std::sort(ids.begin(), ids.end());
     std::vector<ItemPtr> hair, clothes;
     for (const int id : ids) {
@@ -182,10 +183,12 @@ void Page_ClothesChange::OnItemClicked(zn::SceneObject& cell) {
     const auto player = charpages::Player();
     if (!player) return;
     if (name.starts_with(std::string(kHairColorCell) + "_")) {
-        Model::InstanceModel::HairColor colour{};
-        if (!zn::ParseEnum(SecondPart(name), colour)) return;
-        player->HairColor = colour;
-        LPlayerPropsStatus::DressUpForHairColor();
+        // A cell named after no colour changes nothing, but she still turns in the mirror and the cells are
+        // bound again, as after any tap.
+        if (Model::InstanceModel::HairColor colour{}; zn::ParseEnum(SecondPart(name), colour)) {
+            player->HairColor = colour;
+            LPlayerPropsStatus::DressUpForHairColor();
+        }
     } else {
         LPlayerPropsStatus::DressUp(Utility::ToInt(SecondPart(name)));
     }

@@ -40,7 +40,10 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kFlightSeconds = 0.2f;
-constexpr int kSideWeaponSlots = 2;
+constexpr size_t kSideWeaponSlots = 2;
+// The key each side-weapon slot answers to.
+constexpr Model::Entity::InputCode kSlotKeys[kSideWeaponSlots] = {Model::Entity::InputCode::Skill1,
+                                                                  Model::Entity::InputCode::Skill2};
 
 using WeaponPtr = std::shared_ptr<IMRoleOtherWeapon>;
 
@@ -128,7 +131,7 @@ void Page_WeaponChage::OnCreate() {
 }
 
 void Page_WeaponChage::Init() {
-    selectedItem = {};
+    DropInstall();
     ContentPage::Init();
     IsItForSale = _Pars.count(2) ? GetPar<bool>(2) : false;
     const zn::Ref<Page_WeaponChage> self(this);
@@ -160,15 +163,26 @@ void Page_WeaponChage::Init() {
 
 void Page_WeaponChage::Free() {
     IsItForSale = false;
-    // A page taken down by a new root page drops the install it was running.
-    selectedItem = {};
+    // A page taken down by a new root page drops the install it was running: the slide stops where it is, and
+    // the icons in flight land at once, so that no copy is left moving over slots given back to the pool and
+    // every icon shows again when its card or slot is used next.
+    DropInstall();
     zn::Tween::KillTarget(zn::Ref<zn::Object>(&Owner()));
+    for (zn::Tween& flight : flights_) flight.Kill(true);
+    flights_.clear();
     ContentPage::Free();
     if (Control_ListView* list = WeaponListViewObj.Get()) list->Clear();
 }
 
 void Page_WeaponChage::OnFrame() {
+    // The question went away unanswered (another caller hid the shared box): nothing was installed.
+    if (asking_ && !DialogBoxWindow::IsShow) DropInstall();
     if (charpages::BackPressed()) Close();
+}
+
+void Page_WeaponChage::DropInstall() {
+    asking_ = false;
+    selectedItem = {};
 }
 
 void Page_WeaponChage::Close() {
@@ -196,8 +210,15 @@ void Page_WeaponChage::UpdataAllData() {
     Control_ListView* list = WeaponListViewObj.Get();
     const auto player = charpages::Player();
     if (!list || !player) return;
-    std::vector<WeaponPtr> slots = player->OtherWeaponList;
-    while (slots.size() < kSideWeaponSlots) slots.push_back(std::make_shared<IMRoleOtherWeapon>());
+    // A record from an older or damaged save may hold fewer than her two slots: it is made up to two, so that a
+    // tap on the second slot fills that slot and never swaps out the first unasked.
+    auto& record = player->OtherWeaponList;
+    while (record.size() < kSideWeaponSlots) {
+        auto empty = std::make_shared<IMRoleOtherWeapon>();
+        empty->KeyCode = kSlotKeys[record.size()];
+        record.push_back(empty);
+    }
+    const std::vector<WeaponPtr> slots = record;
     list->BindData("PropInfoItem", slots);
     // By keys the arrows step between the two slots and Enter acts as a tap.
     zn::SceneObject* content = list->Content.Get();
@@ -239,13 +260,10 @@ void Page_WeaponChage::PayAndTake() {
 void Page_WeaponChage::DoInstallWeapon() {
     Control_ListViewItem* slot = selectedItem.Get();
     const auto player = charpages::Player();
-    if (!slot || !player || !dropPropsEntity) {
-        selectedItem = {};
-        return;
-    }
+    if (!slot || !player || !dropPropsEntity) return DropInstall();
     const WeaponPtr entry = EntryOf(*slot);
     if (IsItForSale && dropPropsEntity->SellPrice > player->Gold) {
-        selectedItem = {};
+        DropInstall();
         charpages::Hint("ui_1181", true);
         return;
     }
@@ -256,16 +274,16 @@ void Page_WeaponChage::DoInstallWeapon() {
     if (entry && entry->PropsID != 0) {
         isNewOrReplace = false;
         DialogBoxWindow* box = Dialog();
-        if (!box) {
-            selectedItem = {};
-            return;
-        }
+        if (!box) return DropInstall();
+        flights_.clear();
+        asking_ = true;
         box->Show(
             "", "", charpages::Text("ui_116"), 700, 400,
             [self, slotRef, entry, itemID](zn::SceneObject&, zn::PointerEvent&) {
                 if (!self || !self->selectedItem) return;
+                self->asking_ = false;
                 const auto record = charpages::Player();
-                if (!record) return;
+                if (!record) return self->DropInstall();
                 self->PayAndTake();
                 const auto& list = record->OtherWeaponList;
                 const auto at = std::find(list.begin(), list.end(), entry);
@@ -275,16 +293,16 @@ void Page_WeaponChage::DoInstallWeapon() {
                 zn::SceneObject* slotIcon = slotRef ? IconOf(*slotRef) : nullptr;
                 if (!cardIcon || !slotIcon) return self->UpdataPageUI();
                 const zn::Vec3 cardAt = cardIcon->Position(), slotAt = slotIcon->Position();
-                Utility::GameObjectFlyTo(cardIcon, slotAt, nullptr, kFlightSeconds);
-                Utility::GameObjectFlyTo(
+                self->flights_.push_back(Utility::GameObjectFlyTo(cardIcon, slotAt, nullptr, kFlightSeconds));
+                self->flights_.push_back(Utility::GameObjectFlyTo(
                     slotIcon, cardAt,
                     [self] {
                         if (self) self->UpdataPageUI();
                     },
-                    kFlightSeconds);
+                    kFlightSeconds));
             },
             [self](zn::SceneObject&, zn::PointerEvent&) {
-                if (self) self->selectedItem = {};
+                if (self) self->DropInstall();
                 HideDialog();
             });
         return;
@@ -297,12 +315,13 @@ void Page_WeaponChage::DoInstallWeapon() {
     zn::SceneObject* cardIcon = IconOf(DropPropInfo.Get());
     zn::SceneObject* slotIcon = IconOf(*slot);
     if (!cardIcon || !slotIcon) return UpdataPageUI();
-    Utility::GameObjectFlyTo(
+    flights_.clear();
+    flights_.push_back(Utility::GameObjectFlyTo(
         cardIcon, slotIcon->Position(),
         [self] {
             if (self) self->UpdataPageUI();
         },
-        kFlightSeconds);
+        kFlightSeconds));
 }
 
 void Page_WeaponChage::UpdataPageUI() {

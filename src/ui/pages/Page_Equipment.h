@@ -6,8 +6,10 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Visual.h"
 #include "ui/PageBase.h"
 #include "ui/controls/Control_ListViewItem.h"
@@ -87,9 +89,15 @@ public:
 private:
     // Pays when the weapon is for sale and takes its item object out of the gate.
     void PayAndTake();
+    // Drops the install that is running: the page can be closed and another slot tapped.
+    void DropInstall();
     // Where the card stands when the page opens.
     zn::Vec2 cardHome_{};
     bool haveCardHome_ = false;
+    // The replace question is up and not yet answered.
+    bool asking_ = false;
+    // The icons flying between the card and the slot.
+    std::vector<zn::Tween> flights_;
 };
 
 // A cell of the wardrobe: a hair style, a hair colour or a piece of clothing.
@@ -118,7 +126,7 @@ public:
     // Cells by position: ten hair styles, six hair colours, then clothes.
     static constexpr int kHairCells = 10;
     static constexpr int kHairColorCells = 6;
-    // Never listed: the old outfit she no longer has.
+    // Never listed among what she owns: the old outfit she no longer has (listed only while she wears it).
     static constexpr int kRetiredPiece = 397;
 
     void Init() override;

@@ -396,6 +396,7 @@ void Page_MaxMap::OnBtnGetAwayClicked(zn::SceneObject&) {
 }
 
 void Page_MaxMap::Close() {
+    ClosedFrame = zn::Time::FrameCount();
     UIUtility::CloseWindow(true);
     archivepages::Stack().ClosePage();
 }

@@ -38,6 +38,9 @@ class Page_MaxMap : public ContentPage {
 public:
     // True while the map shows; the battle page does not open it twice.
     static inline bool IsShow = false;
+    // The frame the map last closed in. The map's key may be the back key too: the press that closed the map is
+    // seen by the play page a frame later and must not open it again.
+    static inline int64_t ClosedFrame = -2;
 
     zn::Ref<zn::Text> TextMapName;
     zn::Ref<zn::Image> ImageMiniMap;

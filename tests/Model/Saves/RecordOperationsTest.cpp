@@ -90,6 +90,15 @@ TEST_F(RecordOperations, TheFarthestGateAndBlockFollowTheGateOrder) {
     g.AddArrivals(1, "99");
     EXPECT_EQ(g.FarthestArrivalGate, 2);
     EXPECT_EQ(g.FarthestArrivalBlock, "20");
+    // Blocks known by a name (a gate of one hall) have no order: met again and again, they neither move the
+    // farthest block nor fail.
+    g.AddArrivals(3, "The Queen's Hollow");
+    EXPECT_EQ(g.FarthestArrivalBlock, "20");
+    IMGame hall;
+    hall.AddArrivals(2, "The Queen's Hollow");
+    hall.AddArrivals(2, "The Queen's Hollow");
+    hall.AddArrivals(3, "21");
+    EXPECT_EQ(hall.FarthestArrivalBlock, "The Queen's Hollow");
 }
 
 TEST_F(RecordOperations, ANewPlayThroughOfAGateKeepsOnlyTheLastingObjects) {

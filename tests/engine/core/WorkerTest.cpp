@@ -6,8 +6,10 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Check.h"
+#include "engine/core/GatedJobChain.h"
 #include "engine/core/Worker.h"
 #include "support/LogWatch.h"
 
@@ -187,4 +189,49 @@ TEST(Jobs, WaitingInsideAJobDoesNotDeadlock) {
     JobHandle outer = Jobs::ParallelFor(16, [&](size_t) { Jobs::ParallelFor(64, [&](size_t) { ++sum; }).Wait(); });
     outer.Wait();
     EXPECT_EQ(sum.load(), 16 * 64);
+}
+
+// A chain of three stages whose last one waits behind a gate: the first two run by themselves, the last only once
+// the gate opens, and holding the gate again works only until the stage has begun.
+TEST(JobChain, TheStagesBehindTheGateWaitUntilItOpens) {
+    std::vector<std::atomic<int>> ran(3);
+    GatedJobChain chain(2);
+    for (int s = 0; s < 3; ++s)
+        chain.AddStage(
+            [&ran, s](size_t begin, size_t end) { ran[static_cast<size_t>(s)] += static_cast<int>(end - begin); }, 4);
+    const size_t counts[] = {10, 10, 10};
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(chain.Start(counts, 3));
+        chain.WaitBefore(2);
+        EXPECT_EQ(ran[0], 10 * run);
+        EXPECT_EQ(ran[1], 10 * run);
+        // Nothing passes the gate, however long one waits.
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(ran[2], 10 * (run - 1));
+        EXPECT_FALSE(chain.IsDone());
+        EXPECT_FALSE(chain.Start(counts, 3)) << "a run waiting at the gate is still going";
+        EXPECT_TRUE(chain.HoldAtGate());
+        if (run == 1) {
+            chain.OpenGate();
+            while (!chain.IsDone()) std::this_thread::yield();
+        } else {
+            chain.Wait();  // opens the gate itself
+        }
+        EXPECT_EQ(ran[2], 10 * run);
+        EXPECT_TRUE(chain.IsDone());
+    }
+    // Once the last stage has begun, it cannot be held back.
+    std::atomic<bool> release{false};
+    GatedJobChain slow(0);
+    slow.AddStage(
+        [&release](size_t, size_t) {
+            while (!release) std::this_thread::yield();
+        },
+        1);
+    const size_t one[] = {1};
+    ASSERT_TRUE(slow.Start(one, 1));
+    slow.OpenGate();
+    EXPECT_FALSE(slow.HoldAtGate());
+    release = true;
+    slow.Wait();
 }

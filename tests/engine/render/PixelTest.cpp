@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Draw2D.h"
@@ -181,6 +183,43 @@ TEST_F(RenderPixels, LitShapesFollowTheSunAndFogCoversFarOnes) {
     cam.Owner().SetPosition({0, 0, -10});
     DrawFrame();
     EXPECT_TRUE(Near(Pixel(32, 32), {0, 1, 0}));
+}
+
+// Each fog mode thins a white shape ten units away towards the fog's black by its own curve, with and without a
+// picture on the shape.
+TEST_F(RenderPixels, EachFogModeThinsAFarShapeByItsOwnCurve) {
+    auto& cam = MakeCamera();
+    cam.Owner().SetPosition({0, 0, -10});
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    auto plain = Unlit(Color::White());
+    auto pictured = Unlit(Color::White());
+    pictured->SetTexture("_MainTex", Texture::FromPixels(4, 4, white.data()));
+    MeshRenderer& quad = FullQuad(plain);
+    RenderSettings::SetFogEnabled(true);
+    RenderSettings::SetFogColor(Color::Black());
+    const float d = std::sqrt(102.f);  // the camera to each corner of the quad
+    const struct {
+        FogMode mode;
+        float start, end, density, kept;
+    } cases[] = {
+        {FogMode::Linear, 0, 20, 0, (20 - d) / 20},
+        {FogMode::Exponential, 0, 0, 0.05f, std::exp(-0.05f * d)},
+        {FogMode::ExponentialSquared, 0, 0, 0.05f, std::exp(-(0.05f * d) * (0.05f * d))},
+    };
+    for (const auto& c : cases)
+        for (const auto& material : {plain, pictured}) {
+            SCOPED_TRACE(static_cast<int>(c.mode));
+            quad.materials = {material};
+            RenderSettings::SetFogMode(c.mode);
+            RenderSettings::SetFogStart(c.start);
+            RenderSettings::SetFogEnd(c.end);
+            RenderSettings::SetFogDensity(c.density);
+            DrawFrame();
+            EXPECT_TRUE(Near(Pixel(32, 32), {c.kept, c.kept, c.kept}, 0.02f)) << Pixel(32, 32).r << " for " << c.kept;
+        }
+    RenderSettings::SetFogEnabled(false);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 1, 1}, 0.02f));
 }
 
 TEST_F(RenderPixels, CameraEffectsChangeThePicture) {

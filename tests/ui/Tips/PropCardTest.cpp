@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Model/DAL/DBase.h"
+#include "Model/Entity/PropsRecords.h"
+#include "Model/Entity/StatusRecords.h"
+#include "Model/Logic/data/LBase.h"
 #include "Model/Logic/data/LConfig.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -82,6 +86,32 @@ TEST_F(PropCard, TheCardShowsWhatTheItemRowSaysAndHidesTheLinesWithNothingToSay)
     card->ShowProps(9999);
     EXPECT_FALSE(card->Owner().ActiveSelf()) << "no row: an empty, hidden card";
     for (const zn::SceneObject* part : card->Owner().Children()) EXPECT_FALSE(part->ActiveSelf()) << part->Name();
+}
+
+// The passive skill is the row the item's skill cell names, read as a number as every cell is: id 0 is a row
+// like any other, and a cell that is no number (several skills) tells of none without keeping the card from
+// showing.
+TEST_F(PropCard, ThePassiveSkillLineIsTheRowTheSkillCellNames) {
+    auto zero = std::make_shared<Model::Entity::EPassiveSkills>();
+    zero->ID = 0;
+    zero->Description = "passive_1_desc";
+    Model::DAL::DBase::MakeSureToCache<Model::Entity::EPassiveSkills>().Save(zero);
+    const auto chip = Model::Logic::LBase::Get<Model::Entity::EProps>(212);
+    ASSERT_NE(chip, nullptr);
+    const struct {
+        const char* cell;
+        const char* passive;  // empty: hidden
+    } cases[] = {{"1", "Attack +5%."}, {"0", "Attack +5%."}, {" 1 ", "Attack +5%."}, {"1|2", ""}, {"", ""},
+                 {"77", ""},           {"chip", ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.cell);
+        chip->SkillIDs = k.cell;
+        card->ShowProps(212);
+        EXPECT_TRUE(card->Owner().ActiveSelf());
+        EXPECT_EQ(card->TextName->text, "Power Chip 3");
+        EXPECT_EQ(card->PassiveSkillIntroduction->text, k.passive);
+        EXPECT_EQ(Shown(card->PassiveSkillIntroduction.Get()), *k.passive != 0);
+    }
 }
 
 // The icon is looked up by its file name without folder or extension; the panel fades in in real time.

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "presentation/Delay.h"
 #include "support/LogWatch.h"
 #include "utility/Utility.h"
@@ -150,6 +151,19 @@ TEST(ObjectHelpers, AFlightHidesTheObjectMovesACopyInUnscaledTimeAndShowsItAgain
     EXPECT_TRUE(coin.ActiveSelf());
     EXPECT_TRUE(NearlyEqual(coin.Position(), {1, 1, 0}));
     EXPECT_FALSE(copy);
+
+    // Its owner may land it early: the copy goes, the object shows and the callback runs at once.
+    Tween flight = Utility::GameObjectFlyTo(
+        &coin, {5, 1, 0}, [&] { ++done; }, 0.5f);
+    Ref<SceneObject> second(shelf.Child(1));
+    ASSERT_TRUE(second);
+    flight.Kill(true);
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(coin.ActiveSelf());
+    Runtime::Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(Utility::GameObjectFlyTo(nullptr, {5, 1, 0}, nullptr, 0.5f).IsActive()) << "nothing to fly";
     Time::SetScale(1);
 }
 
