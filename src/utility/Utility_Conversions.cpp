@@ -10,28 +10,7 @@
 
 namespace TextUtil {
 
-namespace {
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
-
-bool IsBlank(std::string_view s) {
-    for (char c : s)
-        if (!IsSpace(c)) return false;
-    return true;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string ToLower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+bool IsBlank(std::string_view s) { return zn::text::Trim(s).empty(); }
 
 }  // namespace TextUtil
 
