@@ -140,10 +140,9 @@ void Page_Rest::Save() {
 
 void Page_Rest::AskRestart() {
     Control_PressToMove::CanPressMove = false;
-    const zn::Ref<Page_Rest> self(this);
     Dialog().Show(
         "", "", archivepages::Text("ui_1616"), kQuestionWidth, kQuestionHeight,
-        [self](zn::SceneObject&, zn::PointerEvent&) {
+        [](zn::SceneObject&, zn::PointerEvent&) {
             Dialog().Hide();
             Control_PressToMove::CanPressMove = true;
             UIUtility::CloseWindow(false);
