@@ -4,7 +4,7 @@ PRESET ?= release
 ARGS ?=
 PREFIX ?=
 
-.PHONY: all deps configure build run test test-sanitize bench bench-build format format-check install clean
+.PHONY: all deps configure build run test test-sanitize bench bench-build format format-check tidy header-cycles install clean
 
 all: build
 
@@ -47,6 +47,13 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# clang-tidy with .clang-tidy over every file under src/; it needs the build's compile_commands.json.
+tidy: build/$(PRESET)/build.ninja
+	tools/tidy --build build/$(PRESET) --jobs $(JOBS)
+
+header-cycles:
+	tools/header-cycles
 
 # Installs the program and its content under PREFIX (default /usr/local): bin/zintel and share/zintel/content.
 install: build

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Check.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "utility/Utility.h"
@@ -23,17 +24,8 @@ struct Cue {
     std::string name;
 };
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at; (at = text.find(',', from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 Cue Parse(const std::string& text) {
-    const auto parts = Split(text);
+    const auto parts = zn::text::Split(text, ',');
     return {Utility::ToInt(zn::At(parts, 0)), Utility::ToInt(zn::At(parts, 1)), zn::At(parts, 2)};
 }
 

@@ -41,6 +41,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharDeadCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "characters/CharParts.h"
 #include "characters/CharPoolManager.h"
 #include "characters/PlayerController.h"
 #include "characters/TouchWallTriggerCtr.h"
@@ -94,7 +95,7 @@ const std::string kTownGate = "StarRiver town";
 std::shared_ptr<Model::InstanceModel::IMGame> Game() { return Model::DAL::StatusManager::Instance().GStatus; }
 
 std::shared_ptr<Model::InstanceModel::IMRole> RoleOf(CharCtr& c) {
-    CharInstanceModel* holder = c.model ? c.model.Get() : c.GetComponent<CharInstanceModel>();
+    CharInstanceModel* holder = HolderOf(c);
     return holder ? holder->RoleStatus : nullptr;
 }
 
@@ -233,7 +234,7 @@ void CharCtr::CharDead(const ObjRef& attacker, zn::Vec3, int, bool isForce) {
     const ObjRef self = OwnerRef();
     Status::ClearAllDebuffer(self);
 
-    CharInstanceModel* holder = model ? model.Get() : GetComponent<CharInstanceModel>();
+    CharInstanceModel* holder = HolderOf(*this);
     const auto role = holder ? holder->RoleStatus : nullptr;
     if (holder && holder->IsHaveCurrentStatus(StatusFuncType::FeatherOfAngel)) {
         const auto feathers = Status::GetCharStatusInfo(StatusFuncType::FeatherOfAngel, self);
@@ -376,7 +377,7 @@ void CharCtr::CharDeadInvoke() {
     if (role) role->IsDead = true;
     if (ObjStatus* status = GetComponent<ObjStatus>()) status->Die();
 
-    CharInstanceModel* holder = model ? model.Get() : GetComponent<CharInstanceModel>();
+    CharInstanceModel* holder = HolderOf(*this);
     {
         Model::Logic::TaskContext context;
         context.RoleData = LPlayerStatus::GetCurrentPlayerStatus();
@@ -469,8 +470,7 @@ void CharCtr::CharDeadInvoke() {
 void CharCtr::CharDeadEnd() {
     IsInDeading = false;
     RemoveAllEffect();
-    if (CharSkillCtr* skills = skillCtr ? skillCtr.Get() : GetComponent<CharSkillCtr>())
-        skills->OnSkillEnds(std::nullopt, false, false, true);
+    if (CharSkillCtr* skills = SkillsOf(*this)) skills->OnSkillEnds(std::nullopt, false, false, true);
     SetAllColliders(*this, true);
     if (body) body->IsKinematic = false;
     if (m_CastedMissileList.empty())
@@ -635,8 +635,7 @@ void CharCtr::DestoryChar() {
         s.m_InvisiableShaderTime = 0;
         VisiableSkinnedMesh();
     }
-    if (CharSkillCtr* skills = skillCtr ? skillCtr.Get() : GetComponent<CharSkillCtr>())
-        skills->OnSkillEnds(std::nullopt, false, false, true);
+    if (CharSkillCtr* skills = SkillsOf(*this)) skills->OnSkillEnds(std::nullopt, false, false, true);
     RemoveAllEffect();
     ReleaseObstacleEffects(*this);
     CharPoolManager::DestroyChar(OwnerRef());

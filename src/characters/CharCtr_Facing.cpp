@@ -6,6 +6,7 @@
 #include "Model/InstanceModel/IMGame.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
+#include "characters/CharParts.h"
 #include "engine/scene/SceneObject.h"
 #include "skills/CharSkillCtr.h"
 
@@ -88,11 +89,10 @@ void CharCtr::PlayRunTurnMotion(bool isPlayMotion) {
         ShowFacing(*this, s.IsCharForword);
         return;
     }
-    const zn::Animator* anim = ani ? ani.Get() : GetComponent<zn::Animator>();
+    const zn::Animator* anim = AnimatorOf(*this);
     if (anim && anim->GetCurrentStateInfo().nameHash == ASNH::RunTurn02) return;
     m_IsRunTurning = true;
-    if (CharSkillCtr* skills = skillCtr ? skillCtr.Get() : GetComponent<CharSkillCtr>())
-        skills->OnSkillEnds(std::nullopt, false, false, true);
+    if (CharSkillCtr* skills = SkillsOf(*this)) skills->OnSkillEnds(std::nullopt, false, false, true);
     PlayAnimator(ASNH::RunTurn02, 0, 0);
 }
 
@@ -105,6 +105,6 @@ bool CharCtr::isPlayRurnTurn() {
     const float y = Owner().Euler().y;
     if (s.IsCharForword && static_cast<int>(y) != 0) return true;
     if (!s.IsCharForword && RoundHalfUp(y) != 180) return true;
-    const zn::Animator* anim = ani ? ani.Get() : GetComponent<zn::Animator>();
+    const zn::Animator* anim = AnimatorOf(*this);
     return anim && anim->GetCurrentStateInfo().nameHash == ASNH::RunTurn02;
 }

@@ -7,6 +7,7 @@
 #include "Model/Logic/status/Status.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
+#include "characters/CharParts.h"
 #include "characters/PlayerController.h"
 #include "combat/ReplisomeObj.h"
 #include "engine/core/Time.h"
@@ -19,21 +20,6 @@
 namespace {
 
 constexpr int kMoveToMask = 40961;  // level geometry, breakable objects and walls
-
-zn::Rigidbody* BodyOf(const CharCtr& c) {
-    if (zn::Rigidbody* b = c.body.Get()) return b;
-    return c.Owner().GetComponent<zn::Rigidbody>();
-}
-
-zn::Animator* AnimatorOf(const CharCtr& c) {
-    if (zn::Animator* a = c.ani.Get()) return a;
-    return c.Owner().GetComponent<zn::Animator>();
-}
-
-int CurrentStateHash(const CharCtr& c) {
-    const zn::Animator* a = AnimatorOf(c);
-    return a ? a->GetCurrentStateInfo().nameHash : 0;
-}
 
 // The time scale by which this character's moves are divided; a stopped world never steps, so 0 cannot come.
 float TimeScaleOf(const CharCtr& c) {
@@ -89,7 +75,7 @@ bool CharCtr::ForceMove() {
     CharStatesParams& s = *m_CharStatesParams;
     const CharForceMoveState& m = s.MoveState;
     if (m_IsTouchWallCancelMove) {
-        const int state = CurrentStateHash(*this);
+        const int state = StateHashOf(*this);
         if (state != ASNH::Sprint && state != ASNH::CS_Zirireve_30031) return false;
     }
     if (!m.HaveMoveState()) return false;

@@ -9,6 +9,7 @@
 #include "Model/Logic/input/InputManager.h"
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
+#include "characters/CharParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -25,9 +26,6 @@ constexpr int kMaxHeldSteps = 21;
 constexpr float kJumpSpeed = 11.2f;
 constexpr float kAirJumpShare = 0.8f;
 
-zn::Animator* AnimOf(const CharCtr& c) { return c.ani ? c.ani.Get() : c.GetComponent<zn::Animator>(); }
-zn::Rigidbody* BodyOf(const CharCtr& c) { return c.body ? c.body.Get() : c.GetComponent<zn::Rigidbody>(); }
-CharSkillCtr* SkillsOf(const CharCtr& c) { return c.skillCtr ? c.skillCtr.Get() : c.GetComponent<CharSkillCtr>(); }
 bool IsJumpState(int state) {
     return state == ASNH::Jump1 || state == ASNH::Jump2 || state == ASNH::Jump3 || state == ASNH::Jump4;
 }
@@ -47,7 +45,7 @@ void CharCtr::InitJumpState() {
 
 // A tap gives one impulse; holding the input renews it, a little weaker each step, until the input is let go.
 void CharCtr::UpdateJump() {
-    const zn::Animator* anim = AnimOf(*this);
+    const zn::Animator* anim = AnimatorOf(*this);
     if (!anim) return;
     if (!IsJumpState(anim->GetCurrentStateInfo().nameHash) && !m_CharStatesParams->m_InSkill) return;
     if (!CanAddForce) return;
@@ -89,7 +87,7 @@ void CharCtr::SetJumpState(bool InJumpping, int JumpTimes) {
     s.m_JumpTimes = JumpTimes;
     if (InJumpping || JumpTimes != 0) return;
 
-    zn::Animator* anim = AnimOf(*this);
+    zn::Animator* anim = AnimatorOf(*this);
     if (!anim) {
         if (Model::Logic::LGame::ShowLogInfo) zn::Log::Info("{} has no animation state machine", Owner().Name());
         return;

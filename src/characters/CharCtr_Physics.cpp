@@ -13,12 +13,14 @@
 #include "characters/ASNH.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "characters/CharParts.h"
 #include "characters/ClimbTriggerCtr.h"
 #include "characters/LandingTriggerCtr.h"
 #include "characters/SensorSupport.h"
 #include "characters/TouchWallTriggerCtr.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -47,13 +49,6 @@ constexpr const char* kHandPath =
     "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/"
     "Bip001 R Forearm/Bip001 R Hand";
 
-zn::Animator* AnimOf(const CharCtr& c) { return c.ani ? c.ani.Get() : c.GetComponent<zn::Animator>(); }
-zn::Rigidbody* BodyOf(const CharCtr& c) { return c.body ? c.body.Get() : c.GetComponent<zn::Rigidbody>(); }
-CharInstanceModel* HolderOf(const CharCtr& c) { return c.model ? c.model.Get() : c.GetComponent<CharInstanceModel>(); }
-int StateOf(const CharCtr& c) {
-    const zn::Animator* a = AnimOf(c);
-    return a ? a->GetCurrentStateInfo().nameHash : 0;
-}
 zn::Vec3 VelocityOf(const CharCtr& c) {
     const zn::Rigidbody* rb = BodyOf(c);
     return rb ? rb->Velocity() : zn::Vec3(0);
@@ -65,7 +60,7 @@ std::shared_ptr<ERole> RoleRowOf(const CharInstanceModel* holder) {
     return Model::Logic::LBase::Get<ERole>(holder->RoleStatus->RoleID);
 }
 float Side(bool facingRight) { return facingRight ? 1.f : -1.f; }
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using zn::text::Contains;
 template <class... H>
 bool IsOneOf(int state, H... hashes) {
     return ((state == hashes) || ...);
@@ -176,7 +171,7 @@ void CharCtr::OnStep() {
     const float ts = GetTimeScale();
     const float dt = zn::Time::Step() / ts;
     const bool isPlayerTag = Owner().CompareTag("Player");
-    const int state = StateOf(*this);
+    const int state = StateHashOf(*this);
     const std::string clip = GetCurrentPlayingAnimationClip();
     CharInstanceModel* holder = HolderOf(*this);
 
@@ -348,7 +343,7 @@ void CharCtr::OnStep() {
 
     UseGravity();
 
-    if (StateOf(*this) == ASNH::RunTurn02) SetVelocity(0, 0, 0);
+    if (StateHashOf(*this) == ASNH::RunTurn02) SetVelocity(0, 0, 0);
     // The climb onto a ledge: nothing in the clips lifts the body, so the step does.
     if (s.m_InClimbing) SetVelocity(Side(s.IsCharForword) * 2, s.m_ClimbingSpeed, 0);
 
@@ -371,7 +366,7 @@ void CharCtr::UseGravity() {
     const float k = s.m_IsEnterTimeStop ? ts : 1.f;
     const float f = ts < 1 ? 0.45f : 1.f;
     float force = rigid->Mass * kGravity / (f * ts);
-    const int state = StateOf(*this);
+    const int state = StateHashOf(*this);
     if (state == ASNH::JumpCrushWall) force *= 0.4f;
     rigid->AddForce({0, force, 0}, zn::ForceMode::Force);
 

@@ -16,6 +16,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "characters/CharMaterialCtr.h"
+#include "characters/CharParts.h"
 #include "engine/scene/SceneObject.h"
 #include "npc/AIContorller.h"
 #include "npc/IMNPC.h"
@@ -57,9 +58,9 @@ bool CharCtr::UpdateStatus() {
     const ObjRef self = OwnerRef();
     const zn::AnimatorStateInfo info = ani ? ani->GetCurrentStateInfo() : zn::AnimatorStateInfo{};
     const int state = info.nameHash;
-    CharInstanceModel* holder = model ? model.Get() : GetComponent<CharInstanceModel>();
+    CharInstanceModel* holder = HolderOf(*this);
     const auto role = holder ? holder->RoleStatus : nullptr;
-    CharSkillCtr* skills = skillCtr ? skillCtr.Get() : GetComponent<CharSkillCtr>();
+    CharSkillCtr* skills = SkillsOf(*this);
     const auto has = [&](StatusFuncType kind) { return holder && holder->IsHaveCurrentStatus(kind); };
     const bool isNPC = obj.CompareTag("NPC");
     const bool isPlayerTag = obj.CompareTag("Player");

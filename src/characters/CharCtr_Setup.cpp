@@ -319,8 +319,6 @@ void UpdateAnimationSpeed(CharCtr& c, CharStatesParams& s, const zn::AnimatorSta
         a.Speed = MaxOf(std::abs(v.y) / r, c.m_MinClimbVelocity);
     } else if (IsOneOf(state, {ASNH::Interupt0, ASNH::Interupt1, ASNH::CrouchInterupt})) {
         // The contact sensor stretches the hit states over the disable time.
-    } else if (state == ASNH::Run) {
-        a.Speed = 1;
     } else if (IsOneOf(state, {ASNH::Hprestore_start, ASNH::Hprestore_now, ASNH::Hprestore_End})) {
         if (Status::IsFuncTypeCanExecute(c.OwnerRef(), StatusFuncType::FastNeedle)) a.Speed = 2;
     } else {

@@ -2,6 +2,7 @@
 // What the contact sensors of a character share: finding the character they serve and reading its state.
 #include "Model/Entity/RoleRecords.h"
 #include "characters/CharCtr.h"
+#include "characters/CharParts.h"
 #include "characters/LandingTriggerCtr.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -69,15 +70,8 @@ inline float FrameNow() { return static_cast<float>(zn::Time::FrameCount()); }
 // More than n frames have gone by since the stamp.
 inline bool FramesSince(float stamp, int n) { return FrameNow() - stamp > static_cast<float>(n); }
 
-inline zn::Animator* AnimatorOf(const CharCtr& c) {
-    if (zn::Animator* a = c.ani.Get()) return a;
-    return c.Owner().GetComponent<zn::Animator>();
-}
-
-inline int StateHashOf(const CharCtr& c) {
-    const zn::Animator* a = AnimatorOf(c);
-    return a ? a->GetCurrentStateInfo().nameHash : 0;
-}
+using ::AnimatorOf;
+using ::StateHashOf;
 
 // Only walkers use the landing, overlap and climb sensors.
 inline bool IsGroundRole(const CharCtr& c) {

@@ -14,6 +14,7 @@
 #include "combat/CopyStatusBaseAreaCtr.h"
 #include "combat/SkillAreaPoolManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -27,9 +28,7 @@ using Model::Logic::Status;
 
 namespace {
 
-bool Contains(const AreaDetectionCtr::ObjList& list, const AreaDetectionCtr::ObjRef& obj) {
-    return std::find(list.begin(), list.end(), obj) != list.end();
-}
+using zn::ListHas;
 
 bool HasLiveCollider(const AreaDetectionCtr::ObjRef& obj) {
     if (!obj) return false;
@@ -182,7 +181,7 @@ void AreaDetectionCtr::OnFrame() {
     realCharList.clear();
     if (m_IsFriendlyEvent) {
         realCharList = m_InAreaFriendlyChar;
-        if (m_IsContainsSelfByFriendly && m_Father && !Contains(realCharList, m_Father))
+        if (m_IsContainsSelfByFriendly && m_Father && !ListHas(realCharList, m_Father))
             realCharList.push_back(m_Father);
     } else {
         realCharList = m_InAreaChar;
@@ -203,7 +202,7 @@ void AreaDetectionCtr::OnFrame() {
         for (const auto& info : events) {
             if (!OwnerMayAct(m_Father)) continue;
             if (m_IsOneObjTriggerOnce)
-                std::erase_if(realObjList, [&](const ObjRef& o) { return Contains(m_AllTriggeredObjs, o); });
+                std::erase_if(realObjList, [&](const ObjRef& o) { return ListHas(m_AllTriggeredObjs, o); });
             m_AllTriggeredObjs.insert(m_AllTriggeredObjs.end(), realObjList.begin(), realObjList.end());
             // An event that fails is logged and the tick goes on and counts; otherwise the area would repeat it
             // in every frame of its life.
@@ -220,7 +219,7 @@ void AreaDetectionCtr::OnFrame() {
     if (!m_InAreaDeadBody.empty()) {
         for (const auto& info : events) {
             if (m_IsOneObjTriggerOnce)
-                std::erase_if(m_InAreaDeadBody, [&](const ObjRef& o) { return Contains(m_AllTriggeredObjs, o); });
+                std::erase_if(m_InAreaDeadBody, [&](const ObjRef& o) { return ListHas(m_AllTriggeredObjs, o); });
             m_AllTriggeredObjs.insert(m_AllTriggeredObjs.end(), m_InAreaDeadBody.begin(), m_InAreaDeadBody.end());
             const ObjList bodies = m_InAreaDeadBody;
             try {

@@ -14,6 +14,7 @@
 #include "combat/AreaDetectionCtr.h"
 #include "combat/GameObjectBase.h"
 #include "combat/ObstacleBaseOnSideCtr.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
@@ -41,7 +42,7 @@ constexpr int kPlayerBlockerMask = 1 << 26;
 constexpr int kSideBarrierMask = 1 << 25;
 constexpr int kSightMask = 569345;
 
-bool Contains(const ObjList& list, const ObjRef& obj) { return std::find(list.begin(), list.end(), obj) != list.end(); }
+using zn::ListHas;
 
 // Sensors of characters that are not their bodies.
 bool IsSensor(const std::string& name) {
@@ -140,7 +141,7 @@ bool InSight(const AreaDetectionCtr& area, const ObjRef& candidate) {
 void CollectCharacter(AreaDetectionCtr& area, const ObjRef& candidate) {
     if (!candidate) return;
     // A character listed already stays as it is: every physics step brings its contact again.
-    if (Contains(area.m_IsFriendlyEvent ? area.m_InAreaFriendlyChar : area.m_InAreaChar, candidate)) return;
+    if (ListHas(area.m_IsFriendlyEvent ? area.m_InAreaFriendlyChar : area.m_InAreaChar, candidate)) return;
     auto* ctr = candidate->GetComponent<CharCtr>();
     if (!ctr || !ctr->roleEntity) return;
     const ObjRef& owner = area.m_Father;
@@ -150,18 +151,18 @@ void CollectCharacter(AreaDetectionCtr& area, const ObjRef& candidate) {
     if (!ownerSide || !side) return;
     if (*ownerSide == CampType::NonStandPoint || *side == CampType::NonStandPoint) return;
     if (!area.m_IsFriendlyEvent) {
-        if (!ctr->roleEntity->MainBodyCanBeHit || Contains(area.m_InAreaChar, candidate)) return;
+        if (!ctr->roleEntity->MainBodyCanBeHit || ListHas(area.m_InAreaChar, candidate)) return;
         if (*ownerSide == *side) return;
         if (area.m_NeedRayJudge && !InSight(area, candidate)) return;
         area.m_InAreaChar.push_back(candidate);
     } else {
-        if (Contains(area.m_InAreaFriendlyChar, candidate) || *ownerSide != *side) return;
+        if (ListHas(area.m_InAreaFriendlyChar, candidate) || *ownerSide != *side) return;
         area.m_InAreaFriendlyChar.push_back(candidate);
     }
 }
 
 void CollectBossPart(AreaDetectionCtr& area, const ObjRef& part) {
-    if (Contains(area.m_InAreaBossPart, part)) return;
+    if (ListHas(area.m_InAreaBossPart, part)) return;
     auto* partCtr = part->GetComponent<CharPartCtr>();
     if (!partCtr || partCtr->CharObj == area.m_Father) return;
     const std::optional<CampType> ownerSide = area.m_FatherCharCtr ? SideOf(area.m_Father) : std::nullopt;
@@ -170,7 +171,7 @@ void CollectBossPart(AreaDetectionCtr& area, const ObjRef& part) {
     if (*ownerSide == CampType::NonStandPoint || *partSide == CampType::NonStandPoint) return;
     if (!area.m_IsFriendlyEvent) {
         if (*ownerSide != *partSide) area.m_InAreaBossPart.push_back(part);
-    } else if (*ownerSide == *partSide && !Contains(area.m_InAreaFriendlyChar, partCtr->CharObj)) {
+    } else if (*ownerSide == *partSide && !ListHas(area.m_InAreaFriendlyChar, partCtr->CharObj)) {
         area.m_InAreaFriendlyChar.push_back(partCtr->CharObj);
     }
 }
@@ -192,7 +193,7 @@ void CollectBreakable(AreaDetectionCtr& area, const ObjRef& obj) {
             area.m_InAreaBreakObject.push_back(ref);
     }
     auto* item = obj->GetComponent<BreakItemCtr>();
-    if (!item || Contains(area.m_InAreaItem, obj)) return;
+    if (!item || ListHas(area.m_InAreaItem, obj)) return;
     if (area.m_SceneBreakID != 0) {
         const std::vector<std::string> pieces = zn::text::Split(obj->Name(), '_');
         int level = 0;
@@ -235,7 +236,7 @@ void AreaDetectionCtr::AreaTriggerStay(const zn::Contact& contact) {
             CollectBreakable(*this, other);
             break;
         case kDeadBodyLayer:
-            if (other != m_Father && !Contains(m_InAreaDeadBody, other)) m_InAreaDeadBody.push_back(other);
+            if (other != m_Father && !ListHas(m_InAreaDeadBody, other)) m_InAreaDeadBody.push_back(other);
             break;
         default:
             break;

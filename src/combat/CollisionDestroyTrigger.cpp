@@ -11,6 +11,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
+#include "characters/CharParts.h"
 #include "combat/GameObjectBase.h"
 #include "combat/SkillObjectEvents.h"
 #include "engine/animation/Animator.h"
@@ -34,7 +35,7 @@ bool IsInvincible(const zn::SceneObject& obj) {
 }
 
 bool Sprinting(const CharCtr& ctr) {
-    const zn::Animator* animator = ctr.ani ? ctr.ani.Get() : ctr.Owner().GetComponent<zn::Animator>();
+    const zn::Animator* animator = AnimatorOf(ctr);
     return animator && animator->GetCurrentStateInfo().IsName("Sprint");
 }
 

@@ -38,8 +38,10 @@ constexpr const char* kTemplateAddresses =
 
 // Pooled instances wait with their behaviours switched off; the engine's own parts (colliders, renderers) stay.
 void DisableBehaviours(zn::SceneObject& obj) {
-    for (const auto& component : obj.Components())
-        if (!zn::detail::IsEngineType(typeid(*component))) component->SetEnabled(false);
+    for (const auto& component : obj.Components()) {
+        const zn::Component& c = *component;
+        if (!zn::detail::IsEngineType(typeid(c))) component->SetEnabled(false);
+    }
     for (zn::SceneObject* child : obj.Children())
         if (child) DisableBehaviours(*child);
 }

@@ -93,7 +93,8 @@ ObjRef Run(const EventPtr& paramsinfo, bool isRange, const EventList& paramsInfo
 }
 
 void EndAll(const std::vector<ObjRef>& list) {
-    const std::vector<ObjRef> copy = list;  // ending an area may change what its owner keeps
+    // Ending an area may change what its owner keeps.
+    const std::vector<ObjRef> copy = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const ObjRef& obj : copy) {
         if (!obj) continue;
         if (auto* area = obj->GetComponent<AreaDetectionCtr>()) {

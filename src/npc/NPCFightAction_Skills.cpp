@@ -85,7 +85,7 @@ Skill NPCFightAction::GetEnableSkill() {
         if (!priorList.empty()) {
             const auto next = std::find_if(priorList.begin(), priorList.end(),
                                            [&](const Skill& s) { return s->Index > CurrentPriorIndex; });
-            const Skill result = next != priorList.end() ? *next : priorList.front();
+            Skill result = next != priorList.end() ? *next : priorList.front();
             CurrentPriorIndex = result->Index;
             return result;
         }

@@ -50,8 +50,8 @@ NPCFightAction::Skill NPCFightAction::ChangeState(CharCtr& cCtr) {
     const float dt = zn::Time::Delta();
     NormalSkillChaseInterval = std::max(-1.f, NormalSkillChaseInterval - dt);
 
-    const Skill enable = GetEnableSkill();
-    const Skill skill = enable ? enable : NextSpecialSkill;
+    Skill enable = GetEnableSkill();
+    Skill skill = enable ? enable : NextSpecialSkill;
     if (!skill) {
         FightActionState = NPCFightActionState::InThink;
         return nullptr;

@@ -162,7 +162,7 @@ void LocalPublisherSdk::LevelFail(const std::string& levelName) { Note("LevelFai
 void LocalPublisherSdk::CustomEvent(const std::string& name,
                                     const std::vector<std::pair<std::string, std::string>>& labels) {
     std::string text = "CustomEvent " + name;
-    for (const auto& [k, v] : labels) text += " " + k + "=" + v;
+    for (const auto& [k, v] : labels) text.append(" ").append(k).append("=").append(v);
     Note(std::move(text));
 }
 

@@ -189,7 +189,7 @@ void PlatformSdk::SyncCloud(std::function<void()> syncCloudFinished) {
             if (!zn::Files::IsSafeName(id + kArchiveSuffix)) zn::Fail("the archive id \"{}\" is not a safe name", id);
             ids.push_back(id);
         }
-        RecursionDownloadFile(std::move(ids), {}, [kept, finished](std::vector<statusTemp> archives) {
+        RecursionDownloadFile(std::move(ids), {}, [kept, finished](const std::vector<statusTemp>& archives) {
             WriteAll(kept, archives, finished);
         });
     };

@@ -138,8 +138,9 @@ public:
     virtual void HideSplash() = 0;
     virtual void Logout(Callback logoutEvent) = 0;
     virtual void Quit(Callback quitEvent) = 0;
-    virtual void QQLogin(Callback) {}
-    virtual void WxLogin(Callback) {}
+    // Only some publishers have these logins; the others ignore the call. Callbacks go by value, as in the rest.
+    virtual void QQLogin(Callback) {}  // NOLINT(performance-unnecessary-value-param)
+    virtual void WxLogin(Callback) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void AccountCenter() = 0;
     virtual void SwitchAccount() = 0;
     virtual void SwitchAccountWithType(const std::string&) {}

@@ -86,7 +86,7 @@ void CameraEffect::OnFirstFrame() {
     }
 }
 
-void CameraEffect::OnDisabled() {
+void CameraEffect::OnDisabled() {  // NOLINT(bugprone-virtual-near-miss)
     if (auto* camera = GetComponent<zn::Camera>()) std::erase(camera->effectMaterials, mat);
     texture.reset();
 }

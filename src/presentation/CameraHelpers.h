@@ -61,7 +61,8 @@ public:
     template <class C>
     static void DescribeFields(zn::FieldBuilder<C>&) {}
     void OnFirstFrame() override;
-    void OnDisabled();
+    // Lets go of the image; an operation of its own, not the engine's disable callback.
+    void OnDisabled();  // NOLINT(bugprone-virtual-near-miss)
 };
 
 // Turns the sky by Frequency degrees a frame.

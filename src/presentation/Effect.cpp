@@ -1,9 +1,12 @@
 // Playing effects by name: the one entrance for hits, skills, statuses, characters and pages.
 #include "presentation/Effect.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Model/Entity/RoleRecords.h"
 #include "Model/Logic/data/LObjectIndex.h"
@@ -13,6 +16,7 @@
 #include "combat/GravityDamageCtr.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -77,10 +81,10 @@ zn::Vec3 FacingOf(const zn::SceneObject& obj) {
 
 // The path of names from root down to piece ("" for the root itself).
 std::string RelativePath(const zn::SceneObject& root, const zn::SceneObject& piece) {
-    std::string path;
-    for (const zn::SceneObject* o = &piece; o && o != &root; o = o->Parent())
-        path = path.empty() ? o->Name() : o->Name() + "/" + path;
-    return path;
+    std::vector<std::string> names;
+    for (const zn::SceneObject* o = &piece; o && o != &root; o = o->Parent()) names.push_back(o->Name());
+    std::reverse(names.begin(), names.end());
+    return zn::text::Join(names, "/");
 }
 
 // Spreads one copy's particles over a body part: the effect emits from the box of the part's shape and goes along

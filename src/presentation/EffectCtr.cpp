@@ -10,6 +10,7 @@
 #include "combat/AreaDetectionCtr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/SceneObject.h"
@@ -40,22 +41,10 @@ bool PlayerInTimeStop() {
     return holder && holder->IsHaveCurrentStatus(Model::Entity::StatusFuncType::TimeStop);
 }
 
-// The pieces of a text between the separators, empty ones kept.
-std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
 // Gives the rates of a text to the emitting systems of the effect, in tree order. An empty entry ends the walk
 // for every later system; systems beyond the last entry keep their rates.
 void ApplyRates(const zn::SceneObject& effect, const std::string& rates, float scale) {
-    const std::vector<std::string> entries = SplitKeepEmpty(rates, '|');
+    const std::vector<std::string> entries = zn::text::Split(rates, '|');
     size_t index = 0;
     for (zn::ParticleSystem* system : effect.GetComponentsInChildren<zn::ParticleSystem>(false)) {
         if (!system->emissionEnabled) continue;
@@ -149,7 +138,7 @@ void EffectCtr::SetLayerRateCount() {
     LayerToRateList.clear();
     for (const std::string& entry : LayerRateList) {
         if (entry.find('#') == std::string::npos) continue;
-        const std::vector<std::string> parts = SplitKeepEmpty(entry, '#');
+        const std::vector<std::string> parts = zn::text::Split(entry, '#');
         LayerToRateList[Utility::ToInt(parts[0])] = parts[1];
     }
 }

@@ -25,6 +25,7 @@
 #include "combat/SkillAreaPoolManager.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "skills/CharSkillCtr.h"
@@ -38,7 +39,7 @@ using Model::Logic::LGame;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+using zn::text::Contains;
 
 std::string WithoutEnd(std::string name) {
     for (size_t at = name.find("_End"); at != std::string::npos; at = name.find("_End")) name.erase(at, 4);

@@ -20,6 +20,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -55,7 +56,7 @@ constexpr float kEnergyTipSeconds = 2;
 
 int FrameNow() { return static_cast<int>(zn::Time::FrameCount()); }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+using zn::text::Contains;
 
 // The casts of one chain that a command can select now: enabled, with a command, and of the air while the
 // character is in the air, of the ground otherwise.
@@ -367,7 +368,7 @@ bool CharSkillCtr::IsCheckAreaEnemy(bool isFriendly, bool isKnockDown, float dis
     found.clear();
     for (zn::SceneObject* player : zn::Scene::FindAllWithTag("Player")) candidates.push_back(player);
     for (zn::SceneObject* npc : zn::Scene::FindAllWithTag("NPC")) candidates.push_back(npc);
-    const auto addOnce = [&found](zn::SceneObject* o) {
+    const auto addOnce = [&](zn::SceneObject* o) {
         if (o && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
     };
     for (zn::SceneObject* other : candidates) {

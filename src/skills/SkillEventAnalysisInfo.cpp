@@ -7,6 +7,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "utility/Utility.h"
 
 using Model::Entity::EModelEvents;
@@ -18,7 +19,7 @@ namespace {
 // The standard boolean text: "true" or "false" in any letter case with blanks around. Anything else, "1", "0"
 // and the empty text included, is a format error that reaches the handler's caller.
 bool ParseBoolean(const std::string& text) {
-    const std::string word = TextUtil::ToLower(TextUtil::Trim(text));
+    const std::string word = zn::text::ToLower(zn::text::Trim(text));
     if (word == "true") return true;
     if (word == "false") return false;
     zn::Fail("String '{}' was not recognized as a valid Boolean.", text);

@@ -18,6 +18,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -250,15 +251,7 @@ bool IsInProgress(int row) {
 
 std::vector<std::string> SplitIds(std::string text) {
     while (!text.empty() && text.back() == ',') text.pop_back();
-    std::vector<std::string> ids;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        ids.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return ids;
+    return zn::text::Split(text, ',');
 }
 
 void AreaEventTriggerKind(const EventInput& in) {

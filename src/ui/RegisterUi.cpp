@@ -24,6 +24,7 @@
 #include "ui/controls/TabControl.h"
 #include "ui/pages/ArchiveSlots.h"
 #include "ui/pages/Control_PropInfo.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 

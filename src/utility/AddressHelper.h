@@ -29,10 +29,6 @@ public:
     static std::shared_ptr<zn::AsyncRequest> LoadScene(std::string_view sceneName);
     // A copy of the template at the address under parent; null when there is no such template.
     static zn::SceneObject* Instantiate(std::string_view address, zn::SceneObject* parent = nullptr);
-    // The same once the template has loaded; run it as a routine of the asking component. `done` gets the copy
-    // or null.
-    static zn::Routine InstantiateAsync(std::string address, zn::Ref<zn::SceneObject> parent,
-                                        std::function<void(zn::SceneObject*)> done);
     template <class T>
     static void Release(std::shared_ptr<T>& asset) {
         asset.reset();

@@ -68,7 +68,8 @@ void ObjectPoolManager::DeletePool(std::string_view name) {
 
 void ObjectPoolManager::DeletePoolNotInLoad(const std::vector<zn::SceneObject*>& resObjectList) {
     std::vector<std::string> doomed;
-    for (const auto& [name, pool] : Pools) {
+    for (const auto& entry : Pools) {
+        const std::string& name = entry.first;
         const bool listed = std::any_of(resObjectList.begin(), resObjectList.end(),
                                         [&](const zn::SceneObject* o) { return o && o->Name() == name; });
         if (!listed) doomed.push_back(name);

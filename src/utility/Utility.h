@@ -125,6 +125,4 @@ public:
 // Text helpers shared by the readers of table text.
 namespace TextUtil {
 bool IsBlank(std::string_view s);
-std::string_view Trim(std::string_view s);
-std::string ToLower(std::string_view s);
 }  // namespace TextUtil

@@ -5,32 +5,12 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Text.h"
 #include "utility/Utility.h"
 
 namespace TextUtil {
 
-namespace {
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
-
-bool IsBlank(std::string_view s) {
-    for (char c : s)
-        if (!IsSpace(c)) return false;
-    return true;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string ToLower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+bool IsBlank(std::string_view s) { return zn::text::Trim(s).empty(); }
 
 }  // namespace TextUtil
 
@@ -49,7 +29,7 @@ struct NumberText {
 };
 
 bool ReadNumberStyles(std::string_view t, NumberText& n) {
-    t = TextUtil::Trim(t);
+    t = zn::text::Trim(t);
     bool parens = false;
     if (!t.empty() && t.front() == '(') {
         if (t.back() != ')') return false;
@@ -180,7 +160,7 @@ bool ReadDouble(std::string_view text, double& out) {
 }
 
 bool ReadTruthWord(std::string_view text, bool& out) {
-    const std::string t = TextUtil::ToLower(TextUtil::Trim(text));
+    const std::string t = zn::text::ToLower(zn::text::Trim(text));
     if (t == "true") return out = true, true;
     if (t == "false") return out = false, true;
     return false;
@@ -198,7 +178,7 @@ void ConvertEnum(std::string_view text, const zn::FieldType& type, void* target)
         const size_t comma = text.find(',', start);
         const std::string_view name = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
         int64_t v = 0;
-        if (!info.Parse(TextUtil::Trim(name), v, true)) CannotConvert(text, type);
+        if (!info.Parse(zn::text::Trim(name), v, true)) CannotConvert(text, type);
         combined |= v;
         if (comma == std::string_view::npos) break;
         start = comma + 1;

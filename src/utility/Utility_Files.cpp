@@ -37,7 +37,7 @@ std::vector<std::string> Utility::GetFilesName(std::string_view path, std::strin
 }
 
 std::string Utility::GetStramingAssetsPath() {
-    const std::string path = "jar:file://" + zn::Paths::Content().string() + "!/assets/";
+    std::string path = "jar:file://" + zn::Paths::Content().string() + "!/assets/";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) std::filesystem::create_directories(path, ec);
     return path;

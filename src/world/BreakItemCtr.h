@@ -76,7 +76,6 @@ public:
     void OnLateFrame() override;
 
 private:
-    bool shakeFrame_ = false;
     bool eventsRun_ = false;
 };
 

@@ -59,6 +59,7 @@ constexpr float kStageWait = 0.02f;
 // Every object under `root`, inactive ones included, in hierarchy order, `root` itself left out.
 void WalkUnder(zn::SceneObject& root, const std::function<void(zn::SceneObject&)>& fn) {
     // A copy: the callback may reparent or destroy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<zn::SceneObject*> children = root.Children();
     for (zn::SceneObject* child : children) {
         if (!child) continue;

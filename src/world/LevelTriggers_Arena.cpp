@@ -12,6 +12,7 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/PlayerStopCtr.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -58,10 +59,7 @@ void EnsureTriggerVolume(zn::Component& c) {
 
 bool IsGhost(const zn::SceneObject& obj) { return obj.Name().find("_Goust") != std::string::npos; }
 
-template <class T>
-bool Contains(const std::vector<zn::Ref<T>>& list, const zn::Ref<T>& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
+using zn::ListHas;
 
 }  // namespace
 
@@ -269,9 +267,9 @@ void ObstacleNpcSeach::See(const zn::Contact& contact, bool enter) {
     if (LGame::IsStop || !body) return;
     if (body->CompareTag("NPC")) {
         star = true;
-        if (!Contains(npc, contact.other)) npc.push_back(contact.other);
+        if (!ListHas(npc, contact.other)) npc.push_back(contact.other);
     } else if (enter && body->CompareTag("DeadBody")) {
-        if (!Contains(npcbody, contact.other)) npcbody.push_back(contact.other);
+        if (!ListHas(npcbody, contact.other)) npcbody.push_back(contact.other);
     }
 }
 

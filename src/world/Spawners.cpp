@@ -100,10 +100,6 @@ void NPCBorn::OnFirstFrame() {
     objStatus = LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(Owner().Name(), kSpawnSuffix);
 }
 
-bool NPCBorn::AnyTrackedAlive() const {
-    return std::any_of(npc.begin(), npc.end(), [](const zn::Ref<CharCtr>& c) { return static_cast<bool>(c); });
-}
-
 void NPCBorn::CheckRange() {
     const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
     if (!player) return;

@@ -90,9 +90,6 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-
-private:
-    bool AnyTrackedAlive() const;
 };
 
 class NPCBornTrigger : public zn::Component {

@@ -26,6 +26,7 @@
 #include "ui/AppUI.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/pages/ArchiveSlots.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/DoorObj.h"

@@ -34,10 +34,10 @@
 #include "ui/AppUI.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/Page_StrengthenDetail.h"
-#include "ui/pages/PropInfoBoxWindow.h"
 #include "world/GateController.h"
 #include "world/SharedBattleCtr.h"
 

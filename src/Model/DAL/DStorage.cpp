@@ -80,7 +80,7 @@ Quarn::CacheDB::Rows DStorage::ListAllFromFile(const TableType& type) {
 }
 
 std::filesystem::path DStorage::GetRealPath(const TableType& type, bool create) {
-    const std::filesystem::path file = Root() / DBDir / (type.tableName + ".csv");
+    std::filesystem::path file = Root() / DBDir / (type.tableName + ".csv");
     if (create && !std::filesystem::exists(file)) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary);

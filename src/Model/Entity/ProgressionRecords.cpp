@@ -94,7 +94,7 @@ TaskStatusLayers TaskStatusLayers::Read(std::string_view text) {
 }
 
 bool ETaskExcute::IsFinishedBy(std::string_view savedTargetValue, int savedTargetNum) const {
-    return TextUtil::ToLower(savedTargetValue) == TextUtil::ToLower(TargetValue) && savedTargetNum == TargetNum;
+    return zn::text::ToLower(savedTargetValue) == zn::text::ToLower(TargetValue) && savedTargetNum == TargetNum;
 }
 
 std::vector<std::string> ETaskExcute::SkillCodes() const { return zn::text::Split(TargetValue, ','); }

@@ -113,12 +113,10 @@ std::string SanitizeUtf8(std::string_view b) {
             need = 1;
         else if (c == 0xE0)
             need = 2, lo = 0xA0;
-        else if (c >= 0xE1 && c <= 0xEC)
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
             need = 2;
         else if (c == 0xED)
             need = 2, hi = 0x9F;
-        else if (c >= 0xEE && c <= 0xEF)
-            need = 2;
         else if (c == 0xF0)
             need = 3, lo = 0x90;
         else if (c >= 0xF1 && c <= 0xF3)

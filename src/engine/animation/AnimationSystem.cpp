@@ -22,6 +22,7 @@ void Animation() {
     }
     const auto players = Scene::FindComponents(ComponentType::Of<ClipPlayer>());
     std::vector<Ref<ClipPlayer>> playerRefs;
+    playerRefs.reserve(players.size());
     for (Component* c : players) playerRefs.emplace_back(static_cast<ClipPlayer*>(c));
     for (auto& r : playerRefs) {
         ClipPlayer* p = r.Get();

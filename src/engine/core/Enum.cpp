@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Text.h"
+
 namespace zn {
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 EnumInfo::EnumInfo(std::string_view typeName, std::vector<Member> members, bool flags)
     : typeName_(typeName), members_(std::move(members)), flags_(flags) {
@@ -82,7 +72,7 @@ bool EnumInfo::Parse(std::string_view text, int64_t& value, bool ignoreCase) con
         return true;
     }
     for (auto& m : members_) {
-        if (EqualsIgnoreCase(m.name, text)) {
+        if (text::EqualsIgnoreCase(m.name, text)) {
             value = m.value;
             return true;
         }

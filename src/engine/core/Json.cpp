@@ -201,7 +201,7 @@ void AppendInteger(std::string& out, I value) {
 void NewLine(std::string& out, int indent, int depth) {
     if (indent < 0) return;
     out += '\n';
-    out.append(static_cast<size_t>(indent * depth), ' ');
+    out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
 }
 
 void DumpValue(const Json& v, std::string& out, int indent, int depth) {

@@ -359,7 +359,7 @@ struct Jobs::Detail {
     using JobState = std::shared_ptr<JobHandle::State>;
 
     static std::vector<std::function<void()>> MakeBatches(const JobState& state, size_t count,
-                                                          std::shared_ptr<std::function<void(size_t)>> fn) {
+                                                          const std::shared_ptr<std::function<void(size_t)>>& fn) {
         // A few batches per thread balance uneven elements without paying per element.
         size_t parts = static_cast<size_t>(Pool().Count() + 1) * 4;
         size_t size = std::max<size_t>(1, (count + parts - 1) / parts);
@@ -423,7 +423,7 @@ JobHandle Jobs::ParallelFor(size_t count, std::function<void(size_t)> fn, const 
     JobHandle h;
     h.state_ = std::make_shared<JobHandle::State>();
     auto shared = std::make_shared<std::function<void(size_t)>>(std::move(fn));
-    Detail::StartAfter(h.state_, after.state_, Detail::MakeBatches(h.state_, count, std::move(shared)));
+    Detail::StartAfter(h.state_, after.state_, Detail::MakeBatches(h.state_, count, shared));
     return h;
 }
 

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/DeviceName.h"
 
 extern char** environ;
@@ -32,15 +33,9 @@ std::string& Opener() {
     return program;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // Only web pages: a scheme of http or https, a host, and no blanks or control characters.
 bool IsWebAddress(std::string_view url) {
-    const std::string lower = Lower(url.substr(0, 8));
+    const std::string lower = text::ToLower(url.substr(0, 8));
     const size_t rest = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
     if (!rest || url.size() <= rest || url[rest] == '/') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
@@ -204,7 +199,7 @@ int Device::SupportedRenderTargetCount() {
 
 int Device::SystemMemoryMB() {
     const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024)) : 0;
+    return pages > 0 && size > 0 ? static_cast<int>(static_cast<long long>(pages) * size / (1024LL * 1024)) : 0;
 }
 
 std::vector<std::string> Device::GamepadNames() {
@@ -221,10 +216,9 @@ std::vector<std::string> Device::GamepadNames() {
 std::string Device::LanguageOf(std::string_view locale) {
     // "ll_CC.codeset@modifier"
     locale = locale.substr(0, locale.find_first_of(".@"));
-    const std::string lang = Lower(locale.substr(0, locale.find('_')));
-    std::string region =
-        locale.find('_') == std::string_view::npos ? "" : std::string(locale.substr(locale.find('_') + 1));
-    for (auto& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string lang = text::ToLower(locale.substr(0, locale.find('_')));
+    const std::string region =
+        locale.find('_') == std::string_view::npos ? "" : text::ToUpper(locale.substr(locale.find('_') + 1));
     if (lang.empty() || lang == "c" || lang == "posix") return "en";
     if (lang == "zh") return region == "TW" || region == "HK" || region == "MO" ? "zh_TW" : "zh_CN";
     return lang;

@@ -46,7 +46,7 @@ std::filesystem::path LocateFilm(const std::string& address) {
     const bool named = normal.ends_with(".webm") || normal.ends_with(".mp4");
     for (const char* ending : {"", ".webm", ".mp4"}) {
         if (named != (*ending == 0)) continue;
-        const auto path = Paths::Content() / (normal + ending);
+        auto path = Paths::Content() / (normal + ending);
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }

@@ -102,7 +102,7 @@ inline bool ColliderData::SoleOfItsObject() const {
 struct PairKey {
     int a = 0, b = 0;
     bool trigger = false;
-    auto operator<=>(const PairKey&) const = default;
+    auto operator<=>(const PairKey&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 struct Touch {

@@ -396,6 +396,10 @@ Vec2 LayoutText(Font& fontBase, float maxWidth, float boxHeight, std::string_vie
 
 namespace {
 
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 struct Vertex2D {
     float x, y, u, v;
     uint8_t r, g, b, a;
@@ -443,7 +447,7 @@ void AddTriangles(const Texture* texture, const Vertex2D* v, size_t n) {
     const Rect clip = clipped ? b.clips.back() : Rect{};
     if (clipped && (clip.width <= 0 || clip.height <= 0)) return;
     if (b.commands.empty() || b.commands.back().texture != texture || b.commands.back().clipped != clipped ||
-        (clipped && std::memcmp(&b.commands.back().clip, &clip, sizeof clip) != 0))
+        (clipped && !SameRect(b.commands.back().clip, clip)))
         b.commands.push_back({texture, clipped, clip, b.vertices.size(), 0});
     b.vertices.insert(b.vertices.end(), v, v + n);
     b.commands.back().count += n;

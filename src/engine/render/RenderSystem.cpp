@@ -386,6 +386,7 @@ void EnsureDevice() {
         for (int c = 0; c < 7; ++c) {
             glEnableVertexAttribArray(static_cast<GLuint>(3 + c));
             glVertexAttribPointer(static_cast<GLuint>(3 + c), c < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  // NOLINTNEXTLINE(performance-no-int-to-ptr): the buffer offset, as GL takes it
                                   reinterpret_cast<void*>(sizeof(Vec4) * static_cast<size_t>(c)));
             glVertexAttribDivisor(static_cast<GLuint>(3 + c), 1);
         }
@@ -405,7 +406,7 @@ void EnsureDevice() {
     const uint8_t px[4] = {255, 255, 255, 255};
     d.white = Texture::FromPixels(1, 1, px, "white");
     constexpr int kDot = 32;
-    std::vector<uint8_t> dot(kDot * kDot * 4, 255);
+    std::vector<uint8_t> dot(static_cast<size_t>(kDot) * kDot * 4, 255);
     for (int y = 0; y < kDot; ++y)
         for (int x = 0; x < kDot; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2 - 1,

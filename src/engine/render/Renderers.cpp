@@ -68,7 +68,6 @@ Bounds MeshRenderer::LocalBounds(MeshShape s) {
         case MeshShape::Plane:
             return {{0, 0, 0}, {5, 0, 5}};
         case MeshShape::Capsule:
-            return {{0, 0, 0}, {0.5f, 1, 0.5f}};
         case MeshShape::Cylinder:
             return {{0, 0, 0}, {0.5f, 1, 0.5f}};
         default:

@@ -353,8 +353,10 @@ private:
             return c;
         }
         if (wanted == typeid(SceneObject)) return o;
-        for (auto& c : o->components_)
-            if (typeid(*c) == wanted) return c.get();
+        for (auto& c : o->components_) {
+            const Component& component = *c;
+            if (typeid(component) == wanted) return c.get();
+        }
         reader.AddError(
             fmt::format("reference to nothing: \"{}\" has no component of the field's type", ref->AsString()));
         return nullptr;

@@ -165,7 +165,7 @@ void InputField::OnUpdateSelected(PointerEvent&) {
     if (!readOnly && Input::GetKeyDown(Key::Delete) && caret_ < length) {
         std::string next = text_;
         const size_t from = text::ByteOffsetOfChar(next, static_cast<size_t>(caret_));
-        next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_ + 1)) - from);
+        next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_) + 1) - from);
         Commit(std::move(next), true);
     }
     if (Input::GetKeyDown(Key::LeftArrow)) SetCaretPosition(caret_ - 1);

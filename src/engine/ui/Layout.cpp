@@ -114,8 +114,10 @@ std::vector<UiRect*> LayoutGroup::LaidOutChildren() const {
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
+    // The alignments run row by row over a 3 x 3 grid: upper left, upper centre, ..., lower right.
     const int a = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    const int column = a % 3, row = a / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {

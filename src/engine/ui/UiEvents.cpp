@@ -275,7 +275,7 @@ void UiEvents::Process() {
 // ---- Listeners ----
 
 void PointerTrigger::Run(const Slot& slot, PointerEvent& e) {
-    const Slot copy = slot;  // a callback may change the slot
+    const Slot copy = slot;  // NOLINT(performance-unnecessary-copy-initialization): a callback may change the slot
     for (auto& fn : copy)
         if (fn) Runtime::Guard("event trigger", [&] { fn(e); });
 }

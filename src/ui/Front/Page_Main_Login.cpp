@@ -57,7 +57,7 @@ void Page_Main::LoginFinished(bool issucceed, const std::optional<std::string>& 
         return;
     }
     zn::Ref<Page_Main> self(this);
-    const std::string user = *userid;
+    const std::string& user = *userid;
     PlatformSdk::SyncCloud([self, user] {
         AdoptLoggedInUser(user);
         PageState = 2;

@@ -31,7 +31,7 @@ void ListViewControl::WireButton(zn::SceneObject& element, std::function<void(zn
 }
 
 void ListViewControl::TintClicked(zn::SceneObject& content, zn::SceneObject& clicked) {
-    const auto children = content.Children();
+    const auto& children = content.Children();
     for (zn::SceneObject* child : children)
         if (auto* image = child->GetComponent<zn::Image>()) image->SetColor(zn::Color::White());
     if (auto* image = clicked.GetComponent<zn::Image>()) image->SetColor(zn::Color{0.5f, 0.5f, 0.5f, 1});

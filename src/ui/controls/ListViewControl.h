@@ -23,15 +23,15 @@ public:
 
     // Pooled elements of the named template.
     template <class T>
-    void BindData(const std::string& templatedName, const std::vector<T>& dataList, BindEvent bindEvent,
+    void BindData(const std::string& templatedName, const std::vector<T>& dataList, const BindEvent& bindEvent,
                   bool itemCanClick, bool showSelectedItem) {
         BindPooled(templatedName, std::vector<std::any>(dataList.begin(), dataList.end()), bindEvent, itemCanClick,
                    showSelectedItem);
     }
     // Copies of a template object; children named "template" stay.
     template <class T>
-    void BindData(zn::SceneObject& templated, const std::vector<T>& dataList, BindEvent bindEvent, bool itemCanClick,
-                  bool showSelectedItem) {
+    void BindData(zn::SceneObject& templated, const std::vector<T>& dataList, const BindEvent& bindEvent,
+                  bool itemCanClick, bool showSelectedItem) {
         BindCopies(templated, std::vector<std::any>(dataList.begin(), dataList.end()), bindEvent, itemCanClick,
                    showSelectedItem);
     }

@@ -6,11 +6,11 @@
 namespace {
 
 // Shows the button with the event as its one click handler, or hides it when there is no event.
-void BindButton(zn::Button* button, const PageTitleControl::ButtonEvent& event) {
+void BindButton(zn::Button* button, PageTitleControl::ButtonEvent event) {
     if (!button) return;
     button->Owner().SetActive(static_cast<bool>(event));
     button->onClick.UnlistenAll();
-    if (event) button->onClick.Listen(event);
+    if (event) button->onClick.Listen(std::move(event));
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void PageTitleControl::Init(const std::string& title, zn::Color colorBg, zn::Col
         label->SetColor(colorFont);
         label->text = title;
     }
-    BindButton(BtnBack.Get(), backEvent);
-    BindButton(BtnMenu.Get(), menuEvent);
+    BindButton(BtnBack.Get(), std::move(backEvent));
+    BindButton(BtnMenu.Get(), std::move(menuEvent));
 }
 
 void PageTitleControl::AddButton(const std::string& text, std::shared_ptr<zn::Sprite> img, ButtonEvent btnEvent) {
@@ -52,6 +52,6 @@ void PageTitleControl::AddButton(const std::string& text, std::shared_ptr<zn::Sp
     zn::UiRect::Of(copy).SetAnchoredPosition(zn::Vec2(0));
     if (auto* button = copy.GetComponent<zn::Button>()) {
         button->onClick.UnlistenAll();
-        if (btnEvent) button->onClick.Listen(btnEvent);
+        if (btnEvent) button->onClick.Listen(std::move(btnEvent));
     }
 }

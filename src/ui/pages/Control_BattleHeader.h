@@ -45,6 +45,7 @@ public:
     }
 
     void OnFrame() override;
+    using ObjectBase::Init;
     void Init(const std::shared_ptr<Model::InstanceModel::IMRole>& playerStatus);
     void UpdateChange(const std::shared_ptr<Model::InstanceModel::IMRole>&) {}
     void UpdateLife(const Model::InstanceModel::IMRole& playerStatus);

@@ -178,7 +178,7 @@ void Page_ClothesChange::BindHairColor(zn::SceneObject& cell) {
 }
 
 void Page_ClothesChange::OnItemClicked(zn::SceneObject& cell) {
-    const std::string name = cell.Name();
+    const std::string& name = cell.Name();
     if (name.find('_') == std::string::npos) return;
     const auto player = charpages::Player();
     if (!player) return;

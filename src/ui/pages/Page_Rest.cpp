@@ -23,7 +23,7 @@
 #include "ui/controls/Control_PressToMove.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/ArchiveSlots.h"
-#include "ui/pages/PropInfoBoxWindow.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "utility/Utility.h"
 #include "world/GateController.h"
 #include "world/SharedBattleCtr.h"
@@ -62,18 +62,6 @@ std::shared_ptr<EGate> GateNamed(const std::string& name) {
 bool NearPlayer(const zn::SceneObject& obj, float limit) {
     const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer();
     return player && glm::distance(obj.Position(), player->Position()) < limit;
-}
-
-void ShowSavedNotice() {
-    if (AppUI* ui = AppUI::Instance.Get())
-        if (auto* notice = ui->GetWindow<GameSaveArchiveTips>()) notice->Show();
-}
-
-// The notice tells of a save that reached the files; a skipped or failed one shows nothing.
-zn::Routine NoticeWhenStored(std::string archiveID) {
-    std::optional<bool> stored;
-    while (!(stored = LMapStatus::ArchiveSaveStored(archiveID))) co_await zn::WaitFrame();
-    if (*stored) ShowSavedNotice();
 }
 
 DialogBoxWindow& Dialog() {
@@ -146,23 +134,15 @@ void Page_Rest::Save() {
     game.ReStart = false;
     const std::string archiveID = game.ID;
     LMapStatus::SaveGame(archiveID, LMapStatus::CurrentGateName);
-    if (const std::optional<bool> stored = LMapStatus::ArchiveSaveStored(archiveID)) {
-        if (*stored) ShowSavedNotice();
-        return;
-    }
     // The store runs in the background; the hub outlives this page, so the notice still comes after it closed.
-    if (SharedBattleCtr* hub = SharedBattleCtr::GetSharedBattleCtr())
-        hub->StartRoutine(NoticeWhenStored(archiveID));
-    else
-        StartRoutine(NoticeWhenStored(archiveID));
+    GameSaveArchiveTips::ShowWhenStored(archiveID, this);
 }
 
 void Page_Rest::AskRestart() {
     Control_PressToMove::CanPressMove = false;
-    const zn::Ref<Page_Rest> self(this);
     Dialog().Show(
         "", "", archivepages::Text("ui_1616"), kQuestionWidth, kQuestionHeight,
-        [self](zn::SceneObject&, zn::PointerEvent&) {
+        [](zn::SceneObject&, zn::PointerEvent&) {
             Dialog().Hide();
             Control_PressToMove::CanPressMove = true;
             UIUtility::CloseWindow(false);

@@ -1,4 +1,4 @@
-// The boxes that float over the play field: the item card with its hold-to-sell bar, and the saved-game notice.
+// The item card that floats over the play field, with its hold-to-sell bar.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,9 +57,6 @@ constexpr float kCardHalfWidth = 250;
 constexpr float kCardLeash = 200;
 constexpr float kFadeTime = 0.2f;
 const zn::Vec3 kBarAboveHead{0, 2.5f, 0};
-constexpr float kNoticeTime = 3;
-constexpr float kNoticeFade = 1.2f;
-constexpr float kNoticeWidthPerChar = 60;
 
 std::string Text(const char* key) { return LLanguageInfo::GetValue(key).value_or(key); }
 
@@ -324,36 +321,4 @@ void Control_SplitPropsProcess::OnFrame() {
     }
     if (const zn::Ref<zn::SceneObject> player = LPlayerStatus::GetCurrentPlayer())
         if (auto at = ToReference(player->Position() + kBarAboveHead)) zn::UiRect::Of(Owner()).SetAnchoredPosition(*at);
-}
-
-// ---- The saved-game notice ----
-
-void GameSaveArchiveTips::Show() {
-    ExcuteInit(true);
-    const std::string text = Text("ui_1498");
-    if (zn::Text* msg = LbMsg.Get()) msg->text = text;
-    _ShowLastTime = _MaxLastTime = kNoticeTime;
-    if (zn::CanvasGroup* group = _CanvasGroup.Get()) group->SetAlpha(0);
-    Owner().SetActive(true);
-    zn::UiRect& rect = zn::UiRect::Of(Owner());
-    rect.SetSizeDelta({kNoticeWidthPerChar * static_cast<float>(zn::text::CharCount(text)), rect.SizeDelta().y});
-}
-
-void GameSaveArchiveTips::Hide() {
-    Owner().SetActive(false);
-    _ShowLastTime = _MaxLastTime = 0;
-}
-
-void GameSaveArchiveTips::OnFrame() {
-    const float t = zn::Time::UnscaledDelta();
-    _ShowLastTime -= t;
-    if (_ShowLastTime <= 0) {
-        Owner().SetActive(false);
-        return;
-    }
-    zn::CanvasGroup* group = _CanvasGroup.Get();
-    if (group && _ShowLastTime > _MaxLastTime - kNoticeFade) group->SetAlpha(std::min(1.f, group->Alpha() + t));
-    if (group && _ShowLastTime < kNoticeFade) group->SetAlpha(std::max(0.f, group->Alpha() - t));
-    if (_ShowLastTime < 1)
-        if (zn::Text* msg = LbMsg.Get()) msg->text = Text("ui_1499");
 }

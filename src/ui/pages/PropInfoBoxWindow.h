@@ -52,21 +52,3 @@ private:
     bool CanBeSold() const;
     void TakeItem();
 };
-
-// The saved-game notice: fades in, changes its text in its last second and fades out after three seconds.
-class GameSaveArchiveTips : public WindowBase {
-public:
-    zn::Ref<zn::Text> LbMsg;
-    zn::Ref<zn::CanvasGroup> _CanvasGroup;
-    float _ShowLastTime = 0;
-    float _MaxLastTime = 0;
-
-    template <class C>
-    static void DescribeFields(zn::FieldBuilder<C>& f) {
-        WindowBase::DescribeFields(f);
-        f("LbMsg", &GameSaveArchiveTips::LbMsg)("_CanvasGroup", &GameSaveArchiveTips::_CanvasGroup);
-    }
-    void Show();
-    void Hide();
-    void OnFrame() override;
-};

@@ -339,7 +339,8 @@ void Control_HandleItem::ProcessReplace() {
         DialogBoxWindow* box = DialogBox();
         if (!box) return;
         const zn::Ref<Control_HandleItem> self(this);
-        const PadControl taken = *control;
+        // The answer comes later: the dialog keeps the control as it is now.
+        const PadControl taken = *control;  // NOLINT(performance-unnecessary-copy-initialization)
         const std::string question = FrontPageKit::Text(kInUseKey) + FrontPageKit::Text(kSwapQuestionKey);
         askedFrame_ = zn::Time::FrameCount();
         box->Show(

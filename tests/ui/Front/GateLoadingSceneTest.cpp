@@ -34,6 +34,7 @@
 #include "ui/Windows/NotificationBoxWindow.h"
 #include "ui/Windows/RegisterWindows.h"
 #include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "ui/pages/TipsBoxWindow.h"
 

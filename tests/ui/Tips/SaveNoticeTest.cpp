@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/ShippedGame.h"
 #include "ui/UiRootFixture.h"
-#include "ui/pages/PropInfoBoxWindow.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "utility/ZkrvResource.h"
 
 namespace {

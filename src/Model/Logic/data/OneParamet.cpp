@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "utility/Utility.h"
 
 namespace Model::Logic {
@@ -12,20 +13,7 @@ namespace {
 using Entity::FightActionStep;
 using Entity::KeyValue;
 
-// Splitting keeps empty pieces.
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using zn::text::Split;
 
 // The text form of a default, for the fallbacks that read it as a number or a flag.
 struct DefaultTextOf {
@@ -46,20 +34,20 @@ struct DefaultTextOf {
 
 std::string DefaultText(const ParamValue& def) { return std::visit(DefaultTextOf{}, def); }
 
-std::string_view Field(const std::vector<std::string_view>& fields, size_t i) { return zn::At(fields, i); }
+std::string_view Field(const std::vector<std::string>& fields, size_t i) { return zn::At(fields, i); }
 
 // Each item that is not empty, cut into its fields, handed to `make`.
 template <class T, class Make>
 std::vector<T> ReadItems(std::string_view s, Make make) {
     std::vector<T> out;
-    for (std::string_view item : Split(s, '|')) {
+    for (const std::string& item : Split(s, '|')) {
         if (item.empty()) continue;
         out.push_back(make(Split(item, '*')));
     }
     return out;
 }
 
-NPCSkillCommands ReadSkill(const std::vector<std::string_view>& f) {
+NPCSkillCommands ReadSkill(const std::vector<std::string>& f) {
     NPCSkillCommands c;
     c.SkillCommand = Field(f, 0);
     c.NextSkillDelayTime = Utility::ToFloat(Field(f, 1));
@@ -87,7 +75,7 @@ ParamValue Read(std::string_view s, std::string_view type, const ParamValue& def
     if (type == ParametType::Double) return Utility::ToDouble(s);
     if (type == ParametType::Bool) {
         if (s == "0") return false;
-        const std::string word = TextUtil::ToLower(TextUtil::Trim(s));
+        const std::string word = zn::text::ToLower(zn::text::Trim(s));
         if (word == "true") return true;
         if (word == "false") return false;
         return Utility::ToBool(DefaultText(def));
@@ -101,11 +89,7 @@ ParamValue Read(std::string_view s, std::string_view type, const ParamValue& def
         if (f.size() != 3) return zn::Vec3(0);
         return zn::Vec3(Utility::ToFloat(f[0]), Utility::ToFloat(f[1]), Utility::ToFloat(f[2]));
     }
-    if (type == ParametType::List_String) {
-        std::vector<std::string> out;
-        for (auto piece : Split(s, '|')) out.emplace_back(piece);
-        return out;
-    }
+    if (type == ParametType::List_String) return Split(s, '|');
     if (type == ParametType::List_Vector3) {
         return ReadItems<zn::Vec3>(s, [](const auto& f) {
             return zn::Vec3(Utility::ToFloat(Field(f, 0)), Utility::ToFloat(Field(f, 1)),

@@ -76,7 +76,7 @@ std::vector<std::shared_ptr<OneEvent>> EventManager::BuildEvents(std::vector<std
     for (const auto& row : rows) {
         auto e = EventOfRow(*row, sender);
         e->OtherPars = pars;
-        if (statusFields && typeid(*row) == typeid(Entity::EStatusEvent)) {
+        if (statusFields && dynamic_cast<const Entity::EStatusEvent*>(row.get())) {
             e->MasterID = row->OwnerID;
             e->IsLoopEvent = row->Type == "StatusLoopEvent";
         }
@@ -87,7 +87,7 @@ std::vector<std::shared_ptr<OneEvent>> EventManager::BuildEvents(std::vector<std
 
 void EventManager::ExcuteAllEvent(const std::vector<std::shared_ptr<OneEvent>>& events) {
     // A copy: a handler may add to the list it was run from.
-    const std::vector<std::shared_ptr<OneEvent>> run = events;
+    const std::vector<std::shared_ptr<OneEvent>> run = events;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& e : run) ExcuteEvent(e);
 }
 

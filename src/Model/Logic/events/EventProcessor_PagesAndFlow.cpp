@@ -23,10 +23,10 @@
 #include "ui/PagesWindow.h"
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/pages/BattlePanels.h"
+#include "ui/pages/GameSaveArchiveTips.h"
 #include "ui/pages/Page_BattleUI.h"
 #include "ui/pages/Page_Rest.h"
 #include "ui/pages/Page_StrengthenDetail.h"
-#include "ui/pages/PropInfoBoxWindow.h"
 #include "utility/Utility.h"
 #include "world/DoorObj.h"
 #include "world/SharedBattleCtr.h"
@@ -71,18 +71,6 @@ zn::Ref<zn::SceneObject> StorePlayerPlace() {
     LPlayerStatus::ChangePlayerPosition(player->Name(), player->Position(),
                                         zn::Deref(ctr.GetCharStateParams().get(), "state").IsCharForword);
     return player;
-}
-
-void ShowSavedNotice() {
-    if (AppUI* ui = AppUI::Instance.Get())
-        if (auto* notice = ui->GetWindow<GameSaveArchiveTips>()) notice->Show();
-}
-
-// The notice waits for the save to reach the files: a skipped or failed save shows nothing.
-zn::Routine NoticeWhenStored(std::string archiveID) {
-    std::optional<bool> stored;
-    while (!(stored = LMapStatus::ArchiveSaveStored(archiveID))) co_await zn::WaitFrame();
-    if (*stored) ShowSavedNotice();
 }
 
 }  // namespace
@@ -200,11 +188,7 @@ void EventProcessor::SaveStoryGame(const Event&) {
     const std::string archiveID = Archive().ID;
     LMapStatus::SaveGame(archiveID, LMapStatus::CurrentGateName);
     // The notice tells of a save that has been stored, not of one that was asked for.
-    if (const std::optional<bool> stored = LMapStatus::ArchiveSaveStored(archiveID)) {
-        if (*stored) ShowSavedNotice();
-        return;
-    }
-    zn::Deref(SharedBattleCtr::GetSharedBattleCtr(), "gate hub").StartRoutine(NoticeWhenStored(archiveID));
+    GameSaveArchiveTips::ShowWhenStored(archiveID);
 }
 
 void EventProcessor::GameOver(const Event&) { Pages().ShowPage("Page_GameEnd", true); }

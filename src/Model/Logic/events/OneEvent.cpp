@@ -85,7 +85,7 @@ std::string OneEvent::GetParamsValue<std::string>(int index) const {
 template <>
 std::string OneEvent::GetParamsValue<std::string>(int index, std::string defaultValue) const {
     const std::string* text = ParamAt(Params, index);
-    return text ? *text : defaultValue;
+    return text ? *text : std::move(defaultValue);
 }
 
 template <>

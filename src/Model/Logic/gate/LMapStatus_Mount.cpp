@@ -401,7 +401,7 @@ void MountNPC(GateController& gate, zn::Ref<zn::SceneObject> placeholder, const 
         ai->SetEnabled(true);
     }
     ai->SaveStatus = BoolOr(P(row, 2), false);
-    ai->AppointModel = Named(std::string(TextUtil::Trim(P(row, 3))));
+    ai->AppointModel = Named(std::string(zn::text::Trim(P(row, 3))));
     if (Set(P(row, 4))) ai->LimitHP = ToFloat(P(row, 4));
     if (Set(P(row, 5))) ai->ChangeSideNum = EnumByName<Entity::CampType>(P(row, 5), "side");
     if (Set(P(row, 6))) ai->WarnDistanceX = ToFloat(P(row, 6));

@@ -251,9 +251,11 @@ void LMapStatus::MountCameraAfterEffects(const zn::Ref<zn::SceneObject>& cameraO
     CameraAfterEffectList.clear();
 
     std::vector<zn::Component*> sources;
-    for (const auto& c : art->Components())
-        if (c && !c->IsDestroyed() && !zn::detail::IsEngineType(typeid(*c)) && c->Type().CanCreate())
-            sources.push_back(c.get());
+    for (const auto& c : art->Components()) {
+        if (!c || c->IsDestroyed()) continue;
+        const zn::Component& component = *c;
+        if (!zn::detail::IsEngineType(typeid(component)) && component.Type().CanCreate()) sources.push_back(c.get());
+    }
     for (zn::Component* source : sources) {
         zn::Component& copy = cameraObj->AddComponent(source->Type());
         AttrCopy(*source, copy);

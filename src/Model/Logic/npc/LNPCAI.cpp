@@ -147,7 +147,8 @@ LNPCAI::ActionPtr LNPCAI::FindCanActionByUpLevel(const std::vector<ActionPtr>& l
 
 void LNPCAI::SwitchAction(IMNPC& npcModel, const ActionPtr& action, bool init) {
     if (!action) return;
-    const ActionPtr keep = action;
+    // Held by value: `action` may be the model's previous or current action, which the end of this replaces.
+    const ActionPtr keep = action;  // NOLINT(performance-unnecessary-copy-initialization)
     if (CharCtr* c = keep->GetCharCtr()) {
         if (keep->Type == NPCActionType::Fight) {
             if (!c->roleEntity || !c->roleEntity->IgnoreCharCollider) c->CancelIgnoreCharCollider();

@@ -17,7 +17,9 @@
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/render/Renderers.h"
 #include "presentation/Sound.h"
 #include "utility/Utility.h"
@@ -139,9 +141,7 @@ int OwnedUnits(const InstanceModel::IMRole& record, int itemId) {
     return sum;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+using zn::ListHas;
 
 }  // namespace
 
@@ -223,7 +223,7 @@ void LPlayerPropsStatus::DressUpForHairColor() {
         zn::SceneObject* child = parts[i];
         const auto below = child->Children();
         parts.insert(parts.end(), below.begin(), below.end());
-        if (TextUtil::ToLower(child->Name()).find("_hair_") == std::string::npos) continue;
+        if (zn::text::ToLower(child->Name()).find("_hair_") == std::string::npos) continue;
         auto* mesh = child->GetComponent<zn::MeshRenderer>();
         if (!mesh || mesh->SharedMaterials().empty()) continue;
         const auto material = mesh->GetMaterial();
@@ -319,10 +319,10 @@ void LPlayerPropsStatus::IntensifyEquipment(bool isInBody, const PropsPtr& roleP
         std::vector<int> pool;
         for (const auto& used : *piece.materialLog) {
             const std::string name = AttributeNameOf(GetPropsRandomAttribute(piece.item, used->MaterialID));
-            if (!name.empty() && !Contains(*piece.levelLog, name)) pool.insert(pool.end(), used->Num, used->MaterialID);
+            if (!name.empty() && !ListHas(*piece.levelLog, name)) pool.insert(pool.end(), used->Num, used->MaterialID);
         }
         const std::string own = AttributeNameOf(GetPropsRandomAttribute(piece.item, materialID));
-        if (!own.empty() && !Contains(*piece.levelLog, own)) pool.insert(pool.end(), units, materialID);
+        if (!own.empty() && !ListHas(*piece.levelLog, own)) pool.insert(pool.end(), units, materialID);
         if (!pool.empty()) {
             const auto shuffled = GetRandomList(pool);
             const int picked = shuffled[static_cast<size_t>(zn::Random::Range(0, static_cast<int>(shuffled.size())))];
@@ -408,7 +408,7 @@ void LPlayerPropsStatus::AddAttrList(const AttributePtr& fightAttribute, Equipme
     auto& holder = zn::Deref(fightAttribute.get(), "attribute set");
     if (!holder.attrList) holder.attrList = std::make_shared<std::vector<std::string>>();
     const std::string text = std::string(name) + "_" + Entity::AttributeText::Number(randomNum);
-    if (!Contains(*holder.attrList, text)) holder.attrList->push_back(text);
+    if (!ListHas(*holder.attrList, text)) holder.attrList->push_back(text);
 }
 
 }  // namespace Model::Logic

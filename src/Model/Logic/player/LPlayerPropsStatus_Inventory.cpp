@@ -252,7 +252,7 @@ bool LPlayerPropsStatus::UseProps(std::string_view propsStatusID, Entity::Equipm
 LPlayerPropsStatus::PropsPtr LPlayerPropsStatus::DiscardProps(std::string_view propsStatusID) {
     const auto record = ItemsShared::PlayerRecord();
     if (!record) return nullptr;
-    const auto owned = ItemsShared::FindOwned(*record, propsStatusID);
+    auto owned = ItemsShared::FindOwned(*record, propsStatusID);
     if (!owned) return nullptr;
     const auto item = owned->GetPropsEntity();
     if (!item || !item->AllowDiscard) return nullptr;

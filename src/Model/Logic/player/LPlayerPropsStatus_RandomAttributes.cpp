@@ -10,6 +10,7 @@
 #include "Model/Logic/data/LBase.h"
 #include "Model/Logic/player/LPlayerPropsStatus.h"
 #include "engine/core/Check.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 
 namespace Model::Logic {
@@ -84,11 +85,7 @@ std::vector<std::string> PoolOf(EquipmentType part) {
     return pool;
 }
 
-bool Contains(const std::vector<std::string>& list, std::string_view name) {
-    for (const auto& s : list)
-        if (s == name) return true;
-    return false;
-}
+using zn::ListHas;
 
 // The item's base set: a copy of its first attribute row of owner kind Props, or a set of zeros.
 std::shared_ptr<EFightRoleAttribute> BaseSetOf(int itemId) {
@@ -129,7 +126,7 @@ std::shared_ptr<EFightRoleAttribute> LPlayerPropsStatus::EquipmentRandomAttribut
             : 1;
 
     const std::string special = zn::EnumName(item->SpeacialRanAttr);
-    if (Contains(pool, special)) {
+    if (ListHas(pool, special)) {
         taken.push_back(special);
         texts.push_back(special + "_" + Entity::AttributeText::Number(item->SpeacialRanAttrValue));
         SetRandomAttributeValue(special, item->SpeacialRanAttrValue, *set);
@@ -137,7 +134,7 @@ std::shared_ptr<EFightRoleAttribute> LPlayerPropsStatus::EquipmentRandomAttribut
     // Every pool attribute the set has already, the special one included, uses up a draw.
     for (const auto& name : pool) {
         if (!IsHaveRandomAttributeValue(name, *set)) continue;
-        if (IsAddAttrList(part, name) && !Contains(taken, name)) {
+        if (IsAddAttrList(part, name) && !ListHas(taken, name)) {
             taken.push_back(name);
             texts.push_back(name + "_" + set->GetAttrValue(name).value_or(""));
         }
@@ -148,7 +145,7 @@ std::shared_ptr<EFightRoleAttribute> LPlayerPropsStatus::EquipmentRandomAttribut
         std::string name;
         do {
             name = pool[static_cast<size_t>(zn::Random::Range(0, static_cast<int>(pool.size())))];
-        } while (Contains(taken, name) && taken.size() < pool.size());
+        } while (ListHas(taken, name) && taken.size() < pool.size());
         taken.push_back(name);
         Entity::RandomAttributeType type{};
         if (!zn::ParseEnum(name, type)) continue;

@@ -22,6 +22,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "utility/Utility.h"
 
 namespace Model::Logic {
@@ -49,7 +50,7 @@ std::vector<zn::Ref<zn::SceneObject>> TreeOf(const zn::Ref<zn::SceneObject>& roo
     return out;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+using zn::text::StartsWith;
 
 std::string RoleNameOf(const zn::Ref<zn::SceneObject>& obj) {
     if (!obj) return {};
@@ -174,7 +175,7 @@ LPlayerStatus::EquipmentPtr LPlayerStatus::ChangeEquipment(std::string_view prop
     record->EquipmentList->push_back(piece);
 
     for (const int id : item->ListSkillIDs()) AddPassiveSkills(id, item->ID, true);
-    MountEquipmentPosition(player, TextUtil::ToLower(RoleNameOf(player)), item->EquippedPart, item->EquipmentName);
+    MountEquipmentPosition(player, zn::text::ToLower(RoleNameOf(player)), item->EquippedPart, item->EquipmentName);
     if (item->EquippedPart == EquipmentType::Weapon)
         for (const auto& cast : *record->SkillCastList)
             if (cast && !cast->WeaponName.empty()) cast->IsEnable = cast->WeaponName == item->EquipmentName;
@@ -199,7 +200,7 @@ std::shared_ptr<IMRoleProps> LPlayerStatus::DemountEquipment(const EquipmentPtr&
 std::shared_ptr<IMRoleProps> LPlayerStatus::DemountEquipment(const IMRolePtr& status, const EquipmentPtr& wornEntry,
                                                              bool backToBag) {
     // The caller's handle may be the list's own element, which the erase below destroys.
-    const EquipmentPtr entry = wornEntry;
+    const EquipmentPtr entry = wornEntry;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!entry) return nullptr;
     auto& record = zn::Deref(status.get(), "role record");
     auto& worn = *record.EquipmentList;
@@ -234,14 +235,14 @@ void LPlayerStatus::MountEquipmentPosition(const zn::Ref<zn::SceneObject>& charO
     if (!charObj || type == EquipmentType::Body || type == EquipmentType::MChip) return;
     std::string model(modelName);
     if (type == EquipmentType::Weapon && model.empty()) model = "GP01";
-    const std::string prefix = std::string(roleName) + "_" + TextUtil::ToLower(zn::EnumName(type));
-    const std::string target = TextUtil::ToLower(prefix + "_" + model);
+    const std::string prefix = std::string(roleName) + "_" + zn::text::ToLower(zn::EnumName(type));
+    const std::string target = zn::text::ToLower(prefix + "_" + model);
     const std::string parts = prefix + "_";
     // The ninth fashion model is worn over the eighth: its mobile part and the eighth's other parts show.
     const bool overEighth = target == "zirireve_fashion_9";
     const std::string eighth = prefix + "_8";
     for (const auto& part : TreeOf(charObj)) {
-        const std::string name = TextUtil::ToLower(part->Name());
+        const std::string name = zn::text::ToLower(part->Name());
         if (!StartsWith(name, parts)) continue;
         bool show;
         if (overEighth)
@@ -257,7 +258,7 @@ void LPlayerStatus::RefreshPlayerFigure(const zn::Ref<zn::SceneObject>& player) 
     if (!ctr) return;
     const auto record = FindPlayerStatus(CurrentPlayer);
     if (!record) return;
-    const std::string role = TextUtil::ToLower(ctr->m_RoleName);
+    const std::string role = zn::text::ToLower(ctr->m_RoleName);
     const auto worn = *record->EquipmentList;
     for (const auto& piece : worn)
         if (const auto item = piece->GetPropsEntity())

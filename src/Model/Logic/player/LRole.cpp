@@ -23,6 +23,7 @@ void AddOnce(std::vector<std::string>& list, const std::string& text) {
 template <class T>
 std::vector<int> IdsOf(const std::vector<std::shared_ptr<T>>& rows) {
     std::vector<int> ids;
+    ids.reserve(rows.size());
     for (const auto& row : rows) ids.push_back(row->ID);
     return ids;
 }

@@ -29,7 +29,7 @@ using InstanceModel::IMRoleTaskState;
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b) { return TextUtil::ToLower(a) == TextUtil::ToLower(b); }
+bool SameText(std::string_view a, std::string_view b) { return zn::text::ToLower(a) == zn::text::ToLower(b); }
 
 std::shared_ptr<IMRoleTaskExcute> ProgressOf(const TaskExcuteProcesser::TaskPtr& task,
                                              const TaskExcuteProcesser::StepPtr& step) {

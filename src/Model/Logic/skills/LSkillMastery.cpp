@@ -19,6 +19,7 @@
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Check.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform/StatManager.h"
@@ -31,7 +32,7 @@ using Entity::ESkillMastery;
 using InstanceModel::IMRole;
 using InstanceModel::IMRoleSkillCast;
 
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+using zn::ListHas;
 
 void RemoveFirst(std::vector<int>& list, int id) {
     const auto it = std::find(list.begin(), list.end(), id);
@@ -66,8 +67,8 @@ void SetPlayerExtraJumps(float limit) {
 // Everything that decides whether the mastery may open, before anything changes: a refusal leaves the role as
 // it was, so the same mastery can be tried again.
 bool MayOpen(const IMRole& role, const ESkillMastery& mastery, int passiveSkillID) {
-    if (mastery.PrepositionID != 0 && !Contains(role.OpenMasteryList, mastery.PrepositionID)) return false;
-    if (Contains(role.OpenMasteryList, mastery.ID)) return false;
+    if (mastery.PrepositionID != 0 && !ListHas(role.OpenMasteryList, mastery.PrepositionID)) return false;
+    if (ListHas(role.OpenMasteryList, mastery.ID)) return false;
     if (mastery.MissionID != 0) {
         const bool rewarded = std::any_of(role.TaskList.begin(), role.TaskList.end(), [&](const auto& task) {
             return task && task->TaskTemplateID == mastery.MissionID &&
@@ -129,7 +130,7 @@ void ReportOpenMasteries(const IMRole& role) {
     auto rows = LBase::ListAll<ESkillMastery>();
     for (size_t i = 0; i < rows.size(); ++i) {
         const int type = rows[i].MasteryNum;
-        if (Contains(role.OpenMasteryList, rows[i].ID) && type >= 1 && type <= 3) ++counts[type - 1];
+        if (ListHas(role.OpenMasteryList, rows[i].ID) && type >= 1 && type <= 3) ++counts[type - 1];
     }
     StatManager::SetIntStat("OneMasteryNum", counts[0], "");
     StatManager::SetIntStat("TwoMasteryNum", counts[1], "");
@@ -178,7 +179,7 @@ void LSkillMastery::ReclaimMastery(int masteryTypeID) {
 
     int refund = 0;
     for (const auto& mastery : selected) {
-        if (!Contains(r.OpenMasteryList, mastery->ID)) continue;
+        if (!ListHas(r.OpenMasteryList, mastery->ID)) continue;
         refund += mastery->ConsumeValue;
         for (const auto& group : mastery->SkillGroups()) {
             for (int skillID : group) {

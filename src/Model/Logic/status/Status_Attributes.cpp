@@ -195,6 +195,7 @@ void Status::UpdateCharStatusForEquipment(const Obj& receiver, const Holder& hol
     }
     if (!noted.empty()) {
         std::vector<int> passives;
+        passives.reserve(noted.size());
         for (const auto& n : noted) passives.push_back(n.res->PassiveSkillID);
         ClearCharStatusAboutPassiveSkill(receiver, passives);
         for (const auto& n : noted)

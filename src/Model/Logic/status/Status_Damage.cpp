@@ -96,7 +96,7 @@ int Status::GetSkillEmphasisID(const Obj& Recevier, int skillID) {
 bool Status::DefendSkill(const Obj& Recevier, const Obj& Launcher, const std::string& attackType) {
     const Rows rows = GetCurrentStatusFuncEventList(StatusFuncType::DefendSkill, Recevier);
     if (rows.empty()) return false;
-    const RowPtr row = rows.front();
+    const RowPtr& row = rows.front();
     if (!IsExecuteEvent(row, Recevier)) return false;
 
     const auto attackerRow = RoleRowOf(Launcher);
@@ -136,7 +136,7 @@ bool Status::DefendSkill(const Obj& Recevier, const Obj& Launcher, const std::st
 bool Status::TriggerReboundKnife(const Obj& Launcher, const Obj& Recevier, const std::string& type) {
     const Rows rows = GetCurrentStatusFuncEventList(StatusFuncType::ReboundKnife, Launcher);
     if (rows.empty() || !IsExecuteEvent(rows.front(), Launcher)) return false;
-    const RowPtr row = rows.front();
+    const RowPtr& row = rows.front();
     if (Bool(row->Paramet2, true) && !JudgeFoward(Launcher, Recevier, Entity::DirectionType::Forward)) return false;
     if (type != "Near") return true;
 

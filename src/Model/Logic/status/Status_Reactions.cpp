@@ -356,7 +356,7 @@ void Status::TriggerStealEffect(Entity::StatusFuncType type, const Obj& Launcher
         }
     }
 
-    const RowPtr first = rows.front();
+    const RowPtr& first = rows.front();
     if (const ResPtr res = GetCurrentCharStatusInfo(first, Launcher))
         PlayStatusEffect(Launcher, first->Paramet2, res->MoldeID, res->effPositionType, res->m_AddBufferCount, false);
 }
@@ -394,7 +394,7 @@ void Status::TriggerLoseLife(const Obj& charObj, int changeHP) {
 void Status::TriggerLifeRebound(const Obj& recevier) {
     const ResList records = GetCharStatusInfo(StatusFuncType::LifeRebound, recevier);
     if (records.empty()) return;
-    const ResPtr res = records.front();
+    const ResPtr& res = records.front();
     RowPtr chosen;
     for (const auto& row : GetOneStatusFuncEventList(StatusFuncType::LifeRebound, res)) {
         if (IsExecuteEvent(row, recevier)) {

@@ -325,7 +325,7 @@ void Status::TriggerAddHotBarNum(const Obj& Launcher) {
 std::vector<Status::Obj> Status::GetTriggerReplisomeEventObjs(const Obj& Launcher, const ResPtr& cRes) {
     CharInstanceModel* holder = GetHolder(Launcher);
     if (!holder) return {};
-    const std::vector<Obj> clones = holder->GetSpecialReplisomeList();
+    std::vector<Obj> clones = holder->GetSpecialReplisomeList();
     if (clones.empty()) return {};
     const Rows rows = GetOneStatusFuncEventList(StatusFuncType::ReplisomeTriggerEvent, cRes);
     for (const RowPtr& row : rows)

@@ -1,0 +1,3 @@
+#pragma once
+// Starts the loop: the engine header reaches into the game.
+#include "game/b.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Commented out, so no edge: #include "game/d.h"
+#include "../engine/a.h"

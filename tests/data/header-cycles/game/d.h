@@ -1,0 +1,3 @@
+#pragma once
+// Outside the loop: it only includes a member of it.
+#include "engine/a.h"
