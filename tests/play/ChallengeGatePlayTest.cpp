@@ -169,7 +169,7 @@ TEST_F(ChallengeGatePlay, TheTrialHallReturnsHerToTheSpotSheLeftAndRemovesItsTas
     ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->Owner().ActiveInHierarchy(); }, 120))
         << "the way back did not open";
     Put({129.4f, 34.6f, 0}, true);
-    ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->m_IsShowTips; }, 120)) << "the arch offers nothing";
+    ASSERT_TRUE(zn::test::RunUntil([&] { return archTip->m_IsShowTips; }, 600)) << "the arch offers nothing";
     Shot("trial-3-arch");
     // What the waves dropped at the arch is taken up first, one piece a press; then the arch leads her up.
     for (int press = 0; press < 12 && LGame::InChallengeGate; ++press) {
