@@ -37,6 +37,7 @@
 #include "npc/NPCFightAction.h"
 #include "platform/PlatformKit.h"
 #include "platform/PlatformSdk.h"
+#include "play/PageChecks.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "presentation/GlobalSoundSettings.h"
 #include "skills/SkillEventsAct.h"
@@ -45,6 +46,7 @@
 #include "ui/AppUI.h"
 #include "ui/PagesWindow.h"
 #include "ui/Windows/SceneTransitionWindow.h"
+#include "ui/controls/Control_TextLanguage.h"
 #include "ui/controls/Control_TouchImageButton.h"
 #include "ui/controls/Control_TouchTextButton.h"
 #include "ui/pages/Page_GameEndSelect.h"
@@ -314,6 +316,14 @@ TEST_F(EndOfRunInLair, ACoinThenAnAdvertBringHerBackAndGivingUpLeadsToTheSummary
     EXPECT_EQ(summary.ArrivalsAddress->text.empty(), false);
     EXPECT_FALSE(summary.UseTime->text.empty());
     EXPECT_TRUE(summary.LoseInfo->Owner().ActiveSelf()) << "a Roguelike death shows its cost";
+    settings().Language = "en";
+    Control_TextLanguage::ReloadAll();
+    zn::Runtime::Frames(2);
+    zn::test::PageChecks::ExpectReadable(summary.Owner(), "summary");
+    // The longest place she can fall at reads whole on its one row as well.
+    summary.ArrivalsAddress->text = "Zintel: First Gate(The Lair Road)";
+    zn::Runtime::Frames(2);
+    zn::test::PageChecks::ExpectReadable(summary.Owner(), "summary of the lair road");
     TapOn(summary.BtnContinue->Owner());
     ASSERT_TRUE(zn::test::RunUntil(
         [] { return zn::Scene::CurrentName() == "StarRiver town" && LPlayerStatus::GetCurrentPlayer(); }, 900));

@@ -189,5 +189,42 @@ TEST_F(SampleWorld, ASlipIntoTheFordLandsInTheShallowsAndSheClimbsOut) {
     Shot("ford-out");
 }
 
+// The old oak's ladder stands free on the bank: walking east she passes it, and a jump into it takes her up into
+// the crown.
+TEST_F(SampleWorld, SheWalksPastTheOakLadderAndAJumpTakesHerUpIt) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    Put({57.5f, 0.1f, 0}, true);
+    Runtime::Frames(30);
+    const Key right = Input::KeyFromName("D");
+    Input::InjectKey(right, true);
+    bool held = false;
+    const bool past = RunUntil(
+        [&] {
+            held = held || Heroine().GetCharStateParams()->m_ClimbingPara != 0;
+            return Heroine().Owner().Position().x > 62.5f;
+        },
+        300);
+    Input::InjectKey(right, false);
+    EXPECT_TRUE(past) << "held at " << Heroine().Owner().Position().x;
+    EXPECT_FALSE(held) << "the ladder took hold of her as she walked by";
+
+    // Back at its foot, a jump into it and the up key.
+    Put({59.6f, 0.1f, 0}, true);
+    Runtime::Frames(30);
+    const Key jump = Input::KeyFromName("Space");
+    const Key up = Input::KeyFromName("W");
+    Input::InjectKey(jump, true);
+    const bool caught = RunUntil([] { return Heroine().GetCharStateParams()->m_ClimbingPara != 0; }, 60);
+    Input::InjectKey(jump, false);
+    ASSERT_TRUE(caught) << "the jump missed the ladder";
+    Input::InjectKey(up, true);
+    const bool crown = RunUntil([] { return Heroine().Owner().Position().y > 5.9f; }, 600);
+    Input::InjectKey(up, false);
+    EXPECT_TRUE(crown) << "she stopped at " << Heroine().Owner().Position().y;
+    Runtime::Frames(60);
+    EXPECT_GT(Heroine().Owner().Position().y, 5.9f) << "she stands on the shelf in the crown";
+    Shot("oak-ladder-top");
+}
+
 }  // namespace
 }  // namespace zn::test
