@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "Model/DAL/OtherStatusManager.h"
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMOtherStatus.h"
@@ -52,14 +53,7 @@ inline bool EnterTheCreek() {
     static std::optional<bool> entered;
     if (entered) return *entered;
     const auto user = std::filesystem::temp_directory_path() / ("zn-creek-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(user);
-    zn::Paths::SetUser(user);
-    PlatformSdk::WriteAblePath = user.string() + "/";
-    Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
-    zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
-    zn::Assets::ClearCache();
-    RegisterGameComponents();
-    entered = zn::Scene::LoadNow("GateLoading") && RunUntil([] { return LGame::IsUIOpen; }, 600);
+    entered = game_run::LoadTheGame(user) && RunUntil([] { return LGame::IsUIOpen; }, 600);
     if (*entered) {
         auto& others = Model::DAL::OtherStatusManager::Instance().OtherStatus;
         others = std::make_shared<Model::InstanceModel::IMOtherStatus>();

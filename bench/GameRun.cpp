@@ -53,9 +53,7 @@ void Frames::Step(int n) {
     }
 }
 
-bool StartAtTitle(Frames& frames) {
-    const auto user = std::filesystem::temp_directory_path() / ("zn-bench-game-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(user);
+bool LoadTheGame(const std::filesystem::path& user) {
     std::filesystem::create_directories(user);
     zn::Paths::SetUser(user);
     PlatformSdk::WriteAblePath = user.string() + "/";
@@ -63,7 +61,13 @@ bool StartAtTitle(Frames& frames) {
     zn::Paths::SetContent(std::filesystem::path(ZN_SOURCE_DIR) / "content");
     zn::Assets::ClearCache();
     RegisterGameComponents();
-    if (!zn::Scene::LoadNow("GateLoading")) return false;
+    return zn::Scene::LoadNow("GateLoading");
+}
+
+bool StartAtTitle(Frames& frames) {
+    const auto user = std::filesystem::temp_directory_path() / ("zn-bench-game-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(user);
+    if (!LoadTheGame(user)) return false;
     return StepUntil([] { return LGame::IsUIOpen; }, 600, frames);
 }
 

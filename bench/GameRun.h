@@ -2,6 +2,7 @@
 // The shipped game as the benchmarks that measure the whole of it drive it: started on the real content with a
 // user folder of the run's own, a new game begun from the title, gates entered and waited for, keys held and tapped,
 // and every frame counted.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Frames {
     void Step(int n = 1);
 };
 
+// The real content, `user` as the user folder and the game's components; then the loading scene, loaded now.
+bool LoadTheGame(const std::filesystem::path& user);
 // The real content, a fresh user folder and the game's components; then the loading scene, waiting for the title.
 bool StartAtTitle(Frames& frames);
 // From the title: a new game, entering `gate` as the opening's end does.

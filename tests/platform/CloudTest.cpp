@@ -66,18 +66,6 @@ void FillCloud(const std::vector<std::string>& ids, const std::string& stamp) {
     PlatformSdk::UploadCloud(PlatformSdk::StatusDateticksKey, stamp, false);
 }
 
-// Every file under the user folder but the cloud's, with its bytes.
-std::map<std::string, std::string> LocalFiles(const PlatformKit& kit) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(kit.User())) {
-        if (!e.is_regular_file()) continue;
-        const auto rel = std::filesystem::relative(e.path(), kit.User()).string();
-        if (rel.rfind("LocalCloud", 0) == 0) continue;
-        files[rel] = zn::Files::ReadText(e.path());
-    }
-    return files;
-}
-
 std::vector<std::string> Downloads(PlatformKit& kit) {
     std::vector<std::string> names;
     for (const auto& r : kit.Sdk().Requests())
@@ -177,9 +165,9 @@ TEST(Cloud, AnyTextThatFailsLeavesEveryLocalFileAsItWas) {
         PlatformSdk::SaveFile("GameSetting", "the device's own", false);
         FillCloud(c.ids, "900");
         c.spoil(kit);
-        const auto before = LocalFiles(kit);
+        const auto before = kit.PlayerFiles();
         EXPECT_EQ(Sync(kit), 1) << c.what;
-        EXPECT_EQ(LocalFiles(kit), before) << c.what;
+        EXPECT_EQ(kit.PlayerFiles(), before) << c.what;
     }
     EXPECT_EQ(PlatformSdk::ReadFile("GameSetting", false), "the device's own");
 }
@@ -198,13 +186,13 @@ TEST(Cloud, ADeviceThatRefusesOneFileKeepsAllItsOwnRecords) {
         std::filesystem::create_directories(prefs / blocked);
         zn::Files::WriteSafely(prefs / blocked / "inside", "x");
         FillCloud({"a", "b"}, "900");
-        const auto before = LocalFiles(kit);
+        const auto before = kit.PlayerFiles();
         int finished = 0;
         PlatformSdk::SyncCloud([&] { ++finished; });
         kit.Frames(20);
         EXPECT_EQ(finished, 1) << blocked;
         // Nothing was replaced, not even the files before the one refused, and no staged copy is left.
-        EXPECT_EQ(LocalFiles(kit), before) << blocked;
+        EXPECT_EQ(kit.PlayerFiles(), before) << blocked;
         EXPECT_EQ(PlatformSdk::ReadFile("GameSetting", false), "the device's own") << blocked;
         EXPECT_EQ(PlatformSdk::ReadFile("a_GStatus", false), "the device's archive") << blocked;
     }
@@ -220,10 +208,10 @@ TEST(Cloud, ArchiveIdsThatCouldLeaveTheSaveFolderEndTheSyncBeforeAnyWrite) {
         std::filesystem::remove_all(kit.CloudFolder());
         FillCloud({"good"}, "900");
         PlatformSdk::UploadCloud("GameStatusTable", ListOf({"good", id}), true);
-        const auto before = LocalFiles(kit);
+        const auto before = kit.PlayerFiles();
         const auto asked = Downloads(kit).size();
         EXPECT_EQ(Sync(kit), 1);
-        EXPECT_EQ(LocalFiles(kit), before);
+        EXPECT_EQ(kit.PlayerFiles(), before);
         // Not even the good archive was fetched: the list was refused whole.
         EXPECT_EQ(Downloads(kit).size(), asked + 5);
     }
@@ -234,9 +222,9 @@ TEST(Cloud, AListThatReadsAsNothingEndsTheSyncWithoutWriting) {
     PlatformKit kit;
     FillCloud({"a"}, "900");
     PlatformSdk::UploadCloud("GameStatusTable", "null", true);
-    const auto before = LocalFiles(kit);
+    const auto before = kit.PlayerFiles();
     EXPECT_EQ(Sync(kit), 1);
-    EXPECT_EQ(LocalFiles(kit), before);
+    EXPECT_EQ(kit.PlayerFiles(), before);
 }
 
 TEST(Cloud, OtherEditionsFinishAtOnce) {
@@ -306,10 +294,10 @@ TEST(Cloud, DamagedCloudTextsAreStoredOnlyWhenTheyReadAsTheirRecords) {
             spoilt = damage.Apply(ZipHelper::GZipDeCompress(zn::Files::ReadText(kit.CloudFolder() / (name + ".txt"))));
             PlatformSdk::UploadCloud(name, spoilt, true);
         }
-        const auto before = LocalFiles(kit);
+        const auto before = kit.PlayerFiles();
         const auto linesBefore = log.Lines().size();
         ASSERT_EQ(Sync(kit), 1) << what;
-        const auto after = LocalFiles(kit);
+        const auto after = kit.PlayerFiles();
         EXPECT_EQ(after.at("PlayerPrefs/mine_GStatus.prefs"), before.at("PlayerPrefs/mine_GStatus.prefs")) << what;
         if (after == before) {
             ++refused;

@@ -26,18 +26,6 @@ using zn::test::Damage;
 using zn::test::LogWatch;
 using zn::test::PlatformKit;
 
-// Every file of the player's folder with its bytes, but the publisher's own cloud folder.
-std::map<std::string, std::string> PlayerFiles(const PlatformKit& kit) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(kit.User())) {
-        if (!e.is_regular_file()) continue;
-        const auto rel = std::filesystem::relative(e.path(), kit.User()).string();
-        if (rel.rfind("LocalCloud", 0) == 0) continue;
-        files[rel] = zn::Files::ReadText(e.path());
-    }
-    return files;
-}
-
 // The player's records, stored before any answer comes.
 void StoreRecords() {
     PlatformSdk::SaveFile("GameSetting", zn::ToJsonText(Model::InstanceModel::IMGameSetting{}), false);
@@ -85,7 +73,7 @@ TEST(DamagedAnswers, ChinaEditionLoginAnswersAnswerOnceAndSayWhyTheyFail) {
     good.userId = "player1";
     good.memo = "ok";
     const std::string answer = zn::ToJsonText(good);
-    const auto before = PlayerFiles(kit);
+    const auto before = kit.PlayerFiles();
 
     Damage damage(17);
     int failed = 0;
@@ -110,7 +98,7 @@ TEST(DamagedAnswers, ChinaEditionLoginAnswersAnswerOnceAndSayWhyTheyFail) {
         }
     }
     EXPECT_GT(failed, 0);
-    EXPECT_EQ(PlayerFiles(kit), before);
+    EXPECT_EQ(kit.PlayerFiles(), before);
 }
 
 // The receiver's other messages, damaged or not, with and without a page waiting: at worst a line in the log.
@@ -119,7 +107,7 @@ TEST(DamagedAnswers, EveryHostMessageOfAnyShapeIsTakenWithoutHarm) {
     log.Expect("object is null");
     PlatformKit kit(4);
     StoreRecords();
-    const auto before = PlayerFiles(kit);
+    const auto before = kit.PlayerFiles();
     int answered = 0;
     auto& bridge = TorvaneSdk::Instance();
     const std::vector<std::string> methods = {
@@ -140,7 +128,7 @@ TEST(DamagedAnswers, EveryHostMessageOfAnyShapeIsTakenWithoutHarm) {
         kit.Frames(1);
     }
     EXPECT_GT(answered, 0);
-    EXPECT_EQ(PlayerFiles(kit), before);
+    EXPECT_EQ(kit.PlayerFiles(), before);
 }
 
 TEST(DamagedAnswers, GlobalEditionAnswersAnswerOnceAndSayWhyTheyFail) {
@@ -151,7 +139,7 @@ TEST(DamagedAnswers, GlobalEditionAnswersAnswerOnceAndSayWhyTheyFail) {
     log.Expect("the product details do not read");
     PlatformKit kit(5);
     StoreRecords();
-    const auto before = PlayerFiles(kit);
+    const auto before = kit.PlayerFiles();
     Damage damage(31);
     BrmLoginBackData good;
     good.Code = 200;
@@ -199,7 +187,7 @@ TEST(DamagedAnswers, GlobalEditionAnswersAnswerOnceAndSayWhyTheyFail) {
         kit.Sdk().Answers.UserLoginResponses(damage.Apply(R"({"Code":200})"));
     }
     EXPECT_GT(failedLogins, 0);
-    EXPECT_EQ(PlayerFiles(kit), before);
+    EXPECT_EQ(kit.PlayerFiles(), before);
 }
 
 }  // namespace

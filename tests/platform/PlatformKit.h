@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "Model/DAL/RunMode.h"
+#include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "platform/LocalPublisherSdk.h"
@@ -42,6 +44,17 @@ public:
     LocalPublisherSdk& Sdk() { return *sdk_; }
     std::filesystem::path CloudFolder() const { return user_ / "LocalCloud"; }
     const std::filesystem::path& User() const { return user_; }
+    // Every file of the player's folder with its bytes, but the publisher's own cloud folder.
+    std::map<std::string, std::string> PlayerFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(user_)) {
+            if (!e.is_regular_file()) continue;
+            const auto rel = std::filesystem::relative(e.path(), user_).string();
+            if (rel.rfind("LocalCloud", 0) == 0) continue;
+            files[rel] = zn::Files::ReadText(e.path());
+        }
+        return files;
+    }
     // One frame of the publisher's service per call.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) PlatformSdk::Update();
