@@ -179,29 +179,6 @@ TEST(Input, TextAndWheelLastOneFrame) {
 
 // The system's pad events keep the pads' own signs on the sticks: up is negative, as the bindings of the pad
 // layouts read it.
-TEST(Input, TheSticksReadUpAsNegative) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    constexpr int kPad = 7;
-    Input::InjectPadAdded(kPad, "pad");
-    Runtime::Frame();
-    auto axis = [](Uint8 which, Sint16 value) {
-        SDL_Event e{};
-        e.type = SDL_CONTROLLERAXISMOTION;
-        e.caxis.which = kPad;
-        e.caxis.axis = which;
-        e.caxis.value = value;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    };
-    axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // the left stick pushed up
-    axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // the right stick pulled down
-    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);   // and right
-    Runtime::Frame();
-    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisY), -1);
-    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis5), 1);
-    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisX), 1);
-    SDL_Quit();
-}
-
 namespace {
 
 void PushPadButton(int pad, Uint8 button, bool down) {
@@ -222,6 +199,21 @@ void PushPadAxis(int pad, Uint8 axis, Sint16 value) {
 }
 
 }  // namespace
+
+TEST(Input, TheSticksReadUpAsNegative) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kPad = 7;
+    Input::InjectPadAdded(kPad, "pad");
+    Runtime::Frame();
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // the left stick pushed up
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // the right stick pulled down
+    PushPadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 32767);   // and right
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisY), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::Axis5), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis(PadAxis::AxisX), 1);
+    SDL_Quit();
+}
 
 // A "Wireless Controller" is numbered as its own driver does, which is what the bindings of its layout name;
 // any other pad the common way.
