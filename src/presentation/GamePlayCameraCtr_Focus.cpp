@@ -52,8 +52,12 @@ void GamePlayCameraCtr::SetCameraFocus(zn::Vec3 focusPosition, float focusLastTi
 }
 
 void GamePlayCameraCtr::CancelCameraFocus() {
+    // Once following again, the running-out of the focus time can no longer resume the game, so a pause this
+    // focus took is given back here; a pause that someone else owns stays theirs.
+    const bool wasFocusing = PositionState == CameraPositionChangeState::FocusObj;
     m_FocusObjectTransform = {};
     PositionState = CameraPositionChangeState::Follow;
+    if (wasFocusing) LGame::Resume(zn::Ref<zn::SceneObject>(&Owner()), true, false);
 }
 
 void GamePlayCameraCtr::FocusStep(float dt) {

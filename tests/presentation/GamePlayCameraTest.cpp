@@ -177,7 +177,7 @@ TEST_F(CameraRig, APointFocusMovesAgainAfterAnEarlierFocusArrived) {
     ExpectNear(Rig(), {20, 10, -1});
 }
 
-TEST_F(CameraRig, AFocusThatRunsOutResumesAndACancelledOneDoesNot) {
+TEST_F(CameraRig, AFocusThatRunsOutOrIsCancelledGivesBackItsPause) {
     Runtime::Frame();
     SceneObject& door = SceneObject::Create("Door");
     door.SetPosition({6, 1, 0});
@@ -193,12 +193,35 @@ TEST_F(CameraRig, AFocusThatRunsOutResumesAndACancelledOneDoesNot) {
     EXPECT_EQ(rig->PositionState, CameraPositionChangeState::Follow);
     EXPECT_FALSE(LGame::IsPaused);
 
+    // Cancelled before its time runs out, the focus can no longer resume by itself: the cancel does it.
     rig->SetCameraFocus(Ref<SceneObject>(door), 5, Vec3(0), false, 0);
     EXPECT_TRUE(LGame::IsPaused);
     rig->CancelCameraFocus();
+    EXPECT_FALSE(LGame::IsPaused);
     Runtime::Frames(3);
     EXPECT_EQ(rig->PositionState, CameraPositionChangeState::Follow);
-    EXPECT_TRUE(LGame::IsPaused);
+    EXPECT_FALSE(LGame::IsPaused);
+}
+
+TEST_F(CameraRig, CancellingAFocusLeavesAPauseThatSomeoneElseOwns) {
+    Runtime::Frame();
+    SceneObject& story = SceneObject::Create("StoryObj");
+    SceneObject& door = SceneObject::Create("Door");
+    const struct {
+        const char* what;
+        bool focusBeforeCancel;
+    } cases[] = {{"a focus that found the game paused", true}, {"no focus at all", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LGame::Pause(Ref<SceneObject>(story), true, true);
+        if (c.focusBeforeCancel) rig->SetCameraFocus(Ref<SceneObject>(door), 5, Vec3(0), false, 0);
+        rig->CancelCameraFocus();
+        EXPECT_TRUE(LGame::IsPaused);
+        Runtime::Frames(3);
+        EXPECT_TRUE(LGame::IsPaused);
+        LGame::Resume(Ref<SceneObject>(story), true, false);
+        EXPECT_FALSE(LGame::IsPaused);
+    }
 }
 
 TEST_F(CameraRig, ShakeSwingsAlternateAndShrinkPerFrame) {
