@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
