@@ -20,8 +20,8 @@ class SpringBoneCollider;
 // chain registers with the spring-bone updater while it is enabled and is stepped with all others off the main
 // thread: the bones are swung from the pose animation gives them, or from their initial pose where nothing poses
 // them. A chain that steps itself puts its bones back into their rest pose every frame before animation, steps
-// late in the frame and also keeps out of its colliders. The gate switches the ones on layer 10 off far from the camera;
-// `m_DistantDisable` does the same for one chain against a chosen object.
+// late in the frame and also keeps out of its colliders. The gate switches the ones on layer 10 off far from the
+// camera; `m_DistantDisable` does the same for one chain against a chosen object.
 class SpringBone : public zn::Component {
 public:
     zn::Ref<zn::SceneObject> m_Root;  // this object when unset
