@@ -318,8 +318,6 @@ TEST(SpringBoneManager, ABoneReadBetweenFramesKeepsTheStepFromWritingUntilTheNex
 }
 
 TEST(SpringBoneManager, ABoneReadOrAWatcherDestroyedBetweenFramesKeepsTheStepFromWriting) {
-    SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.02f, 0}});
-    Step();
     const struct {
         const char* what;
         void (*act)(SceneObject& bone);
@@ -332,7 +330,13 @@ TEST(SpringBoneManager, ABoneReadOrAWatcherDestroyedBetweenFramesKeepsTheStepFro
         {"destroying a watcher", [](SceneObject& b) { SceneObject::Destroy(*b.GetComponent<TransformListener>()); }},
     };
     constexpr size_t kWriteBack = 5;
+    int row = 0;
     for (const auto& c : cases) {
+        // A chain of its own for every row, so that no row starts from what the one before left.
+        SpringBone& chain =
+            MakeChain("S" + std::to_string(row),
+                      {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.02f, 0}}, {0, 2.f * row, 0});
+        ++row;
         SceneObject& bone = *chain.BoneList()[2];
         bone.AddComponent<TransformListener>();
         Step();
@@ -343,6 +347,8 @@ TEST(SpringBoneManager, ABoneReadOrAWatcherDestroyedBetweenFramesKeepsTheStepFro
         }
         Manager().m_lastJobHandle.WaitBefore(kWriteBack);
         EXPECT_TRUE(Manager().m_lastJobHandle.HoldAtGate()) << c.what << ": the write-back was kept from beginning";
+        Step();
+        SceneObject::Destroy(*chain.Owner().Parent());
         Step();
     }
 }
