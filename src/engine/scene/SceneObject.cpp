@@ -401,6 +401,8 @@ void SceneObject::Destroy(SceneObject& o, float delay) {
 
 void SceneObject::Destroy(Component& c) {
     if (c.destroyQueued_ || !c.IsAlive()) return;
+    // Jobs writing transforms ask whether a watching component is destroyed.
+    if (c.owner_ && !c.owner_->IsTemplate()) TransformJobs::BeforeTransformChange();
     c.destroyQueued_ = true;
     SceneRuntime::Get().componentDestroyQueue.push_back(&c);
 }

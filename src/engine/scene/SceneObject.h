@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 
@@ -53,10 +54,20 @@ public:
     SceneObject* FindChild(std::string_view nameOrPath) const;
 
     // ---- Transform ----
-    Vec3 LocalPosition() const { return localPosition_; }
-    Quat LocalRotation() const { return localRotation_; }
-    Vec3 LocalScale() const { return localScale_; }
-    Vec3 LocalEuler() const { return ToEuler(localRotation_); }
+    // Like every transform read, these wait for jobs that may be writing transforms between frames.
+    Vec3 LocalPosition() const {
+        TransformJobs::BeforeTransformRead();
+        return localPosition_;
+    }
+    Quat LocalRotation() const {
+        TransformJobs::BeforeTransformRead();
+        return localRotation_;
+    }
+    Vec3 LocalScale() const {
+        TransformJobs::BeforeTransformRead();
+        return localScale_;
+    }
+    Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
