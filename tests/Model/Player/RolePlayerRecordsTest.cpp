@@ -26,6 +26,13 @@ namespace {
 
 class RolePlayerRecords : public zn::test::PlayerFixture {
 protected:
+    // Wounds gives a layer of Fury for each quarter of life lost.
+    void WriteWoundsAndFury() {
+        WriteTable("CharStatusModel",
+                   "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
+                   "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
+        WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    }
     static CharInstanceModel& Holder(zn::SceneObject& object) { return *object.GetComponent<CharInstanceModel>(); }
 
     // A gate being played, with its row as the controller's.
@@ -466,11 +473,7 @@ TEST_F(RolePlayerRecords, TheTipBoxShowsTheHintOfTheActiveInputPlan) {
 }
 
 TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
-    // Wounds gives a layer of Fury for each quarter of life lost.
-    WriteTable("CharStatusModel",
-               "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
-               "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
-    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    WriteWoundsAndFury();
     auto& player = MakePlayer();
     LPlayerStatus::InitRoleData(&player, 1);
     const auto mine = Holder(player).RoleStatus;
@@ -494,10 +497,7 @@ TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
 
 // A monster's own life-loss status follows the changes made to its record through its object, as the heroine's do.
 TEST_F(RolePlayerRecords, AMonsterChangedThroughItsObjectChecksItsOwnHPStatuses) {
-    WriteTable("CharStatusModel",
-               "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
-               "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
-    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    WriteWoundsAndFury();
     auto& player = MakePlayer();
     LPlayerStatus::InitRoleData(&player, 1);
     auto& slime = MakeCharacter("Slime_1", "Slime");
