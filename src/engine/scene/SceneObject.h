@@ -90,12 +90,9 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;
-    Vec3 InverseTransformDirection(Vec3 world) const;
     Vec3 Right() const { return TransformDirection({1, 0, 0}); }
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
     Vec3 Forward() const { return TransformDirection({0, 0, 1}); }
-    // Grows whenever the world transform of this object changes.
-    uint64_t TransformVersion() const;
 
     // ---- Components ----
     template <class T, class... A>
@@ -195,7 +192,6 @@ private:
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
     mutable bool worldDirty_ = true;
-    mutable uint64_t transformVersion_ = 0;
     int watchers_ = 0;  // components below that watch transform changes
 };
 
