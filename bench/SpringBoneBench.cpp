@@ -67,10 +67,12 @@ void SpringBoneChains(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    // Counted before the counters are written: each new counter is an allocation of the benchmark's own.
+    const size_t allocations = BenchAllocationsAllThreads() - allocationsBefore;
     const double n = frames ? static_cast<double>(frames) : 1;
     state.counters["chains"] = SpringBoneManager::Get().Count();
     state.counters["steps/frame"] = static_cast<double>(SpringBoneManager::Get().StepCount() - stepsBefore) / n;
-    state.counters["allocs/frame"] = static_cast<double>(BenchAllocationsAllThreads() - allocationsBefore) / n;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
     Runtime::Quit();
 }
 // The chains, with the rest between frames (microseconds) that a 60 Hz picture leaves and with none at all; and no

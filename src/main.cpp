@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -59,9 +60,8 @@ uint32_t ClockSeed() {
     return static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Flags, then the loop; the exit code says how it ended.
+int Run(int argc, char** argv) {
     CLI::App app{"Zintel: a side-scrolling action game"};
     app.set_version_flag("--version", std::string(ZN_VERSION));
     std::string content;
@@ -120,4 +120,27 @@ int main(int argc, char** argv) {
     const int code = zn::Host::Run(host);
     zn::Window::Close();
     return code;
+}
+
+// The one line of a failure that escaped the loop; straight to standard error if even the log fails.
+void StoppedBy(const char* why) {
+    try {
+        zn::Log::Error("the game stopped: {}", why);
+    } catch (...) {
+        std::fputs("the game stopped\n", stderr);
+    }
+}
+
+}  // namespace
+
+// A failure that nothing below caught still ends the program with one line that says why, not with an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        StoppedBy(e.what());
+    } catch (...) {
+        StoppedBy("a failure of unknown kind");
+    }
+    return 1;
 }

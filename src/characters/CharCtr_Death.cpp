@@ -2,7 +2,6 @@
 #include <any>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
@@ -52,6 +51,7 @@
 #include "combat/SkillAreaPoolManager.h"
 #include "combat/TriggerObstacleEffectCtr.h"
 #include "engine/core/Check.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -182,14 +182,8 @@ void ReleaseGraspedTarget(CharCtr& c) {
                       Utility::ToBool(row->Paramet8));
 }
 
-std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
-    return text;
-}
+// The game's own clock, which a recorded run or a test may have set, not the machine's.
+std::string LocalTimeStamp() { return zn::Clock::Format(zn::Clock::Now(), "yyyyMMddHHmmss"); }
 
 // Hours, minutes and seconds of a play time, each truncated, without leading zeros.
 std::string PlayTimeText(float t) {

@@ -15,6 +15,7 @@
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "npc/AIContorller.h"
@@ -39,17 +40,6 @@ bool IsStandBy(int state) { return state == ASNH::StandBy || state == ASNH::NPCS
 void EndSkill(CharCtr& c) {
     if (c.skillCtr) c.skillCtr->OnSkillEnds(std::nullopt, false, false, true);
 }
-
-// Angles in degrees: DeltaAngle is the signed shorter way from a to b (-180 to 180); LerpAngle turns a towards b
-// by a share t (clamped to 0..1) of that way.
-float DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.f);
-    if (d < 0) d += 360.f;
-    if (d > 180.f) d -= 360.f;
-    return d;
-}
-
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * std::clamp(t, 0.f, 1.f); }
 
 // The sample to go back to: the oldest when it is of the current gate, else the first of the current gate.
 std::optional<size_t> SampleOfCurrentGate(const std::deque<std::string>& gates) {
@@ -249,10 +239,10 @@ void CharCtr::LookAtSomeOneTalkUpdate() {
     if (LookAtSomeOneLastTime < 0) return;
     float y = Owner().LocalEuler().y;
     if (y == LookAtSomeOneAngle) return;
-    if (std::abs(DeltaAngle(y, LookAtSomeOneAngle)) < 1.f)
+    if (std::abs(zn::DeltaAngle(y, LookAtSomeOneAngle)) < 1.f)
         y = LookAtSomeOneAngle;
     else
-        y = LerpAngle(y, LookAtSomeOneAngle, zn::Time::Delta() * 5);
+        y = zn::LerpAngle(y, LookAtSomeOneAngle, zn::Time::Delta() * 5);
     Owner().SetLocalEuler({0, y, 0});
 }
 

@@ -346,6 +346,7 @@ void PlayerController::AttackBreak(const std::shared_ptr<SkillCommandItem>& item
     if (!skill || FrameNow() - skill->BreakSkillFrame < 2) return;
     const std::shared_ptr<CharStatesParams> record = m_CharStatesParams;
     const bool isair = record->m_FloatPara == 1;
+    // The same press also goes into the command queue, whose run shows the tips and pays: the break only asks.
     const auto breakInto = [&](const Model::InstanceModel::IMRoleSkillCast& cast) {
         skill->SkillBreak2(cast.SkillID, record->IsCharForword, 0, true, false, false, 0, false, false);
         attackBreakExcuted = true;
@@ -366,14 +367,14 @@ void PlayerController::AttackBreak(const std::shared_ptr<SkillCommandItem>& item
         if (allowed) {
             bool isLast = false;
             const std::vector<CharSkillCommand> list{CharSkillCommand(1, isair)};
-            if (const auto cast = skill->GetValidCommand(list, isLast)) breakInto(*cast);
+            if (const auto cast = skill->PeekValidCommand(list, isLast)) breakInto(*cast);
         }
     }
     if (Pressed(InputCode::Attack2)) {
         std::vector<CharSkillCommand> list = skill->ComboCommandList;
         list.emplace_back(2, isair);
         bool isLast = false;
-        const auto cast = skill->GetValidCommand(list, isLast);
+        const auto cast = skill->PeekValidCommand(list, isLast);
         if (!cast) return;
         const bool allowed = (cast->SkillCode == kCrouchAttackCode && (!item || item->Command == 2)) ||
                              ctr->InLanding2 || state == ASNH::Sprint;

@@ -56,9 +56,6 @@ float AngleToRight(zn::Vec3 d) {
     return glm::degrees(std::acos(std::clamp(d.x / len, -1.f, 1.f)));
 }
 
-// From one angle toward another along the shorter arc.
-float LerpAngle(float from, float to, float t) { return from + zn::DeltaAngle(from, to) * zn::Clamp01(t); }
-
 void ShowPartMeshes(zn::SceneObject& self, const std::string& list) {
     if (list.empty()) return;
     for (const std::string& entry : zn::text::Split(list, '|')) {
@@ -285,7 +282,7 @@ void AIContorller::OnStep() {
         c->SetCharForword(std::abs(a) <= 90, false, false, false);
         const float y = self.LocalEuler().y;
         if (y != a) {
-            const float to = std::abs(y - a) < 1 ? a : LerpAngle(y, a, zn::Time::Delta() * 5);
+            const float to = std::abs(y - a) < 1 ? a : zn::LerpAngle(y, a, zn::Time::Delta() * 5);
             self.SetLocalEuler({0, to, 0});
         }
     }

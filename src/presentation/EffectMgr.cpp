@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/gate/LWeather.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "presentation/RayLineEffectCtr.h"
 
@@ -55,6 +57,7 @@ void EffectMgr::RemoveEffFromManager(const zn::Ref<zn::SceneObject>& obj) {
 }
 
 void EffectMgr::OnFrame() {
+    CountDownColorCorrect();
     if (!LGame::IsStop) {
         TimeScale();
         return;
@@ -117,9 +120,35 @@ void EffectMgr::GameResumeWithPlay() {
     WalkParticles(ParticleList, [](zn::ParticleSystem& p) { p.Play(); });
 }
 
-// The screen effects are not drawn by this game.
-void EffectMgr::PlayColorCorrectEff(float, bool) {}
-void EffectMgr::StopColorCorrectEff() {}
+namespace {
+
+void ShowNegativeColor(bool on) {
+    zn::SceneObject* rig = Model::Logic::LWeather::GateCameraObj.Get();
+    if (auto* camera = rig ? rig->GetComponent<zn::Camera>() : nullptr) camera->effects.negative = on;
+}
+
+}  // namespace
+
+void EffectMgr::PlayColorCorrectEff(float LastTime, bool isRealTime) {
+    if (!(LastTime > 0)) return;
+    m_ColorCorrectLastTime = LastTime;
+    m_ColorCorrectRealTime = isRealTime;
+    ShowNegativeColor(true);
+}
+
+void EffectMgr::StopColorCorrectEff() {
+    m_ColorCorrectLastTime = 0;
+    ShowNegativeColor(false);
+}
+
+// Counted also while the game is stopped: the game clock then stands still, the real one does not.
+void EffectMgr::CountDownColorCorrect() {
+    if (m_ColorCorrectLastTime <= 0) return;
+    m_ColorCorrectLastTime -= m_ColorCorrectRealTime ? zn::Time::UnscaledDelta() : zn::Time::Delta();
+    if (m_ColorCorrectLastTime <= 0) StopColorCorrectEff();
+}
+
+// The other negative-colour entry points stay hooks: the game's events reach the effect through the one above.
 void EffectMgr::PlayNegativeColor(float, bool) {}
 void EffectMgr::StopNegativeColor() {}
 void EffectMgr::NegativeColorUpdate() {}

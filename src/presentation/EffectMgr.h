@@ -33,12 +33,19 @@ public:
     void AddGameResumeWithPlay(const zn::Ref<zn::ParticleSystem>& particle);
     void GamePauseWithPause();
     void GameResumeWithPlay();
-    // The screen effects: they do nothing.
+    // The negative colour of the gate camera's picture, for LastTime seconds of the game clock or, when asked,
+    // of the real one. A new request replaces the running one.
     void PlayColorCorrectEff(float LastTime, bool isRealTime);
     void StopColorCorrectEff();
+    bool IsColorCorrectPlaying() const { return m_ColorCorrectLastTime > 0; }
     void PlayNegativeColor(float LastTime, bool isRealTime);
     void StopNegativeColor();
     void NegativeColorUpdate();
 
     void OnFrame() override;
+
+private:
+    float m_ColorCorrectLastTime = 0;
+    bool m_ColorCorrectRealTime = false;
+    void CountDownColorCorrect();
 };

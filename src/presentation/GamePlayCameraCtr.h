@@ -88,7 +88,7 @@ public:
                         bool smooth, float maxMoveSpeed, bool isPauseGame);
     // Looks at a point; like the other forms it starts with FocusIsEnd false.
     void SetCameraFocus(zn::Vec3 focusPosition, float focusLastTime, bool smooth, float maxMoveSpeed, bool isPauseGame);
-    // Back to following; neither resumes the game nor changes the focus time.
+    // Back to following, giving back the pause that the running focus took; the focus time stays as it is.
     void CancelCameraFocus();
     void Play(const std::string& name);
     void CancelAnimatorPlay();

@@ -51,9 +51,13 @@ void GamePlayCameraCtr::SetCameraFocus(zn::Vec3 focusPosition, float focusLastTi
     BeginFocus(*this, {}, focusPosition, focusLastTime, zn::Vec3(0), smooth, maxMoveSpeed, isPauseGame);
 }
 
+// A focus that held the game lets it go when it is cancelled, as when its time runs out: once back in its follow
+// state the rig would never give back the pause it took. Another owner's pause is not touched.
 void GamePlayCameraCtr::CancelCameraFocus() {
+    const bool wasFocusing = PositionState == CameraPositionChangeState::FocusObj;
     m_FocusObjectTransform = {};
     PositionState = CameraPositionChangeState::Follow;
+    if (wasFocusing) LGame::Resume(zn::Ref<zn::SceneObject>(&Owner()), true, false);
 }
 
 void GamePlayCameraCtr::FocusStep(float dt) {

@@ -164,8 +164,8 @@ void SpringBone::OnFrame() {
         }
     }
     if (m_UseJobs) {
-        // The updater's jobs swing the bones from the pose they stand in; putting them back here would show the
-        // rest pose, as the frame draws while the jobs run.
+        // The bones are not put back here: the updater starts each step from the pose animation gave them, or from
+        // their initial pose where nothing posed them.
         if (rejoin_ && !farAway_) {
             rejoin_ = false;
             Register();

@@ -18,10 +18,10 @@ class SpringBoneCollider;
 // the root's descendants whose names begin with the root's name (or with `m_BonePrefix`), down to the root of
 // another chain; other objects below them, such as the shapes that draw the hair, ride along. In job mode the
 // chain registers with the spring-bone updater while it is enabled and is stepped with all others off the main
-// thread: the bones are swung from the pose they stand in, the animated one where animation poses them. A chain
-// that steps itself puts its bones back into their rest pose every frame before animation, steps late in the
-// frame and also keeps out of its colliders. The gate switches the ones on layer 10 off far from the camera;
-// `m_DistantDisable` does the same for one chain against a chosen object.
+// thread: the bones are swung from the pose animation gives them, or from their initial pose where nothing poses
+// them. A chain that steps itself puts its bones back into their rest pose every frame before animation, steps
+// late in the frame and also keeps out of its colliders. The gate switches the ones on layer 10 off far from the
+// camera; `m_DistantDisable` does the same for one chain against a chosen object.
 class SpringBone : public zn::Component {
 public:
     zn::Ref<zn::SceneObject> m_Root;  // this object when unset

@@ -9,8 +9,14 @@
 namespace {
 
 constexpr int kChainSize = SpringBoneManager::SINGLE_HEAD_PARTICLE_SIZE;
-// The jobs that read the bones end before the first stage that works on the particles alone.
-constexpr size_t kFirstParticleStage = 2;
+zn::Vec3 ColumnLengths(const zn::Mat4& m) {
+    return {glm::length(zn::Vec3(m[0])), glm::length(zn::Vec3(m[1])), glm::length(zn::Vec3(m[2]))};
+}
+
+zn::Vec3 DivideBy(zn::Vec3 v, zn::Vec3 scale) {
+    for (int a = 0; a < 3; ++a) v[a] = scale[a] != 0 ? v[a] / scale[a] : 0;
+    return v;
+}
 
 }  // namespace
 
@@ -35,6 +41,8 @@ void SpringBoneManager::Init() {
     m_springBoneList.reserve(MAX_HEAD_LENGTH);
     heads.assign(MAX_HEAD_LENGTH, Head{});
     particles.assign(static_cast<size_t>(MAX_HEAD_LENGTH) * kChainSize, Particle{});
+    shown_.assign(particles.size(), Shown{});
+    captured_.assign(particles.size(), Captured{});
     m_headTransformArr = zn::TransformAccessArray(MAX_HEAD_LENGTH, 64);
     m_particleTransformArr = zn::TransformAccessArray(static_cast<size_t>(MAX_HEAD_LENGTH) * kChainSize, 64);
 
@@ -56,30 +64,26 @@ void SpringBoneManager::RootPosApplyJob(size_t begin, size_t end) {
     for (size_t c = begin; c < end; ++c) springbone::ApplyRootForce(heads[c]);
 }
 
-// Captures each bone's transform into its particle; nothing else of the particle changes.
+// Captures each bone's pose, as it stood once animation had posed it, into its particle; nothing else of the
+// particle changes. A bone below its parent particle's bone takes its world pose from that one, captured just
+// before on this thread; the others from their parent's world pose, taken on the main thread.
 void SpringBoneManager::PrepareParticleJob(size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
         const Head& h = heads[i / kChainSize];
         if (static_cast<int>(i % kChainSize) >= h.particleLength) continue;
-        const zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
-        if (!bone) continue;
+        const Captured& k = captured_[i];
+        if (k.source == Captured::None) continue;
         Particle& p = particles[i];
-        p.localToWorldMatrix = bone->LocalToWorld();
+        const Particle* p0 =
+            k.source == Captured::ParentParticle
+                ? &particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)]
+                : nullptr;
+        p.localToWorldMatrix =
+            (p0 ? p0->localToWorldMatrix : k.parentWorld) * zn::Compose(k.localPosition, k.localRotation, k.localScale);
         p.position = zn::Vec3(p.localToWorldMatrix[3]);
-        p.localPosition = bone->LocalPosition();
-        p.localRotation = bone->LocalRotation();
-        // When the parent particle's bone is the bone's own parent, captured just now on this thread, the world
-        // rotation follows from it without walking up the hierarchy.
-        const zn::SceneObject* parentBone = i % kChainSize > 0 && p.m_ParentIndex >= 0
-                                                ? m_particleTransformArr.Resolved(static_cast<size_t>(h.particleIndex) +
-                                                                                  static_cast<size_t>(p.m_ParentIndex))
-                                                : nullptr;
-        p.rotation =
-            parentBone && parentBone == bone->Parent()
-                ? glm::normalize(
-                      particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)].rotation *
-                      p.localRotation)
-                : bone->Rotation();
+        p.localPosition = k.localPosition;
+        p.localRotation = k.localRotation;
+        p.rotation = glm::normalize((p0 ? p0->rotation : k.parentRotation) * k.localRotation);
     }
 }
 
@@ -125,6 +129,8 @@ void SpringBoneManager::ApplyParticleToTransformJob(size_t begin, size_t end) {
         zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
         if (!bone) continue;
         WriteBack(h, j, *bone);
+        const Particle& p = particles[i];
+        shown_[i] = {p.position, p.rotation, bone->LocalPosition(), bone->LocalRotation()};
     }
 }
 
@@ -149,11 +155,8 @@ void SpringBoneManager::WriteBack(const Head& h, int j, zn::SceneObject& bone) {
         return;
     }
     const Particle& p0 = particles[static_cast<size_t>(h.particleIndex) + static_cast<size_t>(p.m_ParentIndex)];
-    const zn::Mat4& m = p0.localToWorldMatrix;
-    const zn::Vec3 scale{glm::length(zn::Vec3(m[0])), glm::length(zn::Vec3(m[1])), glm::length(zn::Vec3(m[2]))};
     const zn::Quat toParent = glm::conjugate(p0.rotation);
-    zn::Vec3 local = toParent * (p.position - p0.position);
-    for (int a = 0; a < 3; ++a) local[a] = scale[a] > 0 ? local[a] / scale[a] : 0;
+    const zn::Vec3 local = DivideBy(toParent * (p.position - p0.position), ColumnLengths(p0.localToWorldMatrix));
     if (turns)
         bone.SetLocalPositionAndRotation(local, toParent * p.rotation);
     else
@@ -226,8 +229,15 @@ void SpringBoneManager::OnEnter(SpringBone& chain) {
     h.m_RootForce = zn::Vec3(0);
     heads[static_cast<size_t>(k)] = h;
     m_headTransformArr.Add(chain.RootBone());
-    for (int j = 0; j < n; ++j)
-        particles[static_cast<size_t>(k) * kChainSize + static_cast<size_t>(j)] = list[static_cast<size_t>(j)];
+    for (int j = 0; j < n; ++j) {
+        const Particle& p = list[static_cast<size_t>(j)];
+        const size_t i = static_cast<size_t>(k) * kChainSize + static_cast<size_t>(j);
+        particles[i] = p;
+        // The bones stand in their initial pose, as the chain put them there.
+        shown_[i] = {p.position, p.rotation, p.m_InitLocalPosition, p.m_InitLocalRotation};
+        captured_[i].localPosition = p.m_InitLocalPosition;
+        captured_[i].localRotation = p.m_InitLocalRotation;
+    }
     for (int j = 0; j < n; ++j) {
         zn::SceneObject* bone = j < static_cast<int>(bones.size()) ? bones[static_cast<size_t>(j)] : nullptr;
         m_particleTransformArr.Add(bone);
@@ -254,9 +264,13 @@ void SpringBoneManager::OnExit(SpringBone& chain) {
     heads[static_cast<size_t>(s)].particleIndex = s * kChainSize;
     m_headTransformArr.RemoveAtSwapBack(static_cast<size_t>(s));
     const int moved = heads[static_cast<size_t>(last)].particleLength;
-    for (int j = 0; j < moved; ++j)
-        particles[static_cast<size_t>(s) * kChainSize + static_cast<size_t>(j)] =
-            particles[static_cast<size_t>(last) * kChainSize + static_cast<size_t>(j)];
+    for (int j = 0; j < moved; ++j) {
+        const size_t to = static_cast<size_t>(s) * kChainSize + static_cast<size_t>(j);
+        const size_t from = static_cast<size_t>(last) * kChainSize + static_cast<size_t>(j);
+        particles[to] = particles[from];
+        shown_[to] = shown_[from];
+        captured_[to] = captured_[from];
+    }
     // Swapping the last entry in from the top of the slot down brings the last chain's 20 entries over in order.
     for (int x = s * kChainSize + kChainSize - 1; x >= s * kChainSize; --x)
         m_particleTransformArr.RemoveAtSwapBack(static_cast<size_t>(x));
@@ -276,30 +290,187 @@ void SpringBoneManager::PrepareBones() {
         resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
         arraysChanged_ = false;
     }
-    // The jobs read the bones while the frame draws them, so reading must change nothing: the bones' world
-    // matrices, and everything above them, are brought up to date here first.
-    const size_t entries = m_springBoneList.size() * kChainSize;
-    for (size_t i = 0; i < entries; ++i)
-        if (const zn::SceneObject* bone = m_particleTransformArr.Resolved(i)) bone->LocalToWorld();
+}
+
+void SpringBoneManager::PoseChains(bool capture) {
+    for (size_t c = 0; c < m_springBoneList.size(); ++c) {
+        if (heads[c].particleLength <= 0) continue;
+        if (capture) CaptureChain(c, IsRegular(c));
+        ShowChain(c);
+    }
+}
+
+// Every bone there and right below its parent particle's bone.
+bool SpringBoneManager::IsRegular(size_t chain) const {
+    const Head& h = heads[chain];
+    const size_t first = chain * kChainSize;
+    if (!m_particleTransformArr.Resolved(first)) return false;
+    for (int j = 1; j < h.particleLength; ++j) {
+        const zn::SceneObject* bone = m_particleTransformArr.Resolved(first + static_cast<size_t>(j));
+        const int parent = particles[first + static_cast<size_t>(j)].m_ParentIndex;
+        if (!bone || parent < 0 ||
+            bone->Parent() != m_particleTransformArr.Resolved(first + static_cast<size_t>(parent)))
+            return false;
+    }
+    return true;
+}
+
+void SpringBoneManager::RestPose(size_t i, int j, bool turns, const zn::SceneObject& bone, Captured& k) const {
+    const zn::Vec3 position = bone.LocalPosition();
+    const zn::Quat rotation = bone.LocalRotation();
+    const Shown& s = shown_[i];
+    // A bone moved to another parent keeps the pose it stands in: the earlier ones are relative to the parent it had.
+    const int parent = particles[i].m_ParentIndex;
+    const bool linked =
+        j == 0 || (parent >= 0 && bone.Parent() == m_particleTransformArr.Resolved(i - static_cast<size_t>(j) +
+                                                                                   static_cast<size_t>(parent)));
+    // A channel that still holds what the step wrote was posed by nobody since: it keeps the pose the step before
+    // started from, which is the initial one until something poses it. The root's position and the last bone's
+    // rotation are never written.
+    if (j == 0 || !linked || position != s.localPosition) k.localPosition = position;
+    if (!turns || !linked || rotation != s.localRotation) k.localRotation = rotation;
+}
+
+void SpringBoneManager::CaptureChain(size_t chain, bool regular) {
+    const Head& h = heads[chain];
+    const size_t first = chain * kChainSize;
+    if (regular) {
+        // Only the root's parent is asked for its world pose; the capture job works out the bones' own.
+        const zn::SceneObject* root = m_particleTransformArr.Resolved(first);
+        const zn::SceneObject* above = root->Parent();
+        Captured& k0 = captured_[first];
+        k0.parentWorld = above ? above->LocalToWorld() : zn::Mat4(1);
+        k0.parentRotation = above ? above->Rotation() : zn::Quat(1, 0, 0, 0);
+        for (int j = 0; j < h.particleLength; ++j) {
+            const size_t i = first + static_cast<size_t>(j);
+            const zn::SceneObject& bone = *m_particleTransformArr.Resolved(i);
+            Captured& k = captured_[i];
+            RestPose(i, j, j < h.particleLength - 1, bone, k);
+            k.localScale = bone.LocalScale();
+            k.source = j == 0 ? Captured::ParentGiven : Captured::ParentParticle;
+        }
+        return;
+    }
+    // Some bone is missing or has another object between it and its parent bone: the bones are put in the pose
+    // the step starts from, and each one's parent is asked for its world pose.
+    for (int j = 0; j < h.particleLength; ++j) {
+        const size_t i = first + static_cast<size_t>(j);
+        Captured& k = captured_[i];
+        zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+        if (!bone) {
+            k.source = Captured::None;
+            continue;
+        }
+        RestPose(i, j, j < h.particleLength - 1, *bone, k);
+        if (k.localPosition != bone->LocalPosition() || k.localRotation != bone->LocalRotation())
+            bone->SetLocalPositionAndRotation(k.localPosition, k.localRotation);
+        k.localPosition = bone->LocalPosition();
+        k.localRotation = bone->LocalRotation();
+        k.localScale = bone->LocalScale();
+        k.source = Captured::ParentGiven;
+    }
+    for (int j = 0; j < h.particleLength; ++j) {
+        const size_t i = first + static_cast<size_t>(j);
+        Captured& k = captured_[i];
+        if (k.source == Captured::None) continue;
+        const zn::SceneObject* above = m_particleTransformArr.Resolved(i)->Parent();
+        k.parentWorld = above ? above->LocalToWorld() : zn::Mat4(1);
+        k.parentRotation = above ? above->Rotation() : zn::Quat(1, 0, 0, 0);
+    }
+}
+
+// Puts the last results back on the chain's bones, as the write-back does: the root turns, every other bone takes
+// its simulated place, and every bone but the last its rotation. Below the root the parent bone was set just
+// before, so its world pose is known here and the bone's local pose follows without asking the scene.
+void SpringBoneManager::ShowChain(size_t chain) {
+    const Head& h = heads[chain];
+    const size_t first = chain * kChainSize;
+    zn::Vec3 worldPosition[kChainSize], worldScale[kChainSize];
+    zn::Quat worldRotation[kChainSize];
+    bool known[kChainSize] = {};
+    for (int j = 0; j < h.particleLength; ++j) {
+        const size_t i = first + static_cast<size_t>(j);
+        zn::SceneObject* bone = m_particleTransformArr.Resolved(i);
+        if (!bone) continue;
+        Shown& s = shown_[i];
+        const bool turns = j < h.particleLength - 1;
+        const int parent = j > 0 ? particles[i].m_ParentIndex : -1;
+        const zn::SceneObject* parentBone =
+            parent >= 0 ? m_particleTransformArr.Resolved(first + static_cast<size_t>(parent)) : nullptr;
+        const auto at = static_cast<size_t>(j);
+        if (j == 0) {
+            if (turns) {
+                const zn::SceneObject* above = bone->Parent();
+                const zn::Quat rotation =
+                    glm::normalize(above ? glm::inverse(above->Rotation()) * s.rotation : s.rotation);
+                if (rotation != bone->LocalRotation()) bone->SetLocalRotation(rotation);
+            }
+            const zn::Mat4& m = bone->LocalToWorld();
+            worldPosition[at] = zn::Vec3(m[3]);
+            worldRotation[at] = turns ? s.rotation : bone->Rotation();
+            worldScale[at] = ColumnLengths(m);
+        } else if (parentBone && parentBone == bone->Parent() && known[static_cast<size_t>(parent)]) {
+            const auto up = static_cast<size_t>(parent);
+            const zn::Quat toParent = glm::conjugate(worldRotation[up]);
+            const zn::Vec3 local = DivideBy(toParent * (s.position - worldPosition[up]), worldScale[up]);
+            // A bone that stands there already is left alone: its watchers need not hear of it.
+            if (turns) {
+                const zn::Quat rotation = glm::normalize(toParent * s.rotation);
+                if (local != bone->LocalPosition() || rotation != bone->LocalRotation())
+                    bone->SetLocalPositionAndRotation(local, rotation);
+            } else if (local != bone->LocalPosition()) {
+                bone->SetLocalPosition(local);
+            }
+            worldPosition[at] = s.position;
+            worldRotation[at] = turns ? s.rotation : glm::normalize(worldRotation[up] * bone->LocalRotation());
+            worldScale[at] = worldScale[up] * bone->LocalScale();
+        } else {
+            if (turns)
+                bone->SetPositionAndRotation(s.position, s.rotation);
+            else
+                bone->SetPosition(s.position);
+            worldPosition[at] = s.position;
+            worldRotation[at] = bone->Rotation();
+            worldScale[at] = ColumnLengths(bone->LocalToWorld());
+        }
+        known[at] = true;
+        s.localPosition = bone->LocalPosition();
+        s.localRotation = bone->LocalRotation();
+    }
 }
 
 void SpringBoneManager::ResolveAgainIfObjectsWent() {
-    // Objects destroyed since the bones were looked up go before the write-back; the reading was over when they
-    // went (destroying waits for it).
+    // Objects destroyed since the bones were looked up go before the write-back, which destroying keeps from
+    // beginning.
     if (zn::TransformJobs::DestroyedObjects() == resolvedAfterDestroyed_) return;
     m_headTransformArr.Resolve();
     m_particleTransformArr.Resolve();
     resolvedAfterDestroyed_ = zn::TransformJobs::DestroyedObjects();
 }
 
+void SpringBoneManager::ReadyToWrite() {
+    ResolveAgainIfObjectsWent();
+    // Writing a bone may ask for the world pose above its chain, which other chains' jobs may ask for too: it is
+    // brought up to date here, so that asking writes nothing.
+    for (size_t c = 0; c < m_springBoneList.size(); ++c)
+        if (const zn::SceneObject* root = m_headTransformArr.Resolved(c))
+            if (const zn::SceneObject* above = root->Parent()) above->LocalToWorld();
+}
+
 void SpringBoneManager::StartTransformJobs() {
     if (idle_ || !created_ || !IsActiveAndEnabled()) return;
-    // A step still running keeps this frame's bones at its results.
-    if (!m_lastJobHandle.IsDone()) return;
+    if (!m_lastJobHandle.IsDone()) {
+        // No step this frame. Its write-back is held at the gate since the frame began, so the results of the step
+        // before are what the bones show; animation may have posed some of them again.
+        ResolveAgainIfObjectsWent();
+        PoseChains(false);
+        return;
+    }
     CompleteTransformJobs();
     const size_t chains = m_springBoneList.size();
     if (chains == 0) return;
     PrepareBones();
+    PoseChains(true);
     const size_t slots = chains * kChainSize;
     const size_t counts[] = {chains, slots, slots, slots, slots, slots};
     if (m_lastJobHandle.Start(counts, std::size(counts))) ++steps_;
@@ -307,14 +478,13 @@ void SpringBoneManager::StartTransformJobs() {
 
 void SpringBoneManager::LetTransformJobsWrite() {
     if (idle_ || !created_ || m_lastJobHandle.IsDone()) return;
-    ResolveAgainIfObjectsWent();
+    ReadyToWrite();
     m_lastJobHandle.OpenGate();
 }
 
 void SpringBoneManager::PauseTransformJobs() {
     if (idle_ || !created_) return;
     try {
-        m_lastJobHandle.WaitBefore(kFirstParticleStage);
         if (!m_lastJobHandle.HoldAtGate()) m_lastJobHandle.Wait();
     } catch (const std::exception& e) {
         zn::Log::Error("spring bones: {}", e.what());
@@ -323,10 +493,8 @@ void SpringBoneManager::PauseTransformJobs() {
 
 void SpringBoneManager::CompleteTransformJobs() {
     try {
-        if (!m_lastJobHandle.IsDone()) {
-            m_lastJobHandle.WaitBefore(kFirstParticleStage);
-            if (created_) ResolveAgainIfObjectsWent();
-        }
+        // A step kept at the gate may write once the bones are ready for it; one past it is only waited for.
+        if (!m_lastJobHandle.IsDone() && m_lastJobHandle.HoldAtGate() && created_) ReadyToWrite();
         m_lastJobHandle.Wait();
     } catch (const std::exception& e) {
         zn::Log::Error("spring bones: {}", e.what());

@@ -103,6 +103,11 @@ public:
     // The castable skill whose command sequence matches, after every check, and whether it ends its chain; none
     // for an empty list or while feared. Too little energy shows "ui_1170".
     CastPtr GetValidCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast);
+    // The cast that GetValidCommand would answer, found by the same checks but acting on nothing: keys that would
+    // show the energy tip, pay and run a skill without motion, start the recovery-roll break or ask a replacement
+    // status answer none, and the pending break command is kept. The attack break asks this, because the same
+    // keys also go into the command queue, and the queued command's run is what acts on them, once.
+    CastPtr PeekValidCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast);
     // A new cast record for the skill, appended to the role's cast list; it joins no chain until the role's
     // groups are rebuilt.
     CastPtr AddSkillCasteInfo(CharInstanceModel& charModel, int skillid, int CommandID);
@@ -135,4 +140,8 @@ public:
     bool GetIsInSkill() const { return InSkill; }
     // The cool-down of a skill, or of its emphasis variant, in seconds, before the status engine's percentage.
     static double GetCurrentSkillCastCoolingTime(const std::string& roleName, int skillID, int emphasisID);
+
+private:
+    // The command check; with act false it acts on nothing (PeekValidCommand).
+    CastPtr ChooseCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast, bool act);
 };

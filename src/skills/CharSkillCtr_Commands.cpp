@@ -211,6 +211,15 @@ CharSkillCtr::CastPtr CharSkillCtr::GetComboSkill(const std::vector<CharSkillCom
 }
 
 CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast) {
+    return ChooseCommand(fullcommand, isLast, true);
+}
+
+CharSkillCtr::CastPtr CharSkillCtr::PeekValidCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast) {
+    return ChooseCommand(fullcommand, isLast, false);
+}
+
+CharSkillCtr::CastPtr CharSkillCtr::ChooseCommand(const std::vector<CharSkillCommand>& fullcommand, bool& isLast,
+                                                  bool act) {
     isLast = false;
     CharCtr* ctr = CtrOf(*this, m_cctr);
     auto* holder = GetComponent<CharInstanceModel>();
@@ -221,9 +230,9 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
 
     const bool inAir =
         (ctr->ani && ctr->ani->GetCurrentStateInfo().nameHash == ASNH::Float) || s.m_FloatPara > 0 || s.m_JumpTimes > 0;
-    const auto noMatch = [this]() -> CastPtr {
+    const auto noMatch = [this, act]() -> CastPtr {
         // Nothing sets IsBreakSkill, so a command that selects nothing always drops the pending break command.
-        BreakComboSkillCommand = 0;
+        if (act) BreakComboSkillCommand = 0;
         return nullptr;
     };
 
@@ -260,6 +269,8 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
     const bool isCombo = !isLast;
 
     if (isPlayer && !silenced) {
+        // Asking a replacement status may already start the replacement skill.
+        if (!act && holder->IsHaveCurrentStatus(StatusFuncType::ReplaceSkill)) return nullptr;
         const int replaced = Status::ReplaceSkill(self, row->ID, isCombo, false);
         if (replaced != row->ID) {
             for (const auto& cast : *role->SkillCastList)
@@ -270,6 +281,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
 
     // A skill that may break the recovery roll starts at once and selects no cast.
     if (ctr->GetCurrentPlayingAnimationClip() == "Ukemi" && row->IsCanBreakUkmei) {
+        if (!act) return nullptr;
         SetInSkill(true);
         if (ctr->ani) ctr->ani->Play(row->ClipName);
         return nullptr;
@@ -280,6 +292,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
                                                  row->PreCheckAreaX, row->PreCheckAreaY))
         return noMatch();
     if (role->CurMP < cost) {
+        if (!act) return nullptr;
         if (AppUI* ui = AppUI::Instance.Get())
             if (auto* tips = ui->GetWindow<TipsBoxWindow>(""))
                 tips->Show(nullptr, Model::Entity::TipsType::None,
@@ -290,6 +303,7 @@ CharSkillCtr::CastPtr CharSkillCtr::GetValidCommand(const std::vector<CharSkillC
 
     // A skill without a motion of its own pays and runs its first frame at once, and plays nothing.
     if (row->ClipName.starts_with("SC")) {
+        if (!act) return nullptr;
         role->CurMP -= cost;
         Status::TriggerSkillSpecialEvent(self, row->ID);
         Model::Logic::LCharSkillExecutor::Executor(GetComponent<CharActionCallBacks>(), ctr->m_RoleName, row->ClipName,

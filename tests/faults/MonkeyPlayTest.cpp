@@ -23,6 +23,7 @@
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Runtime.h"
@@ -77,7 +78,11 @@ bool InGate() {
     const std::string scene = Scene::CurrentName();
     return std::find(std::begin(kGates), std::end(kGates), scene) != std::end(kGates);
 }
-bool InPlay() { return InGate() && LPlayerStatus::GetCurrentPlayer() && !LGame::IsUIOpen && !DialogBoxWindow::IsShow; }
+// Play that is paused (a result card, a speech box) is not yet play: the way back looks for its button.
+bool InPlay() {
+    return InGate() && LPlayerStatus::GetCurrentPlayer() && !LGame::IsUIOpen && !LGame::IsPaused &&
+           !DialogBoxWindow::IsShow;
+}
 bool AtTitle() { return TopPage() == "Page_Main" && !DialogBoxWindow::IsShow; }
 
 // Every element on the screen that answers a press: buttons, toggles, sliders, fields, list items, the touch pad.
@@ -249,7 +254,9 @@ std::string Where() {
             if (page) out << " " << page->Owner().Name() << (page->Owner().ActiveInHierarchy() ? "" : "(hidden)");
     out << " ], ui open " << LGame::IsUIOpen << ", dialog " << DialogBoxWindow::IsShow << ", gate controller "
         << static_cast<bool>(Model::Logic::LMapStatus::GateObjController.Get()) << ", changing gate "
-        << Model::Logic::LMapStatus::InGateChange;
+        << Model::Logic::LMapStatus::InGateChange << ", stop " << LGame::IsStop << ", paused " << LGame::IsPaused
+        << (LGame::PauseSender ? " by " + LGame::PauseSender->Name() : std::string()) << ", drama " << LGame::InDrama
+        << ", story " << LGame::InStory << " " << LGame::StoryID << ", time scale " << Time::Scale();
     if (auto player = LPlayerStatus::GetCurrentPlayer()) {
         const Vec3 p = player->Position();
         out << ", heroine at " << p.x << "," << p.y;

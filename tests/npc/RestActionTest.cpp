@@ -349,6 +349,28 @@ TEST_F(Following, AtItsSpotTheFollowerSetsTheHeroinesLifeFromItsOwnRoleAndEnds) 
     EXPECT_EQ(heroine.CurHP, 77);
 }
 
+TEST_F(Following, AFollowerWhoseRoleHasNoRowForHerLevelStillEndsAtItsSpot) {
+    const struct {
+        int level;
+        int roleID;
+    } cases[] = {{3, kTownsman}, {1, 9999}};
+    auto& heroine = Heroine({-10, 0, 0});
+    Leader({0, 0, 0});
+    AIContorller& ai = Townsman({-2.1f, 0, 0});
+    NPCFollowAction follow(ai.Owner());
+    follow.FollowTargetName = "Captain";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        heroine.Level = c.level;
+        heroine.CurHP = 10;
+        ai.charCtr->model->RoleStatus->RoleID = c.roleID;
+        follow.Init();
+        Step(follow, ai);
+        EXPECT_EQ(follow.State, NPCActionState::End);
+        EXPECT_EQ(heroine.CurHP, 10);
+    }
+}
+
 TEST_F(Following, AGoneLeaderEndsTheFollowWithItsTimeLineAndMakesItUnable) {
     ActionRows();
     AIContorller& ai = Townsman({5, 0, 0});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,28 @@ TEST_F(HairPlay, HerPonytailTrailsAJumpAndKeepsItsLength) {
     // The tip is left behind: as she comes down it is still rising, and floats up closer to her head than it
     // hangs at rest.
     EXPECT_LT(least, restDrop - 0.03f) << "rest " << restDrop;
+}
+
+// Standing still, her ponytail keeps the shape it is styled in, swept back from her head, rather than hanging
+// straight down; the frame draws it as the step left it.
+TEST_F(HairPlay, HerPonytailHoldsItsStyledAngleAtRest) {
+    ASSERT_TRUE(zn::test::EnterGateAsNewGame("Silent_Creek"));
+    zn::Runtime::Frames(180);
+    SpringBone& tail = Ponytail();
+    const zn::SceneObject& head = *tail.Owner().Parent();
+    // Where the styling puts the tip, in her head's space: the bones' initial poses one below the other.
+    zn::Mat4 styled(1);
+    for (size_t j = 0; j < tail.BoneList().size(); ++j) {
+        const springbone::Particle& p = tail.ParticleList()[j];
+        styled = styled * zn::Compose(p.m_InitLocalPosition, p.m_InitLocalRotation, tail.BoneList()[j]->LocalScale());
+    }
+    const zn::Vec3 root = tail.ParticleList()[0].m_InitLocalPosition;
+    const zn::Vec3 styledTip = zn::Vec3(styled[3]) - root;
+    const zn::Vec3 tip = head.InverseTransformPoint(Bones().back()) - root;
+    Shot("hair-at-rest");
+    const float angle =
+        glm::degrees(std::acos(std::clamp(glm::dot(zn::Normalized(tip), zn::Normalized(styledTip)), -1.f, 1.f)));
+    EXPECT_LT(angle, 15.f) << "styled " << styledTip.x << " " << styledTip.y << ", now " << tip.x << " " << tip.y;
 }
 
 // The archive is written on the background worker while the hair's jobs run on the job threads, frame after frame.

@@ -1,9 +1,10 @@
 // The rest menu, the travel page, the world map in both its modes, the block label and the calendar, in English and
 // in Chinese, on a 16:9 and a 19.5:9 screen: each reads well (words, not a text key, no label left empty, lines that
-// fit and clear each other, every picture in place); on the battle page every text shows words. Set ZN_SHOT_DIR to
-// keep a picture of each page.
+// fit and clear each other, every picture in place); on the battle page every text shows words and every key badge
+// sits inside its button. Set ZN_SHOT_DIR to keep a picture of each page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
 #include "play/PageChecks.h"
 #include "support/LogWatch.h"
@@ -26,6 +28,7 @@
 #include "ui/AppUI.h"
 #include "ui/Windows/DialogBoxWindow.h"
 #include "ui/controls/DatePicker.h"
+#include "ui/pages/Control_TouchOperating.h"
 #include "ui/pages/Page_MaxMap.h"
 #include "ui/pages/PropInfoBoxWindow.h"
 #include "world/DoorObj.h"
@@ -80,6 +83,25 @@ protected:
     }
     static zn::SceneObject& PageNamed(const std::string& name) { return *zn::Scene::Find(name); }
 
+    // Every key badge that shows lies inside the button it names the key of, the menu, map and jump buttons'
+    // among them.
+    static void ExpectBadgesInsideTheirButtons(zn::SceneObject& page) {
+        std::vector<std::string> shown;
+        for (Control_KeyHints* hint : page.GetComponentsInChildren<Control_KeyHints>()) {
+            zn::Image* mark = hint->ImageBg.Get();
+            zn::SceneObject* button = hint->Owner().Parent();
+            if (!mark || !button || !zn::test::PageChecks::Shown(*mark)) continue;
+            shown.push_back(button->Name());
+            const zn::Rect badge = zn::UiRect::Of(mark->Owner()).ScreenRect();
+            const zn::Rect frame = zn::UiRect::Of(*button).ScreenRect();
+            EXPECT_TRUE(zn::test::PageChecks::Inside(badge, frame, 1))
+                << button->Name() << "'s key badge " << zn::test::PageChecks::Describe(badge) << " leaves its button "
+                << zn::test::PageChecks::Describe(frame);
+        }
+        for (const char* button : {"OpenUI", "OpenMap", "Jump"})
+            EXPECT_NE(std::find(shown.begin(), shown.end(), button), shown.end()) << button << " shows no badge";
+    }
+
     zn::test::UserFolder user;
     zn::test::LogWatch log;
 };
@@ -93,6 +115,7 @@ TEST_P(PagesLook, EveryPageShowsItsWords) {
     ASSERT_TRUE(Lit("WarpDoor_CreekWest"));
     zn::Runtime::Frames(60);
     zn::test::PageChecks::ExpectWords(PageNamed("Page_BattleUI"), "battle page");
+    ExpectBadgesInsideTheirButtons(PageNamed("Page_BattleUI"));
     Shot("battle");
 
     // The teleport map, then the rest menu and its travel page.

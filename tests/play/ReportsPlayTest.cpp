@@ -9,6 +9,7 @@
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "characters/CharCtr.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -122,6 +123,8 @@ TEST_F(ReportsPlay, HerFallInTheFirstGateReachesTheStatisticsServerInItsExactFor
     Put({3.5f, 0.1f, 0}, true);
     zn::Runtime::Frames(10);
     const zn::Vec3 at = Heroine().Owner().Position();
+    // The stamp is the game's clock, not the machine's.
+    zn::Clock::Set(zn::Clock::ToTicks({2024, 2, 29, 23, 58, 7}));
     // A fall that nothing survives, as into the creek's depths.
     Heroine().CharDead({}, at, 0, true);
     ASSERT_TRUE(server.WaitFor(1, 5s)) << "no statistic arrived";
@@ -131,10 +134,8 @@ TEST_F(ReportsPlay, HerFallInTheFirstGateReachesTheStatisticsServerInItsExactFor
     const std::string head = "GET /Stat/SetStringStat?uid=" + id + "&type=playerdead_dress_";
     ASSERT_TRUE(request.starts_with(head)) << request;
     // The local time as yyyyMMddHHmmss, then the gate's name and where she fell, x and y joined by "*".
-    const std::string rest = request.substr(head.size());
-    EXPECT_EQ(rest.substr(14),
-              "&stringValue=Silent_Creek&otherInfo=" + fmt::format("{}%2A{}", at.x, at.y) + " HTTP/1.1");
-    for (char c : rest.substr(0, 14)) EXPECT_TRUE(c >= '0' && c <= '9') << rest;
+    EXPECT_EQ(request.substr(head.size()),
+              "20240229235807&stringValue=Silent_Creek&otherInfo=" + fmt::format("{}%2A{}", at.x, at.y) + " HTTP/1.1");
     zn::Runtime::Frames(30);
     EXPECT_EQ(server.Requests().size(), 1u) << "one fall, one statistic";
 }

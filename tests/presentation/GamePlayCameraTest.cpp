@@ -177,7 +177,7 @@ TEST_F(CameraRig, APointFocusMovesAgainAfterAnEarlierFocusArrived) {
     ExpectNear(Rig(), {20, 10, -1});
 }
 
-TEST_F(CameraRig, AFocusThatRunsOutResumesAndACancelledOneDoesNot) {
+TEST_F(CameraRig, AFocusThatRunsOutOrIsCancelledGivesBackOnlyItsOwnPause) {
     Runtime::Frame();
     SceneObject& door = SceneObject::Create("Door");
     door.SetPosition({6, 1, 0});
@@ -198,7 +198,16 @@ TEST_F(CameraRig, AFocusThatRunsOutResumesAndACancelledOneDoesNot) {
     rig->CancelCameraFocus();
     Runtime::Frames(3);
     EXPECT_EQ(rig->PositionState, CameraPositionChangeState::Follow);
+    EXPECT_FALSE(LGame::IsPaused) << "a cancelled focus left the game held for good";
+
+    // A pause that another sender owns outlives the focus and its cancelling.
+    SceneObject& box = SceneObject::Create("SpeakBox");
+    LGame::Pause(Ref<SceneObject>(box), true, true);
+    rig->SetCameraFocus(Ref<SceneObject>(door), 5, Vec3(0), false, 0);
+    rig->CancelCameraFocus();
+    Runtime::Frames(3);
     EXPECT_TRUE(LGame::IsPaused);
+    EXPECT_EQ(LGame::PauseSender.Get(), &box);
 }
 
 TEST_F(CameraRig, ShakeSwingsAlternateAndShrinkPerFrame) {

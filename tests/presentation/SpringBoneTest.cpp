@@ -4,14 +4,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Worker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TransformJobs.h"
 #include "presentation/SpringBone.h"
 #include "presentation/SpringBoneManager.h"
 #include "support/LogWatch.h"
@@ -264,6 +268,14 @@ private:
     std::vector<JobHandle> blockers_;
 };
 
+// A component that hears of every change of its object's transform, and on which thread.
+class TransformListener : public Component {
+public:
+    std::vector<std::thread::id> heard;
+    void OnCreate() override { WatchTransform(true); }
+    void OnTransformChanged() override { heard.push_back(std::this_thread::get_id()); }
+};
+
 TEST(SpringBoneManager, TheFrameDrawsWithoutWaitingForTheStepAndASlowStepMakesTheNextFrameSkipIt) {
     SpringBone& chain = MakeChain("S", {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.01f, 0}});
     Step();
@@ -303,6 +315,111 @@ TEST(SpringBoneManager, ABoneReadBetweenFramesKeepsTheStepFromWritingUntilTheNex
     Runtime::Frame();
     Manager().CompleteTransformJobs();
     EXPECT_LT(chain.BoneList()[2]->Position().y, tip.y - 0.01f) << "written once that frame was over";
+}
+
+TEST(SpringBoneManager, ABoneReadOrAWatcherDestroyedBetweenFramesKeepsTheStepFromWriting) {
+    const struct {
+        const char* what;
+        void (*act)(SceneObject& bone);
+    } cases[] = {
+        {"its local position", [](SceneObject& b) { (void)b.LocalPosition(); }},
+        {"its local rotation", [](SceneObject& b) { (void)b.LocalRotation(); }},
+        {"its local scale", [](SceneObject& b) { (void)b.LocalScale(); }},
+        {"its local angles", [](SceneObject& b) { (void)b.LocalEuler(); }},
+        // The write-back asks each watcher of a bone it moves whether it is destroyed.
+        {"destroying a watcher", [](SceneObject& b) { SceneObject::Destroy(*b.GetComponent<TransformListener>()); }},
+    };
+    constexpr size_t kWriteBack = 5;
+    int row = 0;
+    for (const auto& c : cases) {
+        // A chain of its own for every row, so that no row starts from what the one before left.
+        SpringBone& chain =
+            MakeChain("S" + std::to_string(row),
+                      {.bones = 3, .step = {0.3f, 0, 0}, .damping = 0, .gravity = {0, -0.02f, 0}}, {0, 2.f * row, 0});
+        ++row;
+        SceneObject& bone = *chain.BoneList()[2];
+        bone.AddComponent<TransformListener>();
+        Step();
+        {
+            HeldJobThreads held;
+            Runtime::Frame();  // the step may write once the job threads are free
+            c.act(bone);
+        }
+        Manager().m_lastJobHandle.WaitBefore(kWriteBack);
+        EXPECT_TRUE(Manager().m_lastJobHandle.HoldAtGate()) << c.what << ": the write-back was kept from beginning";
+        Step();
+        SceneObject::Destroy(*chain.Owner().Parent());
+        Step();
+    }
+}
+
+// The frame's transforms just before drawing, as a client of the transform jobs started after the updater sees them.
+class BeforeDrawing : public TransformJobClient {
+public:
+    explicit BeforeDrawing(const SceneObject& bone) : bone_(bone) { TransformJobs::Add(*this); }
+    ~BeforeDrawing() override { TransformJobs::Remove(*this); }
+    void StartTransformJobs() override { seen.push_back(bone_.Position()); }
+    void LetTransformJobsWrite() override {}
+    void PauseTransformJobs() override {}
+    void CompleteTransformJobs() override {}
+    std::vector<Vec3> seen;
+
+private:
+    const SceneObject& bone_;
+};
+
+TEST(SpringBoneManager, TheFrameDrawsTheSwingOfBonesThatAnimationPoses) {
+    // A clip holds the strand straight out along x; gravity swings it down.
+    SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.2f, 0, 0}, .damping = 0.1f, .gravity = {0, -0.02f, 0}});
+    auto clip = std::make_shared<AnimationClip>("Straight", 1.f, true);
+    std::string path = "S";
+    for (int j = 1; j < 4; ++j) {
+        path += "/S" + std::to_string(j);
+        const float values[] = {0.2f, 0, 0, 0, 0, 0};
+        for (int channel = 0; channel < 6; ++channel) {
+            ClipCurve curve;
+            curve.path = path;
+            curve.channel = static_cast<ClipChannel>(channel);
+            curve.keys = {{0, values[channel]}, {1, values[channel]}};
+            clip->AddCurve(curve);
+        }
+    }
+    auto& player = chain.Owner().Parent()->AddComponent<ClipPlayer>();
+    player.SetClip(clip);
+    player.Play();
+    const SceneObject& tip = *chain.BoneList()[3];
+    BeforeDrawing drawn(tip);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Vec3 written = tip.Position();
+        Step();
+        ASSERT_EQ(drawn.seen.size(), static_cast<size_t>(2 * frame + 2));
+        // Animation put the strand back straight before the late step; what is drawn is the swing written last.
+        EXPECT_TRUE(NearlyEqual(drawn.seen.back(), written, 1e-4f)) << frame;
+    }
+    EXPECT_LT(drawn.seen.back().y, chain.Owner().Position().y - 0.1f) << "it swung down";
+}
+
+TEST(SpringBoneManager, AChainNoAnimationPosesHoldsItsStyledShape) {
+    // Styled to stand out sideways and curve down a little; gravity alone would hang it straight down.
+    SpringBone& chain = MakeChain("S", {.bones = 5,
+                                        .step = {-0.08f, -0.02f, 0},
+                                        .damping = 0.2f,
+                                        .elasticity = 0.1f,
+                                        .stiffness = 0.5f,
+                                        .gravity = {0, -0.001f, 0}});
+    const SceneObject& root = chain.Owner();
+    const SceneObject& tip = *chain.BoneList()[4];
+    const Vec3 styled = tip.Position() - root.Position();
+    Step(300);
+    const Vec3 now = tip.Position() - root.Position();
+    EXPECT_LT(glm::degrees(std::acos(glm::dot(Normalized(now), Normalized(styled)))), 15.f)
+        << "styled " << styled.x << " " << styled.y << ", now " << now.x << " " << now.y;
+    // Swung by a move of its holder, it comes back to that shape.
+    chain.Owner().Parent()->Translate({0, 0.5f, 0});
+    Step(300);
+    const Vec3 back = tip.Position() - root.Position();
+    EXPECT_TRUE(NearlyEqual(back, now, 1e-3f)) << back.x << " " << back.y;
 }
 
 TEST(SpringBoneManager, TheStepStartsFromThePoseTheBonesStandIn) {
@@ -365,14 +482,6 @@ TEST(SpringBoneManager, ChainsThatShareOrHoldEachOthersBonesAreRefused) {
         Runtime::Frame();
     }
 }
-
-// A component that hears of every change of its object's transform, and on which thread.
-class TransformListener : public Component {
-public:
-    std::vector<std::thread::id> heard;
-    void OnCreate() override { WatchTransform(true); }
-    void OnTransformChanged() override { heard.push_back(std::this_thread::get_id()); }
-};
 
 TEST(SpringBoneManager, WatchersOnASwingingBoneHearOfItOnTheMainThread) {
     SpringBone& chain = MakeChain("S", {.bones = 4, .step = {0.2f, 0, 0}, .gravity = {0, -0.02f, 0}});

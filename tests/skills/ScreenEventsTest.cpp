@@ -23,6 +23,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/EffectMgr.h"
 #include "presentation/GamePlayCameraCtr.h"
 #include "skills/SkillEventAnalysisInfo.h"
 #include "skills/SkillEventsAct.h"
@@ -303,10 +304,43 @@ TEST(ScreenEvents, TheBlackScreenFreezesTheCharacterOnItsClipAndPose) {
     EXPECT_TRUE(other.GetCharStateParams()->m_CanBlack);
 }
 
+TEST(ScreenEvents, TheNegativeColourShowsOnTheGateCameraForItsTimeOnTheChosenClock) {
+    ScreenStage s;
+    EffectMgr& registry = s.hubObject.AddComponent<EffectMgr>();
+    const Camera& picture = *s.rig.GetComponent<Camera>();
+    CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
+
+    ScreenStage::Run(Event("ColorCorrection", {"1"}, true), heroine.OwnerRef(), ObjList{heroine.OwnerRef()});
+    EXPECT_FALSE(picture.effects.negative) << "an area's copy of the event acted";
+    ScreenStage::Run(Event("ColorCorrection", {"0.5"}), heroine.OwnerRef());
+    EXPECT_TRUE(picture.effects.negative);
+    Runtime::Frames(20);
+    EXPECT_TRUE(picture.effects.negative);
+    Runtime::Frames(15);
+    EXPECT_FALSE(picture.effects.negative) << "the negative colour outlived its time";
+
+    // With the game clock held, only a real-time request runs out.
+    s.hub.TimeScaleChange(0, 100, false, false);
+    const struct {
+        bool realTime;
+        bool shownAfterHalfASecond;
+    } clocks[] = {{false, true}, {true, false}};
+    for (const auto& c : clocks) {
+        registry.PlayColorCorrectEff(0.5f, c.realTime);
+        Runtime::Frames(35);
+        EXPECT_EQ(picture.effects.negative, c.shownAfterHalfASecond) << c.realTime;
+        registry.StopColorCorrectEff();
+        EXPECT_FALSE(picture.effects.negative);
+    }
+    // No time, no colour.
+    registry.PlayColorCorrectEff(0, true);
+    EXPECT_FALSE(picture.effects.negative);
+}
+
 TEST(ScreenEvents, TheNegativeColourActsOnlyOutsideAreasAndTheMissingServicesChangeNothing) {
     ScreenStage s;
     CharCtr& heroine = ScreenStage::Character("Zirireve_Player", {0, 0, 0}, "Player");
-    // The registry's colour effects do nothing yet; the kind must reach it without a fault either way.
+    // Without the hub's effect registry the kind changes nothing, and an area's copy never acts.
     ScreenStage::Run(Event("ColorCorrection", {"1"}), heroine.OwnerRef());
     ScreenStage::Run(Event("ColorCorrection", {}), heroine.OwnerRef());
     ScreenStage::Run(Event("ColorCorrection", {"1"}, true), heroine.OwnerRef(), ObjList{heroine.OwnerRef()});

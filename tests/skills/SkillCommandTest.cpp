@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/DAL/StatusManager.h"
 #include "Model/Entity/CampType.h"
+#include "Model/Entity/EquipmentSlot.h"
+#include "Model/Entity/InputCode.h"
+#include "Model/Entity/KeyPressType.h"
 #include "Model/Entity/StatusRecords.h"
+#include "Model/InstanceModel/IMGame.h"
 #include "Model/Logic/gate/LGame.h"
+#include "Model/Logic/input/TouchManager.h"
 #include "Model/Logic/status/CharStatusRes.h"
+#include "characters/PlayerController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Visual.h"
 #include "npc/CharPartCtr.h"
@@ -16,6 +23,8 @@
 
 using namespace skilltest;
 using Model::Entity::CampType;
+using Model::Entity::InputCode;
+using Model::Entity::KeyPressType;
 
 namespace {
 
@@ -189,6 +198,48 @@ TEST_F(SkillCommands, ASkillWithoutMotionPaysAtOnceAndPlaysNothing) {
     EXPECT_FLOAT_EQ(c.model->skillInfoList.at(301), 30);
     Frames(1);
     EXPECT_EQ(StateOf(c), Hash("StandBy"));
+}
+
+// The attack break only asks which cast the keys reach: the same press waits in the command queue, and the
+// queued command's run is what pays for a skill without motion, once. A cast with a motion is broken into.
+TEST_F(SkillCommands, AnAttackBreakLeavesWhatTheCommandDoesToTheQueue) {
+    Skills("301,SC_Quick_301,Zirireve,30,Ground,True,,,Fencing,False,False,False,0,0,0,\n");
+    CharCtr& c = Heroine();
+    Cast(c, 301, "Ground:3", 1, 2);
+    const auto role = c.model->RoleStatus;
+    // Her record in the game, holding a weapon, so that the attack inputs count.
+    auto game = std::make_shared<Model::InstanceModel::IMGame>();
+    game->RoleStatusList.push_back(role);
+    auto sword = std::make_shared<Model::InstanceModel::IMRoleEquipment>();
+    sword->Slot = Model::Entity::EquipmentSlot::Weapon;
+    role->EquipmentList->push_back(sword);
+    Model::DAL::StatusManager::Instance().GStatus = game;
+    auto& pc = c.Owner().AddComponent<PlayerController>();
+    pc.SetEnabled(false);
+    pc.TheCharCtr = &c;
+    pc.TheSkillCtr = &Skill(c);
+    pc.animator = c.ani;
+    pc.m_CharStatesParams = c.m_CharStatesParams;
+    Frames(3);
+
+    // Just landed: both attack keys may break in.
+    c.InLanding2 = true;
+    Model::Logic::TouchManager::SetTouch(InputCode::Attack2, KeyPressType::Down);
+    pc.AttackBreak(nullptr);
+    EXPECT_DOUBLE_EQ(role->CurMP, 100) << "the break pays nothing";
+    EXPECT_FALSE(pc.attackBreakExcuted);
+    Skill(c).AddSkillCommand(2);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(role->CurMP, 70) << "the queued command pays once";
+    EXPECT_EQ(StateOf(c), Hash("StandBy"));
+
+    Model::Logic::TouchManager::SetTouch(InputCode::Attack2, KeyPressType::None);
+    Model::Logic::TouchManager::SetTouch(InputCode::Attack1, KeyPressType::Down);
+    c.InLanding2 = true;
+    pc.AttackBreak(nullptr);
+    c.ani->Evaluate();
+    EXPECT_TRUE(pc.attackBreakExcuted);
+    EXPECT_EQ(StateOf(c), Hash("CS_Cut_101"));
 }
 
 // The pre-check counts characters of the wanted side within reach across (8.5 when 0) and, when asked, up.

@@ -95,6 +95,8 @@ void StatusManager::CreateNewStatus() { GStatus = std::make_shared<IMGame>(); }
 
 void StatusManager::LoadAllStatus(const std::string& statusID) {
     if (!Enable) return;
+    // A save of this archive may still be on the save task: the archive is read as that save leaves it.
+    if (zn::Worker::Pending() > 0) zn::Worker::Drain();
     const std::string key = statusID + "_GStatus";
     if (auto read = StoredRecord::FromText<IMGame>(PlatformSdk::ReadStatus(key), key)) GStatus = std::move(read);
 }

@@ -74,7 +74,13 @@ void IMRole::ChangeCurHP(int curHP, const zn::Ref<zn::SceneObject>& charObj) {
     if (CurHP > lifeLimit) CurHP = lifeLimit;
 
     const auto player = LPlayerStatus::GetCurrentPlayer();
-    if (player && Name == player->Name()) Status::CheckHPChange(player);
+    if (player && Name == player->Name()) {
+        Status::CheckHPChange(player);
+    } else if (charObj) {
+        // Any other character's life-loss statuses follow the changes made to it through its own object.
+        if (const auto* holder = charObj->GetComponent<CharInstanceModel>(); holder && holder->RoleStatus.get() == this)
+            Status::CheckHPChange(charObj);
+    }
 
     // An NPC with HP steps cannot die while steps remain, and each step list fires once.
     if (charObj) {

@@ -140,9 +140,6 @@ bool Animator::GetBool(int hash) const {
 void Animator::SetTrigger(int hash) {
     if (Value* v = FindValue(hash, AnimatorParameterType::Trigger)) v->b = true;
 }
-void Animator::ResetTrigger(int hash) {
-    if (Value* v = FindValue(hash, AnimatorParameterType::Trigger)) v->b = false;
-}
 bool Animator::HasParameter(int hash) const { return Controller && Controller->FindParameter(hash) >= 0; }
 
 // ---- Playing ----

@@ -83,11 +83,9 @@ public:
     void SetBool(int hash, bool value);
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int hash) const;
-    // A trigger stays set until a transition uses it or it is reset.
+    // A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int hash);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
-    void ResetTrigger(int hash);
     bool HasParameter(int hash) const;
 
     // The hook instances of a state (by index in the controller), as this animator keeps them.

@@ -15,8 +15,7 @@ bool AudioStream::Attach() {
         // The device was closed and opened again: the old voice and buffers are gone with it.
         source_ = 0;
         spare_.clear();
-        bufferSeconds_.clear();
-        queuedSeconds_ = 0;
+        queuedBuffers_ = 0;
     }
     if (source_) return true;
     if (!audio::Live()) return false;
@@ -45,8 +44,7 @@ void AudioStream::Detach() {
     buffers.insert(buffers.end(), spare_.begin(), spare_.end());
     if (!buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
     spare_.clear();
-    bufferSeconds_.clear();
-    queuedSeconds_ = 0;
+    queuedBuffers_ = 0;
     source_ = 0;
 }
 
@@ -66,9 +64,7 @@ void AudioStream::Queue(const float* samples, int frames, int channels, int freq
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), frequency);
     alSourceQueueBuffers(source_, 1, &buffer);
-    const double seconds = static_cast<double>(frames) / frequency;
-    bufferSeconds_.push_back(seconds);
-    queuedSeconds_ += seconds;
+    ++queuedBuffers_;
     if (playing_) {
         ALint state = 0;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -104,18 +100,13 @@ void AudioStream::Update() {
         std::vector<ALuint> done(static_cast<size_t>(processed));
         alSourceUnqueueBuffers(source_, processed, done.data());
         spare_.insert(spare_.end(), done.begin(), done.end());
-        for (int i = 0; i < processed && !bufferSeconds_.empty(); ++i) {
-            queuedSeconds_ -= bufferSeconds_.front();
-            bufferSeconds_.erase(bufferSeconds_.begin());
-        }
+        queuedBuffers_ -= std::min(queuedBuffers_, static_cast<size_t>(processed));
     }
-    if (playing_ && !bufferSeconds_.empty()) {
+    if (playing_ && queuedBuffers_ > 0) {
         ALint state = 0;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING) alSourcePlay(source_);
     }
 }
-
-double AudioStream::QueuedSeconds() const { return source_ ? std::max(queuedSeconds_, 0.0) : 0.0; }
 
 }  // namespace zn

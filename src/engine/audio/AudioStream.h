@@ -1,6 +1,7 @@
 #pragma once
 // Sound that arrives in pieces while it plays, such as a film's sound track. It takes one of the device voices
 // while it plays; without a device, or when the pool is used up, it is silent and the caller's clock goes on.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,10 +25,6 @@ public:
     void Update();
 
     bool IsPlaying() const { return playing_; }
-    // Whether a device voice carries it.
-    bool IsHeard() const { return source_ != 0; }
-    // Seconds queued and not yet heard (0 when silent).
-    double QueuedSeconds() const;
 
 private:
     bool Attach();
@@ -35,8 +32,7 @@ private:
     uint32_t source_ = 0;
     uint64_t generation_ = 0;
     std::vector<uint32_t> spare_;  // buffers heard and ready for reuse
-    double queuedSeconds_ = 0;
-    std::vector<double> bufferSeconds_;  // lengths of the queued buffers, oldest first
+    size_t queuedBuffers_ = 0;     // buffers queued and not yet heard
     float volume_ = 1;
     bool playing_ = false;
 };

@@ -52,7 +52,7 @@ I ToInt(F v) {
     const F t = std::trunc(v);
     // Both bounds are powers of two, so they are exact in any float type.
     constexpr F kLow = static_cast<F>(std::numeric_limits<I>::min());
-    constexpr F kHigh = static_cast<F>(std::numeric_limits<I>::max() / 2 + 1) * F(2);
+    constexpr F kHigh = static_cast<F>((std::numeric_limits<I>::max() >> 1) + 1) * F(2);
     if (t < kLow || t >= kHigh) Fail("{} is out of the integer range", v);
     return static_cast<I>(t);
 }

@@ -14,7 +14,7 @@ std::filesystem::path ProgramFolder() {
 std::filesystem::path Find(const std::filesystem::path& programFolder, std::string_view besideProgram) {
     std::error_code ec;
     if (!programFolder.empty() && !besideProgram.empty()) {
-        const std::filesystem::path installed = (programFolder / besideProgram).lexically_normal();
+        std::filesystem::path installed = (programFolder / besideProgram).lexically_normal();
         if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     const std::filesystem::path here = std::filesystem::absolute("content", ec);

@@ -25,7 +25,6 @@ public:
 
     std::string_view TypeName() const { return typeName_; }
     const std::vector<Member>& Members() const { return members_; }
-    bool IsFlags() const { return flags_; }
 
     // The first member with this value, or empty when none has it.
     std::string_view NameOf(int64_t value) const;

@@ -196,31 +196,6 @@ Json WriteFloats(const float* v) {
     return a;
 }
 
-bool HexDigit(char c, int& v) {
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
-    else
-        return false;
-    return true;
-}
-
-// "#rrggbb" or "#rrggbbaa".
-bool ParseHexColor(std::string_view t, Color& c) {
-    if (t.empty() || t[0] != '#' || (t.size() != 7 && t.size() != 9)) return false;
-    float ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i + 1 < t.size(); i += 2) {
-        int hi, lo;
-        if (!HexDigit(t[i + 1], hi) || !HexDigit(t[i + 2], lo)) return false;
-        ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.f;
-    }
-    c = {ch[0], ch[1], ch[2], ch[3]};
-    return true;
-}
-
 }  // namespace
 
 // Bool

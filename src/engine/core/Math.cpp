@@ -7,6 +7,38 @@
 
 namespace zn {
 
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+bool ParseHexColor(std::string_view text, Color& out) {
+    if (text.empty() || text.front() != '#') return false;
+    const std::string_view digits = text.substr(1);
+    // The short forms give one digit a channel, which stands for that digit twice: "f" is "ff".
+    const size_t perChannel = digits.size() == 3 || digits.size() == 4   ? 1
+                              : digits.size() == 6 || digits.size() == 8 ? 2
+                                                                         : 0;
+    if (perChannel == 0) return false;
+    float channel[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < digits.size(); i += perChannel) {
+        int value = 0;
+        for (size_t k = 0; k < perChannel; ++k) {
+            const int d = HexDigit(digits[i + k]);
+            if (d < 0) return false;
+            value = value * 16 + d;
+        }
+        if (perChannel == 1) value *= 17;
+        channel[i / perChannel] = static_cast<float>(value) / 255.f;
+    }
+    out = {channel[0], channel[1], channel[2], channel[3]};
+    return true;
+}
+
 bool Bounds::Contains(Vec3 p) const {
     auto lo = Min(), hi = Max();
     return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
@@ -73,6 +105,7 @@ float DeltaAngle(float current, float target) {
     if (d > 180.f) d -= 360.f;
     return d;
 }
+float LerpAngle(float current, float target, float t) { return current + DeltaAngle(current, target) * Clamp01(t); }
 
 Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDeg2Rad, Normalized(axis)); }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <string_view>
 
 namespace zn {
 
@@ -24,8 +25,11 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    Vec4 ToVec4() const { return {r, g, b, a}; }
 };
+
+// "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa" in either letter case; alpha is 1 when not given. Anything else answers
+// false and leaves `out` as it was.
+bool ParseHexColor(std::string_view text, Color& out);
 
 // A box in world space.
 struct Bounds {
@@ -68,6 +72,8 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);
+// From one angle toward another along the shorter arc, by a share t (clamped to 0..1) of the way.
+float LerpAngle(float current, float target, float t);
 
 Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat q);  // each angle in [0, 360)

@@ -41,7 +41,6 @@ void Time::SetScale(float scale) {
     C().scale = std::max(0.f, scale);
 }
 float Time::Step() { return C().step; }
-bool Time::InStep() { return C().inStep; }
 
 void Time::SetStep(float seconds) {
     if (!(seconds > 0)) {

@@ -23,7 +23,6 @@ public:
     // The physics step, in scaled seconds; 0 or less is refused.
     static float Step();
     static void SetStep(float seconds);
-    static bool InStep();  // inside OnStep and contact reports
 
     // The loop's clock; called by the runtime only.
     static void BeginFrame(double unscaledDelta);

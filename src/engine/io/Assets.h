@@ -33,9 +33,9 @@ public:
     using AnyLoader = std::function<std::shared_ptr<void>(const AssetFile&)>;
 
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions,
+    static void RegisterLoader(const std::vector<std::string>& extensions,
                                std::function<std::shared_ptr<T>(const AssetFile&)> fn) {
-        RegisterAny(typeid(T), std::move(extensions),
+        RegisterAny(typeid(T), extensions,
                     [fn = std::move(fn)](const AssetFile& f) -> std::shared_ptr<void> { return fn(f); });
     }
 

@@ -138,40 +138,12 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     }
 }
 
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    btRigidBody* b = World::Get().BodyOf(*this);
-    if (!b || IsKinematic) return;
-    const btVector3 t = ToBt(torque);
-    switch (mode) {
-        case ForceMode::Force:
-            b->applyTorque(t * physics::kMassScale);
-            break;
-        case ForceMode::Acceleration:
-            b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t);
-            break;
-        case ForceMode::Impulse:
-            b->applyTorqueImpulse(t * physics::kMassScale);
-            break;
-        case ForceMode::VelocityChange:
-            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
-            break;
-    }
-}
-
 void Rigidbody::MovePosition(Vec3 position) {
     World& w = World::Get();
     if (!w.BodyOf(*this)) return;
     physics::BodyData* d = w.Find(*this);
     d->hasMove = true;
     d->movePosition = ToBt(position);
-}
-
-void Rigidbody::MoveRotation(Quat rotation) {
-    World& w = World::Get();
-    if (!w.BodyOf(*this)) return;
-    physics::BodyData* d = w.Find(*this);
-    d->hasMoveRotation = true;
-    d->moveRotation = ToBt(glm::normalize(rotation));
 }
 
 Vec3 Rigidbody::Position() const {
@@ -183,8 +155,5 @@ Quat Rigidbody::Rotation() const {
     btRigidBody* b = World::Get().BodyOf(*this);
     return b ? physics::ToQuat(b->getWorldTransform().getRotation()) : Owner().Rotation();
 }
-
-// Bodies turn about their object's origin.
-Vec3 Rigidbody::WorldCenterOfMass() const { return Position(); }
 
 }  // namespace zn

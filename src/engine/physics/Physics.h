@@ -51,9 +51,6 @@ public:
                                              int layerMask = kAllLayers, bool hitTriggers = true);
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = kAllLayers,
                                                 bool hitTriggers = true);
-
-    // Brings the world up to date with transforms and fields written since; queries and steps do it themselves.
-    static void SyncTransforms();
 };
 
 }  // namespace zn

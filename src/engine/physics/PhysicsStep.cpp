@@ -26,23 +26,21 @@ void World::Simulate(float step) {
         BodyData& b = *bp;
         btRigidBody& body = *b.body;
         if (b.kinematic) {
-            if (b.hasMove || b.hasMoveRotation) {
+            if (b.hasMove) {
                 btTransform target = body.getWorldTransform();
-                if (b.hasMove) target.setOrigin(b.movePosition);
-                if (b.hasMoveRotation) target.setRotation(b.moveRotation);
+                target.setOrigin(b.movePosition);
                 body.setWorldTransform(target);  // the step derives the velocity from the move
-                b.hasMove = b.hasMoveRotation = false;
+                b.hasMove = false;
             }
             FollowBody(b);
             continue;
         }
-        if (b.hasMove || b.hasMoveRotation) {
+        if (b.hasMove) {
             btTransform target = body.getWorldTransform();
-            if (b.hasMove) target.setOrigin(b.movePosition);
-            if (b.hasMoveRotation) target.setRotation(b.moveRotation);
+            target.setOrigin(b.movePosition);
             body.setWorldTransform(target);
             body.setInterpolationWorldTransform(target);
-            b.hasMove = b.hasMoveRotation = false;
+            b.hasMove = false;
             FollowBody(b);
         }
         // Drag as a share of the velocity lost per second, the same at any step length.

@@ -85,13 +85,10 @@ struct BodyData {
     bool continuous = false;
     int gravityVersion = -1;
     // A pending kinematic move.
-    bool hasMove = false, hasMoveRotation = false;
+    bool hasMove = false;
     btVector3 movePosition{0, 0, 0};
-    btQuaternion moveRotation = btQuaternion::getIdentity();
     // A bounce that the sweep took from the solver: the surface normal and the speed to leave it with.
     std::pair<btVector3, float> bounce{btVector3(0, 0, 0), 0.f};
-
-    bool IsDynamic() const { return !kinematic; }
 };
 
 inline bool ColliderData::SoleOfItsObject() const {

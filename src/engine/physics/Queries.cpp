@@ -235,8 +235,6 @@ bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) {
     return World::Get().IsIgnored(a.InstanceId(), b.InstanceId());
 }
 
-void Physics::SyncTransforms() { World::Get().Sync(); }
-
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                             bool hitTriggers) {
     std::vector<RaycastHit> hits;

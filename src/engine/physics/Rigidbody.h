@@ -51,20 +51,13 @@ public:
 
     // Force: dv = F × step / mass in the next step only, even when the velocity is set after this call.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
-    // For kinematic bodies: the pose to reach in the next step, with the velocity that takes it there.
+    // For kinematic bodies: the position to reach in the next step, with the velocity that takes it there.
     void MovePosition(Vec3 position);
-    void MoveRotation(Quat rotation);
 
     // The pose of the body as the simulation has it.
     Vec3 Position() const;
     Quat Rotation() const;
-    Vec3 WorldCenterOfMass() const;
-
-    // Bodies never sleep; kept for callers that wake them.
-    void WakeUp() {}
-    bool IsSleeping() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -159,20 +159,14 @@ struct RichChar {
     Color color;
 };
 
-bool ParseHexColor(std::u32string_view hex, Color& out) {
-    if (hex.size() != 6 && hex.size() != 8) return false;
-    uint32_t v = 0;
-    for (char32_t c : hex) {
-        int d = c >= '0' && c <= '9'   ? static_cast<int>(c - '0')
-                : c >= 'a' && c <= 'f' ? static_cast<int>(c - 'a' + 10)
-                : c >= 'A' && c <= 'F' ? static_cast<int>(c - 'A' + 10)
-                                       : -1;
-        if (d < 0) return false;
-        v = (v << 4) | static_cast<uint32_t>(d);
+// A tag's hex value ("#rrggbb" and the like); the text is decoded already, so it is narrowed back first.
+bool HexColor(std::u32string_view value, Color& out) {
+    std::string narrow;
+    for (char32_t c : value) {
+        if (c > 0x7f) return false;
+        narrow.push_back(static_cast<char>(c));
     }
-    if (hex.size() == 6) v = (v << 8) | 0xFF;
-    out = {((v >> 24) & 255) / 255.f, ((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f};
-    return true;
+    return ParseHexColor(narrow, out);
 }
 
 // The colour names that tags may use in place of a hex value.
@@ -217,8 +211,8 @@ std::vector<RichChar> ParseRich(std::string_view utf8, Color base, bool rich) {
                     if (!value.empty() && value.front() == '"' && value.back() == '"' && value.size() >= 2)
                         value = value.substr(1, value.size() - 2);
                     Color c;
-                    const bool parsed = !value.empty() && (value.front() == '#' ? ParseHexColor(value.substr(1), c)
-                                                                                : NamedColor(value, c));
+                    const bool parsed =
+                        !value.empty() && (value.front() == '#' ? HexColor(value, c) : NamedColor(value, c));
                     if (parsed) {
                         c.a *= base.a;
                         stack.push_back(c);

@@ -2,7 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderPrivate.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zn {
@@ -12,15 +11,12 @@ namespace {
 struct Settings {
     Color ambient{0.45f, 0.47f, 0.52f, 1};
     float ambientIntensity = 1;
-    Ref<Light> sun;
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     Color fogColor{0.6f, 0.66f, 0.75f, 1};
     float fogDensity = 0.01f, fogStart = 20, fogEnd = 120;
     SkyMode skyMode = SkyMode::Gradient;
     Color skyTop{0.24f, 0.42f, 0.72f, 1}, skyHorizon{0.74f, 0.82f, 0.9f, 1}, skyBottom{0.35f, 0.33f, 0.3f, 1};
-    std::shared_ptr<Texture> skyPicture;
-    float skyRotation = 0;
     std::shared_ptr<Material> skyMaterial;
 };
 
@@ -53,14 +49,12 @@ float RenderSettings::AmbientIntensity() { return S().ambientIntensity; }
 void RenderSettings::SetAmbientIntensity(float i) { S().ambientIntensity = i; }
 
 Light* RenderSettings::Sun() {
-    if (Light* l = S().sun.Get()) return l;
     Light* best = nullptr;
     for (Light* l : render::Registry<Light>::List())
         if (l->IsActiveAndEnabled() && l->type == LightType::Directional && (!best || l->intensity > best->intensity))
             best = l;
     return best;
 }
-void RenderSettings::SetSun(Light* light) { S().sun = light; }
 
 bool RenderSettings::FogEnabled() { return S().fog; }
 void RenderSettings::SetFogEnabled(bool on) { S().fog = on; }
@@ -85,13 +79,6 @@ void RenderSettings::SetSkyGradient(Color top, Color horizon, Color bottom) {
     S().skyHorizon = horizon;
     S().skyBottom = bottom;
 }
-std::shared_ptr<Texture> RenderSettings::SkyPicture() { return S().skyPicture; }
-void RenderSettings::SetSkyPicture(std::shared_ptr<Texture> t) {
-    if (t) S().skyMode = SkyMode::Picture;
-    S().skyPicture = std::move(t);
-}
-float RenderSettings::SkyRotation() { return S().skyRotation; }
-void RenderSettings::SetSkyRotation(float degrees) { S().skyRotation = degrees; }
 std::shared_ptr<Material> RenderSettings::SkyMaterial() { return S().skyMaterial; }
 void RenderSettings::SetSkyMaterial(std::shared_ptr<Material> m) { S().skyMaterial = std::move(m); }
 

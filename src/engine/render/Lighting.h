@@ -9,7 +9,6 @@
 
 namespace zn {
 
-class Texture;
 class Material;
 
 #define ZN_FOG_MODE(X) X(Linear, 1) X(Exponential, 2) X(ExponentialSquared, 3)
@@ -69,9 +68,8 @@ public:
     static float AmbientIntensity();
     static void SetAmbientIntensity(float i);
 
-    // The sun: the light set here, or else the brightest active directional light.
+    // The sun: the brightest active directional light.
     static Light* Sun();
-    static void SetSun(Light* light);
 
     static bool FogEnabled();
     static void SetFogEnabled(bool on);
@@ -86,18 +84,14 @@ public:
     static float FogEnd();
     static void SetFogEnd(float d);
 
-    // Cameras that clear to the sky show a vertical gradient, or a panorama picture wrapped around the view
-    // (x runs once around, y from straight down to straight up) turned about the vertical by the sky rotation.
+    // Cameras that clear to the sky show a vertical gradient, or the sky material's panorama picture wrapped
+    // around the view (x runs once around, y from straight down to straight up).
     static SkyMode GetSkyMode();
     static void SetSkyMode(SkyMode m);
     static Color SkyTop();
     static Color SkyHorizon();
     static Color SkyBottom();
     static void SetSkyGradient(Color top, Color horizon, Color bottom);
-    static std::shared_ptr<Texture> SkyPicture();
-    static void SetSkyPicture(std::shared_ptr<Texture> t);  // also switches to the picture mode when not null
-    static float SkyRotation();                             // degrees
-    static void SetSkyRotation(float degrees);
     // A sky material, when set, wins: its main texture is the panorama (none: the gradient), its tint colours it
     // and its float "_Rotation" turns it, so turning the sky is writing that property.
     static std::shared_ptr<Material> SkyMaterial();

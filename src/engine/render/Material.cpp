@@ -151,18 +151,10 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> t) {
     Ensure(name, Prop::Kind::Texture).texture = std::move(t);
 }
-Vec2 Material::GetTextureOffset(std::string_view name) const {
-    const Prop* p = Find(name);
-    return p ? p->offset : Vec2{0};
-}
 void Material::SetTextureOffset(std::string_view name, Vec2 o) {
     Prop* p = Find(name);
     if (!p) p = &Ensure(name, Prop::Kind::Texture);
     p->offset = o;
-}
-Vec2 Material::GetTextureScale(std::string_view name) const {
-    const Prop* p = Find(name);
-    return p ? p->scale : Vec2{1};
 }
 void Material::SetTextureScale(std::string_view name, Vec2 s) {
     Prop* p = Find(name);

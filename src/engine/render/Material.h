@@ -54,9 +54,7 @@ public:
     void SetColor(std::string_view name, Color c);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> t);
-    Vec2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vec2 o);
-    Vec2 GetTextureScale(std::string_view name) const;
     void SetTextureScale(std::string_view name, Vec2 s);
 
     void BindRole(std::string property, MaterialRole role);

@@ -524,14 +524,12 @@ private:
         auto& d = D();
         const auto skyMaterial = RenderSettings::SkyMaterial();
         const Texture* pic = nullptr;
-        float rotation = RenderSettings::SkyRotation();
+        float rotation = 0;
         Color tint = Color::White();
         if (skyMaterial) {
             pic = skyMaterial->MainTexture();
             rotation = skyMaterial->GetFloat("_Rotation");
             tint = skyMaterial->Tint();
-        } else if (RenderSettings::GetSkyMode() == SkyMode::Picture) {
-            pic = RenderSettings::SkyPicture().get();
         }
         const GLuint program = SkyProgram(pic != nullptr);
         glDisable(GL_DEPTH_TEST);

@@ -46,7 +46,6 @@ public:
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) { materials = std::move(m); }
     // This renderer's own copy of the first material, made on first use, so that changing it changes no other
     // renderer. An empty list gets a default material first.
     std::shared_ptr<Material> GetMaterial();

@@ -149,8 +149,6 @@ void Texture::SetWrap(Wrap w) {
     paramsDirty_ = true;
 }
 
-uint32_t Texture::DeviceHandle() const { return TextureDevice::Handle(*this); }
-
 std::vector<uint8_t> Texture::EncodePng() const {
     std::vector<uint8_t> out;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,

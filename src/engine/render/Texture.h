@@ -35,10 +35,6 @@ public:
     void Resize(int width, int height, const uint8_t* rgba);
     void SetFilter(Filter f);
     void SetWrap(Wrap w);
-    Filter GetFilter() const { return filter_; }
-    Wrap GetWrap() const { return wrap_; }
-    // The device handle, 0 while there is no device. Render code only.
-    uint32_t DeviceHandle() const;
     // Encodes the pixels as PNG.
     std::vector<uint8_t> EncodePng() const;
     bool IsRenderTarget() const { return renderTarget_; }

@@ -136,8 +136,6 @@ void Window::RequestResolution(int width, int height, bool fullscreen) {
     UpdateDrawable();
 }
 
-bool Window::IsFullscreen() { return State().fullscreen; }
-
 void Window::SetVSync(bool on) {
     auto& s = State();
     s.vsync = on;
@@ -149,10 +147,6 @@ bool Window::VSync() { return State().vsync; }
 
 void Window::OnResized(int, int) {
     if (State().window) UpdateDrawable();
-}
-
-void Window::SetTitle(const std::string& title) {
-    if (State().window) SDL_SetWindowTitle(State().window, title.c_str());
 }
 
 Rect Window::PresentRect() {

@@ -31,7 +31,6 @@ public:
     // A point in window coordinates (as the system reports pointers: top left, in points) to render pixels with
     // the origin bottom left.
     static Vec2 WindowToRender(Vec2 windowPoint);
-    static bool IsFullscreen();
     // Wait for one vertical blank a frame; off by default. Kept for a window opened later.
     static void SetVSync(bool on);
     static bool VSync();
@@ -39,7 +38,6 @@ public:
     static void RequestResolution(int width, int height, bool fullscreen);
     // Called by the event pump when the system resized the window.
     static void OnResized(int width, int height);
-    static void SetTitle(const std::string& title);
     static void Present();  // swap buffers
 
     // PNG of the last drawn frame; false when nothing was drawn.

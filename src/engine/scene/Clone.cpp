@@ -3,6 +3,7 @@
 #include "engine/core/Check.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 namespace {
@@ -65,6 +66,8 @@ void SceneObject::Wake(SceneObject& root) {
 SceneObject& SceneObject::CopySubtree(const SceneObject& source, SceneObject* parent, bool asTemplate) {
     if (!source.IsAlive() || source.destroyQueued_) Fail("cannot clone destroyed object {}", source.name_);
     CheckCopyable(source);
+    // A live subtree's transforms are read, and a live parent gains a child.
+    if (!source.isTemplate_ || (parent && !parent->isTemplate_)) TransformJobs::BeforeTransformChange();
     CloneMap map;
     std::vector<std::pair<Component*, const Component*>> fields;
     SceneObject& root = CopyTree(source, nullptr, asTemplate, map, fields);

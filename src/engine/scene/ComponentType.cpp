@@ -26,7 +26,8 @@ ComponentType::ComponentType(std::type_index type, std::string name, const Field
                              Factory f)
     : type_(type), name_(std::move(name)), fields_(&fields), callbacks_(callbacks), factory_(std::move(f)) {}
 
-ComponentType& ComponentType::Intern(std::type_index type, std::function<std::unique_ptr<ComponentType>()> make) {
+ComponentType& ComponentType::Intern(std::type_index type,
+                                     const std::function<std::unique_ptr<ComponentType>()>& make) {
     auto& r = Reg();
     std::lock_guard lock(r.mutex);
     auto it = r.byType.find(type);

@@ -59,7 +59,7 @@ public:
     ComponentType(std::type_index type, std::string name, const FieldList& fields, uint32_t callbacks, Factory f);
 
 private:
-    static ComponentType& Intern(std::type_index type, std::function<std::unique_ptr<ComponentType>()> make);
+    static ComponentType& Intern(std::type_index type, const std::function<std::unique_ptr<ComponentType>()>& make);
     static void AddName(ComponentType& type, std::string_view name);
 
     std::type_index type_;

@@ -1,7 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <atomic>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/Check.h"
@@ -13,10 +12,6 @@
 #include "engine/scene/TransformJobs.h"
 
 namespace zn {
-namespace {
-// Atomic because transform jobs recompute world matrices on the job threads (each its own objects).
-std::atomic<uint64_t> g_transformVersion{0};
-}  // namespace
 
 SceneObject::SceneObject(std::string name, bool isTemplate) : name_(std::move(name)), isTemplate_(isTemplate) {}
 
@@ -194,18 +189,12 @@ void SceneObject::UpdateWorld() const {
     Mat4 local = Compose(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldDirty_ = false;
-    transformVersion_ = g_transformVersion.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const Mat4& SceneObject::LocalToWorld() const {
     // A clean object may sit under a parent that moved since; the invariant is that dirtiness flows down.
     UpdateWorld();
     return world_;
-}
-
-uint64_t SceneObject::TransformVersion() const {
-    UpdateWorld();
-    return transformVersion_;
 }
 
 Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -266,7 +255,6 @@ void SceneObject::SetPositionAndRotation(Vec3 p, Quat q) {
 Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
 Vec3 SceneObject::TransformDirection(Vec3 local) const { return Rotation() * local; }
-Vec3 SceneObject::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
 
 // ---- Activity ----
 
@@ -401,6 +389,8 @@ void SceneObject::Destroy(SceneObject& o, float delay) {
 
 void SceneObject::Destroy(Component& c) {
     if (c.destroyQueued_ || !c.IsAlive()) return;
+    // Jobs writing transforms ask whether a watching component is destroyed.
+    if (c.owner_ && !c.owner_->IsTemplate()) TransformJobs::BeforeTransformChange();
     c.destroyQueued_ = true;
     SceneRuntime::Get().componentDestroyQueue.push_back(&c);
 }

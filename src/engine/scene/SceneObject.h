@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/TransformJobs.h"
 
 namespace zn {
 
@@ -53,10 +54,20 @@ public:
     SceneObject* FindChild(std::string_view nameOrPath) const;
 
     // ---- Transform ----
-    Vec3 LocalPosition() const { return localPosition_; }
-    Quat LocalRotation() const { return localRotation_; }
-    Vec3 LocalScale() const { return localScale_; }
-    Vec3 LocalEuler() const { return ToEuler(localRotation_); }
+    // Like every transform read, these wait for jobs that may be writing transforms between frames.
+    Vec3 LocalPosition() const {
+        TransformJobs::BeforeTransformRead();
+        return localPosition_;
+    }
+    Quat LocalRotation() const {
+        TransformJobs::BeforeTransformRead();
+        return localRotation_;
+    }
+    Vec3 LocalScale() const {
+        TransformJobs::BeforeTransformRead();
+        return localScale_;
+    }
+    Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
@@ -79,12 +90,9 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;
-    Vec3 InverseTransformDirection(Vec3 world) const;
     Vec3 Right() const { return TransformDirection({1, 0, 0}); }
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
     Vec3 Forward() const { return TransformDirection({0, 0, 1}); }
-    // Grows whenever the world transform of this object changes.
-    uint64_t TransformVersion() const;
 
     // ---- Components ----
     template <class T, class... A>
@@ -184,7 +192,6 @@ private:
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
     mutable bool worldDirty_ = true;
-    mutable uint64_t transformVersion_ = 0;
     int watchers_ = 0;  // components below that watch transform changes
 };
 

@@ -67,7 +67,6 @@ namespace {
 struct TweenWorld {
     std::vector<std::shared_ptr<TweenCore>> active;
     bool defaultUnscaled = true;
-    Ease defaultEase = Ease::OutQuad;
 };
 
 TweenWorld& World() {
@@ -174,7 +173,7 @@ std::shared_ptr<TweenCore> Make() {
     auto& w = World();
     auto t = std::make_shared<TweenCore>();
     t->unscaled = w.defaultUnscaled;
-    t->ease = w.defaultEase;
+    t->ease = Ease::OutQuad;  // the ease of every new tween until it sets its own
     w.active.push_back(t);
     return t;
 }
@@ -467,7 +466,7 @@ void AddItem(TweenCore& s, double at, std::shared_ptr<TweenCore> child, std::fun
 }
 }  // namespace
 
-Tween& Tween::Append(Tween tween) {
+Tween& Tween::Append(const Tween& tween) {
     auto* s = Settable();
     if (s && s->isSequence && !s->started && Adopt(*s, tween.core_)) {
         s->lastStart = s->duration;
@@ -476,13 +475,13 @@ Tween& Tween::Append(Tween tween) {
     return *this;
 }
 
-Tween& Tween::Join(Tween tween) {
+Tween& Tween::Join(const Tween& tween) {
     auto* s = Settable();
     if (s && s->isSequence && !s->started && Adopt(*s, tween.core_)) AddItem(*s, s->lastStart, tween.core_, {});
     return *this;
 }
 
-Tween& Tween::Insert(float at, Tween tween) {
+Tween& Tween::Insert(float at, const Tween& tween) {
     auto* s = Settable();
     if (s && s->isSequence && !s->started && std::isfinite(at) && Adopt(*s, tween.core_)) {
         s->lastStart = std::max(0.f, at);
@@ -494,16 +493,6 @@ Tween& Tween::Insert(float at, Tween tween) {
 Tween& Tween::AppendInterval(float seconds) {
     auto* s = Settable();
     if (s && s->isSequence && !s->started && std::isfinite(seconds)) s->duration += std::max(0.f, seconds);
-    return *this;
-}
-
-Tween& Tween::PrependInterval(float seconds) {
-    auto* s = Settable();
-    if (s && s->isSequence && !s->started && std::isfinite(seconds) && seconds > 0) {
-        for (auto& item : s->items) item.at += seconds;
-        s->lastStart += seconds;
-        s->duration += seconds;
-    }
     return *this;
 }
 
@@ -561,7 +550,6 @@ bool Tween::IsPlaying() const { return IsActive() && !core_->paused; }
 bool Tween::IsComplete() const { return core_ && core_->completed; }
 float Tween::Duration() const { return core_ ? static_cast<float>(core_->duration) : 0.f; }
 float Tween::FullDuration() const { return core_ ? static_cast<float>(core_->Full()) : 0.f; }
-float Tween::Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.f; }
 
 // ---- All tweens ----
 
@@ -599,14 +587,6 @@ int Tween::CompleteTarget(const Ref<Object>& target) {
     return ForTarget(target, [](auto& t) { return CompleteCore(t); });
 }
 
-int Tween::PauseTarget(const Ref<Object>& target) {
-    return ForTarget(target, [](auto& t) { return !std::exchange(t->paused, true); });
-}
-
-int Tween::PlayTarget(const Ref<Object>& target) {
-    return ForTarget(target, [](auto& t) { return std::exchange(t->paused, false); });
-}
-
 int Tween::KillAll(bool complete) {
     int n = 0;
     for (auto& t : Snapshot())
@@ -631,8 +611,6 @@ int Tween::ActiveCount() {
 
 void Tween::SetDefaultUnscaled(bool unscaled) { detail::World().defaultUnscaled = unscaled; }
 bool Tween::DefaultUnscaled() { return detail::World().defaultUnscaled; }
-void Tween::SetDefaultEase(Ease ease) { detail::World().defaultEase = ease; }
-Ease Tween::DefaultEase() { return detail::World().defaultEase; }
 
 void Tween::UpdateAll(float scaledSeconds, float unscaledSeconds) {
     auto& w = detail::World();

@@ -72,11 +72,10 @@ public:
 
     // ---- Sequences ----
     static Tween Sequence();
-    Tween& Append(Tween tween);             // after everything so far
-    Tween& Join(Tween tween);               // with the last one appended, inserted or joined
-    Tween& Insert(float at, Tween tween);   // at seconds from the sequence's start
-    Tween& AppendInterval(float seconds);   // a wait
-    Tween& PrependInterval(float seconds);  // a wait before everything so far
+    Tween& Append(const Tween& tween);            // after everything so far
+    Tween& Join(const Tween& tween);              // with the last one appended, inserted or joined
+    Tween& Insert(float at, const Tween& tween);  // at seconds from the sequence's start
+    Tween& AppendInterval(float seconds);         // a wait
     Tween& AppendCallback(std::function<void()> fn);
     Tween& InsertCallback(float at, std::function<void()> fn);
 
@@ -109,14 +108,11 @@ public:
     // One loop's length, and the whole length with delay and loops (infinite for endless ones).
     float Duration() const;
     float FullDuration() const;
-    float Elapsed() const;  // seconds including the delay
     bool operator==(const Tween& o) const { return core_ == o.core_; }
 
     // ---- All tweens. The counts say how many tweens were affected ----
     static int KillTarget(const Ref<Object>& target, bool complete = false);
     static int CompleteTarget(const Ref<Object>& target);
-    static int PauseTarget(const Ref<Object>& target);
-    static int PlayTarget(const Ref<Object>& target);
     static int KillAll(bool complete = false);
     // Endless tweens are skipped; tweens that the callbacks add are left to run.
     static int CompleteAll();
@@ -125,9 +121,6 @@ public:
     // New tweens run in unscaled time unless this is false (it is true at start).
     static void SetDefaultUnscaled(bool unscaled);
     static bool DefaultUnscaled();
-    // The ease of new tweens; OutQuad at start.
-    static void SetDefaultEase(Ease ease);
-    static Ease DefaultEase();
 
     // Moves every playing tween on; the frame calls it after routines.
     static void UpdateAll(float scaledSeconds, float unscaledSeconds);

@@ -124,11 +124,6 @@ bool CanvasGroup::InteractableAt(const SceneObject& object) {
     WalkGroups(object, [&](CanvasGroup& g) { yes = yes && g.interactable; });
     return yes;
 }
-bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
-    bool yes = true;
-    WalkGroups(object, [&](CanvasGroup& g) { yes = yes && g.blocksRaycasts; });
-    return yes;
-}
 
 // ---- The walk ----
 

@@ -75,7 +75,6 @@ public:
     // The combined effect of the groups on an object and above it.
     static float AlphaOf(const SceneObject& object);
     static bool InteractableAt(const SceneObject& object);
-    static bool BlocksRaycastsAt(const SceneObject& object);
 
 private:
     float alpha_ = 1;

@@ -14,15 +14,6 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     Set(value_, true);
     RefreshShownValue();
 }
-void Dropdown::AddOptions(const std::vector<std::string>& options) {
-    options_.insert(options_.end(), options.begin(), options.end());
-    RefreshShownValue();
-}
-void Dropdown::ClearOptions() {
-    options_.clear();
-    Set(0, true);
-    RefreshShownValue();
-}
 
 void Dropdown::Set(int v, bool notify) {
     const int n = static_cast<int>(options_.size());

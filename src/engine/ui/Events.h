@@ -35,8 +35,6 @@ struct PointerEvent {
     int clickCount = 0;
     double clickTime = 0;
     std::vector<Ref<SceneObject>> hovered;  // the objects it is over, innermost first
-    bool used = false;
-    void Use() { used = true; }
 };
 
 struct PointerDownHandler {
@@ -96,15 +94,11 @@ public:
     static SceneObject* RaycastTop(Vec2 screen);
     // Every element under it, front first.
     static std::vector<SceneObject*> RaycastAll(Vec2 screen);
-    static bool IsPointerOverUi(int pointerId = -1);  // -1: any pointer
     static const PointerEvent* Pointer(int pointerId);
 
     static SceneObject* Selected();
     static void SetSelected(SceneObject* object);
 
-    // Pixels a pressed pointer must move before it drags.
-    static float DragThreshold();
-    static void SetDragThreshold(float pixels);
     // Off: no pointer events at all (pointers in flight are released first).
     static void SetEnabled(bool enabled);
     static bool Enabled();

@@ -83,8 +83,7 @@ void InputField::Commit(std::string next, bool notify) {
     if (notify) onChange.Invoke(text_);
 }
 
-void InputField::SetText(std::string text) { Commit(Filtered(text), true); }
-void InputField::SetTextQuietly(std::string text) { Commit(Filtered(text), false); }
+void InputField::SetText(const std::string& text) { Commit(Filtered(text), true); }
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = std::max(0, limit);

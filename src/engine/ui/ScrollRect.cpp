@@ -108,7 +108,6 @@ void ScrollRect::SetNormalizedPosition(Vec2 v) {
     SetNormalized(1, v.y);
     UpdateScrollbars();
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, NormalizedPosition().y}); }
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
 
 void ScrollRect::OnEnable() {

@@ -45,14 +45,10 @@ public:
 
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 v);
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetHorizontalNormalizedPosition(float v);
     void SetVerticalNormalizedPosition(float v);
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 v) { velocity_ = v; }
-    void StopMovement() { velocity_ = Vec2(0); }
-    bool IsDragging() const { return dragging_; }
 
     void OnDragPending(PointerEvent& e) override;
     void OnBeginDrag(PointerEvent& e) override;

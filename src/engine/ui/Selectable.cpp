@@ -142,7 +142,6 @@ void Button::OnPointerClick(PointerEvent&) { Press(); }
 // ---- Toggle ----
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnQuietly(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* g = Group();
@@ -212,12 +211,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return out;
 }
 bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allow = allowSwitchOff;
-    allowSwitchOff = true;
-    for (Toggle* t : ActiveToggles()) t->Set(false, notify);
-    allowSwitchOff = allow;
-}
 
 // ---- Slider ----
 

@@ -104,7 +104,6 @@ public:
     bool IsOn() const { return isOn_; }
     // Fires onChange when the value changes.
     void SetIsOn(bool on);
-    void SetIsOnQuietly(bool on);
     ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
 
@@ -130,7 +129,6 @@ public:
     bool allowSwitchOff = false;
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
 
 private:
     friend class Toggle;
@@ -166,13 +164,12 @@ public:
     float MaxValue() const { return maxValue_; }
     void SetMinValue(float v);
     void SetMaxValue(float v);
-    bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool v);
     SliderDirection Direction() const { return direction_; }
     void SetDirection(SliderDirection d);
 
     void OnPointerDown(PointerEvent& e) override;
-    void OnDragPending(PointerEvent& e) override { e.used = false; }
+    void OnDragPending(PointerEvent&) override {}
     void OnDrag(PointerEvent& e) override;
     void OnFirstFrame() override;
 
@@ -251,9 +248,7 @@ public:
 
     const std::string& GetText() const { return text_; }
     // Cut to the limit and filtered by the content type; a change fires onChange.
-    void SetText(std::string text);
-    void SetTextQuietly(std::string text);
-    int CharacterLimit() const { return characterLimit_; }
+    void SetText(const std::string& text);
     void SetCharacterLimit(int limit);            // 0 is none
     int CaretPosition() const { return caret_; }  // in characters
     void SetCaretPosition(int position);
@@ -304,8 +299,6 @@ public:
 
     const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
-    void AddOptions(const std::vector<std::string>& options);
-    void ClearOptions();
     int Value() const { return value_; }
     // Clamped to the options; a change fires onChange.
     void SetValue(int v);

@@ -51,13 +51,14 @@ public:
         std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
     }
     void UnlistenAll() { listeners_.clear(); }
-    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
     // Every callback and stored call, each guarded; a callback may add or remove listeners meanwhile.
     void Invoke(A... args) const {
         const auto copy = listeners_;
-        for (const auto& [id, fn] : copy)
+        for (const auto& listener : copy) {
+            const Fn& fn = listener.second;
             if (fn) Runtime::Guard("interface event", [&] { fn(args...); });
+        }
         const auto stored = calls;
         for (const auto& c : stored) Runtime::Guard("interface event", [&] { c.Send(ValueOf(args...)); });
     }

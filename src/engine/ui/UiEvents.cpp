@@ -55,7 +55,6 @@ void EnterAndExit(PointerEvent& d, SceneObject* enter) {
 
 void Press(PointerEvent& d, SceneObject* hit) {
     d.down = true;
-    d.used = false;
     d.mayClick = true;
     d.dragging = false;
     d.delta = Vec2(0);
@@ -188,12 +187,6 @@ SceneObject* UiEvents::RaycastTop(Vec2 screen) {
     return all.empty() ? nullptr : all.front();
 }
 
-bool UiEvents::IsPointerOverUi(int pointerId) {
-    for (auto& [id, d] : E().pointers)
-        if ((pointerId < 0 || id == pointerId) && d.hit) return true;
-    return false;
-}
-
 const PointerEvent* UiEvents::Pointer(int pointerId) {
     auto it = E().pointers.find(pointerId);
     return it == E().pointers.end() ? nullptr : &it->second;
@@ -212,9 +205,6 @@ void UiEvents::SetSelected(SceneObject* object) {
     SendTo<SelectHandler>(object, [&](SelectHandler& h) { h.OnSelect(data); });
     e.selecting = false;
 }
-
-float UiEvents::DragThreshold() { return E().dragThreshold; }
-void UiEvents::SetDragThreshold(float pixels) { E().dragThreshold = std::max(0.f, pixels); }
 
 void UiEvents::SetEnabled(bool enabled) {
     if (!enabled && E().enabled) E().releaseAll = true;

@@ -45,11 +45,6 @@ Vec2 UiRect::AnchoredPosition() const {
     return anchoredPosition_;
 }
 
-void UiRect::SetAnchorMin(Vec2 v) {
-    SyncFromTransform();
-    anchorMin_ = v;
-    Apply();
-}
 void UiRect::SetAnchorMax(Vec2 v) {
     SyncFromTransform();
     anchorMax_ = v;

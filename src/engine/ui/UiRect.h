@@ -28,7 +28,6 @@ public:
     Vec2 Pivot() const { return pivot_; }
     Vec2 AnchoredPosition() const;
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v);
     void SetAnchorMax(Vec2 v);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 v);

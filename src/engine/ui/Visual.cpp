@@ -19,8 +19,6 @@ void Visual::OnCreate() { UiRect::Of(Owner()); }
 
 UiRect& Visual::Rect() const { return Deref(UiRect::Find(Owner()), "rectangle"); }
 
-Canvas* Visual::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
-
 bool Visual::HitsScreenPoint(Vec2 screen) const { return Rect().ContainsScreenPoint(screen); }
 
 Color Visual::DrawColor(const UiDrawState& state) const {
@@ -51,13 +49,6 @@ Rect SpriteUv(const Sprite* s) {
 
 float Image::FillAmount() const { return std::isnan(fillAmount_) ? 0.f : std::clamp(fillAmount_, 0.f, 1.f); }
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.f : std::clamp(amount, 0.f, 1.f); }
-
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    UiRect& r = Rect();
-    r.SetAnchorMax(r.AnchorMin());
-    r.SetSizeDelta(PreferredSize());
-}
 
 Vec2 Image::PreferredSize() const {
     if (!sprite) return Vec2(0);

@@ -12,7 +12,6 @@
 namespace zn {
 
 class UiRect;
-class Canvas;
 struct UiDrawState;
 
 class Visual : public Component {
@@ -33,7 +32,6 @@ public:
     void SetTint(Color c) { tint_ = c; }
 
     UiRect& Rect() const;
-    Canvas* GetCanvas() const;
 
     // A window point on this element: inside its rectangle and, for images, on a pixel that counts.
     virtual bool HitsScreenPoint(Vec2 screen) const;
@@ -77,8 +75,6 @@ public:
 
     float FillAmount() const;
     void SetFillAmount(float amount);  // clamps to 0..1
-    // Sizes the rectangle to the sprite's pixels.
-    void SetNativeSize();
 
     bool HitsScreenPoint(Vec2 screen) const override;
     Vec2 PreferredSize() const override;

@@ -106,8 +106,5 @@ void Page_Main::AnyKeyLogin() {
     }
     const zn::SceneObject* button = LoginBtn.Get();
     if (!button || !button->ActiveInHierarchy()) return;
-    const bool enter = Model::Logic::InputManager::HaveInput(Model::Entity::InputCode::UIEnter,
-                                                             Model::Entity::KeyPressType::Down, true) ||
-                       zn::Input::GetKeyDown(zn::Key::Return) || zn::Input::GetKeyDown(zn::Key::KeypadEnter);
-    if (enter) LoginBtnClicked();
+    if (Model::Logic::InputManager::EnterPressed()) LoginBtnClicked();
 }

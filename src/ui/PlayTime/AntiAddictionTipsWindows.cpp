@@ -5,7 +5,6 @@
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/input/InputManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -49,11 +48,7 @@ void AntiAddictionTipsWindowBase::OnFrame() {
     // A page closed behind a notice with no time left runs the game again; it stays still until the notice ends it.
     if (LevelTime == 0 && !Model::Logic::LGame::IsStop) Model::Logic::LGame::Stop();
     if (zn::Time::FrameCount() == shownFrame_) return;
-    using Model::Entity::InputCode;
-    using Model::Entity::KeyPressType;
-    const bool enter = Model::Logic::InputManager::HaveInput(InputCode::UIEnter, KeyPressType::Down, true) ||
-                       zn::Input::GetKeyDown(zn::Key::Return) || zn::Input::GetKeyDown(zn::Key::KeypadEnter);
-    if (enter) OnSure();
+    if (Model::Logic::InputManager::EnterPressed()) OnSure();
 }
 
 void AntiAddictionTipsWindowBase::OnSure() {

@@ -188,6 +188,7 @@ void DatePickerWindow::BuildDays() {
     const int w = static_cast<int>(Clock::DayOfWeek(Midnight(d.year, d.month, 1)));
     const int n = Clock::DaysInMonth(d.year, d.month);
     std::vector<int> cells;
+    cells.reserve(static_cast<size_t>(std::max(0, n + w)));
     for (int e = 0; e < n + w; ++e) cells.push_back(e - w + 1);
     const zn::Ref<DatePickerWindow> self(this);
     grid->BindData(

@@ -19,6 +19,7 @@
 #include "Model/Logic/gate/LGateShare.h"
 #include "Model/Logic/gate/LMapStatus.h"
 #include "Model/Logic/gate/LWeather.h"
+#include "Model/Logic/input/InputManager.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
@@ -209,6 +210,14 @@ void Control_BossBattleEnd::OnEnable() {
     };
 }
 
+void Control_BossBattleEnd::OnFrame() {
+    Control_TouchTextButton* button = AnyKey.Get();
+    if (!button || !button->Owner().ActiveInHierarchy() || zn::Time::FrameCount() == anyKeyShownFrame_) return;
+    if (!Model::Logic::InputManager::EnterPressed()) return;
+    SetShown(button, false);
+    OnPlayedLicense();
+}
+
 void Control_BossBattleEnd::Show(const std::shared_ptr<Model::InstanceModel::IMRoleLicense>& license, int minutes,
                                  int seconds, int storyid) {
     RoleLicense = license;
@@ -317,6 +326,7 @@ void Control_BossBattleEnd::ShowAnyKey() {
         return;
     }
     SetShown(AnyKey.Get(), true);
+    anyKeyShownFrame_ = zn::Time::FrameCount();
 }
 
 void Control_BossBattleEnd::OnPlayedLicense() {

@@ -115,6 +115,8 @@ public:
         f("BoxRectTransform", &T::BoxRectTransform);
     }
     void OnEnable() override;
+    // The continue button also answers the enter key, so that the result can be passed without a touch screen.
+    void OnFrame() override;
     void Show(const std::shared_ptr<Model::InstanceModel::IMRoleLicense>& license, int minutes, int seconds,
               int storyid);
     void Close();
@@ -127,6 +129,7 @@ public:
 
 private:
     bool anyKeyWired_ = false;
+    int64_t anyKeyShownFrame_ = -1;
 };
 
 // The challenge gate's wave banner.

@@ -62,6 +62,7 @@ void Control_KeyHints::UpdateUI() {
         if (!layoutRead_) {
             layoutRead_ = true;
             layoutSprite_ = bg->sprite;
+            layoutHeight_ = zn::UiRect::Of(bg->Owner()).SizeDelta().y;
         }
         auto picture = label.empty() && !mark.empty() ? LGameSetting::GetHandleMarkSprite(mark) : nullptr;
         bg->sprite = picture ? picture : layoutSprite_;
@@ -70,9 +71,13 @@ void Control_KeyHints::UpdateUI() {
         else if (!bg->sprite)
             bg->SetColor(zn::Color(0.05f, 0.06f, 0.1f, 0.55f));
         bg->Owner().SetActive(!mark.empty());
-        // A longer key name ("Space") widens the mark so that it stays on one line.
+        // The layout gives the mark's height; a longer key name ("Space") widens it so that it stays on one line,
+        // by two thirds of the label's font size a character.
+        const float height = layoutHeight_ > 0 ? layoutHeight_ : 60.f;
+        const float perChar = static_cast<float>(TextKeyName->fontSize) * 2.f / 3.f;
         const size_t chars = zn::text::CharCount(label);
-        const zn::Vec2 size(chars <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(chars) + 8.f), 60.f);
+        const zn::Vec2 size(chars <= 2 ? height : std::max(height, perChar * static_cast<float>(chars) + perChar / 2.f),
+                            height);
         zn::UiRect::Of(bg->Owner()).SetSizeDelta(size);
         if (&bg->Owner() != &Owner()) zn::UiRect::Of(Owner()).SetSizeDelta(size);
         return;

@@ -90,9 +90,11 @@ public:
     void UpdateUI();
 
 private:
-    // The picture the layout gave the mark, shown again when a button's own picture is no longer wanted.
+    // The picture the layout gave the mark, shown again when a button's own picture is no longer wanted, and the
+    // height it gave it.
     bool layoutRead_ = false;
     std::shared_ptr<zn::Sprite> layoutSprite_;
+    float layoutHeight_ = 0;
 };
 
 // A pad or key mark with its label, refreshed every frame.

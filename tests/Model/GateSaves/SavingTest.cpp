@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "Model/DAL/StatusManager.h"
 #include "Model/InstanceModel/IMGame.h"
@@ -150,6 +152,25 @@ TEST_F(SavingTest, TheEntryRecordsTheMomentOfTheSave) {
     StatusManager::Instance().LoadAllStatus("A");
     EXPECT_EQ(Model::Logic::LPlayerStatus::GetCurrentPlayerStatus()->Level, 7);
     EXPECT_EQ(InfoLinesWith("save game >>>>>>>>>>>>>>>>>>>>>>>>>>>>>"), 1);
+}
+
+TEST_F(SavingTest, LoadingAnArchiveReadsTheSaveThatIsStillOnItsWay) {
+    LMapStatus::SaveGame("A", "Silent_Creek");
+    zn::Worker::Drain();
+    // The rest point saves again and the slot is tapped at once, while the save task is still busy.
+    Hold();
+    player->Level = 8;
+    LMapStatus::SaveGame("A", "StarRiver town");
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gate->set_value();
+    });
+    StatusManager::Instance().GStatus = std::make_shared<IMGame>();
+    StatusManager::Instance().LoadAllStatus("A");
+    opener.join();
+    const auto loaded = Model::Logic::LPlayerStatus::GetCurrentPlayerStatus();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Level, 8);
 }
 
 TEST_F(SavingTest, SavesWithoutALivingRealPlayerStoreNothing) {

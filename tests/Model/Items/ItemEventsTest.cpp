@@ -173,6 +173,21 @@ TEST_F(ItemEvents, PickPropsTakesTheObjectAndGivesTheItemOrFailsOnABadOne) {
     EXPECT_EQ(failures, 2);
 }
 
+// A row that cannot hand its item over fails before it takes the object: the pick-up stays in the gate.
+TEST_F(ItemEvents, APickPropsThatFailsLeavesThePickUpWhereItWas) {
+    log.Expect(kFailed);
+    const struct { std::vector<std::string> cells; } cases[] = {{{"999", "Crate", ""}}, {{"104", "Crate", "Shiny"}}};
+    for (const auto& c : cases) {
+        SceneObject::Create("Crate");
+        Row(GameEventType::PickProps, c.cells);
+        Runtime::Frame();
+        SceneObject* crate = Scene::Find("Crate");
+        EXPECT_NE(crate, nullptr) << testing::PrintToString(c.cells);
+        if (crate) SceneObject::DestroyNow(*crate);
+    }
+    EXPECT_EQ(Owned(kMail), 0);
+}
+
 TEST_F(ItemEvents, BloodBottlesRefillTheFirstSlotAndBuyItemRunsTheOutcomeForThePurse) {
     auto slot = std::make_shared<Model::InstanceModel::IMRoleShortcutKey>();
     slot->Num = 1;

@@ -26,6 +26,13 @@ namespace {
 
 class RolePlayerRecords : public zn::test::PlayerFixture {
 protected:
+    // Wounds gives a layer of Fury for each quarter of life lost.
+    void WriteWoundsAndFury() {
+        WriteTable("CharStatusModel",
+                   "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
+                   "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
+        WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    }
     static CharInstanceModel& Holder(zn::SceneObject& object) { return *object.GetComponent<CharInstanceModel>(); }
 
     // A gate being played, with its row as the controller's.
@@ -466,11 +473,7 @@ TEST_F(RolePlayerRecords, TheTipBoxShowsTheHintOfTheActiveInputPlan) {
 }
 
 TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
-    // Wounds gives a layer of Fury for each quarter of life lost.
-    WriteTable("CharStatusModel",
-               "ID,Name,LastTime,IsOverlying,MaxTriggerLayer,SuccessScale,AddSuccessScale,isBuff\n"
-               "203,Wounds,600,false,1,100,100,true\n204,Fury,600,true,5,100,100,true\n");
-    WriteTable("StatusFuncEvent", "ID,Index,OwnerID,EventName,Paramet1,Paramet2\n1,1,203,LoseHP,0.25,204\n");
+    WriteWoundsAndFury();
     auto& player = MakePlayer();
     LPlayerStatus::InitRoleData(&player, 1);
     const auto mine = Holder(player).RoleStatus;
@@ -488,6 +491,30 @@ TEST_F(RolePlayerRecords, OnlyTheRecordNamedLikeThePlayerChecksHPStatuses) {
     ASSERT_TRUE(fury());
     EXPECT_EQ(fury()->m_AddBufferCount, 2);
     mine->ChangeCurHP(500, nullptr);  // healed whole: the layers go, and Fury with them
+    EXPECT_EQ(fury()->m_AddBufferCount, 0);
+    EXPECT_EQ(fury()->m_CurLastTime, 0);
+}
+
+// A monster's own life-loss status follows the changes made to its record through its object, as the heroine's do.
+TEST_F(RolePlayerRecords, AMonsterChangedThroughItsObjectChecksItsOwnHPStatuses) {
+    WriteWoundsAndFury();
+    auto& player = MakePlayer();
+    LPlayerStatus::InitRoleData(&player, 1);
+    auto& slime = MakeCharacter("Slime_1", "Slime");
+    LPlayerStatus::InitRoleData(&slime, 1);
+    const auto record = Holder(slime).RoleStatus;
+    const int limit = record->FightAttribute->LifeLimit;
+    ASSERT_EQ(limit % 4, 0);
+    Model::Logic::Status::AddStatusToChar(&slime, &slime, 203, 0, 0, 0, 0);
+    const auto fury = [&] { return Model::Logic::Status::GetStatus(&slime, 204); };
+
+    record->ChangeCurHP(limit / 2, &slime);  // half the life lost: two layers
+    ASSERT_TRUE(fury());
+    EXPECT_EQ(fury()->m_AddBufferCount, 2);
+    EXPECT_FALSE(Model::Logic::Status::GetStatus(&player, 204)) << "the heroine's statuses are not asked";
+    record->ChangeCurHP(limit / 4, &slime);
+    EXPECT_EQ(fury()->m_AddBufferCount, 3);
+    record->ChangeCurHP(limit, &slime);
     EXPECT_EQ(fury()->m_AddBufferCount, 0);
     EXPECT_EQ(fury()->m_CurLastTime, 0);
 }

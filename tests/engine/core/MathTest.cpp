@@ -71,6 +71,38 @@ TEST(Math, SmallHelpers) {
     EXPECT_TRUE(a.Contains({4, 1, -1}));
 }
 
+TEST(Math, LerpAngleTurnsTheShorterWayAndClampsItsShare) {
+    const struct {
+        float from, to, t, expected;
+    } cases[] = {
+        {350, 10, 0.5f, 360},  // across 0, not back through 180
+        {10, 350, 0.5f, 0},   {0, 90, 0.25f, 22.5f}, {0, 270, 0.5f, -45},
+        {30, 60, 2, 60},      {30, 60, -1, 30},      {-170, 170, 0.5f, -180},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(LerpAngle(c.from, c.to, c.t), c.expected) << c.from << " to " << c.to << " by " << c.t;
+}
+
+TEST(Math, HexColoursReadInTheirFourFormsAndNothingElse) {
+    const struct {
+        const char* text;
+        Color color;
+    } good[] = {
+        {"#ff0000", {1, 0, 0, 1}},         {"#00FF0080", {0, 1, 0, 128 / 255.f}}, {"#0f0", {0, 1, 0, 1}},
+        {"#F008", {1, 0, 0, 136 / 255.f}}, {"#336699", {0.2f, 0.4f, 0.6f, 1}},
+    };
+    for (const auto& [text, color] : good) {
+        Color c;
+        ASSERT_TRUE(ParseHexColor(text, c)) << text;
+        EXPECT_EQ(c, color) << text;
+    }
+    for (const char* bad : {"", "#", "ff0000", "#fff ", "#ff00000", "#gg0000", "#12345", "#ff0000ff0", " #fff"}) {
+        Color c(0.5f, 0.5f, 0.5f, 0.5f);
+        EXPECT_FALSE(ParseHexColor(bad, c)) << bad;
+        EXPECT_EQ(c, Color(0.5f, 0.5f, 0.5f, 0.5f)) << bad << " changed the colour";
+    }
+}
+
 TEST(Check, HelpersThrowInsteadOfUndefinedBehaviour) {
     std::vector<int> v{1, 2, 3};
     EXPECT_EQ(At(v, 2), 3);

@@ -21,6 +21,7 @@
 #include "characters/CharCtr.h"
 #include "characters/CharInstanceModel.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
@@ -128,7 +129,10 @@ TEST_F(Panels, TheResultHandsPlayBackAfterTheContinueButtonOrWithoutOne) {
     WriteTable("License",
                "ID,Tag,Name,Type,Face,Introduction,SilverSlayTime,GoldSlayTime\n"
                "1,t,n,TraineeVarnikLicense,f,i,2,1\n");
-    for (const bool withButton : {true, false}) {
+    // The button is pressed by a touch, or by the enter key; a panel without one goes on by itself.
+    enum class Continue { Touch, EnterKey, NoButton };
+    for (const Continue how : {Continue::Touch, Continue::EnterKey, Continue::NoButton}) {
+        const bool withButton = how != Continue::NoButton;
         auto& end = Ui<Control_BossBattleEnd>("BossBattleEnd");
         // As in the page, the panel is wired before it first shows.
         end.Owner().SetActive(false);
@@ -146,7 +150,13 @@ TEST_F(Panels, TheResultHandsPlayBackAfterTheContinueButtonOrWithoutOne) {
             ASSERT_TRUE(end.AnyKey->Owner().ActiveSelf());
             Runtime::Frames(60 * 3);
             EXPECT_TRUE(Model::Logic::LGame::IsPaused) << "the button waits for the player";
-            end.AnyKey->OnClicked(end.AnyKey->Owner());
+            if (how == Continue::Touch) {
+                end.AnyKey->OnClicked(end.AnyKey->Owner());
+            } else {
+                Input::InjectKey(Key::Return, true);
+                Runtime::Frame();
+                Input::InjectKey(Key::Return, false);
+            }
             EXPECT_FALSE(end.AnyKey->Owner().ActiveSelf());
         }
         Runtime::Frames(60 * 2);

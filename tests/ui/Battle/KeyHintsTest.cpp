@@ -77,13 +77,16 @@ TEST_F(KeyHints, AKeyboardKeyBoxFitsItsName) {
 TEST_F(KeyHints, AHintNamesTheBoundKeyAndHidesWithoutOne) {
     auto& hint = Make<Control_KeyHints>("Hint");
     hint.ImageBg = SceneObject::Create("Mark", &hint.Owner()).AddComponent<Image>();
+    UiRect::Of(hint.ImageBg->Owner()).SetSizeDelta({60, 60});
+    hint.TextKeyName->fontSize = 24;
     const std::string jump = Model::Logic::LGameSetting::GetInputKeyLabel(InputCode::Jump);
     ASSERT_FALSE(jump.empty());
     hint.SetInputCode(InputCode::Jump);
     EXPECT_EQ(hint.TextKeyName->text, jump);
     EXPECT_TRUE(hint.ImageBg->Owner().ActiveSelf());
     EXPECT_EQ(hint.ImageBg->sprite, nullptr) << "the letter, not the button's picture";
-    // A long key name widens the mark so that it stays on one line; one or two letters keep it square.
+    // A long key name widens the mark so that it stays on one line, by two thirds of the font size a letter; one or
+    // two letters keep it square at the height the layout gave it.
     const float width = jump.size() <= 2 ? 60.f : std::max(60.f, 16.f * static_cast<float>(jump.size()) + 8.f);
     EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(width, 60));
     hint.SetInputCode(InputCode::Attack1);
@@ -107,6 +110,26 @@ TEST_F(KeyHints, AHintNamesTheBoundKeyAndHidesWithoutOne) {
     Runtime::Frame();
     EXPECT_EQ(hint.TextKeyName->text, jump);
     EXPECT_EQ(hint.UIKeyUpdateSignal, OtherStatusManager::Instance().OtherStatus->UIKeyUpdateSignal);
+}
+
+// The layout sizes the mark: a small button's badge keeps the small height it was given, square for one letter and
+// wider, not taller, for a long key name.
+TEST_F(KeyHints, TheMarkKeepsTheHeightTheLayoutGaveIt) {
+    for (const float height : {60.f, 40.f}) {
+        SCOPED_TRACE(height);
+        auto& hint = Make<Control_KeyHints>("Hint");
+        hint.ImageBg = SceneObject::Create("Mark", &hint.Owner()).AddComponent<Image>();
+        UiRect::Of(hint.ImageBg->Owner()).SetSizeDelta({height, height});
+        hint.TextKeyName->fontSize = static_cast<int>(height * 0.4f);
+        hint.SetInputCode(InputCode::Attack1);
+        EXPECT_EQ(UiRect::Of(hint.ImageBg->Owner()).SizeDelta(), Vec2(height, height));
+        EXPECT_EQ(UiRect::Of(hint.Owner()).SizeDelta(), Vec2(height, height)) << "the hint is the mark's size";
+        hint.SetInputCode(InputCode::Jump);
+        ASSERT_GT(hint.TextKeyName->text.size(), 2u);
+        const Vec2 wide = UiRect::Of(hint.ImageBg->Owner()).SizeDelta();
+        EXPECT_EQ(wide.y, height);
+        EXPECT_GT(wide.x, height);
+    }
 }
 
 // The hint is also a touch button for its code: a press on its mark records the code Down, a release Up.

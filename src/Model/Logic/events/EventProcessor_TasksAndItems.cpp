@@ -7,6 +7,7 @@
 #include "Model/Entity/EventRecords.h"
 #include "Model/Entity/ProgressionRecords.h"
 #include "Model/Entity/PropsRecords.h"
+#include "Model/Entity/QualityType.h"
 #include "Model/Entity/StatusFuncType.h"
 #include "Model/Entity/StatusRecords.h"
 #include "Model/InstanceModel/IMRole.h"
@@ -23,6 +24,7 @@
 #include "Model/Logic/player/TaskContext.h"
 #include "Model/Logic/status/Status.h"
 #include "engine/core/Check.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
@@ -99,15 +101,23 @@ void EventProcessor::PickProps(const Event& oneEvent) {
     zn::SceneObject* picked = objName.empty() ? e.Sender.Get() : zn::Scene::Find(objName);
     // A row raised by the heroine herself, or one that names her, would pick her up and leave the gate without her.
     if (picked && picked == LPlayerStatus::GetCurrentPlayer().Get()) zn::Fail("PickProps cannot pick up the heroine");
+    // A row naming no item, or equipment of no known quality, fails before the pick-up is gone: the object stays
+    // in the gate, and its saved state is not marked as taken, for an item that was never handed over.
+    const auto item = LBase::Get<Entity::EProps>(propID);
+    if (!item) zn::Fail("no item row {}", propID);
+    const std::string quality = e.GetParamsValue<std::string>(2);
+    if (item->Type == PropsType::Equipment) {
+        Entity::QualityType known{};
+        if (!zn::ParseEnum(quality, known) || !zn::IsDefined(known))
+            zn::Fail("no item quality is named \"{}\"", quality);
+    }
     if (picked) {
         if (TipsTrigger* tips = picked->GetComponent<TipsTrigger>()) tips->CloseTips();
         if (ObjStatus* status = picked->GetComponent<ObjStatus>()) status->Die();
         zn::SceneObject::Destroy(*picked);
     }
-    const auto item = LBase::Get<Entity::EProps>(propID);
-    if (!item) zn::Fail("no item row {}", propID);
     if (item->Type == PropsType::Equipment)
-        LPlayerPropsStatus::PickEquipment(propID, e.GetParamsValue<std::string>(2), 1);
+        LPlayerPropsStatus::PickEquipment(propID, quality, 1);
     else
         LPlayerPropsStatus::GetProps(propID, 1, true, Entity::QualityType::Ordinary, nullptr, 0, false);
     if (item->Type == PropsType::Props || item->Type == PropsType::Equipment) Status::TriggerPickProp();

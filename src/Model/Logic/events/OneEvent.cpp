@@ -84,8 +84,8 @@ std::string OneEvent::GetParamsValue<std::string>(int index) const {
 }
 template <>
 std::string OneEvent::GetParamsValue<std::string>(int index, std::string defaultValue) const {
-    const std::string* text = ParamAt(Params, index);
-    return text ? *text : std::move(defaultValue);
+    if (const std::string* text = ParamAt(Params, index)) return *text;
+    return defaultValue;
 }
 
 template <>

@@ -41,13 +41,6 @@ zn::SceneObject* FindChild(zn::SceneObject* parent, std::string_view name) {
     return nullptr;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 int Channel(float v) { return std::clamp(static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)), 0, 255); }
 
 bool HasLampSkill(const InstanceModel::IMRole& player) {
@@ -272,25 +265,9 @@ std::string LWeather::ColorToText(zn::Color color) {
 
 zn::Color LWeather::TextToColor(const std::string& text) {
     // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; anything else reads as clear black.
-    const zn::Color failed(0, 0, 0, 0);
-    if (text.size() < 2 || text[0] != '#') return failed;
-    const std::string digits = text.substr(1);
-    std::vector<int> values;
-    for (char c : digits) {
-        const int d = HexDigit(c);
-        if (d < 0) return failed;
-        values.push_back(d);
-    }
-    float channel[4] = {0, 0, 0, 1};
-    if (values.size() == 3 || values.size() == 4) {
-        for (size_t i = 0; i < values.size(); ++i) channel[i] = static_cast<float>(values[i] * 17) / 255.f;
-    } else if (values.size() == 6 || values.size() == 8) {
-        for (size_t i = 0; i < values.size() / 2; ++i)
-            channel[i] = static_cast<float>(values[2 * i] * 16 + values[2 * i + 1]) / 255.f;
-    } else {
-        return failed;
-    }
-    return zn::Color(channel[0], channel[1], channel[2], channel[3]);
+    zn::Color color = zn::Color::Clear();
+    zn::ParseHexColor(text, color);
+    return color;
 }
 
 std::string LWeather::VectorToText(zn::Vec3 v) { return fmt::format("{}*{}*{}", v.x, v.y, v.z); }

@@ -18,6 +18,9 @@ public:
     // (Press, and None, which reads like Press). False during a gate change, and for the two attacks without a
     // weapon. A true Down answer with playSound plays the interface sound of the code.
     static bool HaveInput(Entity::InputCode inputCode, Entity::KeyPressType pressType, bool playSound);
+    // The confirm press of a notice or a result card: the interface's enter code this frame, or either enter key
+    // itself, so that a player who rebound the code can still go on.
+    static bool EnterPressed();
     // Rebuilds the binding cache from the input settings record's working list (the lists themselves, shared).
     static void RefreshKeyCodeCache();
     // The cached bindings of a code, or none when the cache has no entry for it.

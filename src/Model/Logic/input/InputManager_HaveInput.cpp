@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "Model/Entity/EquipmentSlot.h"
 #include "Model/InstanceModel/IMRole.h"
 #include "Model/Logic/gate/LGame.h"
@@ -59,6 +60,11 @@ bool InputManager::HaveInput(InputCode inputCode, KeyPressType pressType, bool p
     if (state != KeyPressType::Down) return false;
     if (playSound) PlayCodeSound(inputCode);
     return true;
+}
+
+bool InputManager::EnterPressed() {
+    return HaveInput(InputCode::UIEnter, KeyPressType::Down, true) || zn::Input::GetKeyDown(zn::Key::Return) ||
+           zn::Input::GetKeyDown(zn::Key::KeypadEnter);
 }
 
 }  // namespace Model::Logic

@@ -374,12 +374,13 @@ bool LPlayerStatus::PlayerUpgrade(const IMRolePtr& status, const zn::Ref<CharIns
     return true;
 }
 
+// A follower whose role has no row for her level leaves her life as it is: the follow still ends at its spot.
 void LPlayerStatus::RestoreHP(int roleID) {
-    auto& record = zn::Deref(FindPlayerStatus(CurrentPlayer).get(), "player record");
-    const auto& role = zn::Deref(GetBaseInfo(roleID).get(), "role row");
-    const ERoleLevel* row = FirstOfLevel(role.LevelModelList(), record.Level);
-    if (!row) zn::Fail("role {} has no level {}", role.RoleName, record.Level);
-    record.ChangeCurHP(row->HPMax, GetCurrentPlayer());
+    const auto record = FindPlayerStatus(CurrentPlayer);
+    const auto role = GetBaseInfo(roleID);
+    if (!record || !role) return;
+    if (const ERoleLevel* row = FirstOfLevel(role->LevelModelList(), record->Level))
+        record->ChangeCurHP(row->HPMax, GetCurrentPlayer());
 }
 
 void LPlayerStatus::ChangeGold(int change) {
