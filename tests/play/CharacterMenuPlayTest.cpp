@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/Entity/InputCode.h"
 #include "Model/Entity/LicenseCupType.h"
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LGameSetting.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
@@ -87,6 +89,37 @@ TEST_F(CharacterMenuPlay, TheMenuKeyOpensHerCardAndItsTabsLeadOnAndBackToPlay) {
     Tap(Key::Escape, 3);
     EXPECT_EQ(TopPage(), "Page_BattleUI");
     EXPECT_FALSE(LGame::IsUIOpen);
+}
+
+// A player may bind the menu key to Escape, the key that also closes the card. The card opens when the key is let
+// go; the press that closes it must not open it again when it is let go.
+TEST_F(CharacterMenuPlay, AMenuKeyBoundToEscapeOpensHerCardOnOnePressAndClosesItOnTheNext) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    Runtime::Frames(30);
+    Model::Logic::LGameSetting::SetKeyboardKey(Model::Entity::InputCode::UIOpen, "Escape");
+    Runtime::Frames(2);
+    for (int round = 0; round < 2; ++round) {
+        Input::InjectKey(Key::Escape, true);
+        Runtime::Frames(4);
+        EXPECT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": held, not yet let go";
+        Input::InjectKey(Key::Escape, false);
+        Runtime::Frames(4);
+        ASSERT_EQ(TopPage(), "Page_PlayerInfo") << "round " << round;
+        EXPECT_TRUE(LGame::IsUIOpen);
+
+        Input::InjectKey(Key::Escape, true);
+        Runtime::Frames(4);
+        EXPECT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": the press closes it";
+        Input::InjectKey(Key::Escape, false);
+        Runtime::Frames(10);
+        ASSERT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": letting go keeps it closed";
+        EXPECT_FALSE(LGame::IsUIOpen);
+    }
+    // A quick tap does the same as a long press.
+    Tap(Key::Escape, 5);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    Tap(Key::Escape, 10);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
 }
 
 TEST_F(CharacterMenuPlay, TheSkillPageShowsHerCommandsAndTheLicencePageHerCups) {
