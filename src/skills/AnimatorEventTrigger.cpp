@@ -116,11 +116,22 @@ void AnimatorEventTrigger::OnStateEnter(zn::Animator& animator, const zn::Animat
     // A state entered while the machine stands still has no length in frames yet; the update works it out.
     if (totalFrame == -1)
         if (const auto frames = FramesOf(animator, state)) totalFrame = *frames;
-    if (LGame::IsStop || !charInstanceModel) return;
-
+    if (!charInstanceModel) return;
+    // A state entered while play stands still (a skill started in the frame a menu opened) still learns its name,
+    // its skill and its role, and counts its frames from the start: once play goes on its frames run, and the
+    // release of a hold skill can end it. Without that a charge entered then would loop for ever.
     m_CurrentStateName = Utility::GetAnimatorCurrentStateName(&animator, state);
     GetSkill(charInstanceModel.Get(), m_CurrentStateName);
+    m_PreFrame = 0;
+    IsEnd = false;
     CharCtr* ctr = charCtr.Get();
+    if (charName.empty() && ctr) {
+        charName = ctr->m_RoleName;
+        if (const auto related = Model::Logic::LPlayerStatus::GetSkillRelatedRoleName(ctr->m_RoleName))
+            charName = *related;
+    }
+    if (LGame::IsStop) return;
+
     if (ctr) {
         CharStatesParams& s = *ctr->m_CharStatesParams;
         if (!IsJumpState(state.nameHash)) s.SetJumping(false);
@@ -133,14 +144,7 @@ void AnimatorEventTrigger::OnStateEnter(zn::Animator& animator, const zn::Animat
             ctr->PowerStorage =
                 currentSkillEntity && currentSkillEntity->IsPowerStorage ? static_cast<int>(zn::Time::FrameCount()) : 0;
     }
-    m_PreFrame = 0;
-    IsEnd = false;
     if (IsHealState(animator, state)) StartHeal(*this, animator);
-    if (charName.empty() && ctr) {
-        charName = ctr->m_RoleName;
-        if (const auto related = Model::Logic::LPlayerStatus::GetSkillRelatedRoleName(ctr->m_RoleName))
-            charName = *related;
-    }
 
     const zn::Ref<zn::SceneObject> self = animator.OwnerRef();
     if (currentSkillEntity) {

@@ -3,6 +3,7 @@
 // scale (changes for a while, some of them exclusive), the radial blur of the gate camera, the play time of the
 // Zintel's gates, the automatic save and the record of the farthest block; it also opens the debug console and
 // the player page on their inputs, and starts stories.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -76,4 +77,11 @@ public:
     void CountDownFixWait();
     void StepRadialBlur();
     void ApplyRadialBlur();
+
+private:
+    void NoteMenuKeyPress();
+    // The last frame on which a menu stood open, and whether the menu key's current press began then or while
+    // one was open: such a press belongs to the menu, so its release opens no page.
+    int64_t menuOpenFrame_ = -2;
+    bool menuKeyPressedInMenu_ = false;
 };

@@ -97,7 +97,20 @@ void SharedBattleCtr::ToggleConsole() {
         console->Show();
 }
 
+// When the menu key is also the menu's back key, the press that closes the menu would open the player page again
+// on its release. The menu may close before or after the hub looks in that frame, so a press counts as the menu's
+// when a menu stood open on that frame or the one before.
+void SharedBattleCtr::NoteMenuKeyPress() {
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    const int64_t frame = zn::Time::FrameCount();
+    if (LGame::IsUIOpen) menuOpenFrame_ = frame;
+    if (Model::Logic::InputManager::HaveInput(InputCode::UIOpen, KeyPressType::Down, false))
+        menuKeyPressedInMenu_ = menuOpenFrame_ >= frame - 1;
+}
+
 void SharedBattleCtr::OpenPlayerPage() {
+    NoteMenuKeyPress();
     if (LGame::InDrama || LGame::InStory || LGame::IsStop || LGame::IsUIOpen) return;
     if (WorldMapShowing() || !Model::Logic::LGateShare::Instance().IsOpened) return;
     if (!LPlayerStatus::GetCurrentPlayer()) return;
@@ -106,6 +119,7 @@ void SharedBattleCtr::OpenPlayerPage() {
     using Model::Entity::InputCode;
     using Model::Entity::KeyPressType;
     if (!Model::Logic::InputManager::HaveInput(InputCode::UIOpen, KeyPressType::Up, true)) return;
+    if (menuKeyPressedInMenu_) return;
     UIUtility::OpenWindow(true);
     if (auto* stack = Window<PagesWindow>()) stack->ShowPage("Page_PlayerInfo", false);
 }

@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "Model/DAL/GameSettingManager.h"
+#include "Model/Entity/InputCode.h"
 #include "Model/Entity/LicenseCupType.h"
 #include "Model/InstanceModel/IMGameSetting.h"
 #include "Model/InstanceModel/IMRole.h"
+#include "Model/Logic/data/LGameSetting.h"
 #include "Model/Logic/gate/LGame.h"
 #include "Model/Logic/player/LPlayerStatus.h"
 #include "characters/CharCtr.h"
 #include "characters/CharStatesParams.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
@@ -30,6 +33,7 @@
 #include "ui/Windows/HintBoxWindow.h"
 #include "ui/controls/Control_ListViewItem.h"
 #include "ui/controls/Control_TextLanguage.h"
+#include "ui/pages/Control_TouchOperating.h"
 #include "ui/pages/Page_CharacterInfo.h"
 #include "ui/pages/Page_StrengthenDetail.h"
 #include "utility/ZkrvResource.h"
@@ -87,6 +91,72 @@ TEST_F(CharacterMenuPlay, TheMenuKeyOpensHerCardAndItsTabsLeadOnAndBackToPlay) {
     Tap(Key::Escape, 3);
     EXPECT_EQ(TopPage(), "Page_BattleUI");
     EXPECT_FALSE(LGame::IsUIOpen);
+}
+
+// A player may bind the menu key to Escape, the key that also closes the card. The card opens when the key is let
+// go; the press that closes it must not open it again when it is let go.
+TEST_F(CharacterMenuPlay, AMenuKeyBoundToEscapeOpensHerCardOnOnePressAndClosesItOnTheNext) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    Runtime::Frames(30);
+    Model::Logic::LGameSetting::SetKeyboardKey(Model::Entity::InputCode::UIOpen, "Escape");
+    Runtime::Frames(2);
+    for (int round = 0; round < 2; ++round) {
+        Input::InjectKey(Key::Escape, true);
+        Runtime::Frames(4);
+        EXPECT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": held, not yet let go";
+        Input::InjectKey(Key::Escape, false);
+        Runtime::Frames(4);
+        ASSERT_EQ(TopPage(), "Page_PlayerInfo") << "round " << round;
+        EXPECT_TRUE(LGame::IsUIOpen);
+
+        Input::InjectKey(Key::Escape, true);
+        Runtime::Frames(4);
+        EXPECT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": the press closes it";
+        Input::InjectKey(Key::Escape, false);
+        Runtime::Frames(10);
+        ASSERT_EQ(TopPage(), "Page_BattleUI") << "round " << round << ": letting go keeps it closed";
+        EXPECT_FALSE(LGame::IsUIOpen);
+    }
+    // A quick tap does the same as a long press.
+    Tap(Key::Escape, 5);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    Tap(Key::Escape, 10);
+    EXPECT_EQ(TopPage(), "Page_BattleUI");
+}
+
+// A finger on the attack button as the menu key opens her card: the press starts her charge, which lasts while the
+// button is held, in the frame the card stops play; the card hides the battle page, so the finger's lift never
+// reaches the button. Once the card closes the charge must end, and she walks on.
+TEST_F(CharacterMenuPlay, AnAttackButtonHeldAsHerCardOpensLetsHerChargeEndOnceItCloses) {
+    ASSERT_TRUE(Enter("Silent_Creek"));
+    Runtime::Frames(30);
+    auto* touch = Scene::FindComponent<Control_TouchOperating>();
+    ASSERT_NE(touch, nullptr);
+    const Rect box = UiRect::Of(touch->Attack2.Checked()).ScreenRect();
+    const Vec2 on{box.x + box.width / 2, box.y + box.height / 2};
+    // The finger lands as the menu key comes up, and lifts while the card stands.
+    Input::InjectKey(Key::Home, true);
+    Runtime::Frames(2);
+    Input::InjectKey(Key::Home, false);
+    Input::InjectTouchDown(2, on);
+    Runtime::Frames(4);
+    ASSERT_EQ(TopPage(), "Page_PlayerInfo");
+    ASSERT_TRUE(Heroine().GetCurrentPlayingAnimationClip().starts_with("CS_Charge_1401"))
+        << "the press began her charge, not " << Heroine().GetCurrentPlayingAnimationClip();
+    Input::InjectTouchUp(2, on);
+    Runtime::Frames(4);
+    Tap(Key::Escape, 0);
+    ASSERT_EQ(TopPage(), "Page_BattleUI");
+    const auto charging = [] {
+        return Heroine().GetCurrentPlayingAnimationClip().starts_with("CS_Charge") ||
+               Heroine().m_CharStatesParams->m_InSkill;
+    };
+    EXPECT_TRUE(RunUntil([&] { return !charging(); }, 120)) << "the charge ends: the button was let go";
+    const float from = Heroine().Owner().Position().x;
+    Input::InjectKey(Key::D, true);
+    Runtime::Frames(40);
+    Input::InjectKey(Key::D, false);
+    EXPECT_GT(Heroine().Owner().Position().x - from, 0.5f) << "she walks again";
 }
 
 TEST_F(CharacterMenuPlay, TheSkillPageShowsHerCommandsAndTheLicencePageHerCups) {

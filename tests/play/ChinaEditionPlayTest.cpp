@@ -59,7 +59,7 @@ bool Shown(const zn::Ref<zn::SceneObject>& obj) { return obj && obj->ActiveInHie
 class ChinaEdition : public ::testing::Test {
 protected:
     void SetUp() override {
-        shots_ = std::getenv("ZN_PLAY_SHOTS");
+        shots_ = zn::test::ShotDir();
         log.Expect("Materials/");
     }
     void TearDown() override {
@@ -122,9 +122,7 @@ protected:
         return w && w->ActiveInHierarchy();
     }
     void Shot(const std::string& name) {
-        if (!shots_) return;
-        zn::Runtime::Frame(1.0 / 60.0, true);
-        zn::Window::SaveScreenshot(std::string(shots_) + "/" + name + ".png");
+        if (shots_) zn::test::KeepShot(name + ".png");
     }
 
     zn::test::UserFolder user;

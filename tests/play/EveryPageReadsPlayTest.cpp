@@ -1,7 +1,7 @@
 // Every page of her character menu, the strengthen and chip pages, the rest point's menu with its travel list and
 // save slots, the world map in both its modes, the mini map, the calendar and a date field with its list, reached
 // in the creek as a player reaches them, in English and in Chinese, on a 16:9 and a 19.5:9 screen: each reads without a
-// raw text key, a clipped or spilling line, two labels on top of each other or a missing picture. Set ZN_PLAY_SHOTS to
+// raw text key, a clipped or spilling line, two labels on top of each other or a missing picture. Set ZN_SHOT_DIR to
 // a folder to keep a picture of each.
 #include <gtest/gtest.h>
 
@@ -117,11 +117,7 @@ protected:
         Window::Close();
     }
     void Shot(const std::string& name) const {
-        const char* dir = std::getenv("ZN_PLAY_SHOTS");
-        if (!dir) return;
-        Runtime::Frames(1, true);
-        EXPECT_TRUE(Window::SaveScreenshot(std::string(dir) + "/" + name + "-" + GetParam().language + "-" +
-                                           std::to_string(GetParam().width) + ".png"));
+        EXPECT_TRUE(KeepShot(name + "-" + GetParam().language + "-" + std::to_string(GetParam().width) + ".png"));
     }
 
     UserFolder user;

@@ -107,7 +107,7 @@ TEST_F(ItemDropsPlay, EveryItemNamesAModelAndAnIconThatExistAndTheGateParksAllMo
 
 TEST_F(ItemDropsPlay, ADropFliesUpFallsAndRestsOnTheGroundWhereItShows) {
     // A picture to look at: set ZN_SHOT_DIR to keep one of the drops lying by the heroine.
-    const char* shots = std::getenv("ZN_SHOT_DIR");
+    const char* shots = zn::test::ShotDir();
     if (shots) {
         ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
     }

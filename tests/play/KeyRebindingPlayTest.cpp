@@ -410,10 +410,7 @@ protected:
             if (text->Owner().GetComponent<Control_TextLanguage>()) {
                 EXPECT_FALSE(text->text.empty()) << where << ": " << text->Owner().Name();
             }
-        if (const char* dir = std::getenv("ZN_SHOT_DIR")) {
-            Runtime::Frame(1.0 / 60.0, true);
-            EXPECT_TRUE(Window::SaveScreenshot(std::string(dir) + "/keys-" + where + ".png"));
-        }
+        EXPECT_TRUE(KeepShot(std::string("keys-") + where + ".png"));
     }
 
     UserFolder user;
@@ -457,11 +454,8 @@ TEST_P(KeyPageLook, BothTabsReadWell) {
             EXPECT_NE(hint->TextKeyName->text, "MinMap");
             EXPECT_NE(hint->TextKeyName->text, "OpenUI");
         }
-    if (const char* dir = std::getenv("ZN_SHOT_DIR")) {
-        Runtime::Frame(1.0 / 60.0, true);
-        EXPECT_TRUE(Window::SaveScreenshot(std::string(dir) + "/keys-battle-pad-" + GetParam().language + "-" +
-                                           std::to_string(GetParam().width) + ".png"));
-    }
+    EXPECT_TRUE(KeepShot(std::string("keys-battle-pad-") + GetParam().language + "-" +
+                         std::to_string(GetParam().width) + ".png"));
 }
 
 // The other three languages once, on the narrower screen.

@@ -102,12 +102,7 @@ protected:
         zn::test::RunUntil([] { return Heroine().Owner().Position().x > 14.2f; }, 120);
         zn::Input::InjectKey(right, false);
     }
-    static void Shot(const char* name) {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(std::string(name) + ".png"); }
 
     // The second half is handed the first half's user folder.
     zn::test::SharedUserFolder user{"ZN_NEST_USER_DIR", "nest"};

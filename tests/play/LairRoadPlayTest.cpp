@@ -42,7 +42,7 @@ class LairRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         // A picture to look at: set ZN_SHOT_DIR to keep them.
-        shots = std::getenv("ZN_SHOT_DIR");
+        shots = zn::test::ShotDir();
         if (shots) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }

@@ -80,12 +80,7 @@ protected:
         zn::SceneObject* camera = Model::Logic::LWeather::GateCameraObj.Get();
         return camera ? camera->GetComponent<GamePlayCameraCtr>() : nullptr;
     }
-    static void Shot(const char* name) {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(name); }
 
     // The second half is handed the first half's user folder.
     zn::test::SharedUserFolder user{"ZN_WEST_BANK_USER_DIR", "west"};

@@ -75,11 +75,7 @@ protected:
             600);
     }
     void Shot(const std::string& name) const {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name + "-" + GetParam().language + "-" +
-                                   std::to_string(GetParam().width) + ".png");
+        zn::test::KeepShot(name + "-" + GetParam().language + "-" + std::to_string(GetParam().width) + ".png");
     }
     static zn::SceneObject& PageNamed(const std::string& name) { return *zn::Scene::Find(name); }
 

@@ -34,7 +34,7 @@ class MonsterPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         // Pictures for a look at the creatures, when the run asks for them.
-        if (std::getenv("ZN_PLAY_SHOTS")) {
+        if (zn::test::ShotDir()) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }
         ASSERT_TRUE(zn::test::LoadShippedMainScene());
@@ -71,14 +71,9 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
-        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
+        if (zn::test::ShotDir()) zn::Window::Close();
     }
-    static void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
+    static void Shot(const std::string& name) { zn::test::KeepShot(name + ".png"); }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;

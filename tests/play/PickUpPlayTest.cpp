@@ -99,12 +99,7 @@ protected:
         const PropInfoBoxWindow* box = AppUI::PropInfoBoxWindow();
         return reached && box && box->TargetObj.Get() == target;
     }
-    static void Shot(const char* name) {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(name); }
     static bool Taken(const char* name) {
         const auto s =
             LMapStatus::FindObjectStatus<Model::InstanceModel::IMObjectBase>(std::string("props_") + name, "");

@@ -69,12 +69,7 @@ protected:
         zn::test::Tap(zn::Input::KeyFromName("R"), 5);
         return zn::test::TopPage() == "Page_Rest";
     }
-    static void Shot(const char* name) {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(name); }
     static Model::InstanceModel::IMGame& Game() { return *StatusManager::Instance().GStatus; }
     // A new game of the story mode, as the mode page makes it.
     static void StoryGame() {

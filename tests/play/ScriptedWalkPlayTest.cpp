@@ -17,6 +17,7 @@
 #include "npc/AIContorller.h"
 #include "support/LogWatch.h"
 #include "support/ShippedGame.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ protected:
         zn::Runtime::Quit();
     }
     // Pictures for a look at the walk, when the run asks for them.
-    static void Shot(const char* name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(std::string(name) + ".png"); }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;

@@ -253,7 +253,7 @@ using zn::test::PageChecks::Look;
 class SettingsLook : public ::testing::TestWithParam<Look> {
 public:
     void SetUp() override {
-        shots = std::getenv("ZN_SHOT_DIR");
+        shots = zn::test::ShotDir();
         Window::RequestResolution(GetParam().width, 720, false);
         if (shots) {
             ASSERT_TRUE(OpenTestWindow(GetParam().width, 720));

@@ -53,7 +53,7 @@ bool Plays(const CharCtr& c, const char* state) {
 class TownPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        shots = std::getenv("ZN_SHOT_DIR");
+        shots = zn::test::ShotDir();
         if (shots) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
         }

@@ -93,12 +93,7 @@ protected:
         zn::Input::InjectTouchUp(2, {c.x + half, c.y});
         zn::Runtime::Frames(2);
     }
-    static void Shot(const char* name) {
-        const char* dir = std::getenv("ZN_SHOT_DIR");
-        if (!dir) return;
-        zn::Runtime::Frames(1, true);
-        zn::Window::SaveScreenshot(std::string(dir) + "/" + name);
-    }
+    static void Shot(const char* name) { zn::test::KeepShot(name); }
 
     zn::test::UserFolder user;
     zn::test::LogWatch log;

@@ -50,14 +50,12 @@ protected:
         Model::DAL::StatusManager::Instance().WriteAblePath = PlatformSdk::WriteAblePath;
         zn::test::UseShippedContent();
         // Pictures of the places on the way: set ZN_SHOT_DIR to keep them.
-        if (const char* shots = std::getenv("ZN_SHOT_DIR")) {
+        if (zn::test::ShotDir()) {
             ASSERT_TRUE(zn::test::OpenTestWindow(1280, 720));
             const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             const std::string half = test.find("FirstLogo") != std::string::npos ? "a" : "b";
-            zn::test::playthrough::OnMilestone([shots, half](const std::string& name) {
-                zn::Runtime::Frame(1.0 / 60.0, true);
-                const std::string file = half + std::to_string(++pictures) + " " + name + ".png";
-                zn::Window::SaveScreenshot(std::string(shots) + "/" + file);
+            zn::test::playthrough::OnMilestone([half](const std::string& name) {
+                zn::test::KeepShot(half + std::to_string(++pictures) + " " + name + ".png");
             });
         }
     }
@@ -66,7 +64,7 @@ protected:
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
         if (!HasFailure()) std::ofstream(user / kPassed) << "passed";
         zn::Runtime::Quit();
-        if (std::getenv("ZN_SHOT_DIR")) zn::Window::Close();
+        if (zn::test::ShotDir()) zn::Window::Close();
     }
 
     static inline int pictures = 0;

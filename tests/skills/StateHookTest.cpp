@@ -253,6 +253,24 @@ TEST_F(StateHooks, AHoldSkillWithItsKeyUpRunsItsKeyUpEventsEveryUpdate) {
     for (int power : Powers(c)) EXPECT_EQ(power, 7);
 }
 
+// A hold skill started in the frame a menu stopped play is entered while play stands still; it still knows its
+// skill, so its key being up lets it end, and its frames run once play goes on.
+TEST_F(StateHooks, AHoldSkillEnteredWhilePlayIsStoppedStillEndsOnItsKeyUp) {
+    CharCtr& c = Heroine();
+    Cast(c, 201, "Ground:2", 1, 1);
+    Model::Logic::LGame::IsStop = true;
+    Show(c, "CS_Hold_201");
+    AnimatorEventTrigger& hook = Events(c, "CS_Hold_201");
+    EXPECT_NE(hook.currentSkillEntity, nullptr);
+    EXPECT_NE(hook.relatedSkillCast, nullptr);
+    Frames(2);
+    EXPECT_TRUE(c.ani->GetBool("SkillCanEnd")) << "the key is up";
+    EXPECT_EQ(hook.m_PreFrame, 0);
+    Model::Logic::LGame::IsStop = false;
+    Frames(3);
+    EXPECT_EQ(hook.m_PreFrame, 5) << "the frames passed meanwhile run once play goes on";
+}
+
 // A state finds its skill's casts at the first entry that finds the skill row, among the casts not cooling then.
 TEST_F(StateHooks, AStateLinksItsSkillsCastsOnce) {
     CharCtr& c = Heroine();

@@ -23,7 +23,7 @@
 namespace zn::test {
 
 void PlayFixture::SetUp() {
-    shots = std::getenv("ZN_SHOT_DIR");
+    shots = zn::test::ShotDir();
     if (shots) {
         // ZN_SHOT_WIDTH widens the pictures, to see a layout on a longer screen at the same height.
         const char* width = std::getenv("ZN_SHOT_WIDTH");

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of play tests that start from the shipped game's loading scene: a user folder and a log watch of the
-// test's own, and pictures of what the test saw when ZN_PLAY_SHOTS names a folder for them.
+// test's own, and pictures of what the test saw when ZN_SHOT_DIR names a folder for them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +18,7 @@ namespace zn::test {
 class ShippedScenePlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("ZN_PLAY_SHOTS")) {
+        if (zn::test::ShotDir()) {
             ASSERT_TRUE(OpenTestWindow(1280, 720));
         }
         log.Expect("Materials/");
@@ -27,15 +27,10 @@ protected:
     void TearDown() override {
         EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
         zn::Runtime::Quit();
-        if (std::getenv("ZN_PLAY_SHOTS")) zn::Window::Close();
+        if (zn::test::ShotDir()) zn::Window::Close();
     }
     // Draws one frame and keeps it as `name`.png when pictures are asked for.
-    static void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("ZN_PLAY_SHOTS")) {
-            zn::Runtime::Frame(1.0 / 60.0, true);
-            zn::Window::SaveScreenshot(std::string(dir) + "/" + name + ".png");
-        }
-    }
+    static void Shot(const std::string& name) { zn::test::KeepShot(name + ".png"); }
 
     UserFolder user;
     LogWatch log;

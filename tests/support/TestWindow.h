@@ -1,6 +1,7 @@
 #pragma once
 // A small hidden window on the offscreen video driver, for tests that read pixels without a display.
 #include <cstdlib>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -8,6 +9,7 @@
 
 #include "engine/render/Window.h"
 #include "engine/scene/EngineComponents.h"
+#include "engine/scene/Runtime.h"
 
 namespace zn::test {
 
@@ -29,11 +31,23 @@ inline bool OpenTestWindow(int width, int height) {
     return Window::Open(o);
 }
 
+// The folder that keeps the tests' pictures, when ZN_SHOT_DIR names one; null when no pictures are asked for.
+inline const char* ShotDir() { return std::getenv("ZN_SHOT_DIR"); }
+
+// Draws one frame and keeps it as `file` in the pictures' folder, when pictures are asked for. False only when a
+// picture was asked for and could not be written.
+inline bool KeepShot(const std::string& file) {
+    const char* dir = ShotDir();
+    if (!dir) return true;
+    Runtime::Frame(1.0 / 60.0, true);
+    return Window::SaveScreenshot(std::string(dir) + "/" + file);
+}
+
 // A play test at 1280 x 720 whose pictures are kept when ZN_SHOT_DIR names a folder: the game is asked for that size,
 // and the picture window opens only when pictures are asked for. False when it should open and cannot.
 inline bool OpenShotWindowWhenAsked() {
     Window::RequestResolution(1280, 720, false);
-    return !std::getenv("ZN_SHOT_DIR") || OpenTestWindow(1280, 720);
+    return !ShotDir() || OpenTestWindow(1280, 720);
 }
 
 }  // namespace zn::test

@@ -29,11 +29,23 @@ void Control_KeyHints::OnFirstFrame() {
     const zn::Ref<Control_KeyHints> self(this);
     auto& listener = zn::EventListener::Get(bg->Owner());
     listener.onDown = [self](zn::SceneObject&, zn::PointerEvent&) {
-        if (self) TouchManager::SetTouch(self->InputCode, KeyPressType::Down);
+        if (!self) return;
+        TouchManager::SetTouch(self->InputCode, KeyPressType::Down);
+        self->pressedCode_ = self->InputCode;
     };
     listener.onUp = [self](zn::SceneObject&, zn::PointerEvent&) {
-        if (self) TouchManager::SetTouch(self->InputCode, KeyPressType::Up);
+        if (!self) return;
+        TouchManager::SetTouch(self->InputCode, KeyPressType::Up);
+        self->pressedCode_.reset();
     };
+}
+
+void Control_KeyHints::OnDisable() {
+    if (!pressedCode_) return;
+    const Model::Entity::InputCode code = *pressedCode_;
+    pressedCode_.reset();
+    const KeyPressType now = TouchManager::GetTouch(code);
+    if (now == KeyPressType::Down || now == KeyPressType::Press) TouchManager::SetTouch(code, KeyPressType::Up);
 }
 
 void Control_KeyHints::OnFrame() {

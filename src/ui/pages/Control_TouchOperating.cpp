@@ -1,5 +1,6 @@
 #include "ui/pages/Control_TouchOperating.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -159,17 +160,43 @@ void Control_TouchOperating::OnDownEvent(zn::SceneObject& obj, zn::PointerEvent&
         zn::Tween::Scale(obj, zn::Vec3(1.2f), 0.2f).SetUpdate(true);
     }
     const InputCode code = CodeOf(obj);
-    if (code != InputCode::None) TouchManager::SetTouch(code, KeyPressType::Down);
+    if (code == InputCode::None) return;
+    TouchManager::SetTouch(code, KeyPressType::Down);
+    if (std::none_of(pressed_.begin(), pressed_.end(), [&](const auto& p) { return p.first.Get() == &obj; }))
+        pressed_.emplace_back(zn::Ref<zn::SceneObject>(obj), code);
 }
 
 void Control_TouchOperating::OnUpEvent(zn::SceneObject& obj, zn::PointerEvent&) {
-    if (auto* image = obj.GetComponent<zn::Image>()) {
-        image->SetColor(zn::Color::White());
-        zn::Tween::CompleteTarget(zn::Ref<zn::Object>(obj));
-        obj.SetLocalScale(zn::Vec3(1));
-    }
+    ShowReleased(obj);
+    std::erase_if(pressed_, [&](const auto& p) { return !p.first || p.first.Get() == &obj; });
     const InputCode code = CodeOf(obj);
     if (code != InputCode::None) TouchManager::SetTouch(code, KeyPressType::Up);
+}
+
+void Control_TouchOperating::ShowReleased(zn::SceneObject& button) {
+    if (auto* image = button.GetComponent<zn::Image>()) {
+        image->SetColor(zn::Color::White());
+        zn::Tween::CompleteTarget(zn::Ref<zn::Object>(button));
+        button.SetLocalScale(zn::Vec3(1));
+    }
+}
+
+void Control_TouchOperating::OnDisable() {
+    // Each held button is released as its finger's lift would release it; a code that is no longer held (the
+    // interact button's hiding writes None) stays as it is.
+    const auto pressed = std::move(pressed_);
+    pressed_.clear();
+    for (const auto& [button, code] : pressed) {
+        if (zn::SceneObject* o = button.Get()) ShowReleased(*o);
+        const KeyPressType now = TouchManager::GetTouch(code);
+        if (now == KeyPressType::Down || now == KeyPressType::Press) TouchManager::SetTouch(code, KeyPressType::Up);
+    }
+    // A steering finger lets go of the pad; the next touch engages it afresh.
+    if (SteeringPointerId >= 0) {
+        SteeringPointerId = -1;
+        CanInETCPointer = false;
+        OutETCCheck();
+    }
 }
 
 Model::Entity::InputCode Control_TouchOperating::CodeOf(const zn::SceneObject& obj) const {

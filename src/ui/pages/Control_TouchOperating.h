@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Model/Entity/InputCode.h"
 #include "engine/core/Ref.h"
@@ -40,6 +41,9 @@ public:
 
     // Hooks the ten buttons' press and release.
     void OnFirstFrame() override;
+    // Hidden (a menu over the battle page) while fingers hold a button or the pad: a finger lifted meanwhile
+    // never reaches the hidden control, so it lets go of what it holds now.
+    void OnDisable() override;
     // Shows the interact button with the sprite, or hides it (and drops a held interaction) for none.
     void SetInteraction(const std::shared_ptr<zn::Sprite>& sprite);
     void OnETCPointerDown(zn::PointerEvent& eventData);
@@ -54,6 +58,12 @@ public:
     void OnUpEvent(zn::SceneObject& obj, zn::PointerEvent& e);
     // The input code that a button records, or none for another object.
     Model::Entity::InputCode CodeOf(const zn::SceneObject& obj) const;
+
+private:
+    // Puts a button back to its released look.
+    static void ShowReleased(zn::SceneObject& button);
+    // The buttons pressed and not yet released, with the codes they recorded Down.
+    std::vector<std::pair<zn::Ref<zn::SceneObject>, Model::Entity::InputCode>> pressed_;
 };
 
 // The pad's touch area: forwards the pointer events to the control set on the same object.
@@ -86,10 +96,14 @@ public:
     }
     void OnFirstFrame() override;
     void OnFrame() override;
+    // Hidden while pressed: lets go of its code, as the touch controls do.
+    void OnDisable() override;
     void SetInputCode(Model::Entity::InputCode inputCode);
     void UpdateUI();
 
 private:
+    // The code recorded Down by a press not yet released.
+    std::optional<Model::Entity::InputCode> pressedCode_;
     // The picture the layout gave the mark, shown again when a button's own picture is no longer wanted, and the
     // height it gave it.
     bool layoutRead_ = false;

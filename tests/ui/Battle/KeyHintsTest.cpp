@@ -146,6 +146,16 @@ TEST_F(KeyHints, AHintIsATouchButtonForItsCode) {
     listener.onUp(hint.ImageBg->Owner(), press);
     EXPECT_EQ(Model::Logic::TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::Up);
     EXPECT_NE(Model::Logic::TouchManager::GetTouch(InputCode::Attack1), Model::Entity::KeyPressType::Down);
+
+    // Hidden with its page while pressed, it lets go of its code; hidden again after that, it writes nothing.
+    using Model::Logic::TouchManager;
+    listener.onDown(hint.ImageBg->Owner(), press);
+    hint.Owner().SetActive(false);
+    EXPECT_EQ(TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::Up);
+    TouchManager::SetTouch(InputCode::Attack2, Model::Entity::KeyPressType::None);
+    hint.Owner().SetActive(true);
+    hint.Owner().SetActive(false);
+    EXPECT_EQ(TouchManager::GetTouch(InputCode::Attack2), Model::Entity::KeyPressType::None);
 }
 
 // On a pad the mark of the map and menu buttons names them only by picture: the label drops "MinMap" and

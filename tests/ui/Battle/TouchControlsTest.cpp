@@ -334,6 +334,41 @@ TEST_F(TouchControls, HidingTheInteractButtonDropsAHeldInteraction) {
     EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::None);
 }
 
+// A menu that hides the battle page while fingers hold a button and the pad: no lift reaches the hidden controls,
+// so hiding them lets go, and nothing stays held for the play that follows the menu.
+TEST_F(TouchControls, HidingTheControlsWhileFingersHoldThemLetsGo) {
+    Input::InjectTouchDown(1, PadPointAt(0));
+    Input::InjectTouchDown(2, Centre(*touch->Attack2));
+    Runtime::Frame();
+    ASSERT_EQ(State(InputCode::Right), KeyPressType::Press);
+    ASSERT_EQ(State(InputCode::Attack2), KeyPressType::Press);
+    // A code that the interact button's hiding already dropped stays dropped.
+    touch->SetInteraction(std::make_shared<Sprite>());
+    Input::InjectTouchDown(3, Centre(touch->PickUp->Owner()));
+    Runtime::Frame();
+    touch->SetInteraction(nullptr);
+
+    touch->Owner().SetActive(false);
+    EXPECT_EQ(State(InputCode::Attack2), KeyPressType::Up);
+    for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
+        EXPECT_EQ(State(d), KeyPressType::Up) << static_cast<int>(d);
+    EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::None);
+    EXPECT_EQ(touch->Attack2->LocalScale(), Vec3(1)) << "the button looks let go";
+    EXPECT_FALSE(touch->RightSignal->Owner().ActiveSelf());
+    EXPECT_FALSE(touch->CanInETCPointer);
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Attack2), KeyPressType::None);
+    EXPECT_EQ(State(InputCode::Right), KeyPressType::None);
+
+    // Shown again, the controls work as before: the next touch steers and presses afresh.
+    touch->Owner().SetActive(true);
+    Input::InjectTouchUp(1, PadPointAt(0));
+    Runtime::Frame();
+    Input::InjectTouchDown(4, PadPointAt(180));
+    Runtime::Frame();
+    EXPECT_EQ(State(InputCode::Left), KeyPressType::Press);
+}
+
 namespace {
 
 // Reads an input code's state in each frame, as the player controller does.
