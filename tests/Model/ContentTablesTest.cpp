@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -98,6 +99,26 @@ TEST(ContentTables, TheItemsGivenByFixedIdsHaveRowsAndNames) {
                 EXPECT_TRUE(tags.contains(props.Cell(r, "Description"))) << "item " << id << " has no description";
             }
     }
+}
+
+// The upgrade page shows a weapon level's text beside the next one's, so two levels of one weapon that shared a
+// text would read the same under "Now" and "Next". Only the first level may leave it empty: it then reads as forged.
+TEST(ContentTables, EachWeaponLevelSaysWhatItGives) {
+    Tables tables(kContent);
+    const Table& levels = tables.Get("WeaponUpgrade");
+    const std::set<std::string> tags = tables.Keys("LanguageInfo", "Tag");
+    std::map<std::string, std::set<std::string>> texts;
+    for (size_t r = 0; r < levels.rows.size(); ++r) {
+        const std::string weapon = levels.Cell(r, "PropsSignal") + " level " + levels.Cell(r, "Level");
+        const std::string text = levels.Cell(r, "Description");
+        if (text.empty()) {
+            EXPECT_EQ(levels.Cell(r, "Level"), "1") << weapon << " has no text";
+            continue;
+        }
+        EXPECT_TRUE(tags.contains(text)) << weapon << " names the tag " << text << ", which has no texts";
+        EXPECT_TRUE(texts[levels.Cell(r, "PropsSignal")].insert(text).second) << weapon << " repeats " << text;
+    }
+    EXPECT_FALSE(texts.empty());
 }
 
 // Every tag that a text field of the shipped tables names has its texts in each language the game offers.

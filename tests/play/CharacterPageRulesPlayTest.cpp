@@ -205,7 +205,7 @@ TEST_F(CharacterPageRules, CommandsTimeAndCupLines) {
     auto* licences = AppUI::Instance->GetPage<Page_License>();
     auto row = std::make_shared<Model::Entity::ELicense>(*Model::Logic::LBase::Get<Model::Entity::ELicense>(1));
     licences->ShowInfo(row);
-    EXPECT_EQ(TextOf(licences->TextGoldDescription), "Beat the boss within 8 minutes,find every magic core");
+    EXPECT_EQ(TextOf(licences->TextGoldDescription), "Beat the boss within 8 minutes, find every magic core");
     row->GoldSlayTime = 0;
     licences->ShowInfo(row);
     EXPECT_EQ(TextOf(licences->TextGoldDescription), "Beat the boss within {0} minutes");

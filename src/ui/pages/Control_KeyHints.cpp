@@ -42,10 +42,8 @@ void Control_KeyHints::OnFirstFrame() {
 
 void Control_KeyHints::OnDisable() {
     if (!pressedCode_) return;
-    const Model::Entity::InputCode code = *pressedCode_;
+    TouchManager::ReleaseIfHeld(*pressedCode_);
     pressedCode_.reset();
-    const KeyPressType now = TouchManager::GetTouch(code);
-    if (now == KeyPressType::Down || now == KeyPressType::Press) TouchManager::SetTouch(code, KeyPressType::Up);
 }
 
 void Control_KeyHints::OnFrame() {

@@ -188,8 +188,7 @@ void Control_TouchOperating::OnDisable() {
     pressed_.clear();
     for (const auto& [button, code] : pressed) {
         if (zn::SceneObject* o = button.Get()) ShowReleased(*o);
-        const KeyPressType now = TouchManager::GetTouch(code);
-        if (now == KeyPressType::Down || now == KeyPressType::Press) TouchManager::SetTouch(code, KeyPressType::Up);
+        TouchManager::ReleaseIfHeld(code);
     }
     // A steering finger lets go of the pad; the next touch engages it afresh.
     if (SteeringPointerId >= 0) {

@@ -100,6 +100,16 @@ TEST_F(Calendar, AMonthFromAWednesdayHasThreeEmptyCellsThatDoNothing) {
     const std::vector<std::string> days = DayTexts();
     ASSERT_EQ(days.size(), 34u);
     EXPECT_EQ((std::vector<std::string>(days.begin(), days.begin() + 4)), (std::vector<std::string>{"", "", "", "1"}));
+    // Over each column its weekday, in the player's language: the first of the month stands under Wednesday.
+    zn::SceneObject* weekdays = window->DaySelectPanel->FindChild("Weekdays");
+    ASSERT_NE(weekdays, nullptr);
+    std::vector<std::string> names;
+    for (zn::SceneObject* day : weekdays->Children()) names.push_back(day->GetComponent<zn::Text>()->text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}));
+    ASSERT_EQ(weekdays->Children().size(), 7u);
+    const zn::Rect wednesday = zn::UiRect::Of(*weekdays->Children()[3]).ScreenRect();
+    const zn::Rect first = zn::UiRect::Of(*Element(window->DayGrid.Get(), "DayItem_1")).ScreenRect();
+    EXPECT_NEAR(wednesday.x + wednesday.width / 2, first.x + first.width / 2, 1);
     Click(*Element(window->DayGrid.Get(), "DayItem_-1"));
     EXPECT_EQ(Chosen(), (DateTime{2025, 1, 15}));
     Click(*Element(window->DayGrid.Get(), "DayItem_3"));

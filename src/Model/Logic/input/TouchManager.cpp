@@ -24,6 +24,11 @@ KeyPressType TouchManager::GetTouch(Entity::InputCode keyCode) {
     return it == touchCache.end() ? KeyPressType::None : it->second.PressType;
 }
 
+void TouchManager::ReleaseIfHeld(Entity::InputCode keyCode) {
+    const KeyPressType now = GetTouch(keyCode);
+    if (now == KeyPressType::Down || now == KeyPressType::Press) SetTouch(keyCode, KeyPressType::Up);
+}
+
 void TouchManager::UpdateTouchState() {
     const int32_t frame = CurrentFrame();
     for (auto& [code, state] : touchCache) {

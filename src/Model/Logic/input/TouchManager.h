@@ -24,6 +24,9 @@ public:
     static void SetTouch(Entity::InputCode keyCode, Entity::KeyPressType keyPressType);
     // None for a code never written.
     static Entity::KeyPressType GetTouch(Entity::InputCode keyCode);
+    // Writes Up for a code that is held (Down or Press), as a lifted finger would; a code already let go, or
+    // cleared by another writer, stays as it is.
+    static void ReleaseIfHeld(Entity::InputCode keyCode);
     // The end-of-frame step: ages the table, then feeds the bound keys and pad controls for the next frame.
     static void UpdateTouchState();
 };
