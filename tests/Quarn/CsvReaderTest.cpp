@@ -17,7 +17,7 @@ using Quarn::Csv::CsvStreamReader;
 
 namespace {
 
-std::vector<CsvRow> Rows(std::string_view text) { return CsvStreamReader::FromText(text).GetRawData(); }
+std::vector<CsvRow> ReadRows(std::string_view text) { return CsvStreamReader::FromText(text).GetRawData(); }
 
 std::string FailureOf(std::string_view text) {
     try {
@@ -49,7 +49,7 @@ TEST(CsvReader, CutsCellsAndQuotedCellsAsTablesWriteThem) {
         {"a\n\nb", {{"a"}, {""}, {"b"}}},
         {"\"a\"\"b\",c", {{"a\"b", "c"}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Rows(c.text), c.rows) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(ReadRows(c.text), c.rows) << c.text;
 }
 
 TEST(CsvReader, CountsRowsAndTheWidestRow) {
@@ -71,14 +71,14 @@ TEST(CsvReader, FailsOnQuotesThatNeverClose) {
 }
 
 TEST(CsvReader, SkipsAByteOrderMarkAndReadsUtf16) {
-    EXPECT_EQ(Rows("\xEF\xBB\xBFID,名字\n1,甲"), (std::vector<CsvRow>{{"ID", "名字"}, {"1", "甲"}}));
+    EXPECT_EQ(ReadRows("\xEF\xBB\xBFID,名字\n1,甲"), (std::vector<CsvRow>{{"ID", "名字"}, {"1", "甲"}}));
     const std::string utf16le(
         "\xFF\xFE"
         "a\0,\0\x32\x75",
         8);  // "a,甲" with 甲 = U+7532
-    EXPECT_EQ(Rows(utf16le), (std::vector<CsvRow>{{"a", "甲"}}));
+    EXPECT_EQ(ReadRows(utf16le), (std::vector<CsvRow>{{"a", "甲"}}));
     const std::string utf16be("\xFE\xFF\0a\0,\0b", 8);
-    EXPECT_EQ(Rows(utf16be), (std::vector<CsvRow>{{"a", "b"}}));
+    EXPECT_EQ(ReadRows(utf16be), (std::vector<CsvRow>{{"a", "b"}}));
 }
 
 TEST(CsvReader, ReadsFilesByNameAndStreams) {

@@ -48,7 +48,7 @@ class BattleHud : public uitest::UiRootTest {
 protected:
     void SetUp() override {
         UiRootTest::SetUp();
-        RegisterUiComponents();
+        ::RegisterUiComponents();
         // Icons are pictures this test does not ship.
         log.Expect("cannot load Sprite");
         content.Write("csv/Props.csv",

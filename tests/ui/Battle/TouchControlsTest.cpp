@@ -33,7 +33,7 @@ class TouchControls : public uitest::UiRootTest {
 protected:
     void SetUp() override {
         UiRootTest::SetUp();
-        RegisterUiComponents();
+        ::RegisterUiComponents();
         SceneObject& pad = Place(SceneObject::Create("TouchOperating", rootObject), {500, 500}, {900, 900});
         pad.AddComponent<Image>().SetAlpha(0);
         touch = &pad.AddComponent<Control_TouchOperating>();
