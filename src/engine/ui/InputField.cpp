@@ -72,7 +72,7 @@ std::string InputField::Filtered(std::string_view s) const {
     return out;
 }
 
-void InputField::Commit(std::string next, bool notify) {
+void InputField::Commit(std::string next) {
     caret_ = std::clamp(caret_, 0, static_cast<int>(text::CharCount(next)));
     if (next == text_) {
         Refresh();
@@ -80,15 +80,15 @@ void InputField::Commit(std::string next, bool notify) {
     }
     text_ = std::move(next);
     Refresh();
-    if (notify) onChange.Invoke(text_);
+    onChange.Invoke(text_);
 }
 
-void InputField::SetText(const std::string& text) { Commit(Filtered(text), true); }
+void InputField::SetText(const std::string& text) { Commit(Filtered(text)); }
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = std::max(0, limit);
     if (characterLimit_ > 0 && text::CharCount(text_) > static_cast<size_t>(characterLimit_))
-        Commit(text::SubstringChars(text_, 0, static_cast<size_t>(characterLimit_)), true);
+        Commit(text::SubstringChars(text_, 0, static_cast<size_t>(characterLimit_)));
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -114,7 +114,7 @@ void InputField::Insert(std::string_view typed) {
         ++count;
     }
     caret_ = static_cast<int>(at);
-    Commit(std::move(next), true);
+    Commit(std::move(next));
 }
 
 void InputField::ActivateInputField() {
@@ -159,13 +159,13 @@ void InputField::OnUpdateSelected(PointerEvent&) {
         const size_t from = text::ByteOffsetOfChar(next, static_cast<size_t>(caret_ - 1));
         next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_)) - from);
         --caret_;
-        Commit(std::move(next), true);
+        Commit(std::move(next));
     }
     if (!readOnly && Input::GetKeyDown(Key::Delete) && caret_ < length) {
         std::string next = text_;
         const size_t from = text::ByteOffsetOfChar(next, static_cast<size_t>(caret_));
         next.erase(from, text::ByteOffsetOfChar(next, static_cast<size_t>(caret_) + 1) - from);
-        Commit(std::move(next), true);
+        Commit(std::move(next));
     }
     if (Input::GetKeyDown(Key::LeftArrow)) SetCaretPosition(caret_ - 1);
     if (Input::GetKeyDown(Key::RightArrow)) SetCaretPosition(caret_ + 1);

@@ -141,9 +141,7 @@ void Button::OnPointerClick(PointerEvent&) { Press(); }
 
 // ---- Toggle ----
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-
-void Toggle::Set(bool on, bool notify) {
+void Toggle::SetIsOn(bool on) {
     ToggleGroup* g = Group();
     // The last toggle that is on stays on unless the group allows none.
     if (!on && isOn_ && g && !g->allowSwitchOff && IsActiveAndEnabled()) {
@@ -153,9 +151,9 @@ void Toggle::Set(bool on, bool notify) {
     }
     if (on == isOn_) return;
     isOn_ = on;
-    if (on && g && IsActiveAndEnabled()) g->TurnedOn(*this, notify);
+    if (on && g && IsActiveAndEnabled()) g->TurnedOn(*this);
     ShowMark();
-    if (notify) onChange.Invoke(isOn_);
+    onChange.Invoke(isOn_);
 }
 
 void Toggle::ShowMark() {
@@ -169,7 +167,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
     group_ = group;
     if (group && IsActiveAndEnabled()) {
         group->Register(*this);
-        if (isOn_) group->TurnedOn(*this, true);
+        if (isOn_) group->TurnedOn(*this);
     }
 }
 
@@ -194,13 +192,13 @@ void ToggleGroup::Register(Toggle& t) {
 }
 void ToggleGroup::Unregister(Toggle& t) { std::erase(toggles_, Ref<Toggle>(t)); }
 
-void ToggleGroup::TurnedOn(Toggle& on, bool notify) {
+void ToggleGroup::TurnedOn(Toggle& on) {
     const auto copy = toggles_;
     for (auto& r : copy)
         if (Toggle* t = r.Get(); t && t != &on && t->isOn_) {
             t->isOn_ = false;
             t->ShowMark();
-            if (notify) t->onChange.Invoke(false);
+            t->onChange.Invoke(false);
         }
 }
 

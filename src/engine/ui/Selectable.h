@@ -113,7 +113,6 @@ public:
 
 private:
     friend class ToggleGroup;
-    void Set(bool on, bool notify);
     void ShowMark();
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
@@ -134,7 +133,7 @@ private:
     friend class Toggle;
     void Register(Toggle& t);
     void Unregister(Toggle& t);
-    void TurnedOn(Toggle& t, bool notify);
+    void TurnedOn(Toggle& t);
     std::vector<Ref<Toggle>> toggles_;
 };
 
@@ -267,7 +266,7 @@ private:
     void Insert(std::string_view typed);
     bool Accepts(char32_t c, size_t at) const;
     std::string Filtered(std::string_view s) const;
-    void Commit(std::string next, bool notify);
+    void Commit(std::string next);
     void EndEdit();
     void Refresh();
     std::string text_;
