@@ -118,8 +118,8 @@ void AnimatorEventTrigger::OnStateEnter(zn::Animator& animator, const zn::Animat
         if (const auto frames = FramesOf(animator, state)) totalFrame = *frames;
     if (!charInstanceModel) return;
     // A state entered while play stands still (a skill started in the frame a menu opened) still learns its name,
-    // its skill and its role, and counts its frames from the start: once play goes on its frames run, and the
-    // release of a hold skill can end it. Without that a charge entered then would loop for ever.
+    // its skill and its role, counts its frames from the start and starts its charge: once play goes on its frames
+    // run, and the release of a hold skill can end it. Without that a charge entered then would loop for ever.
     m_CurrentStateName = Utility::GetAnimatorCurrentStateName(&animator, state);
     GetSkill(charInstanceModel.Get(), m_CurrentStateName);
     m_PreFrame = 0;
@@ -130,6 +130,12 @@ void AnimatorEventTrigger::OnStateEnter(zn::Animator& animator, const zn::Animat
         if (const auto related = Model::Logic::LPlayerStatus::GetSkillRelatedRoleName(ctr->m_RoleName))
             charName = *related;
     }
+    if (!m_CurrentStateName.ends_with("_End")) {
+        animator.SetBool("SkillCanEnd", false);
+        if (ctr)
+            ctr->PowerStorage =
+                currentSkillEntity && currentSkillEntity->IsPowerStorage ? static_cast<int>(zn::Time::FrameCount()) : 0;
+    }
     if (LGame::IsStop) return;
 
     if (ctr) {
@@ -137,12 +143,6 @@ void AnimatorEventTrigger::OnStateEnter(zn::Animator& animator, const zn::Animat
         if (!IsJumpState(state.nameHash)) s.SetJumping(false);
         if (state.nameHash == ASNH::NPCStandBy) ctr->InNPCStandByState = true;
         if (state.nameHash == ASNH::Landing2) ctr->InLanding2 = true;
-    }
-    if (!m_CurrentStateName.ends_with("_End")) {
-        animator.SetBool("SkillCanEnd", false);
-        if (ctr)
-            ctr->PowerStorage =
-                currentSkillEntity && currentSkillEntity->IsPowerStorage ? static_cast<int>(zn::Time::FrameCount()) : 0;
     }
     if (IsHealState(animator, state)) StartHeal(*this, animator);
 

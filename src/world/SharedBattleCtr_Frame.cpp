@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Model/DAL/GameSettingManager.h"
 #include "Model/DAL/StatusManager.h"
@@ -99,7 +100,8 @@ void SharedBattleCtr::ToggleConsole() {
 
 // When the menu key is also the menu's back key, the press that closes the menu would open the player page again
 // on its release. The menu may close before or after the hub looks in that frame, so a press counts as the menu's
-// when a menu stood open on that frame or the one before.
+// when a menu stood open on that frame or the one before. A release ends the press, so a press whose down the hub
+// never saw (during a gate change, or a tap within one frame) is never taken for the menu's.
 void SharedBattleCtr::NoteMenuKeyPress() {
     using Model::Entity::InputCode;
     using Model::Entity::KeyPressType;
@@ -111,15 +113,17 @@ void SharedBattleCtr::NoteMenuKeyPress() {
 
 void SharedBattleCtr::OpenPlayerPage() {
     NoteMenuKeyPress();
+    using Model::Entity::InputCode;
+    using Model::Entity::KeyPressType;
+    if (Model::Logic::InputManager::HaveInput(InputCode::UIOpen, KeyPressType::Up, false) &&
+        std::exchange(menuKeyPressedInMenu_, false))
+        return;
     if (LGame::InDrama || LGame::InStory || LGame::IsStop || LGame::IsUIOpen) return;
     if (WorldMapShowing() || !Model::Logic::LGateShare::Instance().IsOpened) return;
     if (!LPlayerStatus::GetCurrentPlayer()) return;
     auto player = LPlayerStatus::GetCurrentPlayerCharCtr();
     if (!player || player->IsInDeading || TransitionShowing()) return;
-    using Model::Entity::InputCode;
-    using Model::Entity::KeyPressType;
     if (!Model::Logic::InputManager::HaveInput(InputCode::UIOpen, KeyPressType::Up, true)) return;
-    if (menuKeyPressedInMenu_) return;
     UIUtility::OpenWindow(true);
     if (auto* stack = Window<PagesWindow>()) stack->ShowPage("Page_PlayerInfo", false);
 }

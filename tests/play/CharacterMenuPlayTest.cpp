@@ -122,6 +122,17 @@ TEST_F(CharacterMenuPlay, AMenuKeyBoundToEscapeOpensHerCardOnOnePressAndClosesIt
     ASSERT_EQ(TopPage(), "Page_PlayerInfo");
     Tap(Key::Escape, 10);
     EXPECT_EQ(TopPage(), "Page_BattleUI");
+
+    // A press whose start the game never sees, the menu button's press and release within one frame, is not taken
+    // for the last press that closed the card: it opens the card.
+    auto* touch = Scene::FindComponent<Control_TouchOperating>();
+    ASSERT_NE(touch, nullptr);
+    const Rect box = UiRect::Of(touch->OpenUI.Checked()).ScreenRect();
+    const Vec2 on{box.x + box.width / 2, box.y + box.height / 2};
+    Input::InjectTouchDown(1, on);
+    Input::InjectTouchUp(1, on);
+    Runtime::Frames(5);
+    EXPECT_EQ(TopPage(), "Page_PlayerInfo");
 }
 
 // A finger on the attack button as the menu key opens her card: the press starts her charge, which lasts while the
@@ -147,11 +158,11 @@ TEST_F(CharacterMenuPlay, AnAttackButtonHeldAsHerCardOpensLetsHerChargeEndOnceIt
     Runtime::Frames(4);
     Tap(Key::Escape, 0);
     ASSERT_EQ(TopPage(), "Page_BattleUI");
-    const auto charging = [] {
-        return Heroine().GetCurrentPlayingAnimationClip().starts_with("CS_Charge") ||
-               Heroine().m_CharStatesParams->m_InSkill;
+    // The charge ends in the blow its length gives: a short one, a plain slash.
+    const auto inASkill = [] {
+        return Heroine().GetCurrentPlayingAnimationClip().starts_with("CS_") || Heroine().m_CharStatesParams->m_InSkill;
     };
-    EXPECT_TRUE(RunUntil([&] { return !charging(); }, 120)) << "the charge ends: the button was let go";
+    EXPECT_TRUE(RunUntil([&] { return !inASkill(); }, 180)) << "the charge ends: the button was let go";
     const float from = Heroine().Owner().Position().x;
     Input::InjectKey(Key::D, true);
     Runtime::Frames(40);

@@ -254,15 +254,17 @@ TEST_F(StateHooks, AHoldSkillWithItsKeyUpRunsItsKeyUpEventsEveryUpdate) {
 }
 
 // A hold skill started in the frame a menu stopped play is entered while play stands still; it still knows its
-// skill, so its key being up lets it end, and its frames run once play goes on.
+// skill and starts its charge, so its key being up lets it end, and its frames run once play goes on.
 TEST_F(StateHooks, AHoldSkillEnteredWhilePlayIsStoppedStillEndsOnItsKeyUp) {
     CharCtr& c = Heroine();
     Cast(c, 201, "Ground:2", 1, 1);
+    c.PowerStorage = 0;
     Model::Logic::LGame::IsStop = true;
     Show(c, "CS_Hold_201");
     AnimatorEventTrigger& hook = Events(c, "CS_Hold_201");
     EXPECT_NE(hook.currentSkillEntity, nullptr);
     EXPECT_NE(hook.relatedSkillCast, nullptr);
+    EXPECT_NE(c.PowerStorage, 0) << "the charge's start is stamped, so its length counts from it";
     Frames(2);
     EXPECT_TRUE(c.ani->GetBool("SkillCanEnd")) << "the key is up";
     EXPECT_EQ(hook.m_PreFrame, 0);

@@ -59,8 +59,9 @@ void Control_TouchOperating::SetInteraction(const std::shared_ptr<zn::Sprite>& s
     if (!sprite) {
         pick->Owner().SetActive(false);
         if (auto* button = pick->Owner().GetComponent<Control_TouchImageButton>()) button->SetSelected(false);
-        // Not Up: a held interaction simply ends.
+        // Not Up: a held interaction simply ends, and hiding the controls later has nothing of it to let go.
         TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::None);
+        std::erase_if(pressed_, [&](const auto& p) { return p.first.Get() == &pick->Owner(); });
         return;
     }
     pick->Owner().SetActive(true);

@@ -342,17 +342,19 @@ TEST_F(TouchControls, HidingTheControlsWhileFingersHoldThemLetsGo) {
     Runtime::Frame();
     ASSERT_EQ(State(InputCode::Right), KeyPressType::Press);
     ASSERT_EQ(State(InputCode::Attack2), KeyPressType::Press);
-    // A code that the interact button's hiding already dropped stays dropped.
+    // The interact button's hiding already dropped its hold; a bound key that takes the interaction up meanwhile
+    // keeps it when the controls hide.
     touch->SetInteraction(std::make_shared<Sprite>());
     Input::InjectTouchDown(3, Centre(touch->PickUp->Owner()));
     Runtime::Frame();
     touch->SetInteraction(nullptr);
+    TouchManager::SetTouch(InputCode::GameInteraction, KeyPressType::Press);
 
     touch->Owner().SetActive(false);
     EXPECT_EQ(State(InputCode::Attack2), KeyPressType::Up);
     for (InputCode d : {InputCode::Right, InputCode::Up, InputCode::Left, InputCode::Down})
         EXPECT_EQ(State(d), KeyPressType::Up) << static_cast<int>(d);
-    EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::None);
+    EXPECT_EQ(State(InputCode::GameInteraction), KeyPressType::Press);
     EXPECT_EQ(touch->Attack2->LocalScale(), Vec3(1)) << "the button looks let go";
     EXPECT_FALSE(touch->RightSignal->Owner().ActiveSelf());
     EXPECT_FALSE(touch->CanInETCPointer);
