@@ -165,8 +165,8 @@ TEST_F(ItemDropsPlay, ADropFliesUpFallsAndRestsOnTheGroundWhereItShows) {
             LPlayerStatus::CreateDropPropsModel(player, item, 1, "SporeQueen_Drop");
         player->SetPosition(player->Position() - zn::Vec3(3.5f, 0, 0));
         zn::Runtime::Frames(240);
-        zn::Runtime::Frames(2, true);
-        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/item_drops.png"));
+        zn::Runtime::Frames(1, true);
+        EXPECT_TRUE(zn::test::KeepShot("item_drops.png"));
         zn::Window::Close();
     }
 }

@@ -100,11 +100,7 @@ protected:
         EXPECT_EQ(stage.BlockList[2]->OutName, "");
     }
 
-    void Shot(const std::string& name) {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60.0, true);
-        EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
-    }
+    void Shot(const std::string& name) { EXPECT_TRUE(zn::test::KeepShot(name + ".png")); }
 
     // The second half is handed the first half's user folder.
     zn::test::SharedUserFolder user{"ZN_LAIR_USER_DIR", "lair"};

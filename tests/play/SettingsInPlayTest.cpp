@@ -274,10 +274,8 @@ public:
     }
     void Read(const std::string& name) {
         PageChecks::ExpectReadable(TopObject(), name);
-        if (!shots) return;
-        Runtime::Frame(1.0 / 60.0, true);
-        EXPECT_TRUE(Window::SaveScreenshot(std::string(shots) + "/settings-" + name + "-" + GetParam().language + "-" +
-                                           std::to_string(GetParam().width) + ".png"));
+        EXPECT_TRUE(
+            KeepShot("settings-" + name + "-" + GetParam().language + "-" + std::to_string(GetParam().width) + ".png"));
     }
 
     const char* shots = nullptr;

@@ -75,11 +75,7 @@ protected:
         heroine->SetPosition({x, y, 0});
         zn::Runtime::Frames(60);
     }
-    void Shot(const std::string& name) {
-        if (!shots) return;
-        zn::Runtime::Frame(1.0 / 60, true);
-        zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png");
-    }
+    void Shot(const std::string& name) { zn::test::KeepShot(name + ".png"); }
     // Steps frames, calling `watch` after each, until it answers true or the frames run out.
     static bool Watch(int frames, const std::function<bool()>& watch) {
         for (int i = 0; i < frames; ++i) {

@@ -51,11 +51,7 @@ bool PlayFixture::Enter(const std::string& gate, int mainFrames) {
     return LoadShippedMainScene(mainFrames) && EnterGateAsNewGame(gate);
 }
 
-void PlayFixture::Shot(const std::string& name) const {
-    if (!shots) return;
-    zn::Runtime::Frame(1.0 / 60.0, true);
-    EXPECT_TRUE(zn::Window::SaveScreenshot(std::string(shots) + "/" + name + ".png"));
-}
+void PlayFixture::Shot(const std::string& name) const { EXPECT_TRUE(KeepShot(name + ".png")); }
 
 CharCtr& PlayFixture::Heroine() { return *Model::Logic::LPlayerStatus::GetCurrentPlayerCharCtr().Get(); }
 

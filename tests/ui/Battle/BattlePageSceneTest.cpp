@@ -118,9 +118,7 @@ TEST(BattlePageScene, ShowsLifeEnergyGoldPotionsAndSideWeaponsOverTheGate) {
     MultiObjectManager::Despawn(*chip);
 
     // A picture to look at: set ZN_SHOT_DIR to keep it.
-    if (const char* dir = test::ShotDir()) {
-        EXPECT_TRUE(Window::SaveScreenshot(std::string(dir) + "/battle_hud.png"));
-    }
+    EXPECT_TRUE(test::KeepShot("battle_hud.png"));
     EXPECT_EQ(log.Unexpected(), std::vector<std::string>{});
     Window::Close();
 }
